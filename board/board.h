@@ -1,0 +1,83 @@
+// CBoard is the game state of one 10 x 10 sea: the fleet, the marks of the
+// shots fired at it, its counters and state, and every operation that changes
+// them (commands, shot resolution, placement, the computer's turn). It knows
+// no window: it reaches its window through IBoardHost (repaints, the time-of-day
+// seed) and the main window through m_owner (notifications).
+//
+// The data members carry the names the rest of the game uses; the controller
+// and the network layer read m_kills and write m_state and m_networkGame
+// directly. All operations run on the user-interface thread.
+#pragma once
+
+#include "board/boardtypes.h"
+#include "board/gameevents.h"
+
+#include <cstdint>
+
+// What a board needs from the window that shows it.
+class IBoardHost {
+public:
+    virtual void Invalidate() = 0;                       // repaint the whole board, erasing
+    virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
+    virtual void UpdateWindow() = 0;                     // paint what is invalid, now
+    virtual unsigned TimeOfDaySeed() = 0;                // hour + minute + second, local time
+
+protected:
+    ~IBoardHost() = default;
+};
+
+class CBoard {
+public:
+    explicit CBoard(IBoardHost* host = nullptr);
+
+    void SetHost(IBoardHost* host) { m_host = host; }
+    void SetMode(int mode) { m_mode = mode; }
+    void SetOwner(IGameEventSink* owner) { m_owner = owner; }
+
+    // The controller's commands (CMD_*); see boardtypes.h.
+    int Command(int code, int arg = 0);
+
+    // The computer's whole turn against this (own) board.
+    void ComputerMove();
+    // A network opponent's shot at this (own) board.
+    void OpponentShot(int col, int row);
+    // The player's hits * 100 / shots, truncated; 0 before the first shot.
+    int Accuracy() const;
+
+    // Mouse input in board pixels, routed by the board window.
+    void OnMouseMove(int x, int y);
+    void OnLeftButton(int x, int y);
+    void OnRightButton();
+
+    // Placement (also used by tests).
+    bool TryPlaceShip(int x, int y, int length, int direction);
+    bool PlaceAtOutline();
+    void PlaceRandomFleet();
+    BoardRect GetOutlineRect() const;
+
+    // Shot resolution (also used by tests): the answer code 125, 126 or 127.
+    int ResolveShot(int col, int row);
+
+    std::int16_t Cell(int col, int row) const { return m_cells[row][col]; }
+    bool HasOwner() const { return m_owner != nullptr; }
+
+    std::int32_t m_hits = 0;
+    std::int32_t m_shots = 0;
+    std::int32_t m_lastShotCol = -1;
+    std::int32_t m_lastShotRow = -1;
+    bool m_networkGame = false;
+    IGameEventSink* m_owner = nullptr;
+    std::int32_t m_kills = 0;
+    std::int32_t m_state = BOARD_IDLE;
+    bool m_outlineVisible = false;
+    std::int32_t m_mode = 0;
+    std::int32_t m_shipLength = 4;
+    std::int32_t m_direction = DIR_RIGHT;
+    std::int32_t m_cursorX = -1;
+    std::int32_t m_cursorY = -1;
+    std::int16_t m_cells[BOARD_SIZE][BOARD_SIZE];
+    std::int16_t m_placedCount = 0;
+
+private:
+    IBoardHost* m_host;
+};

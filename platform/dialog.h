@@ -1,0 +1,78 @@
+// Dialog is a modeless dialog built from a template in dialog units: a
+// captioned window with push buttons, static texts, pictures, an edit field,
+// a list box and an IPv4 address field, each reached by its control id.
+// Clicking a button, Enter (the default button) and Escape (IDCANCEL) arrive
+// as OnCommand; by default IDOK and IDCANCEL hide the dialog, which stays
+// alive and can be shown again.
+#pragma once
+
+#include "platform/messagebox.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <span>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+
+enum class ControlKind { Button, DefaultButton, Static, CenteredStatic, FramedStatic, Picture, Edit, ListBox, IpAddress };
+
+struct ControlTemplate {
+    int id;            // control id; 0 or -1 for a control nobody addresses
+    ControlKind kind;
+    const char* text;  // UTF-8; for a Picture the bitmap resource id in decimal
+    int x, y, w, h;    // dialog units
+};
+
+struct DialogTemplate {
+    int id;            // resource id
+    const char* caption;
+    int w, h;          // dialog units
+    bool systemMenu;   // has a close box
+    std::span<const ControlTemplate> controls; // in tab order
+};
+
+class IpAddressField; // four fields of 0..255
+
+class Dialog : public QDialog {
+public:
+    explicit Dialog(const DialogTemplate& tmpl, QWidget* owner = nullptr);
+
+    QWidget* Control(int id) const;
+    QPushButton* Button(int id) const;
+    QLabel* Static(int id) const;
+    QLineEdit* Edit(int id) const;
+    QListWidget* ListBox(int id) const;
+    IpAddressField* IpAddress(int id) const;
+
+    // The list box's selected row, or -1.
+    int SelectedRow(int listId) const;
+    // The address with its first field in the most significant byte; 0 when empty.
+    std::uint32_t Address(int ipId) const;
+    void SetAddress(int ipId, std::uint32_t address);
+
+    void ShowControl(int id, bool show);
+    // Shows or hides the dialog (hiding keeps it alive).
+    void ShowDialog(bool show);
+
+protected:
+    // A button was clicked, or Enter / Escape was pressed.
+    virtual void OnCommand(int id);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    std::map<int, QWidget*> m_controls;
+    int m_defaultId = IDOK;
+};
+
+} // namespace platform

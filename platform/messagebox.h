@@ -1,0 +1,31 @@
+// Message boxes with the game's fixed texts. MessageBox may be called from any
+// thread: the box is shown on the user-interface thread and the caller blocks
+// until it is answered. Tests and tools install a handler that answers in
+// place of a person and sees every text in order.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+constexpr int MB_OK = 0x0;
+constexpr int MB_YESNO = 0x4;
+constexpr int MB_SYSTEMMODAL = 0x1000;
+
+// Answers and command ids.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Shows text with OK (MB_OK) or Yes and No (MB_YESNO); returns the answer.
+int MessageBox(const QString& text, int flags = MB_OK);
+
+// Answers every later box instead of showing it; an empty handler restores
+// real boxes. The handler runs on the user-interface thread.
+using MessageBoxHandler = std::function<int(const QString& text, int flags)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
+
+} // namespace platform

@@ -1,0 +1,23 @@
+// The user-interface thread and synchronous sends to it. A worker thread never
+// touches windows, boards or the controller itself: it hands a function to
+// SendToUi, which runs it on the user-interface thread and waits for it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// Records the calling thread as the user-interface thread (after QApplication).
+void InitUiThread();
+bool OnUiThread();
+
+// Runs fn on the user-interface thread and returns its result; called there,
+// it runs fn at once. After StopUiSends, it returns 0 without running fn, and
+// so do sends that are still waiting, so no worker is left blocked.
+std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn);
+void StopUiSends();
+// Allows sends again (a new main window after a finished one, in tests).
+void ResumeUiSends();
+
+} // namespace platform

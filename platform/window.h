@@ -1,0 +1,105 @@
+// Window is a window of the game on Qt: a child at a fixed rectangle of its
+// parent's client area, or a caption-less top-level window. It keeps the image
+// it shows and paints it the way the game expects:
+//  - Invalidate and InvalidateRect only mark an area; the next paint erases it
+//    and calls OnPaint with a surface clipped to it. UpdateWindow paints now.
+//  - GetDC draws straight onto what the window shows; that shows at once and
+//    stays until the next paint of that area.
+// Mouse and focus input arrive as the virtual On* hooks. While a window holds
+// the capture it gets every mouse move, with points outside its client area
+// when the pointer is outside.
+#pragma once
+
+#include "platform/surface.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+namespace platform {
+
+class Window;
+
+// A surface on what a window shows; the window is refreshed when it goes.
+class WindowDC : public Surface {
+public:
+    explicit WindowDC(Window* window);
+    ~WindowDC();
+
+private:
+    Window* m_window;
+};
+
+class Window : public QWidget {
+public:
+    // A child window at rect of parent's client area, or, with no parent, a
+    // top-level window without system caption or border whose client area
+    // is rect in screen coordinates. Created hidden unless visible is set.
+    Window(Window* parent, const QRect& rect, bool visible = true);
+    ~Window() override;
+
+    void Invalidate();
+    void InvalidateRect(const QRect& r);
+    void UpdateWindow();
+    WindowDC GetDC() { return WindowDC(this); }
+
+    void SetCapture();
+    static void ReleaseCapture();
+    bool HasCapture() const;
+
+    // Child: rect in the parent's client coordinates; top-level: screen.
+    void MoveWindow(const QRect& rect);
+    QRect GetClientRect() const { return QRect(0, 0, width(), height()); }
+    QRect GetWindowRect() const; // screen coordinates
+    void ShowWindow(bool show);
+    void Minimize();
+    // Runs OnDestroy once and hides the window; ends RunModal on it.
+    void DestroyWindow();
+    bool IsDestroyed() const { return m_destroyed; }
+    void SetWindowText(const QString& text) { setWindowTitle(text); }
+    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+
+    // What the window shows now (tests read its pixels).
+    const QImage& ScreenImage() const { return m_screen; }
+
+protected:
+    virtual void OnPaint(Surface& dc, const QRect& paintRect);
+    virtual void OnMouseMove(QPoint) {}
+    virtual void OnLButtonDown(QPoint) {}
+    virtual void OnLButtonUp(QPoint) {}
+    virtual void OnRButtonDown(QPoint) {}
+    // The cursor to show over this window, or null for the parent's.
+    virtual const QCursor* OnSetCursor() { return nullptr; }
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
+    // A close request from the window manager or the session; by default
+    // the window is destroyed.
+    virtual void OnCloseRequest() { DestroyWindow(); }
+    virtual void OnDestroy() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowDC;
+    void PaintInvalid();
+    void RefreshCursor();
+
+    QImage m_screen;
+    QRegion m_invalid;
+    bool m_destroyed = false;
+};
+
+// Runs the event loop until window is destroyed.
+void RunModal(Window& window);
+
+} // namespace platform
