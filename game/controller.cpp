@@ -1,0 +1,216 @@
+// The game controller's half of CKelvoraDlg: events, menu commands, the turn
+// cycle against the computer, the ends of a game and the status text.
+#include "game/kelvoradlg.h"
+
+#include "platform/messagebox.h"
+
+namespace {
+
+constexpr int KIND_SHIPS = 1;
+constexpr int KIND_NETWORK = 2;
+constexpr int KIND_SINGLE = 3;
+
+const QString PLACE_SHIPS_FIRST = QStringLiteral("Расставьте сначала свои корабли");
+
+} // namespace
+
+std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
+    switch (code) {
+    case GE_LOST:
+        OnGameLost();
+        break;
+    case GE_COMPUTER_TURN:
+        OnComputerTurn();
+        return 1;
+    case GE_WON:
+        OnGameWon();
+        break;
+    case GE_KILLS_CHANGED:
+        RepaintRect(305, 303, 330, 320);
+        RepaintRect(77, 303, 110, 320);
+        break;
+    case GE_STATUS_CHANGED:
+        RepaintRect(340, 307, 430, 325);
+        break;
+    case GE_YOUR_TURN:
+        m_myTurn = true;
+        UpdateStatus();
+        m_enemyBoard->Command(CMD_AIM);
+        break;
+    case GE_SET_TURN:
+        m_myTurn = arg != 0;
+        RepaintRect(340, 307, 430, 325);
+        break;
+    case GE_SEND: {
+        const auto* buffer = reinterpret_cast<const SendBuffer*>(arg);
+        m_network.SendToPeer(buffer->bytes, buffer->length);
+        break;
+    }
+    case GE_FILL_BACKGROUND: {
+        auto* target = reinterpret_cast<platform::Surface*>(arg);
+        target->BitBlt(0, 0, m_ownBoard->width(), m_ownBoard->height(), *m_backBuffer, 0, 0);
+        break;
+    }
+    case GE_MENU:
+        OnMenuCommand(static_cast<int>(arg));
+        break;
+    case GE_NEW_NETWORK_GAME:
+        m_ownBoard->Command(CMD_RESTORE_FLEET);
+        m_enemyBoard->Command(CMD_CLEAR);
+        break;
+    default: // GE_REFRESH and GE_FLEET_LOST need nothing here
+        break;
+    }
+    return 0;
+}
+
+void CKelvoraDlg::OnMenuCommand(int command) {
+    switch (command) {
+    case MENU_SHIPS:
+        StartPlacing();
+        break;
+    case MENU_SINGLE:
+        StartSingleGame();
+        break;
+    case MENU_NETWORK:
+        OpenNetworkGame();
+        break;
+    case MENU_HELP:
+        ShowAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+// Before a local game replaces a connection the player is asked; false when
+// the player keeps it.
+bool CKelvoraDlg::CloseConnectionFirst(int kind) {
+    if (m_network.HasListeningSocket() || m_network.HasGameSocket()) {
+        UnlightButton(kind);
+        const QString question = QStringLiteral("Желаете прервать соединение?");
+        if (platform::MessageBox(question, platform::MB_YESNO) == platform::IDNO) {
+            return false;
+        }
+    }
+    m_network.CloseConnection();
+    return true;
+}
+
+void CKelvoraDlg::StartPlacing() {
+    if (!CloseConnectionFirst(KIND_SHIPS)) {
+        return;
+    }
+    m_ownBoard->Command(CMD_START_PLACING);
+    m_enemyBoard->Command(CMD_CLEAR);
+    RepaintRect(335, 300, 355, 345);
+    RepaintRect(105, 300, 130, 345);
+    m_gameMode = GAME_PLACING;
+    UpdateStatus();
+}
+
+void CKelvoraDlg::StartSingleGame() {
+    if (!CloseConnectionFirst(KIND_SINGLE)) {
+        return;
+    }
+    if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
+        platform::MessageBox(PLACE_SHIPS_FIRST);
+        UnlightButton(KIND_SINGLE);
+        return;
+    }
+    m_gameMode = GAME_VS_COMPUTER;
+    m_enemyBoard->m_state = BOARD_IDLE;
+    m_ownBoard->m_networkGame = false;
+    m_enemyBoard->m_networkGame = false;
+    const int answer =
+        platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
+    UnlightButton(KIND_SINGLE);
+    m_computerFirst = answer == platform::IDNO;
+    m_enemyBoard->Command(CMD_RANDOM_FLEET);
+    if (m_computerFirst) {
+        m_ownBoard->ComputerMove();
+        m_ownBoard->Invalidate();
+    }
+    m_myTurn = true;
+    m_enemyBoard->Command(CMD_AIM);
+    UpdateStatus();
+    OnGameEvent(GE_STATUS_CHANGED, 0);
+}
+
+void CKelvoraDlg::OpenNetworkGame() {
+    if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
+        platform::MessageBox(PLACE_SHIPS_FIRST);
+        UnlightButton(KIND_NETWORK);
+        return;
+    }
+    m_enemyBoard->Command(CMD_CLEAR);
+}
+
+void CKelvoraDlg::ShowAbout() {}
+
+// The player's shot missed: the computer fires until it misses, then the
+// player has the turn again unless the computer has won.
+void CKelvoraDlg::OnComputerTurn() {
+    RepaintRect(305, 303, 330, 325);
+    m_myTurn = false;
+    UpdateStatus();
+    m_ownBoard->ComputerMove();
+    RepaintRect(77, 303, 110, 325);
+    if (m_gameMode == GAME_VS_COMPUTER) {
+        m_myTurn = true;
+        UpdateStatus();
+        m_enemyBoard->Command(CMD_AIM);
+    }
+}
+
+void CKelvoraDlg::OnGameWon() {
+    const int rating = m_enemyBoard->Accuracy();
+    platform::MessageBox(
+        QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
+    m_gameMode = GAME_OVER;
+    UpdateStatus();
+}
+
+void CKelvoraDlg::OnGameLost() {
+    m_enemyBoard->Command(CMD_STOP);
+    const int rating = m_enemyBoard->Accuracy();
+    platform::MessageBox(
+        QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
+    m_gameMode = GAME_OVER;
+    UpdateStatus();
+}
+
+void CKelvoraDlg::UnlightButton(int) {}
+
+void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
+    InvalidateRect(QRect(left, top, right - left, bottom - top));
+}
+
+QString CKelvoraDlg::StatusText() const {
+    if (m_myTurn) {
+        return QStringLiteral("Ваш ход");
+    }
+    if (m_gameMode == GAME_VS_COMPUTER) {
+        return QStringLiteral("Ход компа");
+    }
+    if (m_gameMode == GAME_NETWORK) {
+        return QStringLiteral("Ход cоперника");
+    }
+    return QString();
+}
+
+bool CKelvoraDlg::IsWaitingForOpponent() const {
+    return m_gameMode == GAME_OVER && m_network.HasListeningSocket() && !m_network.HasGameSocket();
+}
+
+void CKelvoraDlg::UpdateStatus() {
+    platform::WindowDC dc = GetDC();
+    dc.BitBlt(380, 307, 100, 20, *m_backBuffer, 380, 307);
+    dc.SetBkMode(platform::BkMode::Transparent);
+    if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
+        dc.TextOut(380, 307, StatusText());
+    }
+    if (IsWaitingForOpponent()) {
+        dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
+    }
+}

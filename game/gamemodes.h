@@ -1,0 +1,23 @@
+// Game modes of the controller and the menu commands of the picture buttons.
+#pragma once
+
+constexpr int GAME_PLACING = 1003;
+constexpr int GAME_VS_COMPUTER = 1004;
+constexpr int GAME_OVER = 1005;
+constexpr int GAME_NETWORK = 1006;
+
+constexpr int MENU_SHIPS = 19000;
+constexpr int MENU_SINGLE = 19001;
+constexpr int MENU_NETWORK = 19002;
+constexpr int MENU_HELP = 19003;
+
+// Areas of the main window's client area for a press on its background.
+constexpr int HIT_CLOSE = 19004;
+constexpr int HIT_MINIMIZE = 19005;
+constexpr int HIT_BACKGROUND = 19006;
+constexpr int HIT_PANEL_BUTTON = 19007;
+constexpr int HIT_PANEL_TAB = 19008;
+
+// What the side panel shows.
+constexpr int PANEL_MOVES = 10000;
+constexpr int PANEL_CHAMPIONS = 10001;

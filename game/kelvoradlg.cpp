@@ -1,0 +1,199 @@
+#include "game/kelvoradlg.h"
+
+#include "platform/resources.h"
+#include "widgets/picture.h"
+
+#include <QScreen>
+
+namespace {
+
+constexpr int CLIENT_WIDTH = 483;
+constexpr int CLIENT_HEIGHT = 335;
+constexpr int PANEL_WIDTH = 150;
+
+constexpr int ID_ICON = 128;
+constexpr int ID_IMAGE_TILE = 171;
+constexpr int ID_IMAGE_TITLE = 178;
+constexpr int ID_BITMAP_PANEL_OPEN = 192;
+constexpr int ID_BITMAP_CLOSE = 193;
+constexpr int ID_BITMAP_MINIMIZE = 194;
+constexpr int ID_BITMAP_PANEL_CLOSE = 195;
+
+constexpr int TILE = 50;
+constexpr int SNAP = 10;
+
+const char* const DATA_FILE_NAME = "Data.dat";
+const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
+
+} // namespace
+
+CKelvoraDlg::CKelvoraDlg()
+    : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
+      m_icon(platform::LoadIconResource(ID_ICON)) {}
+
+CKelvoraDlg::~CKelvoraDlg() = default;
+
+bool CKelvoraDlg::OnInitDialog() {
+    SetIcon(m_icon);
+    CreateBoards();
+    m_gameMode = GAME_PLACING;
+    m_dragging = false;
+    BuildBackBuffer();
+    SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    m_network.StartNetwork();
+    OpenDataFile();
+    ShowWindow(true);
+    setFocus();
+    return true;
+}
+
+void CKelvoraDlg::CreateBoards() {
+    m_ownBoard = std::make_unique<CField>(this, QRect(30, 100, 200, 200), MODE_OWN_BOARD);
+    m_enemyBoard = std::make_unique<CField>(this, QRect(260, 100, 200, 200), MODE_ENEMY_BOARD);
+    m_ownColumnLabels = std::make_unique<CField>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_enemyColumnLabels =
+        std::make_unique<CField>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_ownRowLabels = std::make_unique<CField>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
+    m_enemyRowLabels = std::make_unique<CField>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+}
+
+// The back buffer holds the window's background and fixed drawings; it is
+// 150 pixels wider than the window so that it also holds the side panel's.
+void CKelvoraDlg::BuildBackBuffer() {
+    const int w = width();
+    const int h = height();
+    m_backBuffer = std::make_unique<platform::Surface>(w + PANEL_WIDTH, h);
+    platform::Surface& buffer = *m_backBuffer;
+
+    CPicture picture;
+    picture.LoadFromResource(ID_IMAGE_TILE);
+    picture.Draw(buffer, QRect(0, 0, TILE, TILE));
+    for (int i = 0; i <= w / TILE + 3; ++i) {
+        for (int j = 0; j <= h / TILE; ++j) {
+            buffer.BitBlt(TILE * i, TILE * j, TILE, TILE, buffer, 0, 0);
+        }
+    }
+    buffer.SetBkMode(platform::BkMode::Transparent);
+    buffer.TextOut(32, 306, QStringLiteral("Убито:"));
+    buffer.TextOut(262, 306, QStringLiteral("Убито:"));
+
+    // The boards take their background before the title is drawn.
+    m_ownBoard->Attach(this);
+    m_enemyBoard->Attach(this);
+
+    picture.LoadFromResource(ID_IMAGE_TITLE);
+    picture.Draw(buffer, QRect(170, 1, 130, 19));
+    m_captionClose = platform::LoadBitmapResource(ID_BITMAP_CLOSE);
+    m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE);
+    m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN);
+    m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE);
+    buffer.BitBlt(w - 21, 1, 20, 20, m_captionClose, 0, 0);
+    buffer.BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
+    buffer.BitBlt(w - 69, 1, 20, 20, m_captionPanelOpen, 0, 0);
+    buffer.TextOut(w + 20, 83, QStringLiteral("История игры"));
+    buffer.SetTextAlign(platform::TextAlign::Center);
+}
+
+void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
+    dc.BitBlt(0, 0, width(), height(), *m_backBuffer, 0, 0);
+    dc.SetBkMode(platform::BkMode::Transparent);
+    dc.TextOut(77, 306, QString::number(m_ownBoard->m_kills));
+    dc.TextOut(307, 306, QString::number(m_enemyBoard->m_kills));
+    dc.SetBkMode(platform::BkMode::Opaque);
+    UpdateStatus();
+}
+
+int CKelvoraDlg::HitTest(int x, int y) const {
+    const int w = width();
+    const bool captionRow = y >= 0 && y <= 20;
+    if (captionRow && x >= w - 20 && x <= w) {
+        return HIT_CLOSE;
+    }
+    if (captionRow && x >= w - 45 && x <= w - 25) {
+        return HIT_MINIMIZE;
+    }
+    if (captionRow && x >= w - 69 && x <= w - 49) {
+        return HIT_PANEL_BUTTON;
+    }
+    if (w > 500 && x >= w - 160 && x <= w - 10 && y >= 307 && y <= 327) {
+        return HIT_PANEL_TAB;
+    }
+    return HIT_BACKGROUND;
+}
+
+void CKelvoraDlg::OnLButtonDown(QPoint point) {
+    switch (HitTest(point.x(), point.y())) {
+    case HIT_CLOSE:
+        DestroyWindow();
+        break;
+    case HIT_MINIMIZE:
+        Minimize();
+        break;
+    case HIT_BACKGROUND:
+        m_dragging = true;
+        SetCapture();
+        m_dragAnchor = point;
+        break;
+    default:
+        break;
+    }
+}
+
+void CKelvoraDlg::OnLButtonUp(QPoint) {
+    m_dragging = false;
+    ReleaseCapture();
+}
+
+void CKelvoraDlg::OnMouseMove(QPoint point) {
+    if (m_dragging) {
+        SnapAndMove(point - m_dragAnchor);
+    }
+}
+
+// Follows the mouse, snapping each edge that comes within 10 pixels of the
+// screen's edge onto it; the left and top edges win over the right and bottom.
+void CKelvoraDlg::SnapAndMove(QPoint delta) {
+    QRect rect = GetWindowRect().translated(delta);
+    const QRect screenRect = screen()->geometry();
+    const int sw = screenRect.width();
+    const int sh = screenRect.height();
+    const int right = rect.x() + rect.width();
+    const int bottom = rect.y() + rect.height();
+    if (right >= sw - SNAP && right <= sw + SNAP) {
+        rect.moveLeft(sw - rect.width());
+    }
+    if (bottom >= sh - SNAP && bottom <= sh + SNAP) {
+        rect.moveTop(sh - rect.height());
+    }
+    if (rect.x() >= -SNAP && rect.x() <= SNAP) {
+        rect.moveLeft(0);
+    }
+    if (rect.y() >= -SNAP && rect.y() <= SNAP) {
+        rect.moveTop(0);
+    }
+    MoveWindow(rect);
+}
+
+void CKelvoraDlg::OnDestroy() {
+    SaveChampions();
+    m_dataFile.Close();
+    m_network.CloseConnection();
+    m_network.StopNetwork();
+}
+
+void CKelvoraDlg::OpenDataFile() {
+    m_dataFile.Open(DATA_FILE_NAME);
+    LoadChampions();
+}
+
+void CKelvoraDlg::LoadChampions() {
+    if (m_dataFile.IsOpen()) {
+        m_championRows = DecodeChampions(m_dataFile.ReadAll());
+    }
+}
+
+void CKelvoraDlg::SaveChampions() {
+    if (m_dataFile.IsOpen()) {
+        m_dataFile.Replace(EncodeChampions(m_championRows));
+    }
+}

@@ -1,0 +1,103 @@
+// CKelvoraDlg is the main window and the game controller. As a window it is
+// the skinned, caption-less 483 x 335 client area that holds the two boards
+// and their label strips, the picture buttons, the counters, the status strip
+// and the side panel, painted from an off-screen back buffer and dragged by
+// its background. As the controller it holds the game mode and the turn flag,
+// starts games from the menu commands and handles every WM_GAMEEVENT that
+// boards, buttons, dialogs and the network layer send it.
+#pragma once
+
+#include "board/field.h"
+#include "board/gameevents.h"
+#include "game/gamemodes.h"
+#include "net/network.h"
+#include "platform/lockedfile.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "widgets/champions.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CKelvoraDlg : public platform::Window, public IGameEventSink {
+public:
+    CKelvoraDlg();
+    ~CKelvoraDlg() override;
+
+    // The start-up sequence: children, back buffer, dialogs, network, data file.
+    bool OnInitDialog();
+
+    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override;
+    void OnMenuCommand(int command);
+    // Draws the status text straight onto the window.
+    void UpdateStatus();
+    // The turn text of the status strip: "Ваш ход", "Ход компа", "Ход cоперника" or empty.
+    QString StatusText() const;
+    // Serving and not yet joined: the strip reads "Ожидание соерника".
+    bool IsWaitingForOpponent() const;
+    int HitTest(int x, int y) const;
+
+    // Controller state.
+    int m_gameMode = GAME_OVER;
+    bool m_myTurn = true;
+    bool m_computerFirst = false;
+
+    // Children.
+    std::unique_ptr<CField> m_ownBoard;
+    std::unique_ptr<CField> m_enemyBoard;
+    std::unique_ptr<CField> m_ownColumnLabels;
+    std::unique_ptr<CField> m_enemyColumnLabels;
+    std::unique_ptr<CField> m_ownRowLabels;
+    std::unique_ptr<CField> m_enemyRowLabels;
+
+    // The champions table and the file it is kept in.
+    std::vector<ChampionRow> m_championRows;
+    platform::LockedFile m_dataFile;
+
+    CNetwork m_network;
+
+protected:
+    void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
+    void OnMouseMove(QPoint point) override;
+    void OnLButtonDown(QPoint point) override;
+    void OnLButtonUp(QPoint point) override;
+    void OnDestroy() override;
+
+private:
+    void CreateBoards();
+    void BuildBackBuffer();
+    void DrawCaptionBitmap(int id, int x);
+
+    // Menu commands and game ends.
+    bool CloseConnectionFirst(int kind);
+    void StartPlacing();
+    void StartSingleGame();
+    void OpenNetworkGame();
+    void ShowAbout();
+    void OnComputerTurn();
+    void OnGameWon();
+    void OnGameLost();
+    void UnlightButton(int kind);
+    void RepaintRect(int left, int top, int right, int bottom);
+
+    // The data file.
+    void OpenDataFile();
+    void LoadChampions();
+    void SaveChampions();
+
+    void SnapAndMove(QPoint delta);
+
+    QIcon m_icon;
+    std::unique_ptr<platform::Surface> m_backBuffer;
+    QImage m_captionClose;
+    QImage m_captionMinimize;
+    QImage m_captionPanelOpen;
+    QImage m_captionPanelClose;
+    bool m_dragging = false;
+    QPoint m_dragAnchor;
+};

@@ -1,0 +1,36 @@
+// CButWnd is a picture button of the main window's menu strip: it shows its
+// normal picture, or its lit picture while the mouse is over it or it has the
+// focus, and a left-button press sends its menu command to the owner as
+// GE_MENU. While lit by hover it holds the mouse capture, so that the move
+// that leaves it arrives.
+#pragma once
+
+#include "board/gameevents.h"
+#include "platform/window.h"
+#include "widgets/picture.h"
+
+class CButWnd : public platform::Window {
+public:
+    // A visible child at rect of parent's client area; blank until Init.
+    CButWnd(platform::Window* parent, const QRect& rect);
+
+    // Kinds 1 to 4; loads the kind's pictures, normal first.
+    void Init(int kind, IGameEventSink* parent);
+    // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1 to 4.
+    static int CommandOf(int kind);
+
+    IGameEventSink* m_parent = nullptr;
+    CPicture m_picLit;
+    CPicture m_picNormal;
+    int m_kind = 0;
+    int m_lastX = -1;
+    int m_lastY = -1;
+    int m_isLit = 0; // the owner clears it when a command shows a message box
+
+protected:
+    void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
+    void OnMouseMove(QPoint point) override;
+    void OnLButtonDown(QPoint point) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
+};

@@ -1,0 +1,38 @@
+#include "widgets/panellist.h"
+
+#include "platform/surface.h"
+#include "platform/window.h"
+
+#include <QPalette>
+
+CPanelList::CPanelList(platform::Window* parent, const QRect& rect) : QListWidget(parent) {
+    setGeometry(rect);
+    setFont(platform::DefaultFont());
+    // Lines flow top to bottom in columns and the list scrolls sideways.
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::Box);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, PANEL_COLOUR);
+    palette.setColor(QPalette::Window, PANEL_COLOUR);
+    setPalette(palette);
+    hide();
+}
+
+void CPanelList::AddLine(const QString& line) {
+    addItem(line);
+}
+
+void CPanelList::InsertLine(int row, const QString& line) {
+    insertItem(row, line);
+}
+
+QString CPanelList::Line(int row) const {
+    const QListWidgetItem* line = item(row);
+    return line ? line->text() : QString();
+}

@@ -1,0 +1,20 @@
+// CSaveDialog asks the winner for a name for the champions table. Modeless,
+// created once and then shown and hidden; OK sends GE_ADD_CHAMPION with at
+// most 99 bytes of the name to the owner. The field keeps its text.
+#pragma once
+
+#include "board/gameevents.h"
+#include "platform/dialog.h"
+
+class CSaveDialog : public platform::Dialog {
+public:
+    explicit CSaveDialog(QWidget* parent);
+
+    void SetOwner(IGameEventSink* owner) { m_owner = owner; }
+
+protected:
+    void OnCommand(int id) override;
+
+private:
+    IGameEventSink* m_owner = nullptr;
+};
