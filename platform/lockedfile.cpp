@@ -1,1 +1,79 @@
-// placeholder until implemented
+#include "platform/lockedfile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+LockedFile::~LockedFile() {
+    Close();
+}
+
+bool LockedFile::Open(const std::string& path) {
+    Close();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    // A lock belongs to the open file description, so a second open in this
+    // process is refused just like one in another process.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+std::string LockedFile::ReadAll() const {
+    std::string content;
+    if (!IsOpen()) {
+        return content;
+    }
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, chunk, sizeof chunk, static_cast<off_t>(content.size()));
+        if (got > 0) {
+            content.append(chunk, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            return content;
+        } else if (errno != EINTR) {
+            return {};
+        }
+    }
+}
+
+bool LockedFile::Replace(std::string_view bytes) {
+    struct stat info {};
+    if (!IsOpen() || ::fstat(m_fd, &info) != 0) {
+        return false;
+    }
+    std::string image(bytes);
+    const auto oldLength = static_cast<std::size_t>(info.st_size);
+    if (oldLength > image.size()) {
+        image.resize(oldLength, ' ');
+    }
+    for (std::size_t done = 0; done < image.size();) {
+        const ssize_t put =
+            ::pwrite(m_fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+        } else if (put == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return ::ftruncate(m_fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(m_fd) == 0;
+}
+
+void LockedFile::Close() {
+    if (IsOpen()) {
+        ::close(m_fd); // closing the last descriptor releases the lock
+        m_fd = -1;
+    }
+}
+
+} // namespace platform
