@@ -54,6 +54,9 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     case GE_MENU:
         OnMenuCommand(static_cast<int>(arg));
         break;
+    case GE_MOVE:
+        m_movesBox->AppendMove(*reinterpret_cast<const MoveRecord*>(arg));
+        break;
     case GE_NEW_NETWORK_GAME:
         m_ownBoard->Command(CMD_RESTORE_FLEET);
         m_enemyBoard->Command(CMD_CLEAR);
@@ -101,6 +104,7 @@ void CKelvoraDlg::StartPlacing() {
     if (!CloseConnectionFirst(KIND_SHIPS)) {
         return;
     }
+    m_movesBox->DeleteAllItems();
     m_ownBoard->Command(CMD_START_PLACING);
     m_enemyBoard->Command(CMD_CLEAR);
     RepaintRect(335, 300, 355, 345);
@@ -124,6 +128,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_enemyBoard->m_networkGame = false;
     const int answer =
         platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
+    m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
     m_enemyBoard->Command(CMD_RANDOM_FLEET);
@@ -143,6 +148,7 @@ void CKelvoraDlg::OpenNetworkGame() {
         UnlightButton(KIND_NETWORK);
         return;
     }
+    m_movesBox->DeleteAllItems();
     m_enemyBoard->Command(CMD_CLEAR);
 }
 

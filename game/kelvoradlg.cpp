@@ -41,6 +41,7 @@ bool CKelvoraDlg::OnInitDialog() {
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
     m_network.StartNetwork();
+    CreatePanelLists();
     OpenDataFile();
     ShowWindow(true);
     setFocus();
@@ -55,6 +56,13 @@ void CKelvoraDlg::CreateBoards() {
         std::make_unique<CField>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
     m_ownRowLabels = std::make_unique<CField>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
     m_enemyRowLabels = std::make_unique<CField>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+}
+
+// Both lists lie in the strip that the side panel uncovers.
+void CKelvoraDlg::CreatePanelLists() {
+    const QRect listRect(width() - 10, 100, 150, 200);
+    m_movesBox = std::make_unique<CMovesBox>(this, listRect);
+    m_champions = std::make_unique<CPanelList>(this, listRect);
 }
 
 // The back buffer holds the window's background and fixed drawings; it is

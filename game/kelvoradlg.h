@@ -15,6 +15,8 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "widgets/champions.h"
+#include "widgets/movesbox.h"
+#include "widgets/panellist.h"
 
 #include <QIcon>
 #include <QImage>
@@ -55,6 +57,10 @@ public:
     std::unique_ptr<CField> m_ownRowLabels;
     std::unique_ptr<CField> m_enemyRowLabels;
 
+    // The side panel's lists: the move log and the champions table.
+    std::unique_ptr<CMovesBox> m_movesBox;
+    std::unique_ptr<CPanelList> m_champions;
+
     // The champions table and the file it is kept in.
     std::vector<ChampionRow> m_championRows;
     platform::LockedFile m_dataFile;
@@ -70,6 +76,7 @@ protected:
 
 private:
     void CreateBoards();
+    void CreatePanelLists();
     void BuildBackBuffer();
     void DrawCaptionBitmap(int id, int x);
 

@@ -1,0 +1,263 @@
+#include "tests/support/main_window_fixture.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string PLACE_FIRST = "Расставьте сначала свои корабли";
+
+class ControllerTest : public MainWindowFixture {};
+
+int CountCells(const CBoard& board, std::int16_t code) {
+    int count = 0;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            count += board.Cell(col, row) == code ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The pixel point of the first cell of board that holds code.
+QPoint FirstCellPoint(const CBoard& board, std::int16_t code) {
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            if (board.Cell(col, row) == code) {
+                return QPoint(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+            }
+        }
+    }
+    ADD_FAILURE() << "no cell with code " << code;
+    return QPoint();
+}
+
+TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    for (CBoard* board : {static_cast<CBoard*>(m_dialog->m_ownBoard.get()),
+                          static_cast<CBoard*>(m_dialog->m_enemyBoard.get())}) {
+        EXPECT_EQ(board->m_state, BOARD_IDLE);
+        EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    }
+    EXPECT_EQ(m_dialog->width(), 483);
+    EXPECT_EQ(m_dialog->height(), 335);
+}
+
+TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
+    for (int command : {MENU_SINGLE, MENU_NETWORK}) {
+        m_dialog->OnMenuCommand(command);
+        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
+        EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING) << command;
+    }
+    // A fleet still being placed is not enough either.
+    m_dialog->OnMenuCommand(MENU_SHIPS);
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
+    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
+}
+
+TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
+    PlaceFleetByHand();
+    Answer(platform::IDYES);
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_FALSE(m_dialog->m_computerFirst);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, 0);
+    EXPECT_TRUE(MoveLines().empty());
+    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+}
+
+TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
+    PlaceFleetByHand();
+    Answer(platform::IDNO);
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_TRUE(m_dialog->m_computerFirst);
+    EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0);
+    // The computer's shots reach the log before the player's turn begins.
+    const Strings lines = MoveLines();
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("КОМП:[", 0), 0u) << line;
+    }
+    EXPECT_NE(lines.back().find("промах"), std::string::npos);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+}
+
+TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    CBoard& enemy = *m_dialog->m_enemyBoard;
+    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
+    enemy.OnLeftButton(water.x(), water.y());
+
+    const Strings lines = MoveLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front().rfind("ВЫ:[", 0), 0u);
+    EXPECT_NE(lines.front().find("промах"), std::string::npos);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("КОМП:[", 0), 0u) << lines[i];
+    }
+    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, static_cast<int>(lines.size()) - 1);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(enemy.m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+}
+
+TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    CBoard& enemy = *m_dialog->m_enemyBoard;
+    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
+    enemy.OnLeftButton(water.x(), water.y());
+    ASSERT_FALSE(MoveLines().empty());
+
+    m_dialog->OnGameEvent(GE_MENU, MENU_SHIPS);
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
+    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
+    EXPECT_EQ(CountCells(*m_dialog->m_ownBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(enemy.m_state, BOARD_IDLE);
+    EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_TRUE(MoveLines().empty());
+    EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
+}
+
+TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
+    m_dialog->OnGameEvent(GE_SET_TURN, 0);
+    EXPECT_FALSE(m_dialog->m_myTurn);
+    m_dialog->OnGameEvent(GE_YOUR_TURN, 0);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    m_dialog->OnGameEvent(GE_SET_TURN, 1);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+}
+
+TEST_F(ControllerTest, OnlyTheComputersTurnEventAnswersOne) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(m_dialog->OnGameEvent(GE_COMPUTER_TURN, 0), 1);
+    for (int code : {GE_KILLS_CHANGED, GE_REFRESH, GE_STATUS_CHANGED, GE_FLEET_LOST}) {
+        EXPECT_EQ(m_dialog->OnGameEvent(code, 0), 0) << code;
+    }
+}
+
+TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    CField& own = *m_dialog->m_ownBoard;
+    own.OpponentShot(0, 0); // a hit on the four-decker
+    m_dialog->m_enemyBoard->Command(CMD_AIM);
+    const QPoint water = FirstCellPoint(*m_dialog->m_enemyBoard, CELL_WATER);
+    m_dialog->m_enemyBoard->OnLeftButton(water.x(), water.y());
+
+    m_dialog->OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+    EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(own.m_shots, 0);
+    EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+}
+
+TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
+    const std::uint8_t shot[2] = {3, 4};
+    const SendBuffer buffer{shot, 2};
+    EXPECT_EQ(m_dialog->OnGameEvent(GE_SEND, reinterpret_cast<std::intptr_t>(&buffer)), 0);
+    EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
+}
+
+TEST_F(ControllerTest, FillBackgroundCopiesTheWindowsBackground) {
+    platform::Surface target(200, 200);
+    m_dialog->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(&target));
+    m_dialog->UpdateWindow();
+    const QImage screen = m_dialog->ScreenImage();
+    // The tiled background shows where nothing else is drawn on the window.
+    for (const QPoint p : {QPoint(5, 60), QPoint(150, 75), QPoint(199, 99)}) {
+        EXPECT_EQ(target.Pixel(p.x(), p.y()), screen.pixel(p)) << p.x() << "," << p.y();
+    }
+}
+
+struct EndCase {
+    int event;
+    std::string message;
+};
+
+class GameEndTest : public ControllerTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    TakeShown();
+    CBoard& enemy = *m_dialog->m_enemyBoard;
+    enemy.m_hits = 7;
+    enemy.m_shots = 9; // 77.7 truncates to 77
+    m_dialog->OnGameEvent(GetParam().event, 0);
+    EXPECT_EQ(TakeShown(), Strings{GetParam().message});
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_OVER);
+    EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->m_myTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WonAndLost, GameEndTest,
+    ::testing::Values(EndCase{GE_WON, "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77"},
+                      EndCase{GE_LOST, "К сожалению ты проиграл. :-(( Твой рейтинг: 77"}));
+
+TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnGameEvent(GE_LOST, 0);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+    // A new game right after a lost one is the player's turn at once.
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+}
+
+struct StatusCase {
+    int mode;
+    bool myTurn;
+    std::string text;
+};
+
+class StatusTextTest : public ControllerTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTextTest, FollowsModeAndTurn) {
+    m_dialog->m_gameMode = GetParam().mode;
+    m_dialog->m_myTurn = GetParam().myTurn;
+    EXPECT_EQ(m_dialog->StatusText().toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndTurns, StatusTextTest,
+                         ::testing::Values(StatusCase{GAME_VS_COMPUTER, true, "Ваш ход"},
+                                           StatusCase{GAME_VS_COMPUTER, false, "Ход компа"},
+                                           StatusCase{GAME_NETWORK, true, "Ваш ход"},
+                                           StatusCase{GAME_NETWORK, false, "Ход cоперника"},
+                                           StatusCase{GAME_OVER, false, ""},
+                                           StatusCase{GAME_PLACING, false, ""}));
+
+TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
+    const QRect strip(380, 307, 100, 20);
+    auto stripImage = [&] { return m_dialog->ScreenImage().copy(strip); };
+    m_dialog->UpdateWindow();
+    const QImage idle = stripImage();
+    m_dialog->m_gameMode = GAME_VS_COMPUTER;
+    m_dialog->UpdateStatus();
+    const QImage yourTurn = stripImage();
+    EXPECT_NE(idle, yourTurn);
+    m_dialog->m_myTurn = false;
+    m_dialog->UpdateStatus();
+    EXPECT_NE(stripImage(), yourTurn) << "the old text is erased before the new one";
+    m_dialog->m_gameMode = GAME_OVER;
+    m_dialog->UpdateStatus();
+    EXPECT_EQ(stripImage(), idle);
+}
+
+} // namespace

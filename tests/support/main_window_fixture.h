@@ -1,0 +1,82 @@
+// A fixture that starts the real main window in a fresh directory of its own,
+// with message boxes answered from a script and recorded in order.
+#pragma once
+
+#include "game/kelvoradlg.h"
+#include "platform/messagebox.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kelvora-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_directory = pattern;
+        ASSERT_EQ(chdir(pattern), 0);
+        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
+            m_shown.push_back(text.toStdString());
+            if (!m_answers.empty()) {
+                const int answer = m_answers.front();
+                m_answers.pop_front();
+                return answer;
+            }
+            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
+        });
+        m_dialog = std::make_unique<CKelvoraDlg>();
+        m_dialog->OnInitDialog();
+    }
+
+    void TearDown() override {
+        if (!m_dialog->IsDestroyed()) {
+            m_dialog->DestroyWindow();
+        }
+        m_dialog.reset();
+        platform::SetMessageBoxHandler(nullptr);
+        std::filesystem::remove_all(m_directory);
+    }
+
+    // The next Yes/No question is answered with answer (IDYES or IDNO).
+    void Answer(int answer) { m_answers.push_back(answer); }
+
+    // Texts of the message boxes shown since the last call.
+    std::vector<std::string> TakeShown() { return std::exchange(m_shown, {}); }
+
+    // Places the whole fleet by hand on the own board, as the mouse would:
+    // the four-decker and the others in the fixed order, each lying.
+    void PlaceFleetByHand() {
+        m_dialog->OnMenuCommand(MENU_SHIPS);
+        static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
+                                               {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
+        CBoard& board = *m_dialog->m_ownBoard;
+        for (const auto& [col, row] : anchors) {
+            board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+            board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+        }
+        ASSERT_EQ(board.Command(CMD_IS_PLACED), 1);
+    }
+
+    std::vector<std::string> MoveLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_dialog->m_movesBox->Count(); ++i) {
+            lines.push_back(m_dialog->m_movesBox->Line(i).toStdString());
+        }
+        return lines;
+    }
+
+    std::unique_ptr<CKelvoraDlg> m_dialog;
+
+private:
+    std::string m_directory;
+    std::deque<int> m_answers;
+    std::vector<std::string> m_shown;
+};
