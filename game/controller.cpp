@@ -57,6 +57,9 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     case GE_MOVE:
         m_movesBox->AppendMove(*reinterpret_cast<const MoveRecord*>(arg));
         break;
+    case GE_ADD_CHAMPION:
+        InsertChampion(reinterpret_cast<const char*>(arg));
+        break;
     case GE_NEW_NETWORK_GAME:
         m_ownBoard->Command(CMD_RESTORE_FLEET);
         m_enemyBoard->Command(CMD_CLEAR);
@@ -169,12 +172,19 @@ void CKelvoraDlg::OnComputerTurn() {
     }
 }
 
+// The rating is kept with the win: the name dialog is modeless, and a new
+// game may start before the player confirms a name.
 void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
+    m_wonRating = rating;
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
     m_gameMode = GAME_OVER;
     UpdateStatus();
+    if (rating > 0) {
+        CenterOver(*m_saveDlg);
+        m_saveDlg->ShowDialog(true);
+    }
 }
 
 void CKelvoraDlg::OnGameLost() {
@@ -186,7 +196,11 @@ void CKelvoraDlg::OnGameLost() {
     UpdateStatus();
 }
 
-void CKelvoraDlg::UnlightButton(int) {}
+void CKelvoraDlg::UnlightButton(int kind) {
+    CButWnd& button = *m_buttons[static_cast<std::size_t>(kind - 1)];
+    button.m_isLit = 0;
+    button.Invalidate();
+}
 
 void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
     InvalidateRect(QRect(left, top, right - left, bottom - top));

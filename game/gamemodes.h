@@ -18,6 +18,9 @@ constexpr int HIT_BACKGROUND = 19006;
 constexpr int HIT_PANEL_BUTTON = 19007;
 constexpr int HIT_PANEL_TAB = 19008;
 
+// The side panel widens the window by this many pixels.
+constexpr int PANEL_WIDTH = 150;
+
 // What the side panel shows.
 constexpr int PANEL_MOVES = 10000;
 constexpr int PANEL_CHAMPIONS = 10001;

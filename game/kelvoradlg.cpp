@@ -1,5 +1,6 @@
 #include "game/kelvoradlg.h"
 
+#include "platform/cp1251.h"
 #include "platform/resources.h"
 #include "widgets/picture.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int CLIENT_WIDTH = 483;
 constexpr int CLIENT_HEIGHT = 335;
-constexpr int PANEL_WIDTH = 150;
 
 constexpr int ID_ICON = 128;
 constexpr int ID_IMAGE_TILE = 171;
@@ -41,8 +41,11 @@ bool CKelvoraDlg::OnInitDialog() {
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
     m_network.StartNetwork();
+    CreateButtons();
     CreatePanelLists();
     OpenDataFile();
+    m_saveDlg = std::make_unique<CSaveDialog>(this);
+    m_saveDlg->SetOwner(this);
     ShowWindow(true);
     setFocus();
     return true;
@@ -56,6 +59,16 @@ void CKelvoraDlg::CreateBoards() {
         std::make_unique<CField>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
     m_ownRowLabels = std::make_unique<CField>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
     m_enemyRowLabels = std::make_unique<CField>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+}
+
+void CKelvoraDlg::CreateButtons() {
+    static constexpr QRect rects[4] = {QRect(0, 0, 103, 88), QRect(105, 20, 112, 65),
+                                       QRect(220, 18, 142, 68), QRect(365, 20, 118, 58)};
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto& button = m_buttons[static_cast<std::size_t>(kind - 1)];
+        button = std::make_unique<CButWnd>(this, rects[kind - 1]);
+        button->Init(kind, this);
+    }
 }
 
 // Both lists lie in the strip that the side panel uncovers.
@@ -95,11 +108,17 @@ void CKelvoraDlg::BuildBackBuffer() {
     m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE);
     m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN);
     m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE);
-    buffer.BitBlt(w - 21, 1, 20, 20, m_captionClose, 0, 0);
-    buffer.BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
-    buffer.BitBlt(w - 69, 1, 20, 20, m_captionPanelOpen, 0, 0);
+    DrawCaptionButtons();
     buffer.TextOut(w + 20, 83, QStringLiteral("История игры"));
     buffer.SetTextAlign(platform::TextAlign::Center);
+}
+
+void CKelvoraDlg::DrawCaptionButtons() {
+    const int w = width();
+    m_backBuffer->BitBlt(w - 21, 1, 20, 20, m_captionClose, 0, 0);
+    m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
+    m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
+                         0, 0);
 }
 
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
@@ -136,6 +155,12 @@ void CKelvoraDlg::OnLButtonDown(QPoint point) {
         break;
     case HIT_MINIMIZE:
         Minimize();
+        break;
+    case HIT_PANEL_BUTTON:
+        TogglePanel();
+        break;
+    case HIT_PANEL_TAB:
+        SwitchPanelList();
         break;
     case HIT_BACKGROUND:
         m_dragging = true;
@@ -182,6 +207,16 @@ void CKelvoraDlg::SnapAndMove(QPoint delta) {
     MoveWindow(rect);
 }
 
+void CKelvoraDlg::CenterOver(QWidget& window) const {
+    const QRect main = GetWindowRect();
+    const QRect frame = window.frameGeometry();
+    const int l = main.x();
+    const int t = main.y();
+    const int r = main.x() + main.width();
+    const int b = main.y() + main.height();
+    window.move((r - frame.width() + l) / 2, (b - frame.height() + t) / 2);
+}
+
 void CKelvoraDlg::OnDestroy() {
     SaveChampions();
     m_dataFile.Close();
@@ -198,6 +233,22 @@ void CKelvoraDlg::LoadChampions() {
     if (m_dataFile.IsOpen()) {
         m_championRows = DecodeChampions(m_dataFile.ReadAll());
     }
+    ShowChampions();
+}
+
+void CKelvoraDlg::ShowChampions() {
+    m_champions->DeleteAllItems();
+    for (const ChampionRow& row : m_championRows) {
+        m_champions->AddLine(QString::fromStdString(platform::Cp1251ToUtf8(row.text)));
+    }
+}
+
+// A row reaches the disk as soon as it is in the table, so a crash or a kill
+// of the game loses nothing.
+void CKelvoraDlg::InsertChampion(const char* name) {
+    ::InsertChampion(m_championRows, name, m_wonRating);
+    ShowChampions();
+    SaveChampions();
 }
 
 void CKelvoraDlg::SaveChampions() {

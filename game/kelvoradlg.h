@@ -14,15 +14,18 @@
 #include "platform/lockedfile.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "widgets/butwnd.h"
 #include "widgets/champions.h"
 #include "widgets/movesbox.h"
 #include "widgets/panellist.h"
+#include "widgets/savedialog.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -43,6 +46,11 @@ public:
     // Serving and not yet joined: the strip reads "Ожидание соерника".
     bool IsWaitingForOpponent() const;
     int HitTest(int x, int y) const;
+    // Places window centred over the main window.
+    void CenterOver(QWidget& window) const;
+    // Adds a row for name (Windows-1251 bytes) with the rating of the game
+    // that was won last, and saves the table at once.
+    void InsertChampion(const char* name);
 
     // Controller state.
     int m_gameMode = GAME_OVER;
@@ -57,13 +65,21 @@ public:
     std::unique_ptr<CField> m_ownRowLabels;
     std::unique_ptr<CField> m_enemyRowLabels;
 
-    // The side panel's lists: the move log and the champions table.
+    // The menu's picture buttons, kinds 1 to 4.
+    std::array<std::unique_ptr<CButWnd>, 4> m_buttons;
+
+    // The side panel: open or closed, the list it shows, and the lists.
+    bool m_panelOpen = false;
+    int m_panelContent = PANEL_MOVES;
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CPanelList> m_champions;
 
+    std::unique_ptr<CSaveDialog> m_saveDlg;
+
     // The champions table and the file it is kept in.
-    std::vector<ChampionRow> m_championRows;
+    ChampionRows m_championRows;
     platform::LockedFile m_dataFile;
+    int m_wonRating = 0; // the rating of the game won last
 
     CNetwork m_network;
 
@@ -76,9 +92,17 @@ protected:
 
 private:
     void CreateBoards();
+    void CreateButtons();
     void CreatePanelLists();
     void BuildBackBuffer();
-    void DrawCaptionBitmap(int id, int x);
+    void DrawCaptionButtons();
+
+    // The side panel.
+    void TogglePanel();
+    void ApplyPanelState();
+    void LayoutMenuButtons(bool open);
+    void DrawPanelSwitch(bool show);
+    void SwitchPanelList();
 
     // Menu commands and game ends.
     bool CloseConnectionFirst(int kind);
@@ -96,6 +120,7 @@ private:
     void OpenDataFile();
     void LoadChampions();
     void SaveChampions();
+    void ShowChampions();
 
     void SnapAndMove(QPoint delta);
 

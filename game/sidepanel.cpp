@@ -1,0 +1,93 @@
+// The side panel's half of CKelvoraDlg: the window widens by 150 pixels to
+// show the move log or the champions table, with a strip below that switches
+// between them.
+#include "game/kelvoradlg.h"
+
+void CKelvoraDlg::TogglePanel() {
+    m_panelOpen = !m_panelOpen;
+    ApplyPanelState();
+}
+
+void CKelvoraDlg::ApplyPanelState() {
+    platform::Surface& buffer = *m_backBuffer;
+    QRect rect = GetWindowRect();
+    rect.setWidth(rect.width() + (m_panelOpen ? PANEL_WIDTH : -PANEL_WIDTH));
+    MoveWindow(rect);
+    const int w = width();
+    if (m_panelOpen) {
+        // Background over the caption buttons' old places, then the buttons.
+        buffer.BitBlt(w - 219, 1, 70, 20, buffer, 0, 0);
+        DrawCaptionButtons();
+        RepaintRect(w - 223, 1, w, 20);
+        LayoutMenuButtons(true);
+        (m_panelContent == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
+                                       : static_cast<QWidget*>(m_champions.get()))
+            ->show();
+    } else {
+        buffer.BitBlt(w + 81, 1, 70, 20, buffer, 0, 0);
+        DrawCaptionButtons();
+        LayoutMenuButtons(false);
+        m_movesBox->hide();
+        m_champions->hide();
+        RepaintRect(w - 219, 1, w, 20);
+    }
+    DrawPanelSwitch(m_panelOpen);
+}
+
+// Buttons of kinds 2 to 4 spread over the current width; the moves run from
+// the far side so that no button passes over another.
+void CKelvoraDlg::LayoutMenuButtons(bool open) {
+    const int d = (width() - 475) / 3;
+    CButWnd& network = *m_buttons[1];
+    CButWnd& single = *m_buttons[2];
+    CButWnd& help = *m_buttons[3];
+    const auto moveNetwork = [&] { network.MoveWindow(QRect(d + 103, 20, 112, 65)); };
+    const auto moveSingle = [&] { single.MoveWindow(QRect(2 * d + 215, 18, 142, 68)); };
+    const auto moveHelp = [&] { help.MoveWindow(QRect(3 * d + 357, 20, 118, 58)); };
+    if (open) {
+        moveHelp();
+        moveSingle();
+        moveNetwork();
+    } else {
+        moveNetwork();
+        moveSingle();
+        moveHelp();
+    }
+}
+
+void CKelvoraDlg::DrawPanelSwitch(bool show) {
+    platform::Surface& buffer = *m_backBuffer;
+    const int w = width();
+    buffer.FillSolidRect(QRect(w - 170, 307, 170, 24), PANEL_COLOUR);
+    if (show) {
+        buffer.SetPenColor(Qt::black);
+        buffer.MoveTo(w - 160, 307);
+        buffer.LineTo(w - 10, 307);
+        buffer.LineTo(w - 10, 327);
+        buffer.LineTo(w - 160, 327);
+        buffer.LineTo(w - 160, 307);
+        const bool movesShown = m_panelContent == PANEL_MOVES;
+        buffer.TextOut(w - 85, 310, movesShown ? QStringLiteral("Чемпионы")
+                                               : QStringLiteral("История игры"));
+    }
+    RepaintRect(w - 170, 307, w, 331);
+}
+
+// The heading goes into the back buffer too, so that a later repaint of the
+// window keeps naming the list that is shown.
+void CKelvoraDlg::SwitchPanelList() {
+    const int w = width();
+    const bool toMoves = m_panelContent == PANEL_CHAMPIONS;
+    const QString heading = toMoves ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
+    platform::Surface& buffer = *m_backBuffer;
+    buffer.FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);
+    buffer.TextOut(w - 85, 83, heading);
+    {
+        platform::WindowDC dc = GetDC();
+        dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
+    }
+    m_movesBox->setVisible(toMoves);
+    m_champions->setVisible(!toMoves);
+    m_panelContent = toMoves ? PANEL_MOVES : PANEL_CHAMPIONS;
+    DrawPanelSwitch(true);
+}

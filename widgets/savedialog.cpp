@@ -1,0 +1,34 @@
+#include "widgets/savedialog.h"
+
+#include "platform/cp1251.h"
+#include "widgets/champions.h"
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace {
+
+constexpr int ID_NAME_EDIT = 1018;
+
+constexpr platform::ControlTemplate CONTROLS[] = {
+    {platform::IDOK, platform::ControlKind::DefaultButton, "OK", 65, 30, 50, 14},
+    {-1, platform::ControlKind::CenteredStatic, "Введите своё имя", 7, 7, 172, 8},
+    {ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
+};
+
+constexpr platform::DialogTemplate TEMPLATE = {197, "Запись результата", 186, 51, true, CONTROLS};
+
+} // namespace
+
+CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {}
+
+void CSaveDialog::OnCommand(int id) {
+    if (id == platform::IDOK && m_owner != nullptr) {
+        // The name travels as the bytes the table stores, at most 99 of them.
+        std::string name = platform::Utf8ToCp1251(Edit(ID_NAME_EDIT)->text().toStdString());
+        name.resize(std::min(name.size(), CHAMPIONS_TEXT_BYTES));
+        m_owner->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+    }
+    platform::Dialog::OnCommand(id);
+}
