@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Plays the real game under Xvfb as a player would, with xdotool, and saves
+# screenshots of it as PNG files:
+#   placing.png      half of the fleet placed by hand, the outline following the mouse
+#   playing.png      a game against the computer in progress
+#   panel-moves.png  the side panel open with the move log
+#   panel-champions.png  the side panel open with the champions table
+# Then it closes the game with the close button of its caption strip and
+# checks that "Data.dat" was written.
+# Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$root/build/screenshots}")
+kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
+mkdir -p "$out"
+work=$(mktemp -d)
+display=":$((100 + RANDOM % 800))"
+
+cleanup() {
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+cd "$work"
+QT_QPA_PLATFORM=xcb "$kelvora" & game=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Kelvora' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the game window did not appear"
+sleep 0.5
+
+# Moves to (x, y) of the game window's client area, optionally clicking a button.
+at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; }
+click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
+shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
+
+# A cell of a board: the own board's client area starts at (30, 100), the enemy's at (260, 100).
+own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
+enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
+
+click 50 44                                  # "корабли": placing by hand
+# The fleet: the four-decker turned upright in column 0, then the others lying.
+at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
+for cell in "2 0" "2 2" "6 2" "2 4"; do click $(own $cell); done
+at $(own 6 5)
+shot placing.png
+for cell in "6 4" "0 7" "3 7" "6 7" "9 9"; do click $(own $cell); done
+
+click 291 52                                 # "один игрок"
+xdotool key Return; sleep 0.5                # "Вы первым начнете???": yes
+for cell in "0 0" "2 2" "4 4" "6 6" "8 8" "1 5" "5 1" "3 9" "9 3" "7 0"; do
+    click $(enemy $cell)
+done
+at 240 320
+shot playing.png
+
+click 424 10                                 # the side panel's caption button
+shot panel-moves.png
+click 548 317                                # the switch strip under the list
+shot panel-champions.png
+
+click 632 0                                  # the close button of the caption strip
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on its close button"
+wait "$game" || fail "the game exited with an error"
+game=""
+[ -s Data.dat ] || fail "Data.dat was not written"
+echo "screenshots in $out"
