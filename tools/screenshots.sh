@@ -50,12 +50,13 @@ own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 
 click 50 44                                  # "корабли": placing by hand
-# The fleet: the four-decker turned upright in column 0, then the others lying.
+# The fleet: the four-decker turned upright in column 0; the turn holds for
+# the ships after it.
 at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
-for cell in "2 0" "2 2" "6 2" "2 4"; do click $(own $cell); done
-at $(own 6 5)
+for cell in "2 0" "4 0" "6 0" "8 0"; do click $(own $cell); done
+at $(own 2 5)
 shot placing.png
-for cell in "6 4" "0 7" "3 7" "6 7" "9 9"; do click $(own $cell); done
+for cell in "2 5" "4 5" "6 5" "8 5" "0 8"; do click $(own $cell); done
 
 click 291 52                                 # "один игрок"
 xdotool key Return; sleep 0.5                # "Вы первым начнете???": yes
