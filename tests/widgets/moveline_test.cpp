@@ -1,0 +1,27 @@
+#include "widgets/moveline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MoveLineCase {
+    MoveRecord record;
+    const char* line;
+};
+
+const MoveLineCase MOVE_LINE_CASES[] = {
+    {{4, 0, RESULT_MISS, SHOOTER_PLAYER}, "ВЫ:[a5] - промах"},
+    {{0, 9, RESULT_WOUND, SHOOTER_COMPUTER}, "КОМП:[k1] - ранил"},
+    {{9, 8, RESULT_KILL, SHOOTER_OPPONENT}, "СОП:[i10] - убил"},
+    {{6, 5, RESULT_MISS, SHOOTER_COMPUTER}, "КОМП:[f7] - промах"},
+};
+
+TEST(MoveLineTest, NamesTheShooterTheCellAndTheOutcome) {
+    for (const MoveLineCase& c : MOVE_LINE_CASES) {
+        const MoveRecord record = c.record;
+        EXPECT_EQ(FormatMoveLine(record), c.line);
+        EXPECT_EQ(record.row, c.record.row) << "the record is left as it was";
+    }
+}
+
+} // namespace
