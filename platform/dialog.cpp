@@ -1,1 +1,207 @@
-// placeholder until implemented
+#include "platform/dialog.h"
+
+#include "platform/dialogunits.h"
+#include "platform/resources.h"
+#include "platform/surface.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+QLabel* MakeStatic(const QString& text, Qt::Alignment alignment, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
+    : QDialog(owner), m_hasCloseBox(tmpl.systemMenu) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (tmpl.systemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(tmpl.caption));
+    setFont(DefaultFont());
+    setFixedSize(DluToPixels(QSize(tmpl.w, tmpl.h)));
+    bool defaultChosen = false;
+    for (const ControlTemplate& control : tmpl.controls) {
+        QWidget* widget = MakeControl(control);
+        if (control.kind == ControlKind::DefaultButton && !defaultChosen) {
+            // Only the first default button is the dialog's default.
+            defaultChosen = true;
+            m_defaultId = control.id;
+            static_cast<QPushButton*>(widget)->setDefault(true);
+        }
+        if (control.id > 0) {
+            m_controls[control.id] = widget;
+        }
+    }
+}
+
+QWidget* Dialog::MakeControl(const ControlTemplate& control) {
+    const QString text = QString::fromUtf8(control.text != nullptr ? control.text : "");
+    const QRect rect = DluToPixels(QRect(control.x, control.y, control.w, control.h));
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Button:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        const int id = control.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        widget = button;
+        break;
+    }
+    case ControlKind::Static:
+        widget = MakeStatic(text, Qt::AlignLeft, this);
+        break;
+    case ControlKind::CenteredStatic:
+        widget = MakeStatic(text, Qt::AlignHCenter, this);
+        break;
+    case ControlKind::FramedStatic: {
+        QLabel* label = MakeStatic(text, Qt::AlignLeft, this);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget = label;
+        break;
+    }
+    case ControlKind::Picture: {
+        // A picture static takes the size of its bitmap.
+        auto* label = new QLabel(this);
+        const QImage picture = LoadBitmapResource(text.toInt());
+        label->setPixmap(QPixmap::fromImage(picture));
+        label->setGeometry(QRect(rect.topLeft(), picture.isNull() ? rect.size() : picture.size()));
+        return label;
+    }
+    case ControlKind::Edit:
+        widget = new QLineEdit(text, this);
+        break;
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSortingEnabled(false);
+        widget = list;
+        break;
+    }
+    case ControlKind::IpAddress:
+        widget = new IpAddressField(this);
+        break;
+    }
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QWidget* Dialog::Control(int id) const {
+    const auto found = m_controls.find(id);
+    return found != m_controls.end() ? found->second : nullptr;
+}
+
+QPushButton* Dialog::Button(int id) const {
+    return qobject_cast<QPushButton*>(Control(id));
+}
+
+QLabel* Dialog::Static(int id) const {
+    return qobject_cast<QLabel*>(Control(id));
+}
+
+QLineEdit* Dialog::Edit(int id) const {
+    return qobject_cast<QLineEdit*>(Control(id));
+}
+
+QListWidget* Dialog::ListBox(int id) const {
+    return qobject_cast<QListWidget*>(Control(id));
+}
+
+IpAddressField* Dialog::IpAddress(int id) const {
+    return dynamic_cast<IpAddressField*>(Control(id));
+}
+
+int Dialog::SelectedRow(int listId) const {
+    const QListWidget* list = ListBox(listId);
+    if (list == nullptr) {
+        return -1;
+    }
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+std::uint32_t Dialog::Address(int ipId) const {
+    const IpAddressField* field = IpAddress(ipId);
+    return field != nullptr ? field->Address() : 0;
+}
+
+void Dialog::SetAddress(int ipId, std::uint32_t address) {
+    if (IpAddressField* field = IpAddress(ipId)) {
+        field->SetAddress(address);
+    }
+}
+
+void Dialog::ShowControl(int id, bool show) {
+    if (QWidget* control = Control(id)) {
+        control->setVisible(show);
+    }
+}
+
+void Dialog::ShowDialog(bool show) {
+    setVisible(show);
+    if (show) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Dialog::OnCommand(int id) {
+    if (id == IDOK || id == IDCANCEL) {
+        ShowDialog(false);
+    }
+}
+
+int Dialog::EnterCommandId() const {
+    const QWidget* focused = focusWidget();
+    for (const auto& [id, control] : m_controls) {
+        if (control == focused && qobject_cast<const QPushButton*>(control) != nullptr) {
+            return id;
+        }
+    }
+    return m_defaultId;
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OnCommand(EnterCommandId());
+        break;
+    case Qt::Key_Escape:
+        OnCommand(IDCANCEL);
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+// The caption's close box cancels; the dialog itself only ever hides.
+void Dialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_hasCloseBox) {
+        OnCommand(IDCANCEL);
+    }
+}
+
+void Dialog::reject() {
+    OnCommand(IDCANCEL);
+}
+
+} // namespace platform

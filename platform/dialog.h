@@ -6,6 +6,7 @@
 // alive and can be shown again.
 #pragma once
 
+#include "platform/ipaddressfield.h"
 #include "platform/messagebox.h"
 
 #include <QDialog>
@@ -22,24 +23,32 @@ class QPushButton;
 
 namespace platform {
 
-enum class ControlKind { Button, DefaultButton, Static, CenteredStatic, FramedStatic, Picture, Edit, ListBox, IpAddress };
+enum class ControlKind {
+    Button,
+    DefaultButton,
+    Static,
+    CenteredStatic,
+    FramedStatic,
+    Picture,
+    Edit,
+    ListBox,
+    IpAddress
+};
 
 struct ControlTemplate {
-    int id;            // control id; 0 or -1 for a control nobody addresses
+    int id; // control id; 0 or -1 for a control nobody addresses
     ControlKind kind;
-    const char* text;  // UTF-8; for a Picture the bitmap resource id in decimal
-    int x, y, w, h;    // dialog units
+    const char* text; // UTF-8; for a Picture the bitmap resource id in decimal
+    int x, y, w, h;   // dialog units
 };
 
 struct DialogTemplate {
-    int id;            // resource id
+    int id; // resource id
     const char* caption;
-    int w, h;          // dialog units
-    bool systemMenu;   // has a close box
+    int w, h;                                  // dialog units
+    bool systemMenu;                           // has a close box
     std::span<const ControlTemplate> controls; // in tab order
 };
-
-class IpAddressField; // four fields of 0..255
 
 class Dialog : public QDialog {
 public:
@@ -71,8 +80,13 @@ protected:
     void reject() override;
 
 private:
+    QWidget* MakeControl(const ControlTemplate& control);
+    // Enter means the focused push button, or else the default one.
+    int EnterCommandId() const;
+
     std::map<int, QWidget*> m_controls;
     int m_defaultId = IDOK;
+    bool m_hasCloseBox = false;
 };
 
 } // namespace platform

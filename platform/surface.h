@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QString>
 
+class QPainter;
+
 namespace platform {
 
 enum class BkMode { Transparent, Opaque };
@@ -56,6 +58,9 @@ public:
     QRgb Pixel(int x, int y) const { return m_target->pixel(x, y); }
 
 private:
+    bool Begin(QPainter& painter);
+    void PutPixel(int x, int y, QRgb color);
+
     QImage m_owned;
     QImage* m_target;
     QRegion m_clip;

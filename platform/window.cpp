@@ -1,1 +1,254 @@
-// placeholder until implemented
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// The dialog face colour a top-level window is erased with.
+constexpr QRgb TOP_LEVEL_ERASE = qRgb(240, 240, 240);
+
+Window* s_capture = nullptr;
+// How many OnPaint calls are running; while one is, the display is only
+// scheduled for an update, never repainted from inside the paint.
+int s_paintDepth = 0;
+
+} // namespace
+
+WindowDC::WindowDC(Window* window) : Surface(&window->m_screen), m_window(window) {}
+
+WindowDC::~WindowDC() {
+    m_window->ShowNow(m_window->GetClientRect());
+}
+
+Window::Window(Window* parent, const QRect& rect, bool visible)
+    : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
+    if (parent == nullptr) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    }
+    setMouseTracking(true);
+    setGeometry(rect);
+    m_screen = QImage(rect.size(), parent == nullptr ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32_Premultiplied);
+    m_screen.fill(EraseColor());
+    if (parent != nullptr || visible) {
+        setVisible(visible);
+    }
+}
+
+Window::~Window() {
+    if (s_capture == this) {
+        ReleaseCapture();
+    }
+    if (m_modalLoop != nullptr) {
+        m_modalLoop->quit();
+    }
+}
+
+QColor Window::EraseColor() const {
+    // A child is erased to transparent so that its parent shows through
+    // wherever it draws nothing.
+    return isWindow() ? QColor(TOP_LEVEL_ERASE) : QColor(Qt::transparent);
+}
+
+void Window::Invalidate() {
+    InvalidateRect(GetClientRect());
+}
+
+void Window::InvalidateRect(const QRect& r) {
+    const QRect area = r.intersected(GetClientRect());
+    if (area.isEmpty()) {
+        return;
+    }
+    m_invalid += area;
+    update(area);
+}
+
+void Window::UpdateWindow() {
+    if (m_painting || m_invalid.isEmpty()) {
+        return;
+    }
+    const QRegion painted = m_invalid;
+    PaintInvalid();
+    ShowNow(painted);
+}
+
+void Window::PaintInvalid() {
+    if (m_painting) {
+        return;
+    }
+    const QRegion region = m_invalid.intersected(GetClientRect());
+    m_invalid = QRegion();
+    if (region.isEmpty()) {
+        return;
+    }
+    {
+        QPainter eraser(&m_screen);
+        eraser.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) {
+            eraser.fillRect(r, EraseColor());
+        }
+    }
+    Surface dc(&m_screen, region);
+    m_painting = true;
+    ++s_paintDepth;
+    OnPaint(dc, region.boundingRect());
+    --s_paintDepth;
+    m_painting = false;
+}
+
+void Window::ShowNow(const QRegion& region) {
+    if (!isVisible()) {
+        return;
+    }
+    if (s_paintDepth > 0) {
+        update(region);
+    } else {
+        repaint(region);
+    }
+}
+
+void Window::OnPaint(Surface&, const QRect&) {}
+
+void Window::paintEvent(QPaintEvent* event) {
+    PaintInvalid();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_screen, event->rect());
+}
+
+void Window::resizeEvent(QResizeEvent*) {
+    if (m_screen.size() == size()) {
+        return;
+    }
+    QImage resized(size(), m_screen.format());
+    resized.fill(EraseColor());
+    {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_screen);
+    }
+    m_screen = resized;
+    Invalidate();
+}
+
+void Window::SetCapture() {
+    if (s_capture != nullptr && s_capture != this) {
+        s_capture->releaseMouse();
+    }
+    s_capture = this;
+    grabMouse();
+}
+
+void Window::ReleaseCapture() {
+    Window* holder = s_capture;
+    s_capture = nullptr;
+    if (holder != nullptr) {
+        holder->releaseMouse();
+    }
+}
+
+bool Window::HasCapture() const {
+    return s_capture == this;
+}
+
+void Window::MoveWindow(const QRect& rect) {
+    setGeometry(rect);
+}
+
+QRect Window::GetWindowRect() const {
+    if (isWindow()) {
+        return frameGeometry();
+    }
+    return QRect(mapToGlobal(QPoint(0, 0)), size());
+}
+
+void Window::ShowWindow(bool show) {
+    setVisible(show);
+}
+
+void Window::Minimize() {
+    window()->showMinimized();
+}
+
+void Window::DestroyWindow() {
+    if (m_destroyed) {
+        return;
+    }
+    m_destroyed = true;
+    if (s_capture == this) {
+        ReleaseCapture();
+    }
+    // A parent hears of its end before its children, as they go with it.
+    OnDestroy();
+    for (QObject* child : children()) {
+        if (auto* window = dynamic_cast<Window*>(child)) {
+            window->DestroyWindow();
+        }
+    }
+    hide();
+    if (m_modalLoop != nullptr) {
+        m_modalLoop->quit();
+    }
+}
+
+void Window::RefreshCursor() {
+    if (const QCursor* cursor = OnSetCursor()) {
+        setCursor(*cursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(point);
+    } else if (event->button() == Qt::RightButton) {
+        OnRButtonDown(point);
+    }
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonUp(event->position().toPoint());
+    }
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(event->position().toPoint());
+    RefreshCursor();
+}
+
+void Window::enterEvent(QEnterEvent*) {
+    RefreshCursor();
+}
+
+void Window::focusInEvent(QFocusEvent*) {
+    OnSetFocus();
+}
+
+void Window::focusOutEvent(QFocusEvent*) {
+    OnKillFocus();
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    OnCloseRequest();
+}
+
+void RunModal(Window& window) {
+    if (window.IsDestroyed()) {
+        return;
+    }
+    QEventLoop loop;
+    window.m_modalLoop = &loop;
+    loop.exec();
+    window.m_modalLoop = nullptr;
+}
+
+} // namespace platform

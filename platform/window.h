@@ -18,6 +18,8 @@
 #include <QRegion>
 #include <QWidget>
 
+class QEventLoop;
+
 namespace platform {
 
 class Window;
@@ -91,12 +93,18 @@ protected:
 
 private:
     friend class WindowDC;
+    friend void RunModal(Window& window);
     void PaintInvalid();
+    // Puts what the screen image holds in region on the display now.
+    void ShowNow(const QRegion& region);
     void RefreshCursor();
+    QColor EraseColor() const;
 
     QImage m_screen;
     QRegion m_invalid;
     bool m_destroyed = false;
+    bool m_painting = false;
+    QEventLoop* m_modalLoop = nullptr;
 };
 
 // Runs the event loop until window is destroyed.
