@@ -1,1 +1,369 @@
-// placeholder until implemented
+#include "platform/sockets.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr int SEND_FLAGS = MSG_DONTROUTE | MSG_NOSIGNAL;
+
+sockaddr_in SocketAddress(Ipv4 address, std::uint16_t port) {
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = address;
+    sa.sin_port = htons(port);
+    return sa;
+}
+
+const sockaddr* AsGeneric(const sockaddr_in& sa) {
+    return reinterpret_cast<const sockaddr*>(&sa);
+}
+
+int Outcome(int result) {
+    return result == 0 ? SOCK_OK : SOCK_FAILED;
+}
+
+int SetFlag(const Socket& socket, int level, int option) {
+    const int on = 1;
+    return Outcome(setsockopt(socket.Fd(), level, option, &on, sizeof on));
+}
+
+int SetNonBlocking(int fd, bool nonBlocking) {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0) {
+        return SOCK_FAILED;
+    }
+    return Outcome(fcntl(fd, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK));
+}
+
+// poll() that resumes after a signal without extending the overall time.
+int PollFor(pollfd* fds, nfds_t count, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const int ready = poll(fds, count, timeoutMs);
+        if (ready >= 0 || errno != EINTR) {
+            return ready;
+        }
+        if (timeoutMs >= 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            timeoutMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+    }
+}
+
+bool IsTransient(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
+
+// Drops a failed or unfinished connection attempt, so the socket can connect anew.
+void AbandonConnect(int fd) {
+    sockaddr unspecified{};
+    unspecified.sa_family = AF_UNSPEC;
+    connect(fd, &unspecified, sizeof unspecified);
+}
+
+int AwaitConnect(int fd, int timeoutMs) {
+    pollfd wait{fd, POLLOUT, 0};
+    const int ready = PollFor(&wait, 1, timeoutMs);
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (ready < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+        return SOCK_FAILED;
+    }
+    return SOCK_OK;
+}
+
+// The first IPv4 address of an interface that satisfies wanted, or 0.
+template <typename Predicate> Ipv4 FindInterfaceAddress(Predicate wanted) {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) {
+        return 0;
+    }
+    Ipv4 found = 0;
+    for (const ifaddrs* i = interfaces; i != nullptr && found == 0; i = i->ifa_next) {
+        if (i->ifa_addr != nullptr && i->ifa_addr->sa_family == AF_INET) {
+            const Ipv4 address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr;
+            found = wanted(address, i->ifa_flags) ? address : 0;
+        }
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+} // namespace
+
+Socket::Socket(Socket&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+
+Socket& Socket::operator=(Socket&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_fd = std::exchange(other.m_fd, -1);
+    }
+    return *this;
+}
+
+void Socket::Close() {
+    if (m_fd >= 0) {
+        close(std::exchange(m_fd, -1));
+    }
+}
+
+StopSignal::StopSignal() : m_fd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+StopSignal::~StopSignal() {
+    if (m_fd >= 0) {
+        close(m_fd);
+    }
+}
+
+void StopSignal::Raise() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(m_fd, &one, sizeof one);
+}
+
+void StopSignal::Clear() {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto drained = read(m_fd, &count, sizeof count);
+}
+
+Socket OpenTcp() {
+    return Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+int Bind(const Socket& socket, Ipv4 address, std::uint16_t port) {
+    const sockaddr_in sa = SocketAddress(address, port);
+    return Outcome(bind(socket.Fd(), AsGeneric(sa), sizeof sa));
+}
+
+int Listen(const Socket& socket, int backlog) {
+    return Outcome(listen(socket.Fd(), backlog));
+}
+
+std::uint16_t LocalPort(const Socket& socket) {
+    sockaddr_in sa{};
+    socklen_t length = sizeof sa;
+    if (getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&sa), &length) != 0) {
+        return 0;
+    }
+    return ntohs(sa.sin_port);
+}
+
+int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer) {
+    // Non-blocking, so a connection that vanishes between poll and accept
+    // cannot leave the caller waiting in accept.
+    if (SetNonBlocking(listener.Fd(), true) != SOCK_OK) {
+        return SOCK_FAILED;
+    }
+    pollfd wait{listener.Fd(), POLLIN, 0};
+    const int ready = PollFor(&wait, 1, timeoutMs);
+    if (ready < 0) {
+        return SOCK_FAILED;
+    }
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    sockaddr_in sa{};
+    socklen_t length = sizeof sa;
+    const int fd = accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&sa), &length, SOCK_CLOEXEC);
+    if (fd < 0) {
+        return IsTransient(errno) ? SOCK_TIMED_OUT : SOCK_FAILED;
+    }
+    accepted = Socket(fd);
+    peer = sa.sin_addr.s_addr;
+    return SOCK_OK;
+}
+
+int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs) {
+    const int fd = socket.Fd();
+    if (SetNonBlocking(fd, true) != SOCK_OK) {
+        return SOCK_FAILED;
+    }
+    const sockaddr_in sa = SocketAddress(address, port);
+    int result = SOCK_OK;
+    if (connect(fd, AsGeneric(sa), sizeof sa) != 0) {
+        result = errno == EINPROGRESS ? AwaitConnect(fd, timeoutMs) : SOCK_FAILED;
+    }
+    if (result != SOCK_OK) {
+        // Linux would refuse the next connect on this socket (ECONNABORTED,
+        // EALREADY) until it is reset.
+        AbandonConnect(fd);
+    }
+    if (SetNonBlocking(fd, false) != SOCK_OK) {
+        return SOCK_FAILED;
+    }
+    return result;
+}
+
+int SetNoDelay(const Socket& socket) {
+    return SetFlag(socket, IPPROTO_TCP, TCP_NODELAY);
+}
+
+int Send(const Socket& socket, std::span<const std::uint8_t> message) {
+    const auto sent = send(socket.Fd(), message.data(), message.size(), SEND_FLAGS);
+    return sent < 0 ? SOCK_FAILED : static_cast<int>(sent);
+}
+
+int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop) {
+    for (;;) {
+        const int wait = WaitReadable(socket, stop, -1);
+        if (wait != SOCK_OK) {
+            return wait;
+        }
+        const auto got = recv(socket.Fd(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+        if (got >= 0) {
+            return static_cast<int>(got);
+        }
+        if (!IsTransient(errno)) {
+            return SOCK_FAILED;
+        }
+    }
+}
+
+Socket OpenUdp() {
+    Socket udp(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP));
+    if (udp.IsOpen() && SetFlag(udp, SOL_SOCKET, SO_REUSEADDR) != SOCK_OK) {
+        udp.Close();
+    }
+    return udp;
+}
+
+int SetMulticastInterface(const Socket& socket, Ipv4 interfaceAddress) {
+    const in_addr address{interfaceAddress};
+    return Outcome(setsockopt(socket.Fd(), IPPROTO_IP, IP_MULTICAST_IF, &address, sizeof address));
+}
+
+int JoinGroup(const Socket& socket, Ipv4 group, Ipv4 interfaceAddress) {
+    const ip_mreq request{in_addr{group}, in_addr{interfaceAddress}};
+    return Outcome(
+        setsockopt(socket.Fd(), IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request));
+}
+
+Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port, Ipv4 group) {
+    Socket udp = OpenUdp();
+    if (!udp.IsOpen() || Bind(udp, ADDRESS_ANY, port) != SOCK_OK) {
+        return Socket();
+    }
+    // Without IP_MULTICAST_IF, MSG_DONTROUTE sends to the group fail with
+    // ENETUNREACH. The join is a formality on Linux and may fail (ENODEV).
+    SetMulticastInterface(udp, interfaceAddress);
+    JoinGroup(udp, group, interfaceAddress);
+    return udp;
+}
+
+int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 address,
+           std::uint16_t port) {
+    const sockaddr_in sa = SocketAddress(address, port);
+    const auto sent =
+        sendto(socket.Fd(), datagram.data(), datagram.size(), SEND_FLAGS, AsGeneric(sa), sizeof sa);
+    return sent < 0 ? SOCK_FAILED : static_cast<int>(sent);
+}
+
+int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop,
+                Sender& from) {
+    for (;;) {
+        const int wait = WaitReadable(socket, stop, -1);
+        if (wait != SOCK_OK) {
+            return wait;
+        }
+        sockaddr_in sa{};
+        socklen_t length = sizeof sa;
+        // With MSG_TRUNC the call returns the datagram's full length.
+        const auto got =
+            recvfrom(socket.Fd(), buffer.data(), buffer.size(), MSG_DONTWAIT | MSG_TRUNC,
+                     reinterpret_cast<sockaddr*>(&sa), &length);
+        if (got < 0) {
+            if (IsTransient(errno)) {
+                continue;
+            }
+            return SOCK_FAILED;
+        }
+        from = Sender{sa.sin_addr.s_addr, ntohs(sa.sin_port)};
+        return static_cast<std::size_t>(got) > buffer.size() ? SOCK_TRUNCATED
+                                                             : static_cast<int>(got);
+    }
+}
+
+int WaitReadable(const Socket& socket, const StopSignal& stop, int timeoutMs) {
+    if (!socket.IsOpen()) {
+        return SOCK_FAILED;
+    }
+    pollfd fds[] = {{stop.Fd(), POLLIN, 0}, {socket.Fd(), POLLIN, 0}};
+    const int ready = PollFor(fds, 2, timeoutMs);
+    if (ready < 0) {
+        return SOCK_FAILED;
+    }
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    if (fds[0].revents != 0) {
+        return SOCK_STOPPED;
+    }
+    // An error or hang-up is readable too: the read that follows reports it.
+    return (fds[1].revents & POLLNVAL) != 0 ? SOCK_FAILED : SOCK_OK;
+}
+
+std::string HostName() {
+    char name[64] = {};
+    // A longer name is cut; the buffer's last byte stays the terminator.
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+std::string ToDotted(Ipv4 address) {
+    char text[INET_ADDRSTRLEN] = {};
+    const in_addr in{address};
+    inet_ntop(AF_INET, &in, text, sizeof text);
+    return text;
+}
+
+std::optional<Ipv4> FromDotted(std::string_view text) {
+    const std::string terminated(text);
+    in_addr address{};
+    if (inet_pton(AF_INET, terminated.c_str(), &address) != 1) {
+        return std::nullopt;
+    }
+    return address.s_addr;
+}
+
+Ipv4 MulticastInterfaceAddress(Ipv4 group) {
+    // Connecting a UDP socket sends nothing; it only asks the routing table
+    // which source address datagrams to the group leave with.
+    Socket probe(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const sockaddr_in target = SocketAddress(group, PORT_DISCOVERY);
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (probe.IsOpen() && connect(probe.Fd(), AsGeneric(target), sizeof target) == 0 &&
+        getsockname(probe.Fd(), reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+        local.sin_addr.s_addr != ADDRESS_ANY) {
+        return local.sin_addr.s_addr;
+    }
+    // No route to the group: the first interface that is up and multicast-capable.
+    return FindInterfaceAddress([](Ipv4, unsigned flags) {
+        return (flags & (IFF_UP | IFF_MULTICAST | IFF_LOOPBACK)) == (IFF_UP | IFF_MULTICAST);
+    });
+}
+
+bool IsOwnAddress(Ipv4 address) {
+    return address != 0 &&
+           FindInterfaceAddress([address](Ipv4 own, unsigned) { return own == address; }) != 0;
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+// Thin POSIX socket services for the network layer. Every call reports its
+// outcome as a value: SOCK_OK (or a byte count) on success, SOCK_FAILED on
+// failure, and for the calls that wait, SOCK_STOPPED when their StopSignal
+// was raised and SOCK_TIMED_OUT when their time ran out. No call raises a
+// signal or an exception. Addresses are IPv4 as 32-bit values in network
+// byte order; ports are in host order.
+//
+// A blocked receive is ended by raising its StopSignal, never by closing the
+// socket under it: on Linux close() does not reliably wake a thread blocked
+// on the socket. Stop the waiting thread, join it, then close.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using Ipv4 = std::uint32_t; // network byte order
+
+// a.b.c.d as it lies in memory on the wire: a is the first byte.
+constexpr Ipv4 Ipv4FromOctets(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    if constexpr (std::endian::native == std::endian::big) {
+        return std::uint32_t{a} << 24 | std::uint32_t{b} << 16 | std::uint32_t{c} << 8 | d;
+    } else {
+        return std::uint32_t{d} << 24 | std::uint32_t{c} << 16 | std::uint32_t{b} << 8 | a;
+    }
+}
+
+constexpr Ipv4 ADDRESS_ANY = 0;
+constexpr Ipv4 ADDRESS_LOOPBACK = Ipv4FromOctets(127, 0, 0, 1);
+constexpr Ipv4 GROUP_ALL_HOSTS = Ipv4FromOctets(224, 0, 0, 1);
+
+constexpr std::uint16_t PORT_DISCOVERY = 20000; // every copy's UDP socket
+constexpr std::uint16_t PORT_GAME = 20001;      // a server's listening TCP socket
+constexpr std::uint16_t PORT_KNOCK = 19999;     // source of a knock to a typed address
+
+constexpr int SOCK_OK = 0;
+constexpr int SOCK_FAILED = -1;
+constexpr int SOCK_STOPPED = -2;   // the StopSignal of the wait was raised
+constexpr int SOCK_TIMED_OUT = -3; // nothing happened within the time allowed
+constexpr int SOCK_TRUNCATED = -4; // a datagram longer than the buffer; it is lost
+
+// Owns one socket descriptor and closes it when destroyed. Move-only; an
+// empty Socket (IsOpen() false) is what a failed open returns.
+class Socket {
+public:
+    Socket() = default;
+    explicit Socket(int fd) : m_fd(fd) {}
+    Socket(Socket&& other) noexcept;
+    Socket& operator=(Socket&& other) noexcept;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() { Close(); }
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    void Close();
+
+private:
+    int m_fd = -1;
+};
+
+// Ends the waits of other threads. Once raised it stays raised, so every
+// current and later wait on it returns SOCK_STOPPED, until Clear. Raise may be
+// called from any thread. If the signal could not be made, waits on it simply
+// never stop early.
+class StopSignal {
+public:
+    StopSignal();
+    StopSignal(const StopSignal&) = delete;
+    StopSignal& operator=(const StopSignal&) = delete;
+    ~StopSignal();
+
+    void Raise();
+    void Clear();
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// Where a datagram came from.
+struct Sender {
+    Ipv4 address = 0;
+    std::uint16_t port = 0;
+};
+
+// TCP.
+Socket OpenTcp();
+int Bind(const Socket& socket, Ipv4 address, std::uint16_t port);
+int Listen(const Socket& socket, int backlog);
+// The port a bound socket has (useful after binding port 0); 0 if unknown.
+std::uint16_t LocalPort(const Socket& socket);
+// Accepts a connection that is pending or arrives within timeoutMs, so a
+// knock without a connection never holds the caller: SOCK_OK with accepted
+// and peer set, SOCK_TIMED_OUT, or SOCK_FAILED.
+int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer);
+// Blocks until connected (SOCK_OK), refused or unreachable (SOCK_FAILED), or
+// timeoutMs passed (SOCK_TIMED_OUT). After a failure the same socket may
+// connect again.
+int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs);
+// Sends each message at once instead of holding it back for the next one.
+int SetNoDelay(const Socket& socket);
+// One send of the whole message, MSG_DONTROUTE: the bytes sent, or SOCK_FAILED.
+int Send(const Socket& socket, std::span<const std::uint8_t> message);
+// Waits for bytes and reads what has arrived into a non-empty buffer: the
+// count, 0 when the peer closed the connection, SOCK_STOPPED or SOCK_FAILED.
+int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop);
+
+// UDP. Sockets are opened with SO_REUSEADDR so that several copies on one
+// host can bind the same port.
+Socket OpenUdp();
+int SetMulticastInterface(const Socket& socket, Ipv4 interfaceAddress);
+int JoinGroup(const Socket& socket, Ipv4 group, Ipv4 interfaceAddress);
+// A UDP socket bound to port on every address, sending to the group through
+// interfaceAddress and joined to the group there. Only the bind must succeed:
+// Linux joins the all-hosts group by itself, and a socket whose multicast
+// settings failed still hears unicast datagrams.
+Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port = PORT_DISCOVERY,
+                       Ipv4 group = GROUP_ALL_HOSTS);
+// One datagram, MSG_DONTROUTE: the bytes sent, or SOCK_FAILED.
+int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 address,
+           std::uint16_t port);
+// Waits for one datagram: its length (0 is an empty datagram), SOCK_TRUNCATED
+// when it was longer than the buffer, SOCK_STOPPED or SOCK_FAILED.
+int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop,
+                Sender& from);
+
+// Waits until the socket can be read: SOCK_OK, SOCK_STOPPED, SOCK_TIMED_OUT
+// or SOCK_FAILED. timeoutMs < 0 waits without limit.
+int WaitReadable(const Socket& socket, const StopSignal& stop, int timeoutMs);
+
+// Host names and addresses.
+std::string HostName(); // at most 63 bytes
+std::string ToDotted(Ipv4 address);
+std::optional<Ipv4> FromDotted(std::string_view text); // strictly a.b.c.d
+// The address of the interface that carries datagrams to group, the one a
+// server binds and that peers see; 0 when this host has none.
+Ipv4 MulticastInterfaceAddress(Ipv4 group = GROUP_ALL_HOSTS);
+// True for every IPv4 address of every interface of this host, so that a
+// copy's own datagrams coming back from the group are recognised.
+bool IsOwnAddress(Ipv4 address);
+
+} // namespace platform
