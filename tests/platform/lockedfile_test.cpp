@@ -88,10 +88,11 @@ TEST_F(LockedFileTest, AHolderThatDiesReleasesTheFile) {
     const pid_t child = ::fork();
     if (child == 0) {
         LockedFile file;
-        file.Open(m_path);
-        ::_exit(0);
+        ::_exit(file.Open(m_path) ? 0 : 1);
     }
-    ::waitpid(child, nullptr, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not open";
     LockedFile file;
     EXPECT_TRUE(file.Open(m_path));
 }
