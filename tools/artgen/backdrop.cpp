@@ -1,0 +1,124 @@
+#include "tools/artgen/art.h"
+#include "tools/artgen/effects.h"
+#include "tools/artgen/lettering.h"
+#include "tools/artgen/palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace artgen {
+
+namespace {
+
+QImage TileImage() {
+    QImage tile(50, 50, QImage::Format_RGB32);
+    tile.fill(QColor(ART_TILE));
+    return tile;
+}
+
+// The name, drawn tall and heavy: the window squeezes this picture to 130 x 19.
+QImage TitleImage() {
+    QImage title = NewCanvas(QSize(155, 33), QColor(ART_TILE));
+    QPainter painter(&title);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath name =
+        TextInBox(FACE_SANS_BOLD, "Kelvora", QRectF(5, 3, 143, 25), FIT_STRETCH);
+    PaintHalo(painter, name, QColor(0, 60, 100, 150), 2, QPointF(2, 2.5));
+    PaintInked(
+        painter, name,
+        {QColor(48, 104, 178), QColor(ART_NAVY_DEEP), QColor(ART_IVORY), 2.2, Qt::transparent, {}});
+    painter.end();
+    return title.convertToFormat(QImage::Format_RGB32);
+}
+
+enum CaptionGlyph { GLYPH_CROSS, GLYPH_BAR, GLYPH_ARROW_RIGHT, GLYPH_ARROW_LEFT };
+
+QPainterPath GlyphStroke(CaptionGlyph glyph) {
+    QPainterPath stroke;
+    switch (glyph) {
+    case GLYPH_CROSS:
+        stroke.moveTo(6.5, 6.5);
+        stroke.lineTo(13.5, 13.5);
+        stroke.moveTo(13.5, 6.5);
+        stroke.lineTo(6.5, 13.5);
+        break;
+    case GLYPH_BAR:
+        stroke.moveTo(6, 13);
+        stroke.lineTo(14, 13);
+        break;
+    case GLYPH_ARROW_RIGHT:
+    case GLYPH_ARROW_LEFT:
+        stroke.moveTo(5.5, 14.5);
+        stroke.cubicTo(5.5, 10, 8, 8, 11.5, 8);
+        break;
+    }
+    return stroke;
+}
+
+QPainterPath GlyphHead(CaptionGlyph glyph) {
+    QPainterPath head;
+    if (glyph == GLYPH_ARROW_RIGHT || glyph == GLYPH_ARROW_LEFT) {
+        head.moveTo(10.5, 4);
+        head.lineTo(15.5, 8);
+        head.lineTo(10.5, 12);
+        head.closeSubpath();
+    }
+    return head;
+}
+
+// A small glossy key in the caption strip. Its face leaves the last row and column to the
+// background, since the menu buttons may overlap the strip's bottom row.
+QImage CaptionButton(CaptionGlyph glyph, const QColor& faceTop, const QColor& faceBottom) {
+    QImage button = NewCanvas(QSize(20, 20), QColor(ART_TILE));
+    QPainter painter(&button);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(1.5, 1.5, 17, 17);
+    QLinearGradient shade(face.topLeft(), face.bottomLeft());
+    shade.setColorAt(0, faceTop);
+    shade.setColorAt(1, faceBottom);
+    painter.setPen(QPen(faceBottom.darker(170), 1));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(face, 4, 4);
+    QLinearGradient gloss(0, 2.5, 0, 10);
+    gloss.setColorAt(0, QColor(255, 255, 255, 120));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gloss);
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 15, 8), 3, 3);
+
+    if (glyph == GLYPH_ARROW_LEFT) {
+        painter.setTransform(QTransform(-1, 0, 0, 1, 20, 0));
+    }
+    const QPainterPath stroke = GlyphStroke(glyph);
+    const QPainterPath head = GlyphHead(glyph);
+    const QColor shadow = faceBottom.darker(220);
+    for (const auto& [colour, offset] :
+         {std::pair{shadow, QPointF(0.6, 1)}, std::pair{QColor(ART_IVORY), QPointF(0, 0)}}) {
+        painter.setPen(QPen(colour, 2.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(stroke.translated(offset));
+        painter.setPen(QPen(colour, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(colour);
+        painter.drawPath(head.translated(offset));
+    }
+    painter.end();
+    return button.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+ArtPieces PaintBackdrop() {
+    const QColor navyTop(52, 112, 184);
+    const QColor navyBottom(ART_NAVY);
+    return {
+        {"image/171.jpg", TileImage()},
+        {"image/178.jpg", TitleImage()},
+        {"bitmap/193.bmp", CaptionButton(GLYPH_CROSS, QColor(236, 96, 78), QColor(168, 34, 26))},
+        {"bitmap/194.bmp", CaptionButton(GLYPH_BAR, navyTop, navyBottom)},
+        {"bitmap/192.bmp", CaptionButton(GLYPH_ARROW_RIGHT, navyTop, navyBottom)},
+        {"bitmap/195.bmp", CaptionButton(GLYPH_ARROW_LEFT, navyTop, navyBottom)},
+    };
+}
+
+} // namespace artgen

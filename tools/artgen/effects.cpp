@@ -1,0 +1,107 @@
+#include "tools/artgen/effects.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace artgen {
+
+QImage NewCanvas(QSize size, const QColor& fill) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(fill);
+    return canvas;
+}
+
+namespace {
+
+// One box-filter pass along a line of count pixels, step pixels apart.
+void BoxPass(QRgb* first, int count, int step, int radius) {
+    std::vector<QRgb> line(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        line[static_cast<size_t>(i)] = first[i * step];
+    }
+    auto at = [&](int i) {
+        return line[static_cast<size_t>(std::clamp(i, 0, count - 1))];
+    };
+    std::array<int, 4> sum{};
+    auto add = [&](QRgb pixel, int sign) {
+        sum[0] += sign * qAlpha(pixel);
+        sum[1] += sign * qRed(pixel);
+        sum[2] += sign * qGreen(pixel);
+        sum[3] += sign * qBlue(pixel);
+    };
+    for (int i = -radius; i <= radius; ++i) {
+        add(at(i), 1);
+    }
+    const int width = 2 * radius + 1;
+    for (int i = 0; i < count; ++i) {
+        first[i * step] = qRgba(sum[1] / width, sum[2] / width, sum[3] / width, sum[0] / width);
+        add(at(i - radius), -1);
+        add(at(i + radius + 1), 1);
+    }
+}
+
+} // namespace
+
+QImage Blurred(const QImage& image, int radius) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto* pixels = reinterpret_cast<QRgb*>(result.bits());
+    const int w = result.width();
+    const int h = result.height();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            BoxPass(pixels + y * w, w, 1, radius);
+        }
+        for (int x = 0; x < w; ++x) {
+            BoxPass(pixels + x, h, w, radius);
+        }
+    }
+    return result;
+}
+
+void PaintHalo(QPainter& painter, const QPainterPath& shape, const QColor& colour, int radius,
+               QPointF offset) {
+    const QTransform transform = painter.worldTransform();
+    QImage halo =
+        NewCanvas(QSize(painter.device()->width(), painter.device()->height()), Qt::transparent);
+    {
+        QPainter halo_painter(&halo);
+        halo_painter.setRenderHint(QPainter::Antialiasing);
+        halo_painter.setTransform(transform);
+        halo_painter.fillPath(shape.translated(offset), colour);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, Blurred(halo, radius));
+    painter.restore();
+}
+
+void PaintInked(QPainter& painter, const QPainterPath& shape, const InkStyle& style) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto rimPen = [&style](const QColor& colour) {
+        return QPen(colour, 2 * style.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    if (style.shadow.alpha() > 0) {
+        painter.setPen(rimPen(style.shadow));
+        painter.setBrush(style.shadow);
+        painter.drawPath(shape.translated(style.shadowOffset));
+    }
+    if (style.outlineWidth > 0) {
+        painter.setPen(rimPen(style.outline));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(shape);
+    }
+    const QRectF extent = shape.boundingRect();
+    QLinearGradient fill(extent.topLeft(), extent.bottomLeft());
+    fill.setColorAt(0, style.fillTop);
+    fill.setColorAt(1, style.fillBottom);
+    painter.fillPath(shape, fill);
+    painter.restore();
+}
+
+} // namespace artgen

@@ -1,0 +1,194 @@
+#include "tools/artgen/art.h"
+#include "tools/artgen/effects.h"
+#include "tools/artgen/lettering.h"
+#include "tools/artgen/motifs.h"
+#include "tools/artgen/palette.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <vector>
+
+namespace artgen {
+
+namespace {
+
+enum Glow { GLOW_NORMAL, GLOW_LIT };
+
+enum Motif { MOTIF_WARSHIP, MOTIF_RADAR, MOTIF_HELM, MOTIF_LIFEBUOY };
+
+struct WordLine {
+    const char* text;
+    QPointF centre;
+};
+
+// The layout of one menu button, in the pixels of its normal picture.
+struct ButtonLook {
+    QSize size;
+    Motif motif;
+    QRectF motifBox;
+    std::vector<WordLine> words;
+    qreal letterSize;
+    qreal maxWordWidth;
+};
+
+constexpr qreal PLAQUE_MARGIN = 6;
+constexpr qreal PLAQUE_RADIUS = 11;
+
+// A picture of a button: which look, lit or not, and its size as stored.
+struct ButtonPicture {
+    int id;
+    int look;
+    Glow glow;
+    QSize size;
+};
+
+const std::array<ButtonLook, 4>& Looks() {
+    static const std::array<ButtonLook, 4> looks{{
+        {QSize(98, 88), MOTIF_WARSHIP, QRectF(17, 15, 64, 29), {{"корабли", {49, 63}}}, 19, 76},
+        {QSize(112, 65), MOTIF_RADAR, QRectF(14, 14, 37, 37), {{"сеть", {77.5, 32.5}}}, 25, 48},
+        {QSize(142, 68),
+         MOTIF_HELM,
+         QRectF(13, 11, 46, 46),
+         {{"один", {98, 24}}, {"игрок", {98, 45}}},
+         21,
+         70},
+        {QSize(118, 58), MOTIF_LIFEBUOY, QRectF(14, 11, 36, 36), {{"хэлп", {81, 29}}}, 25, 54},
+    }};
+    return looks;
+}
+
+constexpr std::array<ButtonPicture, 8> BUTTON_PICTURES{{
+    {165, 0, GLOW_NORMAL, QSize(98, 88)},
+    {166, 0, GLOW_LIT, QSize(98, 85)},
+    {167, 1, GLOW_NORMAL, QSize(112, 65)},
+    {168, 1, GLOW_LIT, QSize(112, 65)},
+    {170, 2, GLOW_NORMAL, QSize(142, 68)},
+    {169, 2, GLOW_LIT, QSize(142, 68)},
+    {177, 3, GLOW_NORMAL, QSize(118, 58)},
+    {176, 3, GLOW_LIT, QSize(118, 58)},
+}};
+
+InkStyle MotifInk(Glow glow) {
+    if (glow == GLOW_LIT) {
+        return {QColor(ART_GOLD_LIGHT), QColor(ART_GOLD), QColor(ART_NAVY_DEEP), 1.3,
+                QColor(0, 0, 0, 80),    QPointF(1, 1.5)};
+    }
+    return {QColor(ART_IVORY),   QColor(176, 220, 246), QColor(ART_NAVY_DEEP), 1.3,
+            QColor(0, 0, 0, 80), QPointF(1, 1.5)};
+}
+
+InkStyle WordInk(Glow glow) {
+    InkStyle ink = MotifInk(glow);
+    ink.outlineWidth = 1.6;
+    return ink;
+}
+
+void PaintPlaque(QPainter& painter, const QRectF& plaque, Glow glow) {
+    QPainterPath outline;
+    outline.addRoundedRect(plaque, PLAQUE_RADIUS, PLAQUE_RADIUS);
+    const bool lit = glow == GLOW_LIT;
+    if (lit) {
+        PaintHalo(painter, outline, QColor(255, 246, 170, 255), 2);
+    } else {
+        PaintHalo(painter, outline, QColor(0, 50, 86, 130), 2, QPointF(1.5, 2));
+    }
+    QLinearGradient body(plaque.topLeft(), plaque.bottomLeft());
+    body.setColorAt(0, lit ? QColor(74, 160, 228) : QColor(40, 96, 168));
+    body.setColorAt(1, lit ? QColor(24, 86, 166) : QColor(12, 40, 92));
+    painter.setPen(QPen(lit ? QColor(ART_GOLD) : QColor(ART_NAVY_DEEP), lit ? 1.8 : 1.4));
+    painter.setBrush(body);
+    painter.drawPath(outline);
+
+    painter.setPen(QPen(QColor(255, 255, 255, lit ? 110 : 70), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(plaque.adjusted(2, 2, -2, -2), PLAQUE_RADIUS - 2, PLAQUE_RADIUS - 2);
+
+    const QRectF gloss = plaque.adjusted(3, 3, -3, -plaque.height() / 2);
+    QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
+    shine.setColorAt(0, QColor(255, 255, 255, lit ? 90 : 60));
+    shine.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shine);
+    painter.drawRoundedRect(gloss, PLAQUE_RADIUS - 3, PLAQUE_RADIUS - 3);
+}
+
+void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
+    const InkStyle ink = MotifInk(glow);
+    const QRectF& box = look.motifBox;
+    switch (look.motif) {
+    case MOTIF_WARSHIP: {
+        PaintInked(painter, WarshipShape(box.adjusted(0, 0, 0, -6)), ink);
+        InkStyle sea = ink;
+        sea.fillTop = sea.fillBottom =
+            glow == GLOW_LIT ? QColor(150, 232, 255) : QColor(96, 196, 240);
+        sea.outlineWidth = 0.9;
+        PaintInked(painter,
+                   WavesShape(QRectF(box.left() - 3, box.bottom() - 4, box.width() + 6, 4), 5, 1.6),
+                   sea);
+        break;
+    }
+    case MOTIF_RADAR: {
+        QPainterPath bezel;
+        bezel.addEllipse(box);
+        bezel = bezel.subtracted([&box] {
+            QPainterPath screen;
+            screen.addEllipse(box.adjusted(4, 4, -4, -4));
+            return screen;
+        }());
+        PaintRadarScreen(painter, box.adjusted(4, 4, -4, -4),
+                         glow == GLOW_LIT ? QColor(150, 255, 170) : QColor(90, 230, 140));
+        PaintInked(painter, bezel, ink);
+        break;
+    }
+    case MOTIF_HELM:
+        PaintInked(painter, HelmShape(box), ink);
+        break;
+    case MOTIF_LIFEBUOY: {
+        PaintInked(painter, LifebuoyShape(box), ink);
+        painter.fillPath(LifebuoyBands(box),
+                         glow == GLOW_LIT ? QColor(244, 72, 56) : QColor(ART_SIGNAL_RED));
+        break;
+    }
+    }
+}
+
+// A button is drawn at its normal size; the lit picture of the first button, a few rows
+// shorter, is the same drawing squeezed, so both look alike once the window stretches them.
+QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored) {
+    QImage canvas = NewCanvas(look.size, QColor(ART_TILE));
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plaque =
+        QRectF(QPointF(0, 0), QSizeF(look.size))
+            .adjusted(PLAQUE_MARGIN, PLAQUE_MARGIN, -PLAQUE_MARGIN, -PLAQUE_MARGIN);
+    PaintPlaque(painter, plaque, glow);
+    PaintMotif(painter, look, glow);
+    for (const WordLine& word : look.words) {
+        PaintInked(painter,
+                   TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), look.letterSize,
+                               word.centre, look.maxWordWidth),
+                   WordInk(glow));
+    }
+    painter.end();
+    if (stored != look.size) {
+        canvas = canvas.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return canvas.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+ArtPieces PaintMenuButtons() {
+    ArtPieces pieces;
+    for (const ButtonPicture& picture : BUTTON_PICTURES) {
+        const ButtonLook& look = Looks()[static_cast<size_t>(picture.look)];
+        pieces.push_back({QString("image/%1.jpg").arg(picture.id),
+                          ButtonImage(look, picture.glow, picture.size)});
+    }
+    return pieces;
+}
+
+} // namespace artgen
