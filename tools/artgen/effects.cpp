@@ -69,10 +69,10 @@ void PaintHalo(QPainter& painter, const QPainterPath& shape, const QColor& colou
     QImage halo =
         NewCanvas(QSize(painter.device()->width(), painter.device()->height()), Qt::transparent);
     {
-        QPainter halo_painter(&halo);
-        halo_painter.setRenderHint(QPainter::Antialiasing);
-        halo_painter.setTransform(transform);
-        halo_painter.fillPath(shape.translated(offset), colour);
+        QPainter haloPainter(&halo);
+        haloPainter.setRenderHint(QPainter::Antialiasing);
+        haloPainter.setTransform(transform);
+        haloPainter.fillPath(shape.translated(offset), colour);
     }
     painter.save();
     painter.resetTransform();

@@ -18,10 +18,9 @@ struct FaceFile {
     const char* style;
 };
 
-constexpr std::array<FaceFile, 4> FACE_FILES{{
+constexpr std::array<FaceFile, 3> FACE_FILES{{
     {FACE_SANS, "DejaVuSans.ttf", "DejaVu Sans", "Book"},
     {FACE_SANS_BOLD, "DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"},
-    {FACE_SANS_CONDENSED_BOLD, "DejaVuSansCondensed-Bold.ttf", "DejaVu Sans", "Condensed Bold"},
     {FACE_SERIF_BOLD, "DejaVuSerif-Bold.ttf", "DejaVu Serif", "Bold"},
 }};
 

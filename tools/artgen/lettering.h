@@ -9,7 +9,7 @@
 namespace artgen {
 
 // The faces of fonts-dejavu-core that the art uses.
-enum FontFace { FACE_SANS, FACE_SANS_BOLD, FACE_SANS_CONDENSED_BOLD, FACE_SERIF_BOLD };
+enum FontFace { FACE_SANS, FACE_SANS_BOLD, FACE_SERIF_BOLD };
 
 // Registers the DejaVu files by path, so the lettering never depends on the machine's font
 // configuration. False when a file is missing.

@@ -52,6 +52,7 @@ QImage FlameImage() {
     core.setColorAt(0.5, QColor(255, 238, 130));
     core.setColorAt(1.0, QColor(255, 186, 48));
     painter.fillPath(StarPath(centre, {5.6, 4.8, 5.4, 5.0, 5.7, 4.9, 5.3, 5.1}, 2.8, 0.25), core);
+    painter.end();
     return flame;
 }
 
