@@ -4,7 +4,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -42,12 +41,15 @@ int SetFlag(const Socket& socket, int level, int option) {
     return Outcome(setsockopt(socket.Fd(), level, option, &on, sizeof on));
 }
 
-int SetNonBlocking(int fd, bool nonBlocking) {
+enum class Calls { Block, ReturnAtOnce };
+
+int SetCalls(int fd, Calls calls) {
     const int flags = fcntl(fd, F_GETFL);
     if (flags < 0) {
         return SOCK_FAILED;
     }
-    return Outcome(fcntl(fd, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK));
+    const int wanted = calls == Calls::ReturnAtOnce ? flags | O_NONBLOCK : flags & ~O_NONBLOCK;
+    return Outcome(fcntl(fd, F_SETFL, wanted));
 }
 
 // poll() that resumes after a signal without extending the overall time.
@@ -169,7 +171,7 @@ std::uint16_t LocalPort(const Socket& socket) {
 int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer) {
     // Non-blocking, so a connection that vanishes between poll and accept
     // cannot leave the caller waiting in accept.
-    if (SetNonBlocking(listener.Fd(), true) != SOCK_OK) {
+    if (SetCalls(listener.Fd(), Calls::ReturnAtOnce) != SOCK_OK) {
         return SOCK_FAILED;
     }
     pollfd wait{listener.Fd(), POLLIN, 0};
@@ -193,7 +195,7 @@ int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4&
 
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs) {
     const int fd = socket.Fd();
-    if (SetNonBlocking(fd, true) != SOCK_OK) {
+    if (SetCalls(fd, Calls::ReturnAtOnce) != SOCK_OK) {
         return SOCK_FAILED;
     }
     const sockaddr_in sa = SocketAddress(address, port);
@@ -206,7 +208,7 @@ int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutM
         // EALREADY) until it is reset.
         AbandonConnect(fd);
     }
-    if (SetNonBlocking(fd, false) != SOCK_OK) {
+    if (SetCalls(fd, Calls::Block) != SOCK_OK) {
         return SOCK_FAILED;
     }
     return result;
