@@ -13,6 +13,23 @@
 #include "board/gameevents.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+// A cell by column and row, both 0 to 9 on the board.
+struct CellPos {
+    int col;
+    int row;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+
+// A block of cells; all four bounds are inclusive and lie on the board.
+struct CellSpan {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
 
 // What a board needs from the window that shows it.
 class IBoardHost {
@@ -79,5 +96,49 @@ public:
     std::int16_t m_placedCount = 0;
 
 private:
+    struct ComputerShotResult {
+        CellPos cell;
+        int result;     // RESULT_MISS, RESULT_WOUND, RESULT_KILL or RESULT_FOLLOWUP_MISS
+        CellPos anchor; // the follow-up's anchor, meaningful with RESULT_FOLLOWUP_MISS
+    };
+
+    void Reset();
+    int RestoreFleet();
+
+    // Shot resolution.
+    int CountHits(int col, int row, int stepCol, int stepRow) const;
+    bool IsSunk(int col, int row) const;
+    BoardRect MarkSunk(int col, int row);
+    void ShootAtComputer(int col, int row);
+    void SendNetworkShot(int col, int row);
+    int ApplyShotResult(int answer);
+
+    // Placement.
+    bool FitsAnywhere(int length) const;
+    bool PlaceRandomShips();
+    bool IsPlacingByHand() const;
+    void PlaceByHand();
+    void RedrawOutline(int x, int y, int direction);
+
+    // The computer.
+    ComputerShotResult ComputerShot(std::optional<CellPos> anchor);
+    CellPos ChooseSearchTarget() const;
+    std::optional<CellPos> FindFollowUpTarget(CellPos anchor) const;
+    bool IsFollowUpCandidate(CellPos cell, int stepCol, int stepRow) const;
+    bool HoldsDeck(int col, int row) const;
+    bool HasOpenCell() const;
+
+    // The owner and the window.
+    void Notify(int code, std::intptr_t arg = 0);
+    void NotifyMove(const MoveRecord& record);
+    void Send(std::initializer_list<std::uint8_t> bytes);
+    void Repaint();
+    void RepaintRect(const BoardRect& rect);
+    void RepaintCell(int col, int row);
+
     IBoardHost* m_host;
 };
+
+bool IsOnBoard(int col, int row);
+// The pixel rectangle that covers a block of cells.
+BoardRect ToPixels(const CellSpan& span);

@@ -1,0 +1,223 @@
+// Fleet placement: the rule for one ship, the random fleet, and hand placement
+// with the outline that follows the mouse.
+#include "board/board.h"
+#include "board/random.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FIRST_LENGTH = 4;
+constexpr int RANDOM_DIRECTIONS = 4;
+
+// The cells of a ship, or nothing when it would leave the board.
+std::optional<CellSpan> ShipSpan(int col, int row, int length, int direction) {
+    if (!IsOnBoard(col, row) || length < 1) {
+        return std::nullopt;
+    }
+    CellSpan span{col, row, col, row};
+    switch (direction) {
+    case DIR_RIGHT:
+        span.right = col + length - 1;
+        break;
+    case DIR_DOWN:
+        span.bottom = row + length - 1;
+        break;
+    case DIR_LEFT:
+        span.left = col - length + 1;
+        break;
+    case DIR_UP:
+        span.top = row - length + 1;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!IsOnBoard(span.left, span.top) || !IsOnBoard(span.right, span.bottom)) {
+        return std::nullopt;
+    }
+    return span;
+}
+
+int NextDirection(int direction) {
+    return direction == DIR_UP ? DIR_RIGHT : direction + 1;
+}
+
+// Hand placement goes 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, then 0 for a complete fleet.
+int LengthAfter(int placed) {
+    if (placed >= FLEET_SHIPS) {
+        return 0;
+    }
+    if (placed >= 6) {
+        return 1;
+    }
+    if (placed >= 3) {
+        return 2;
+    }
+    return placed >= 1 ? 3 : 4;
+}
+
+} // namespace
+
+bool CBoard::TryPlaceShip(int x, int y, int length, int direction) {
+    if (x < 0 || y < 0) {
+        return false;
+    }
+    const std::optional<CellSpan> ship =
+        ShipSpan(x / CELL_PIXELS, y / CELL_PIXELS, length, direction);
+    if (!ship) {
+        return false;
+    }
+    for (int r = ship->top; r <= ship->bottom; ++r) {
+        for (int c = ship->left; c <= ship->right; ++c) {
+            if (m_cells[r][c] != CELL_WATER) {
+                return false;
+            }
+        }
+    }
+    for (int r = std::max(ship->top - 1, 0); r <= std::min(ship->bottom + 1, BOARD_SIZE - 1); ++r) {
+        for (int c = std::max(ship->left - 1, 0); c <= std::min(ship->right + 1, BOARD_SIZE - 1);
+             ++c) {
+            m_cells[r][c] = CELL_BORDER;
+        }
+    }
+    for (int r = ship->top; r <= ship->bottom; ++r) {
+        for (int c = ship->left; c <= ship->right; ++c) {
+            m_cells[r][c] = CELL_DECK;
+        }
+    }
+    return true;
+}
+
+bool CBoard::PlaceAtOutline() {
+    return TryPlaceShip(m_cursorX, m_cursorY, m_shipLength, m_direction);
+}
+
+BoardRect CBoard::GetOutlineRect() const {
+    const int x = m_cursorX;
+    const int y = m_cursorY;
+    if (x == -1 && y == -1) {
+        return {0, 0, 0, 0};
+    }
+    const int along = m_shipLength * CELL_PIXELS;
+    switch (m_direction) {
+    case DIR_DOWN:
+        return {x, y, x + CELL_PIXELS, y + along};
+    case DIR_LEFT:
+        return {x + CELL_PIXELS - along, y, x + CELL_PIXELS, y + CELL_PIXELS};
+    case DIR_UP:
+        return {x, y + CELL_PIXELS - along, x + CELL_PIXELS, y + CELL_PIXELS};
+    default:
+        return {x, y, x + along, y + CELL_PIXELS};
+    }
+}
+
+void CBoard::PlaceRandomFleet() {
+    m_shipLength = FIRST_LENGTH;
+    SeedRandom(m_host != nullptr ? m_host->TimeOfDaySeed() : 0);
+    // The small ships go first and can leave the four-decker no room at all;
+    // then only a fresh start can end the draws.
+    while (!PlaceRandomShips()) {
+        std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+    }
+}
+
+// Four one-deckers, three two-deckers, two three-deckers, one four-decker;
+// false, with the ships so far left on the board, when the next one fits nowhere.
+bool CBoard::PlaceRandomShips() {
+    m_placedCount = FIRST_LENGTH;
+    for (int length = 1; length <= m_shipLength; ++length) {
+        for (int placed = 0; placed < m_placedCount; ++placed) {
+            if (!FitsAnywhere(length)) {
+                return false;
+            }
+            for (;;) {
+                const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
+                const int direction = DIR_RIGHT + RandomBelow(RANDOM_DIRECTIONS);
+                if (TryPlaceShip((r / BOARD_SIZE) * CELL_PIXELS, (r % BOARD_SIZE) * CELL_PIXELS,
+                                 length, direction)) {
+                    break;
+                }
+            }
+        }
+        --m_placedCount;
+    }
+    return true;
+}
+
+bool CBoard::FitsAnywhere(int length) const {
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            for (int direction = DIR_RIGHT; direction <= DIR_UP; ++direction) {
+                const std::optional<CellSpan> ship = ShipSpan(col, row, length, direction);
+                if (!ship) {
+                    continue;
+                }
+                bool free = true;
+                for (int r = ship->top; r <= ship->bottom && free; ++r) {
+                    for (int c = ship->left; c <= ship->right && free; ++c) {
+                        free = m_cells[r][c] == CELL_WATER;
+                    }
+                }
+                if (free) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool CBoard::IsPlacingByHand() const {
+    return m_mode == MODE_OWN_BOARD && m_state == BOARD_PLACING && m_shipLength > 0;
+}
+
+void CBoard::OnMouseMove(int x, int y) {
+    if (!IsPlacingByHand() || x < 0 || y < 0) {
+        return;
+    }
+    const int gx = (x / CELL_PIXELS) * CELL_PIXELS;
+    const int gy = (y / CELL_PIXELS) * CELL_PIXELS;
+    if (!ShipSpan(gx / CELL_PIXELS, gy / CELL_PIXELS, m_shipLength, m_direction)) {
+        return;
+    }
+    if (m_cursorX == -1) {
+        m_cursorX = gx;
+        m_cursorY = gy;
+        m_outlineVisible = true;
+        RepaintRect(GetOutlineRect());
+    } else if (gx != m_cursorX || gy != m_cursorY) {
+        RedrawOutline(gx, gy, m_direction);
+    }
+}
+
+void CBoard::OnRightButton() {
+    if (!IsPlacingByHand() || m_cursorX < 0) {
+        return;
+    }
+    const int next = NextDirection(m_direction);
+    if (ShipSpan(m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS, m_shipLength, next)) {
+        RedrawOutline(m_cursorX, m_cursorY, next);
+    }
+}
+
+// Erases the outline on screen before it is drawn in its new place.
+void CBoard::RedrawOutline(int x, int y, int direction) {
+    m_outlineVisible = false;
+    RepaintRect(GetOutlineRect());
+    if (m_host != nullptr) {
+        m_host->UpdateWindow();
+    }
+    m_cursorX = x;
+    m_cursorY = y;
+    m_direction = direction;
+    m_outlineVisible = true;
+    RepaintRect(GetOutlineRect());
+}
+
+void CBoard::PlaceByHand() {
+    if (!m_outlineVisible || m_owner == nullptr || !PlaceAtOutline()) {
+        return;
+    }
+    ++m_placedCount;
+    m_shipLength = LengthAfter(m_placedCount);
+}

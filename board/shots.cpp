@@ -1,0 +1,196 @@
+// Shot resolution: the sinking test, the marking of a sunk ship, and the four
+// ways a shot reaches a board (the player's click against the computer, the
+// player's network shot and its answer, the network opponent's shot).
+#include "board/board.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr std::uint8_t NET_RESULT_TAG = 0x88;
+constexpr int LONGEST_SHIP = 4;
+
+struct Step {
+    int col;
+    int row;
+};
+constexpr Step RIGHT{1, 0};
+constexpr Step LEFT{-1, 0};
+constexpr Step DOWN{0, 1};
+constexpr Step UP{0, -1};
+constexpr Step SINKING_WALKS[] = {RIGHT, LEFT, DOWN, UP};
+
+} // namespace
+
+// Hits of the same ship beyond (col, row) in one direction. Ships never touch,
+// so the walk needs no more than the other decks of the longest ship.
+int CBoard::CountHits(int col, int row, int stepCol, int stepRow) const {
+    int count = 0;
+    for (int c = col + stepCol, r = row + stepRow;
+         count < LONGEST_SHIP - 1 && IsOnBoard(c, r) && m_cells[r][c] == CELL_HIT;
+         c += stepCol, r += stepRow) {
+        ++count;
+    }
+    return count;
+}
+
+bool CBoard::IsSunk(int col, int row) const {
+    return std::none_of(std::begin(SINKING_WALKS), std::end(SINKING_WALKS), [&](Step step) {
+        const int beyond = CountHits(col, row, step.col, step.row) + 1;
+        const int c = col + beyond * step.col;
+        const int r = row + beyond * step.row;
+        return IsOnBoard(c, r) && m_cells[r][c] == CELL_DECK;
+    });
+}
+
+// Marks the ship through (col, row) as sunk and the water around it; returns
+// the marked rectangle in pixels.
+BoardRect CBoard::MarkSunk(int col, int row) {
+    const int right = CountHits(col, row, RIGHT.col, RIGHT.row);
+    const int left = CountHits(col, row, LEFT.col, LEFT.row);
+    const int down = CountHits(col, row, DOWN.col, DOWN.row);
+    const int up = CountHits(col, row, UP.col, UP.row);
+    for (int c = col - left; c <= col + right; ++c) {
+        m_cells[row][c] = CELL_SUNK;
+    }
+    for (int r = row - up; r <= row + down; ++r) {
+        m_cells[r][col] = CELL_SUNK;
+    }
+    const CellSpan ring{std::max(col - left - 1, 0), std::max(row - up - 1, 0),
+                        std::min(col + right + 1, BOARD_SIZE - 1),
+                        std::min(row + down + 1, BOARD_SIZE - 1)};
+    for (int r = ring.top; r <= ring.bottom; ++r) {
+        for (int c = ring.left; c <= ring.right; ++c) {
+            if (m_cells[r][c] != CELL_SUNK) {
+                m_cells[r][c] = CELL_SUNK_BORDER;
+            }
+        }
+    }
+    return ToPixels(ring);
+}
+
+int CBoard::ResolveShot(int col, int row) {
+    if (m_cells[row][col] != CELL_DECK) {
+        m_cells[row][col] = CELL_MISS;
+        return NET_MISS;
+    }
+    m_cells[row][col] = CELL_HIT;
+    if (!IsSunk(col, row)) {
+        return NET_WOUND;
+    }
+    MarkSunk(col, row);
+    return NET_KILL;
+}
+
+void CBoard::ShootAtComputer(int col, int row) {
+    const std::int16_t cell = m_cells[row][col];
+    if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS || cell == CELL_SUNK_BORDER) {
+        return;
+    }
+    ++m_shots;
+    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    if (cell != CELL_DECK) {
+        m_cells[row][col] = CELL_MISS;
+        m_state = BOARD_IDLE;
+        RepaintCell(col, row);
+        NotifyMove(record);
+        Notify(GE_COMPUTER_TURN);
+        return;
+    }
+    ++m_hits;
+    m_cells[row][col] = CELL_HIT;
+    if (IsSunk(col, row)) {
+        RepaintRect(MarkSunk(col, row));
+        ++m_kills;
+        Notify(GE_KILLS_CHANGED);
+        if (m_kills == FLEET_SHIPS) {
+            Notify(GE_WON);
+            m_state = BOARD_IDLE;
+        }
+        record.result = RESULT_KILL;
+    } else {
+        RepaintCell(col, row);
+        record.result = RESULT_WOUND;
+    }
+    NotifyMove(record);
+}
+
+void CBoard::SendNetworkShot(int col, int row) {
+    m_lastShotCol = col;
+    m_lastShotRow = row;
+    const std::int16_t cell = m_cells[row][col];
+    if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS) {
+        return;
+    }
+    // Awaiting before the bytes leave, so that no answer can find the board still aiming.
+    m_state = BOARD_AWAITING;
+    Send({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)});
+}
+
+// The opponent's answer to the player's last network shot at this board.
+int CBoard::ApplyShotResult(int answer) {
+    const int col = m_lastShotCol;
+    const int row = m_lastShotRow;
+    // A byte that answers nothing, or no shot to answer: a confused peer, not a move.
+    if ((answer != NET_MISS && answer != NET_WOUND && answer != NET_KILL) || !IsOnBoard(col, row)) {
+        return 1;
+    }
+    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    ++m_shots;
+    if (answer == NET_MISS) {
+        m_cells[row][col] = CELL_MISS;
+        Notify(GE_SET_TURN, 0);
+        m_state = BOARD_IDLE;
+    } else {
+        ++m_hits;
+        m_cells[row][col] = CELL_HIT;
+        m_state = BOARD_AIMING;
+        record.result = RESULT_WOUND;
+    }
+    if (answer == NET_KILL) {
+        MarkSunk(col, row);
+        ++m_kills;
+        Notify(GE_KILLS_CHANGED);
+        record.result = RESULT_KILL;
+        if (m_kills == FLEET_SHIPS) {
+            Notify(GE_WON);
+            m_state = BOARD_IDLE;
+            Repaint();
+            return 10;
+        }
+    }
+    NotifyMove(record);
+    Repaint();
+    return 1;
+}
+
+void CBoard::OpponentShot(int col, int row) {
+    if (!IsOnBoard(col, row)) {
+        return;
+    }
+    const int answer = ResolveShot(col, row);
+    MoveRecord record{col, row, RESULT_WOUND, SHOOTER_OPPONENT};
+    ++m_shots;
+    if (answer == NET_KILL) {
+        ++m_hits;
+        ++m_kills;
+        Notify(GE_KILLS_CHANGED);
+        // The ordinary answer tells the winner; its tenth kill makes it send the
+        // game-lost byte back, so no notice of our own is needed here.
+        if (m_kills == FLEET_SHIPS) {
+            m_state = BOARD_IDLE;
+            Notify(GE_FLEET_LOST);
+        }
+        record.result = RESULT_KILL;
+    } else if (answer == NET_WOUND) {
+        ++m_hits;
+    }
+    Send({NET_RESULT_TAG, static_cast<std::uint8_t>(answer)});
+    if (answer == NET_MISS) {
+        Notify(GE_YOUR_TURN);
+        record.result = RESULT_MISS;
+    }
+    Repaint();
+    NotifyMove(record);
+}
