@@ -1,0 +1,358 @@
+// Fleet placement: the rule for one ship, the outline of hand placement, the
+// order of lengths, and the random fleet.
+#include "boardtext.h"
+#include "recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+int X(int col) {
+    return col * CELL_PIXELS;
+}
+
+struct PlacementStep {
+    int col;
+    int row;
+    int length;
+    int direction;
+    bool accepted;
+};
+
+TEST(PlaceShip, RefusesShipsThatOverlapOrTouchEvenAtACorner) {
+    const PlacementStep steps[] = {
+        {0, 0, 1, DIR_RIGHT, true},  {2, 0, 1, DIR_RIGHT, true},  {1, 1, 1, DIR_RIGHT, false},
+        {1, 0, 1, DIR_RIGHT, false}, {0, 0, 1, DIR_RIGHT, false}, {3, 1, 2, DIR_DOWN, false},
+        {3, 4, 2, DIR_LEFT, true},
+    };
+    CBoard board;
+    for (const PlacementStep& s : steps) {
+        const Drawing before = BoardRows(board);
+        EXPECT_EQ(board.TryPlaceShip(X(s.col), X(s.row), s.length, s.direction), s.accepted)
+            << s.length << "-decker at " << s.col << "," << s.row;
+        if (!s.accepted) {
+            EXPECT_EQ(BoardRows(board), before) << "a refused ship changed the board";
+        }
+    }
+    EXPECT_EQ(BoardRows(board), FullRows({
+                                    "#-#-",
+                                    "----",
+                                    "",
+                                    ".----",
+                                    ".-##-",
+                                    ".----",
+                                }));
+}
+
+TEST(PlaceShip, RingsTheShipWithBorderCutAtTheEdge) {
+    CBoard board;
+    ASSERT_TRUE(board.TryPlaceShip(0, 0, 4, DIR_RIGHT));
+    EXPECT_EQ(BoardRows(board), FullRows({
+                                    "####-",
+                                    "-----",
+                                }));
+}
+
+struct FitCase {
+    int length;
+    int col;
+    int row;
+    int direction;
+    bool fits;
+};
+
+TEST(PlaceShip, FitsUpToEveryEdgeInEveryDirection) {
+    const FitCase cases[] = {
+        {4, 6, 0, DIR_RIGHT, true},  {4, 7, 0, DIR_RIGHT, false},  {4, 3, 9, DIR_LEFT, true},
+        {4, 2, 9, DIR_LEFT, false},  {4, 9, 6, DIR_DOWN, true},    {4, 9, 7, DIR_DOWN, false},
+        {4, 0, 3, DIR_UP, true},     {4, 0, 2, DIR_UP, false},     {2, 8, 5, DIR_RIGHT, true},
+        {2, 9, 5, DIR_RIGHT, false}, {2, 0, 5, DIR_LEFT, false},   {2, 5, 0, DIR_UP, false},
+        {2, 5, 9, DIR_DOWN, false},  {1, 9, 9, DIR_RIGHT, true},   {1, 9, 9, DIR_DOWN, true},
+        {1, 0, 0, DIR_LEFT, true},   {1, 0, 0, DIR_UP, true},      {1, 10, 0, DIR_LEFT, false},
+        {1, 0, 10, DIR_UP, false},   {1, -1, 0, DIR_RIGHT, false}, {1, 0, -1, DIR_DOWN, false},
+    };
+    for (const FitCase& c : cases) {
+        CBoard board;
+        EXPECT_EQ(board.TryPlaceShip(X(c.col), X(c.row), c.length, c.direction), c.fits)
+            << c.length << "-decker at " << c.col << "," << c.row << " direction " << c.direction;
+        EXPECT_EQ(CountCells(board, CELL_DECK), c.fits ? c.length : 0);
+    }
+}
+
+struct OutlineCase {
+    int direction;
+    int length;
+    BoardRect rect;
+};
+
+TEST(OutlineRect, CoversTheShipFromItsAnchorCell) {
+    const OutlineCase cases[] = {
+        {DIR_RIGHT, 4, {60, 100, 140, 120}}, {DIR_DOWN, 3, {60, 100, 80, 160}},
+        {DIR_LEFT, 2, {40, 100, 80, 120}},   {DIR_UP, 4, {60, 40, 80, 120}},
+        {DIR_RIGHT, 1, {60, 100, 80, 120}},
+    };
+    for (const OutlineCase& c : cases) {
+        CBoard board;
+        board.m_cursorX = 60;
+        board.m_cursorY = 100;
+        board.m_direction = c.direction;
+        board.m_shipLength = c.length;
+        EXPECT_EQ(board.GetOutlineRect(), c.rect) << "direction " << c.direction;
+    }
+    EXPECT_EQ(CBoard().GetOutlineRect(), (BoardRect{0, 0, 0, 0}));
+}
+
+// The own board right after the placement by hand has begun.
+class HandPlacement : public testing::Test {
+protected:
+    HandPlacement() { board.Command(CMD_START_PLACING); }
+
+    Log TakeLog() { return std::exchange(rig.recorder.log, {}); }
+
+    RecordedBoard rig{MODE_OWN_BOARD};
+    CBoard& board = rig.board;
+};
+
+TEST_F(HandPlacement, OutlineAppearsThenErasesBeforeItMoves) {
+    TakeLog();
+    board.OnMouseMove(45, 67);
+    EXPECT_EQ(TakeLog(), Log{"rect 40,60,120,80"});
+    EXPECT_TRUE(board.m_outlineVisible);
+
+    board.OnMouseMove(59, 79);
+    EXPECT_EQ(TakeLog(), Log{}) << "a move within the same cell";
+
+    board.OnMouseMove(60, 160);
+    EXPECT_EQ(TakeLog(), (Log{"rect 40,60,120,80", "update", "rect 60,160,140,180"}));
+    EXPECT_EQ(board.m_cursorX, 60);
+    EXPECT_EQ(board.m_cursorY, 160);
+}
+
+TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
+    board.OnMouseMove(150, 0);
+    EXPECT_EQ(board.m_cursorX, -1) << "never shown where it does not fit";
+    EXPECT_FALSE(board.m_outlineVisible);
+
+    board.OnMouseMove(120, 0);
+    TakeLog();
+    board.OnMouseMove(199, 199);
+    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_EQ(board.m_cursorX, 120);
+    EXPECT_EQ(board.m_cursorY, 0);
+}
+
+TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
+    board.OnRightButton();
+    EXPECT_EQ(board.m_direction, DIR_RIGHT) << "no outline to turn yet";
+
+    board.OnMouseMove(0, 0);
+    TakeLog();
+    board.OnRightButton();
+    EXPECT_EQ(board.m_direction, DIR_DOWN);
+    EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "update", "rect 0,0,20,80"}));
+
+    board.OnRightButton();
+    EXPECT_EQ(board.m_direction, DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(HandPlacement, FourDeckerOnTheBottomRowCannotTurnAtAll) {
+    board.OnMouseMove(5, 185);
+    ASSERT_EQ(board.m_cursorY, 180);
+    for (int press = 0; press < 4; ++press) {
+        board.OnRightButton();
+        EXPECT_EQ(board.m_direction, DIR_RIGHT);
+    }
+}
+
+TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
+    struct Ship {
+        int col;
+        int row;
+        int lengthAfter;
+    };
+    const Ship fleet[] = {{0, 0, 3}, {0, 2, 3}, {4, 2, 2}, {0, 4, 2}, {3, 4, 2},
+                          {6, 4, 1}, {0, 6, 1}, {2, 6, 1}, {4, 6, 1}, {6, 6, 0}};
+    for (const Ship& ship : fleet) {
+        board.OnMouseMove(X(ship.col) + 3, X(ship.row) + 3);
+        // The click's own position does not matter, only the outline's.
+        board.OnLeftButton(199, 199);
+        EXPECT_EQ(board.m_shipLength, ship.lengthAfter) << "after the ship at " << ship.col;
+        EXPECT_EQ(board.Command(CMD_IS_PLACED), ship.lengthAfter == 0 ? 1 : 0);
+    }
+    EXPECT_EQ(board.m_placedCount, FLEET_SHIPS);
+    const Drawing placed = BoardRows(board);
+    EXPECT_EQ(placed, FullRows({
+                          "####-",
+                          "--------",
+                          "###-###-",
+                          "---------",
+                          "##-##-##-",
+                          "---------",
+                          "#-#-#-#-",
+                          "--------",
+                      }));
+
+    board.OnMouseMove(X(8) + 3, X(8) + 3);
+    board.OnLeftButton(X(8) + 3, X(8) + 3);
+    board.OnRightButton();
+    EXPECT_EQ(BoardRows(board), placed);
+    EXPECT_EQ(board.m_placedCount, FLEET_SHIPS);
+    EXPECT_EQ(board.m_state, BOARD_PLACING);
+}
+
+TEST_F(HandPlacement, RefusedClickChangesNothing) {
+    board.OnMouseMove(0, 0);
+    board.OnLeftButton(0, 0);
+    board.OnMouseMove(X(2), X(1));
+    const Drawing before = BoardRows(board);
+    board.OnLeftButton(0, 0);
+    EXPECT_EQ(BoardRows(board), before);
+    EXPECT_EQ(board.m_shipLength, 3);
+    EXPECT_EQ(board.m_placedCount, 1);
+    EXPECT_TRUE(board.m_outlineVisible);
+}
+
+TEST_F(HandPlacement, NeedsAShownOutlineAndAnOwner) {
+    board.OnLeftButton(0, 0);
+    EXPECT_EQ(CountCells(board, CELL_DECK), 0) << "before the outline was shown";
+
+    board.OnMouseMove(0, 0);
+    board.SetOwner(nullptr);
+    board.OnLeftButton(0, 0);
+    EXPECT_EQ(CountCells(board, CELL_DECK), 0) << "without an owner";
+}
+
+TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
+    struct Case {
+        int mode;
+        int state;
+    };
+    const Case cases[] = {{MODE_OWN_BOARD, BOARD_IDLE},
+                          {MODE_OWN_BOARD, BOARD_AIMING},
+                          {MODE_ENEMY_BOARD, BOARD_PLACING}};
+    for (const Case& c : cases) {
+        RecordedBoard rig(c.mode);
+        rig.board.m_state = c.state;
+        rig.board.OnMouseMove(0, 0);
+        rig.board.OnRightButton();
+        rig.board.OnLeftButton(0, 0);
+        EXPECT_EQ(rig.board.m_cursorX, -1) << "mode " << c.mode << ", state " << c.state;
+        EXPECT_EQ(rig.board.m_direction, DIR_RIGHT);
+        EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
+        EXPECT_EQ(rig.recorder.log, Log{});
+    }
+}
+
+// Every way a fleet can break the rules, found without the board's own
+// placement code: decks that touch (side or corner) merge into one group,
+// so each group must be one straight ship and the lengths must be the fleet's.
+std::string FleetProblem(const CBoard& board) {
+    bool seen[BOARD_SIZE][BOARD_SIZE] = {};
+    std::vector<int> lengths;
+    const auto isDeck = [&](int c, int r) {
+        return IsOnBoard(c, r) && board.Cell(c, r) == CELL_DECK;
+    };
+    for (int r = 0; r < BOARD_SIZE; ++r) {
+        for (int c = 0; c < BOARD_SIZE; ++c) {
+            const bool nearDeck = [&] {
+                for (int dr = -1; dr <= 1; ++dr) {
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        if ((dr != 0 || dc != 0) && isDeck(c + dc, r + dr)) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            }();
+            const std::int16_t expected =
+                isDeck(c, r) ? CELL_DECK : (nearDeck ? CELL_BORDER : CELL_WATER);
+            if (board.Cell(c, r) != expected) {
+                return "wrong code at " + std::to_string(c) + "," + std::to_string(r);
+            }
+            if (!isDeck(c, r) || seen[r][c]) {
+                continue;
+            }
+            std::vector<CellPos> group;
+            std::vector<CellPos> todo = {{c, r}};
+            seen[r][c] = true;
+            while (!todo.empty()) {
+                const CellPos cell = todo.back();
+                todo.pop_back();
+                group.push_back(cell);
+                for (int dr = -1; dr <= 1; ++dr) {
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        const int nc = cell.col + dc;
+                        const int nr = cell.row + dr;
+                        if (isDeck(nc, nr) && !seen[nr][nc]) {
+                            seen[nr][nc] = true;
+                            todo.push_back({nc, nr});
+                        }
+                    }
+                }
+            }
+            const auto [minCol, maxCol] = std::minmax_element(
+                group.begin(), group.end(), [](auto a, auto b) { return a.col < b.col; });
+            const auto [minRow, maxRow] = std::minmax_element(
+                group.begin(), group.end(), [](auto a, auto b) { return a.row < b.row; });
+            const int width = maxCol->col - minCol->col + 1;
+            const int height = maxRow->row - minRow->row + 1;
+            if (std::min(width, height) != 1 || std::max(width, height) != int(group.size())) {
+                return "a bent or touching ship at " + std::to_string(c) + "," + std::to_string(r);
+            }
+            lengths.push_back(int(group.size()));
+        }
+    }
+    std::sort(lengths.begin(), lengths.end());
+    if (lengths != std::vector<int>{1, 1, 1, 1, 2, 2, 2, 3, 3, 4}) {
+        return "not the ten ships of a fleet";
+    }
+    return "";
+}
+
+TEST(RandomFleet, AlwaysHoldsTenShipsThatNeverTouch) {
+    // Among these seeds are several whose draws leave the four-decker no room,
+    // so the placement must start the fleet again.
+    for (unsigned seed = 0; seed < 600; ++seed) {
+        BoardRecorder host;
+        host.seed = seed;
+        CBoard board(&host);
+        board.SetMode(MODE_ENEMY_BOARD);
+        board.Command(CMD_RANDOM_FLEET);
+        EXPECT_EQ(FleetProblem(board), "") << "seed " << seed;
+        EXPECT_EQ(board.m_placedCount, 0);
+        EXPECT_EQ(board.m_shipLength, 4);
+        EXPECT_EQ(board.Command(CMD_IS_PLACED), 0) << "not placed by hand";
+    }
+}
+
+TEST(RandomFleet, SameTimeOfDayGivesTheSameFleet) {
+    BoardRecorder host;
+    host.seed = 23 + 59 + 58;
+    CBoard first(&host);
+    CBoard second(&host);
+    DrawBoard(second, {"xXo~", "#"});
+    first.Command(CMD_RANDOM_FLEET);
+    second.Command(CMD_RANDOM_FLEET);
+    EXPECT_EQ(BoardRows(first), BoardRows(second));
+
+    host.seed = 1;
+    second.Command(CMD_RANDOM_FLEET);
+    EXPECT_NE(BoardRows(first), BoardRows(second)) << "the seed is not used";
+}
+
+TEST(RandomFleet, StartsAgainWhenTheFourDeckerFitsNowhere) {
+    // With this seed the nine smaller ships leave no room for the four-decker.
+    constexpr unsigned NO_ROOM_SEED = 24;
+    BoardRecorder host;
+    host.seed = NO_ROOM_SEED;
+    CBoard board(&host);
+    board.Command(CMD_RANDOM_FLEET);
+    EXPECT_EQ(FleetProblem(board), "");
+}
+
+} // namespace

@@ -1,0 +1,542 @@
+// Shot resolution: sinking and marking, and every path a shot takes, with its
+// counters, state, repaints and notifications in order.
+#include "boardtext.h"
+#include "casename.h"
+#include "recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Shot {
+    int col;
+    int row;
+    int answer;
+};
+
+struct SinkingCase {
+    const char* name;
+    Drawing before;
+    std::vector<Shot> shots;
+    Drawing after;
+};
+
+class Sinking : public testing::TestWithParam<SinkingCase> {};
+
+TEST_P(Sinking, AnswersEachShotAndMarksTheSunkShip) {
+    const SinkingCase& c = GetParam();
+    CBoard board;
+    DrawBoard(board, c.before);
+    for (const Shot& shot : c.shots) {
+        EXPECT_EQ(board.ResolveShot(shot.col, shot.row), shot.answer)
+            << "shot at " << shot.col << "," << shot.row;
+    }
+    EXPECT_EQ(BoardRows(board), FullRows(c.after));
+}
+
+const SinkingCase SINKING[] = {
+    {"OneDeckerInTheCorner",
+     {
+         "#-",
+         "--",
+     },
+     {{0, 0, NET_KILL}},
+     {
+         "X~",
+         "~~",
+     }},
+    {"OneDeckerInTheFarCorner",
+     FromRow(8,
+             {
+                 "........--",
+                 "........-#",
+             }),
+     {{9, 9, NET_KILL}},
+     FromRow(8,
+             {
+                 "........~~",
+                 "........~X",
+             })},
+    {"WoundLeavesTheRestAfloat", {"##"}, {{0, 0, NET_WOUND}}, {"x#"}},
+    {"FloatingShipTwoCellsAwayKeepsItsMarks",
+     {"#.x#"},
+     {{0, 0, NET_KILL}},
+     {
+         "X~x#",
+         "~~",
+     }},
+    {"MissInsideALaterSunkRingBecomesRing",
+     {
+         "o",
+         ".#o",
+     },
+     {{1, 1, NET_KILL}},
+     {
+         "~~~",
+         "~X~",
+         "~~~",
+     }},
+    {"ThreeDeckerMiddleThenLeftThenRight",
+     {"###"},
+     {{1, 0, NET_WOUND}, {0, 0, NET_WOUND}, {2, 0, NET_KILL}},
+     {
+         "XXX~",
+         "~~~~",
+     }},
+    {"ThreeDeckerMiddleThenRightThenLeft",
+     {"###"},
+     {{1, 0, NET_WOUND}, {2, 0, NET_WOUND}, {0, 0, NET_KILL}},
+     {
+         "XXX~",
+         "~~~~",
+     }},
+    {"UprightTwoDeckerAtTheRightEdge",
+     FromRow(3,
+             {
+                 ".........#",
+                 ".........#",
+             }),
+     {{9, 4, NET_WOUND}, {9, 3, NET_KILL}},
+     FromRow(2,
+             {
+                 "........~~",
+                 "........~X",
+                 "........~X",
+                 "........~~",
+             })},
+    {"WaterAndBorderAreMisses", {"#-."}, {{1, 0, NET_MISS}, {2, 0, NET_MISS}}, {"#oo"}},
+    {"RepeatedShotAtAHitDeckIsAMiss", {"x#"}, {{0, 0, NET_MISS}}, {"o#"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ships, Sinking, testing::ValuesIn(SINKING), ByCaseName());
+
+struct FourDeckerCase {
+    const char* name;
+    int topRow;
+    Drawing sunk;
+};
+
+class UprightFourDecker : public testing::TestWithParam<FourDeckerCase> {};
+
+TEST_P(UprightFourDecker, SinksOnTheLastDeckInEveryOrderOfHits) {
+    const FourDeckerCase& c = GetParam();
+    std::array<int, 4> order = {0, 1, 2, 3};
+    do {
+        CBoard board;
+        for (int deck = 0; deck < 4; ++deck) {
+            board.m_cells[c.topRow + deck][0] = CELL_DECK;
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(board.ResolveShot(0, c.topRow + order[i]), i < 3 ? NET_WOUND : NET_KILL)
+                << "shot " << i << " of order " << order[0] << order[1] << order[2] << order[3];
+        }
+        EXPECT_EQ(BoardRows(board), FullRows(c.sunk))
+            << "order " << order[0] << order[1] << order[2] << order[3];
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+const FourDeckerCase FOUR_DECKERS[] = {
+    {"AtTheTop",
+     0,
+     {
+         "X~",
+         "X~",
+         "X~",
+         "X~",
+         "~~",
+     }},
+    {"InTheMiddle", 3,
+     FromRow(2,
+             {
+                 "~~",
+                 "X~",
+                 "X~",
+                 "X~",
+                 "X~",
+                 "~~",
+             })},
+    {"AtTheBottom", 6,
+     FromRow(5,
+             {
+                 "~~",
+                 "X~",
+                 "X~",
+                 "X~",
+                 "X~",
+             })},
+};
+
+INSTANTIATE_TEST_SUITE_P(Column0, UprightFourDecker, testing::ValuesIn(FOUR_DECKERS), ByCaseName());
+
+// Counters after a path, as shots / hits / kills.
+struct Counters {
+    int shots;
+    int hits;
+    int kills;
+    friend bool operator==(const Counters&, const Counters&) = default;
+};
+
+Counters CountersOf(const CBoard& board) {
+    return {board.m_shots, board.m_hits, board.m_kills};
+}
+
+void PrintTo(const Counters& c, std::ostream* os) {
+    *os << c.shots << " shots, " << c.hits << " hits, " << c.kills << " kills";
+}
+
+// The player clicks the computer's board. Cells are clicked off their corner
+// to show that any pixel of a cell names it.
+struct ClickCase {
+    const char* name;
+    Drawing before;
+    int killsBefore;
+    CellPos cell;
+    Log log;
+    int stateAfter;
+    Drawing after;
+    Counters counters;
+};
+
+class ClickAgainstComputer : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
+    const ClickCase& c = GetParam();
+    RecordedBoard rig(MODE_ENEMY_BOARD);
+    CBoard& board = rig.board;
+    DrawBoard(board, c.before);
+    board.m_kills = c.killsBefore;
+    board.Command(CMD_AIM);
+
+    board.OnLeftButton(c.cell.col * CELL_PIXELS + 13, c.cell.row * CELL_PIXELS + 19);
+
+    EXPECT_EQ(rig.recorder.log, c.log);
+    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(BoardRows(board), FullRows(c.after));
+    EXPECT_EQ(CountersOf(board), c.counters);
+}
+
+const ClickCase CLICKS[] = {
+    {"MissInWater",
+     {"#-"},
+     0,
+     {3, 2},
+     {"rect 60,40,80,60", "GE_MOVE 3,2,1000,ВЫ", "GE_COMPUTER_TURN"},
+     BOARD_IDLE,
+     {"#-", "", "...o"},
+     {1, 0, 0}},
+    {"MissOnABorder",
+     {"#-"},
+     0,
+     {1, 0},
+     {"rect 20,0,40,20", "GE_MOVE 1,0,1000,ВЫ", "GE_COMPUTER_TURN"},
+     BOARD_IDLE,
+     {"#o"},
+     {1, 0, 0}},
+    {"Wound",
+     {"##-"},
+     0,
+     {1, 0},
+     {"rect 20,0,40,20", "GE_MOVE 1,0,1003,ВЫ"},
+     BOARD_AIMING,
+     {"#x-"},
+     {1, 1, 0}},
+    {"Kill",
+     {"", ".x#"},
+     0,
+     {2, 1},
+     {"rect 0,0,80,60", "GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ"},
+     BOARD_AIMING,
+     {"~~~~", "~XX~", "~~~~"},
+     {1, 1, 1}},
+    {"TenthKillWinsBeforeTheMoveIsLogged",
+     {"#"},
+     9,
+     {0, 0},
+     {"rect 0,0,40,40", "GE_KILLS_CHANGED", "GE_WON", "GE_MOVE 0,0,1004,ВЫ"},
+     BOARD_IDLE,
+     {"X~", "~~"},
+     {1, 1, 10}},
+    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, {}, BOARD_AIMING, {"x#"}, {0, 0, 0}},
+    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
+    {"MissIsRefused", {"o"}, 0, {0, 0}, {}, BOARD_AIMING, {"o"}, {0, 0, 0}},
+    {"RingOfASunkShipIsRefused", {"X~"}, 0, {1, 0}, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS), ByCaseName());
+
+TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
+    struct Case {
+        int mode;
+        int state;
+    };
+    const Case cases[] = {{MODE_ENEMY_BOARD, BOARD_IDLE},
+                          {MODE_ENEMY_BOARD, BOARD_AWAITING},
+                          {MODE_OWN_BOARD, BOARD_AIMING},
+                          {MODE_ROW_LABELS, BOARD_AIMING}};
+    for (const Case& c : cases) {
+        RecordedBoard rig(c.mode);
+        DrawBoard(rig.board, {"#"});
+        rig.board.m_state = c.state;
+        rig.board.OnLeftButton(5, 5);
+        rig.board.OnLeftButton(25, 5);
+        EXPECT_EQ(rig.recorder.log, Log{}) << "mode " << c.mode << ", state " << c.state;
+        EXPECT_EQ(BoardRows(rig.board), FullRows({"#"}));
+    }
+}
+
+// The player clicks the opponent's board in a network game: only the shot
+// goes out; the cell waits for the answer.
+struct NetworkClickCase {
+    const char* name;
+    Drawing before;
+    CellPos cell;
+    Log log;
+    int stateAfter;
+};
+
+class NetworkClick : public testing::TestWithParam<NetworkClickCase> {};
+
+TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
+    const NetworkClickCase& c = GetParam();
+    RecordedBoard rig(MODE_ENEMY_BOARD);
+    CBoard& board = rig.board;
+    DrawBoard(board, c.before);
+    board.m_networkGame = true;
+    board.Command(CMD_AIM);
+
+    board.OnLeftButton(c.cell.col * CELL_PIXELS + 1, c.cell.row * CELL_PIXELS + 1);
+
+    EXPECT_EQ(rig.recorder.log, c.log);
+    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(board.m_lastShotCol, c.cell.col);
+    EXPECT_EQ(board.m_lastShotRow, c.cell.row);
+    EXPECT_EQ(BoardRows(board), FullRows(c.before));
+    EXPECT_EQ(CountersOf(board), (Counters{0, 0, 0}));
+}
+
+const NetworkClickCase NETWORK_CLICKS[] = {
+    {"Water", {}, {2, 7}, {"GE_SEND 07 02"}, BOARD_AWAITING},
+    {"RingOfASunkShipIsStillSent", FromRow(2, {"X~"}), {1, 2}, {"GE_SEND 02 01"}, BOARD_AWAITING},
+    {"HitCellIsNotSent", {"x"}, {0, 0}, {}, BOARD_AIMING},
+    {"SunkCellIsNotSent", {"X"}, {0, 0}, {}, BOARD_AIMING},
+    {"MissIsNotSent", {"o"}, {0, 0}, {}, BOARD_AIMING},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), ByCaseName());
+
+// The opponent's answer to the player's last network shot.
+struct AnswerCase {
+    const char* name;
+    Drawing before;
+    int killsBefore;
+    CellPos lastShot;
+    int answer;
+    int result;
+    Log log;
+    int stateAfter;
+    Drawing after;
+    Counters counters;
+};
+
+class AnswerToNetworkShot : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
+    const AnswerCase& c = GetParam();
+    RecordedBoard rig(MODE_ENEMY_BOARD);
+    CBoard& board = rig.board;
+    DrawBoard(board, c.before);
+    board.m_networkGame = true;
+    board.m_kills = c.killsBefore;
+    board.m_state = BOARD_AWAITING;
+    board.m_lastShotCol = c.lastShot.col;
+    board.m_lastShotRow = c.lastShot.row;
+
+    EXPECT_EQ(board.Command(CMD_SHOT_RESULT, c.answer), c.result);
+
+    EXPECT_EQ(rig.recorder.log, c.log);
+    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(BoardRows(board), FullRows(c.after));
+    EXPECT_EQ(CountersOf(board), c.counters);
+}
+
+const AnswerCase ANSWERS[] = {
+    {"Miss",
+     {},
+     0,
+     {3, 1},
+     NET_MISS,
+     1,
+     {"GE_SET_TURN", "GE_MOVE 3,1,1000,ВЫ", "invalidate"},
+     BOARD_IDLE,
+     {"", "...o"},
+     {1, 0, 0}},
+    {"MissOnTheRingOfASunkShip",
+     {"X~"},
+     1,
+     {1, 0},
+     NET_MISS,
+     1,
+     {"GE_SET_TURN", "GE_MOVE 1,0,1000,ВЫ", "invalidate"},
+     BOARD_IDLE,
+     {"Xo"},
+     {1, 0, 1}},
+    {"Wound",
+     {},
+     0,
+     {0, 2},
+     NET_WOUND,
+     1,
+     {"GE_MOVE 0,2,1003,ВЫ", "invalidate"},
+     BOARD_AIMING,
+     FromRow(2, {"x"}),
+     {1, 1, 0}},
+    {"KillMarksTheShipThroughEarlierHits",
+     {"", ".x"},
+     0,
+     {2, 1},
+     NET_KILL,
+     1,
+     {"GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ", "invalidate"},
+     BOARD_AIMING,
+     {"~~~~", "~XX~", "~~~~"},
+     {1, 1, 1}},
+    {"TenthKillWinsWithoutAMove",
+     {},
+     9,
+     {0, 0},
+     NET_KILL,
+     10,
+     {"GE_KILLS_CHANGED", "GE_WON", "invalidate"},
+     BOARD_IDLE,
+     {"X~", "~~"},
+     {1, 1, 10}},
+    {"ByteZeroIsIgnored", {}, 0, {0, 0}, 0, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, 124, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {"ByteAboveKillIsIgnored", {}, 0, {0, 0}, 128, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {"TagAsAnswerIsIgnored", {}, 0, {0, 0}, CMD_SHOT_RESULT, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {"AnswerWithNoShotSentIsIgnored",
+     {},
+     0,
+     {-1, -1},
+     NET_WOUND,
+     1,
+     {},
+     BOARD_AWAITING,
+     {},
+     {0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), ByCaseName());
+
+// The network opponent fires at the player's own board.
+struct OpponentCase {
+    const char* name;
+    Drawing before;
+    int killsBefore;
+    CellPos cell;
+    Log log;
+    int stateAfter;
+    Drawing after;
+    Counters counters;
+};
+
+class OpponentShot : public testing::TestWithParam<OpponentCase> {};
+
+TEST_P(OpponentShot, AnswersThePeerAndReportsInOrder) {
+    const OpponentCase& c = GetParam();
+    RecordedBoard rig(MODE_OWN_BOARD);
+    CBoard& board = rig.board;
+    DrawBoard(board, c.before);
+    board.m_networkGame = true;
+    board.m_kills = c.killsBefore;
+    board.m_state = BOARD_PLACING;
+
+    board.OpponentShot(c.cell.col, c.cell.row);
+
+    EXPECT_EQ(rig.recorder.log, c.log);
+    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(BoardRows(board), FullRows(c.after));
+    EXPECT_EQ(CountersOf(board), c.counters);
+}
+
+const OpponentCase OPPONENT_SHOTS[] = {
+    {"Miss",
+     {"#-"},
+     0,
+     {4, 3},
+     {"GE_SEND 88 7d", "GE_YOUR_TURN", "invalidate", "GE_MOVE 4,3,1000,СОП"},
+     BOARD_PLACING,
+     {"#-", "", "", "....o"},
+     {1, 0, 0}},
+    {"Wound",
+     {"##-"},
+     0,
+     {1, 0},
+     {"GE_SEND 88 7e", "invalidate", "GE_MOVE 1,0,1003,СОП"},
+     BOARD_PLACING,
+     {"#x-"},
+     {1, 1, 0}},
+    {"Kill",
+     {"x#-", "---"},
+     0,
+     {1, 0},
+     {"GE_KILLS_CHANGED", "GE_SEND 88 7f", "invalidate", "GE_MOVE 1,0,1004,СОП"},
+     BOARD_PLACING,
+     {"XX~", "~~~"},
+     {1, 1, 1}},
+    // The ordinary answer lets the winner mark its tenth kill and send back the
+    // game-lost byte; a notice of its own would reach the winner's program twice.
+    {"TenthKillAnswersLikeAnyKill",
+     {"#-", "--"},
+     9,
+     {0, 0},
+     {"GE_KILLS_CHANGED", "GE_FLEET_LOST", "GE_SEND 88 7f", "invalidate", "GE_MOVE 0,0,1004,СОП"},
+     BOARD_IDLE,
+     {"X~", "~~"},
+     {1, 1, 10}},
+    {"RepeatedShotAtAHitDeckIsAMiss",
+     {"x#"},
+     0,
+     {0, 0},
+     {"GE_SEND 88 7d", "GE_YOUR_TURN", "invalidate", "GE_MOVE 0,0,1000,СОП"},
+     BOARD_PLACING,
+     {"o#"},
+     {1, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, OpponentShot, testing::ValuesIn(OPPONENT_SHOTS), ByCaseName());
+
+// The two sides of a network game, joined as the connection would join them,
+// end it with the winner marking its last kill and told once.
+TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
+    RecordedBoard loser(MODE_OWN_BOARD);
+    RecordedBoard winner(MODE_ENEMY_BOARD);
+    DrawBoard(loser.board, {"#-", "--"});
+    loser.board.m_kills = 9;
+    winner.board.m_kills = 9;
+    winner.board.m_networkGame = true;
+    winner.board.Command(CMD_AIM);
+
+    winner.board.OnLeftButton(5, 5);
+    loser.board.OpponentShot(0, 0);
+    Log sentByLoser;
+    std::copy_if(loser.recorder.log.begin(), loser.recorder.log.end(),
+                 std::back_inserter(sentByLoser),
+                 [](const std::string& line) { return line.starts_with("GE_SEND"); });
+    ASSERT_EQ(sentByLoser, Log{"GE_SEND 88 7f"});
+    const int result = winner.board.Command(CMD_SHOT_RESULT, NET_KILL);
+
+    EXPECT_EQ(result, 10);
+    EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "GE_WON"), 1);
+    EXPECT_EQ(BoardRows(winner.board), FullRows({"X~", "~~"}));
+    EXPECT_EQ(winner.board.m_state, BOARD_IDLE);
+    EXPECT_EQ(loser.board.m_state, BOARD_IDLE);
+}
+
+} // namespace
