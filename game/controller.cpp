@@ -137,7 +137,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_enemyBoard->Command(CMD_RANDOM_FLEET);
     if (m_computerFirst) {
         m_ownBoard->ComputerMove();
-        m_ownBoard->Invalidate();
+        m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
     m_enemyBoard->Command(CMD_AIM);

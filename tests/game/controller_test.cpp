@@ -121,6 +121,7 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
     ASSERT_FALSE(MoveLines().empty());
+    TakeShown();
 
     m_dialog->OnGameEvent(GE_MENU, MENU_SHIPS);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);

@@ -2,7 +2,7 @@
 # The game creates "Data.dat" in its directory, writes the table there when it
 # is ended, and a second copy in the same directory never gets the file.
 set -euo pipefail
-kelvora=$1
+kelvora=$(realpath "$1")
 dir=$(mktemp -d)
 trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$dir"' EXIT
 cd "$dir"
