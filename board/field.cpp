@@ -2,22 +2,65 @@
 
 #include "platform/resources.h"
 
+#include <QPainter>
 #include <QTime>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int ID_CURSOR_AIM = 140;
+constexpr int ID_BITMAP_HIT = 191;
+// By vertical + 2 * length - 2; a one-deck ship always counts as upright.
+constexpr std::array<int, 8> ID_BITMAP_SHIPS = {129, 129, 135, 130, 136, 131, 184, 183};
 
-QRect ToQRect(const BoardRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+const QColor GRID_COLOUR(0, 0, 0);
+const QColor MISS_COLOUR(255, 0, 0);
+const QColor SUNK_BORDER_COLOUR(22, 60, 84);
+
+constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
+constexpr const char* ROW_LABELS = "abcdefghik";
+constexpr int ROW_LABEL_COUNT = 10;
+
+QRect ToQRect(const BoardRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+QRect CellRect(int col, int row) {
+    return QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
+}
+
+// The picture with every pixel of its background colour (that of its
+// top-left pixel) made fully transparent.
+QImage WithoutBackground(const QImage& picture) {
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.isNull()) {
+        return keyed;
+    }
+    const QRgb background = keyed.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((line[x] & RGB_MASK) == background) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    return keyed;
+}
 
 } // namespace
 
 CField::CField(platform::Window* parent, const QRect& rect, int mode)
-    : platform::Window(parent, rect), CBoard(this), m_aimCursor(platform::LoadCursorResource(ID_CURSOR_AIM)) {
+    : platform::Window(parent, rect), CBoard(this),
+      m_hitBitmap(WithoutBackground(platform::LoadBitmapResource(ID_BITMAP_HIT))),
+      m_aimCursor(platform::LoadCursorResource(ID_CURSOR_AIM)) {
+    for (std::size_t i = 0; i < m_shipBitmaps.size(); ++i) {
+        m_shipBitmaps[i] = platform::LoadBitmapResource(ID_BITMAP_SHIPS[i]);
+    }
     SetMode(mode);
     // The strips let the mouse through to the main window beneath them.
-    const bool playing = mode == MODE_OWN_BOARD || mode == MODE_ENEMY_BOARD;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !playing);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !IsPlayingBoard());
 }
 
 void CField::Attach(IGameEventSink* owner) {
@@ -26,29 +69,194 @@ void CField::Attach(IGameEventSink* owner) {
     owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
 }
 
+void CField::DrawShip(const QRect& rect, platform::Surface& dc) const {
+    const int w = rect.width();
+    const int h = rect.height();
+    const int upright = h / CELL_PIXELS >= w / CELL_PIXELS ? 1 : 0;
+    const int length = std::max(w, h) / CELL_PIXELS;
+    const int index = upright + 2 * length - 2;
+    // Only a confused network peer can make a sunk run longer than any ship;
+    // such a run has no picture.
+    if (index < 0 || index >= static_cast<int>(m_shipBitmaps.size())) {
+        return;
+    }
+    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1, m_shipBitmaps[index], 0, 0);
+}
+
+// Composed on a copy of the cell so that the burst covers only its own pixels,
+// whatever the pixel format of the target.
+void CField::DrawHitMark(const QRect& cell, platform::Surface& dc) const {
+    QImage composed = dc.Image().copy(cell).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&composed);
+        painter.drawImage(0, 0, m_hitBitmap);
+    }
+    dc.BitBlt(cell.left(), cell.top(), cell.width(), cell.height(), composed, 0, 0);
+}
+
 void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
-    if (m_backBuffer) {
-        dc.BitBlt(paintRect.x(), paintRect.y(), paintRect.width(), paintRect.height(), *m_backBuffer,
-                  paintRect.x(), paintRect.y());
+    if (IsPlayingBoard()) {
+        if (m_backBuffer) {
+            dc.BitBlt(paintRect.x(), paintRect.y(), paintRect.width(), paintRect.height(),
+                      *m_backBuffer, paintRect.x(), paintRect.y());
+        }
+        DrawGrid(dc, paintRect);
+        DrawShips(dc);
+    }
+    if (m_mode == MODE_OWN_BOARD && m_outlineVisible && m_state == BOARD_PLACING &&
+        m_shipLength > 0) {
+        DrawShip(ToQRect(GetOutlineRect()), dc);
+    }
+    DrawMarks(dc);
+    if (m_mode == MODE_COLUMN_LABELS) {
+        DrawColumnLabels(dc);
+    } else if (m_mode == MODE_ROW_LABELS) {
+        DrawRowLabels(dc);
     }
 }
 
-void CField::OnMouseMove(QPoint point) { CBoard::OnMouseMove(point.x(), point.y()); }
+bool CField::IsPlayingBoard() const {
+    return m_mode == MODE_OWN_BOARD || m_mode == MODE_ENEMY_BOARD;
+}
 
-void CField::OnLButtonDown(QPoint point) { CBoard::OnLeftButton(point.x(), point.y()); }
+// Lines on every multiple of 20 across the paint rectangle: each cell shows
+// the lines of its top and left edges.
+void CField::DrawGrid(platform::Surface& dc, const QRect& paintRect) const {
+    const int left = paintRect.left();
+    const int top = paintRect.top();
+    const int right = paintRect.left() + paintRect.width();
+    const int bottom = paintRect.top() + paintRect.height();
+    dc.SetPenColor(GRID_COLOUR);
+    for (int y = top / CELL_PIXELS * CELL_PIXELS; y <= bottom / CELL_PIXELS * CELL_PIXELS;
+         y += CELL_PIXELS) {
+        dc.MoveTo(left, y);
+        dc.LineTo(right, y);
+    }
+    for (int x = left / CELL_PIXELS * CELL_PIXELS; x <= right / CELL_PIXELS * CELL_PIXELS;
+         x += CELL_PIXELS) {
+        dc.MoveTo(x, top);
+        dc.LineTo(x, bottom);
+    }
+}
 
-void CField::OnRButtonDown(QPoint) { CBoard::OnRightButton(); }
+// The enemy's intact and wounded decks stay hidden; only its sunk ships show.
+bool CField::IsShownDeck(int col, int row) const {
+    if (!IsOnBoard(col, row)) {
+        return false;
+    }
+    const std::int16_t cell = m_cells[row][col];
+    if (m_mode == MODE_ENEMY_BOARD) {
+        return cell == CELL_SUNK;
+    }
+    return cell == CELL_DECK || cell == CELL_HIT || cell == CELL_SUNK;
+}
+
+// Finds each ship at its top or left deck by scanning rows from the top, each
+// from the left.
+void CField::DrawShips(platform::Surface& dc) const {
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            if (!IsShownDeck(col, row)) {
+                continue;
+            }
+            if (IsShownDeck(col + 1, row)) {
+                int length = 1;
+                while (IsShownDeck(col + length, row)) {
+                    ++length;
+                }
+                DrawShip(
+                    QRect(col * CELL_PIXELS, row * CELL_PIXELS, length * CELL_PIXELS, CELL_PIXELS),
+                    dc);
+                // The cell after the ship is water: ships never touch.
+                col += length;
+            } else if (IsShownDeck(col, row + 1) && !IsShownDeck(col, row - 1)) {
+                int length = 1;
+                while (IsShownDeck(col, row + length)) {
+                    ++length;
+                }
+                DrawShip(
+                    QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, length * CELL_PIXELS),
+                    dc);
+            } else if (!IsShownDeck(col - 1, row) && !IsShownDeck(col, row - 1) &&
+                       !IsShownDeck(col, row + 1)) {
+                DrawShip(CellRect(col, row), dc);
+            }
+        }
+    }
+}
+
+void CField::DrawMarks(platform::Surface& dc) const {
+    dc.SetPenColor(MISS_COLOUR);
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const int x = col * CELL_PIXELS;
+            const int y = row * CELL_PIXELS;
+            switch (m_cells[row][col]) {
+            case CELL_MISS:
+                dc.MoveTo(x, y);
+                dc.LineTo(x + CELL_PIXELS, y + CELL_PIXELS);
+                dc.MoveTo(x, y + CELL_PIXELS);
+                dc.LineTo(x + CELL_PIXELS, y);
+                break;
+            case CELL_SUNK_BORDER:
+                dc.FillSolidRect(QRect(x + 1, y + 1, CELL_PIXELS - 1, CELL_PIXELS - 1),
+                                 SUNK_BORDER_COLOUR);
+                break;
+            case CELL_HIT:
+            case CELL_SUNK:
+                DrawHitMark(CellRect(col, row), dc);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    dc.SetPenColor(GRID_COLOUR);
+}
+
+// The default font is made so that a number and three spaces fill one cell.
+void CField::DrawColumnLabels(platform::Surface& dc) const {
+    dc.SetBkMode(platform::BkMode::Transparent);
+    dc.TextOut(0, 4, QString::fromLatin1(COLUMN_LABELS));
+}
+
+// One letter per cell row, and never more than the board has rows, however
+// tall the strip.
+void CField::DrawRowLabels(platform::Surface& dc) const {
+    dc.SetBkMode(platform::BkMode::Transparent);
+    for (int row = 0; row < ROW_LABEL_COUNT && row * CELL_PIXELS < height(); ++row) {
+        dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
+    }
+}
+
+void CField::OnMouseMove(QPoint point) {
+    CBoard::OnMouseMove(point.x(), point.y());
+}
+
+void CField::OnLButtonDown(QPoint point) {
+    CBoard::OnLeftButton(point.x(), point.y());
+}
+
+void CField::OnRButtonDown(QPoint) {
+    CBoard::OnRightButton();
+}
 
 const QCursor* CField::OnSetCursor() {
     const bool aiming = m_state == BOARD_AIMING || m_state == BOARD_AWAITING;
     return m_mode == MODE_ENEMY_BOARD && aiming ? &m_aimCursor : nullptr;
 }
 
-void CField::Invalidate() { platform::Window::Invalidate(); }
+void CField::Invalidate() {
+    platform::Window::Invalidate();
+}
 
-void CField::InvalidateRect(const BoardRect& r) { platform::Window::InvalidateRect(ToQRect(r)); }
+void CField::InvalidateRect(const BoardRect& r) {
+    platform::Window::InvalidateRect(ToQRect(r));
+}
 
-void CField::UpdateWindow() { platform::Window::UpdateWindow(); }
+void CField::UpdateWindow() {
+    platform::Window::UpdateWindow();
+}
 
 unsigned CField::TimeOfDaySeed() {
     const QTime now = QTime::currentTime();

@@ -3,6 +3,11 @@
 // draws its CBoard state over a background copied once from its owner and
 // routes the mouse to placement and shooting; the strips only draw their
 // labels and let the mouse through to the main window.
+//
+// Every paint draws, in this order: the background and the grid (playing
+// boards), the ship pictures, the placement outline (own board), the marks of
+// misses, hits and sunk ships, and the labels (strips). The own board shows
+// its whole fleet; the enemy board shows only its sunk ships.
 #pragma once
 
 #include "board/board.h"
@@ -24,6 +29,13 @@ public:
     // background (GE_FILL_BACKGROUND with the background surface).
     void Attach(IGameEventSink* owner);
 
+    // A ship picture copied one pixel in from the top-left of rect, so that
+    // the grid lines on the top and left of its cells stay visible. Upright
+    // when rect is at least as many cells high as wide.
+    void DrawShip(const QRect& rect, platform::Surface& dc) const;
+    // The hit burst over whatever the cell already shows.
+    void DrawHitMark(const QRect& cell, platform::Surface& dc) const;
+
 protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
     void OnMouseMove(QPoint point) override;
@@ -37,8 +49,18 @@ private:
     void UpdateWindow() override;
     unsigned TimeOfDaySeed() override;
 
+    bool IsPlayingBoard() const;
+    void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;
+    void DrawShips(platform::Surface& dc) const;
+    bool IsShownDeck(int col, int row) const;
+    void DrawMarks(platform::Surface& dc) const;
+    void DrawColumnLabels(platform::Surface& dc) const;
+    void DrawRowLabels(platform::Surface& dc) const;
+
     std::unique_ptr<platform::Surface> m_backBuffer;
+    // By vertical + 2 * length - 2, vertical being 1 for an upright ship.
     std::array<QImage, 8> m_shipBitmaps;
+    // The burst alone: the picture's background is fully transparent.
     QImage m_hitBitmap;
     QCursor m_aimCursor;
 };
