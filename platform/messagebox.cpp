@@ -1,9 +1,11 @@
 #include "platform/messagebox.h"
 
 #include "platform/uithread.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -15,10 +17,17 @@ int ShowBox(const QString& text, int flags) {
     if (s_handler) {
         return s_handler(text, flags);
     }
+    // A window holding the mouse would keep every click from the box.
+    Window::ReleaseCapture();
     const bool question = (flags & MB_YESNO) != 0;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text,
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
+    if (question) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box.setDefaultButton(QMessageBox::Yes);
+    }
     if ((flags & MB_SYSTEMMODAL) != 0 || box.parentWidget() == nullptr) {
         box.setWindowModality(Qt::ApplicationModal);
     } else {
