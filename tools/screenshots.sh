@@ -45,11 +45,26 @@ at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.15; }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
 shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
 
+# A picture button keeps the mouse after its click until the pointer passes
+# over it again and leaves, as a real pointer does.
+button() { click "$1" "$2"; at $(($1 + 1)) $(($2 + 1)); }
+# Answers the message box that is up with its default button.
+answer() {
+    local box=""
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no message box came up"
+    xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
+}
+
 # A cell of a board: the own board's client area starts at (30, 100), the enemy's at (260, 100).
 own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 
-click 50 44                                  # "корабли": placing by hand
+button 50 44                                 # "корабли": placing by hand
 # The fleet: the four-decker turned upright in column 0; the turn holds for
 # the ships after it.
 at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
@@ -58,8 +73,8 @@ at $(own 2 5)
 shot placing.png
 for cell in "2 5" "4 5" "6 5" "8 5" "0 8"; do click $(own $cell); done
 
-click 291 52                                 # "один игрок"
-xdotool key Return; sleep 0.5                # "Вы первым начнете???": yes
+button 291 52                                # "один игрок"
+answer                                       # "Вы первым начнете???": yes
 for cell in "0 0" "2 2" "4 4" "6 6" "8 8" "1 5" "5 1" "3 9" "9 3" "7 0"; do
     click $(enemy $cell)
 done
