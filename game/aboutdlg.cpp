@@ -1,8 +1,18 @@
 #include "game/aboutdlg.h"
 
+#include "platform/surface.h"
+
+#include <QFont>
+#include <QLabel>
+
 #include <array>
 
 namespace {
+
+constexpr int ID_ABOUT_TEXT = 1000;
+// The dialog font is wider than the one the template was laid out for; at
+// this size the line of stars stays on one line and the text in its frame.
+constexpr int ABOUT_TEXT_PIXELS = 10;
 
 // One paragraph that the framed static wraps at its width; the runs of spaces
 // inside the help items are part of it.
@@ -14,16 +24,20 @@ constexpr const char* ABOUT_TEXT = "**************Kelvora**************"
                                    " "
                                    "Сетевая      игра      -     \"Сеть\""
                                    " "
-                                   "Автор: команда Kelvora. Пишите нам: kelvora@example.org";
+                                   "Автор: команда Kelvora, kelvora@example.org";
 
 constexpr std::array<platform::ControlTemplate, 3> ABOUT_CONTROLS = {{
     {platform::IDOK, platform::ControlKind::Button, "OK", 7, 74, 172, 11},
     {-1, platform::ControlKind::Picture, "149", 7, 11, 50, 58},
-    {-1, platform::ControlKind::FramedStatic, ABOUT_TEXT, 58, 7, 121, 67},
+    {ID_ABOUT_TEXT, platform::ControlKind::FramedStatic, ABOUT_TEXT, 58, 7, 121, 67},
 }};
 
 constexpr platform::DialogTemplate ABOUT_DIALOG = {143, "Об авторе", 186, 92, true, ABOUT_CONTROLS};
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(ABOUT_DIALOG, owner) {}
+CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(ABOUT_DIALOG, owner) {
+    QFont font = platform::DefaultFont();
+    font.setPixelSize(ABOUT_TEXT_PIXELS);
+    Static(ID_ABOUT_TEXT)->setFont(font);
+}
