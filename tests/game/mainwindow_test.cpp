@@ -1,0 +1,182 @@
+// The main window driven as a player would: real mouse events through the
+// top-level window, on the offscreen platform.
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/mouse.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <string>
+
+namespace {
+
+using testsupport::MouseButton;
+using testsupport::MouseClick;
+using testsupport::MouseMove;
+using testsupport::MousePress;
+using testsupport::MouseRelease;
+
+class MainWindowTest : public MainWindowFixture {
+protected:
+    CKelvoraDlg& Window() { return *m_dialog; }
+
+    // A picture button is clicked the way a pointer passes over it: in, click,
+    // a little move inside, and out again, which gives the mouse back.
+    void ClickButton(int kind) {
+        CButWnd& button = *Window().m_buttons[static_cast<std::size_t>(kind - 1)];
+        const QPoint centre = button.rect().center();
+        MouseMove(&button, centre);
+        MouseClick(&button, centre);
+        MouseMove(&button, centre + QPoint(1, 1));
+        MouseMove(&Window(), QPoint(240, 320));
+    }
+
+    static QPoint CellCentre(int col, int row) {
+        return QPoint(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+    }
+
+    // The fleet placed with the mouse: the four-decker turned upright with
+    // the right button in column 0; the turn holds for the ships after it.
+    void PlaceFleetWithTheMouse() {
+        ClickButton(1);
+        CField& own = *Window().m_ownBoard;
+        MouseMove(&own, CellCentre(0, 0));
+        MouseClick(&own, CellCentre(0, 0), MouseButton::Right);
+        static constexpr int anchors[10][2] = {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0},
+                                               {2, 5}, {4, 5}, {6, 5}, {8, 5}, {0, 8}};
+        for (const auto& [col, row] : anchors) {
+            MouseMove(&own, CellCentre(col, row));
+            MouseClick(&own, CellCentre(col, row));
+        }
+    }
+
+    void Settle() { QApplication::processEvents(); }
+};
+
+TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
+    ClickButton(1);
+    CField& own = *Window().m_ownBoard;
+    ASSERT_EQ(own.m_state, BOARD_PLACING);
+    MouseMove(&own, CellCentre(3, 4));
+    EXPECT_TRUE(own.m_outlineVisible);
+    EXPECT_EQ(own.GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
+    MouseClick(&own, CellCentre(3, 4), MouseButton::Right);
+    EXPECT_EQ(own.m_direction, DIR_DOWN);
+    MouseClick(&own, CellCentre(3, 4));
+    for (int row = 4; row < 8; ++row) {
+        EXPECT_EQ(own.Cell(3, row), CELL_DECK) << row;
+    }
+    EXPECT_EQ(own.m_shipLength, 3);
+}
+
+TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
+    PlaceFleetWithTheMouse();
+    ASSERT_EQ(Window().m_ownBoard->Command(CMD_IS_PLACED), 1);
+    Answer(platform::IDYES);
+    ClickButton(3);
+    ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    TakeShown();
+
+    CField& enemy = *Window().m_enemyBoard;
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER;
+         ++cell) {
+        const int col = cell % BOARD_SIZE;
+        const int row = cell / BOARD_SIZE;
+        const std::int16_t code = enemy.Cell(col, row);
+        if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
+            MouseMove(&enemy, CellCentre(col, row));
+            MouseClick(&enemy, CellCentre(col, row));
+        }
+    }
+    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
+    const std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
+    const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
+    EXPECT_TRUE(won || lost) << shown[0];
+    EXPECT_EQ(won ? enemy.m_kills : Window().m_ownBoard->m_kills, FLEET_SHIPS);
+    EXPECT_EQ(static_cast<int>(MoveLines().size()),
+              enemy.m_shots + Window().m_ownBoard->m_shots);
+}
+
+struct HitCase {
+    bool panelOpen;
+    int x;
+    int y;
+    int hit;
+};
+
+class HitTestTest : public MainWindowTest, public ::testing::WithParamInterface<HitCase> {};
+
+TEST_P(HitTestTest, BoundsAreInclusive) {
+    if (GetParam().panelOpen) {
+        MouseClick(&Window(), QPoint(414, 10)); // the side panel's caption button
+        Settle();
+        ASSERT_EQ(Window().width(), 633);
+    }
+    EXPECT_EQ(Window().HitTest(GetParam().x, GetParam().y), GetParam().hit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HitTestTest,
+    ::testing::Values(HitCase{false, 483, 0, HIT_CLOSE}, HitCase{false, 463, 20, HIT_CLOSE},
+                      HitCase{false, 462, 10, HIT_BACKGROUND}, // left edge of the close bitmap
+                      HitCase{false, 459, 10, HIT_BACKGROUND}, // between close and minimise
+                      HitCase{false, 458, 10, HIT_MINIMIZE}, HitCase{false, 438, 0, HIT_MINIMIZE},
+                      HitCase{false, 437, 10, HIT_BACKGROUND},
+                      HitCase{false, 434, 20, HIT_PANEL_BUTTON},
+                      HitCase{false, 414, 10, HIT_PANEL_BUTTON},
+                      HitCase{false, 434, 21, HIT_BACKGROUND},
+                      HitCase{false, 400, 317, HIT_BACKGROUND}, // no switch while narrow
+                      HitCase{true, 473, 307, HIT_PANEL_TAB}, HitCase{true, 623, 327, HIT_PANEL_TAB},
+                      HitCase{true, 472, 317, HIT_BACKGROUND}, HitCase{true, 633, 0, HIT_CLOSE},
+                      HitCase{true, 564, 5, HIT_PANEL_BUTTON}));
+
+TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {
+    MousePress(&Window(), QPoint(483, 0));
+    EXPECT_TRUE(Window().IsDestroyed());
+}
+
+TEST_F(MainWindowTest, APressBesideTheCloseButtonDragsTheWindow) {
+    Window().MoveWindow(QRect(100, 100, 483, 335));
+    Settle();
+    MousePress(&Window(), QPoint(462, 10));
+    MouseMove(&Window(), QPoint(462 + 30, 10 + 20));
+    MouseRelease(&Window(), QPoint(462 + 30, 10 + 20));
+    Settle();
+    EXPECT_FALSE(Window().IsDestroyed());
+    EXPECT_EQ(Window().GetWindowRect().topLeft(), QPoint(130, 120));
+}
+
+TEST_F(MainWindowTest, DraggedEdgesWithinTenPixelsOfTheScreensEdgesSnap) {
+    const QSize screen = Window().screen()->geometry().size();
+    const int sw = screen.width();
+    const int sh = screen.height();
+    struct Case {
+        const char* name;
+        QPoint delta; // the drag, from a window at (100, 100)
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"none", {50, 40}, {150, 140}},
+        {"left", {-93, 0}, {0, 100}},
+        {"left beyond", {-111, 0}, {-11, 100}},
+        {"top", {0, -108}, {100, 0}},
+        {"right", {sw - 5 - 583, 0}, {sw - 483, 100}},
+        {"right over", {sw + 10 - 583, 0}, {sw - 483, 100}},
+        {"right beyond", {sw + 11 - 583, 0}, {sw - 472, 100}},
+        {"bottom", {0, sh + 9 - 435}, {100, sh - 335}},
+    };
+    const QPoint anchor(240, 320);
+    for (const Case& c : cases) {
+        Window().MoveWindow(QRect(100, 100, 483, 335));
+        Settle();
+        MousePress(&Window(), anchor);
+        MouseMove(&Window(), anchor + c.delta);
+        MouseRelease(&Window(), anchor + c.delta);
+        Settle();
+        EXPECT_EQ(Window().GetWindowRect().topLeft(), c.expected) << c.name;
+    }
+}
+
+} // namespace
