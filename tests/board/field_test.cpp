@@ -300,7 +300,18 @@ TEST_F(FieldTest, AMissThatFallsInsideTheRingOfASunkShipShowsFilled) {
     EXPECT_EQ(screen.pixel(45, 5), RING_FILL);
 }
 
-TEST_F(FieldTest, RowStripLabelsTenRowsAndNoMore) {
+// The pixels drawn on in the band, as a mask.
+QImage InkMask(const QImage& image, const QRect& band, bool (*isInk)(QRgb)) {
+    QImage mask(band.size(), QImage::Format_Mono);
+    for (int y = 0; y < band.height(); ++y) {
+        for (int x = 0; x < band.width(); ++x) {
+            mask.setPixel(x, y, isInk(image.pixel(band.x() + x, band.y() + y)) ? 1 : 0);
+        }
+    }
+    return mask;
+}
+
+TEST_F(FieldTest, RowStripLabelsTenRowsFromAToKAndNoMore) {
     Make(MODE_ROW_LABELS, QSize(15, 260));
     const QImage strip = Paint();
     std::set<QByteArray> glyphs;
@@ -313,6 +324,21 @@ TEST_F(FieldTest, RowStripLabelsTenRowsAndNoMore) {
                                  static_cast<int>(glyph.sizeInBytes())));
     }
     EXPECT_EQ(glyphs.size(), 11u) << "ten different letters and the empty band";
+
+    struct Letter {
+        int band;
+        char letter;
+    };
+    for (const Letter& expected : {Letter{0, 'a'}, Letter{8, 'i'}, Letter{9, 'k'}}) {
+        SCOPED_TRACE(expected.letter);
+        platform::Surface reference(15, CELL_PIXELS);
+        reference.FillSolidRect(QRect(0, 0, 15, CELL_PIXELS), Qt::white);
+        reference.TextOut(8, 2, QString(QLatin1Char(expected.letter)));
+        const QRect band(0, expected.band * CELL_PIXELS, 15, CELL_PIXELS);
+        EXPECT_TRUE(InkMask(strip, band, [](QRgb p) { return qAlpha(p) != 0; }) ==
+                    InkMask(reference.Image(), reference.Image().rect(),
+                            [](QRgb p) { return p != qRgb(255, 255, 255); }));
+    }
 }
 
 TEST_F(FieldTest, ColumnStripNumbersStandOverTheirColumns) {
