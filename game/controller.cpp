@@ -64,7 +64,12 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
         m_ownBoard->Command(CMD_RESTORE_FLEET);
         m_enemyBoard->Command(CMD_CLEAR);
         break;
-    default: // GE_REFRESH and GE_FLEET_LOST need nothing here
+    case GE_REFRESH:
+        // The refresh has refilled the table; a selected row must name the
+        // entry it shows.
+        FillServerList();
+        break;
+    default: // GE_FLEET_LOST needs nothing here
         break;
     }
     return 0;
@@ -153,6 +158,9 @@ void CKelvoraDlg::OpenNetworkGame() {
     }
     m_movesBox->DeleteAllItems();
     m_enemyBoard->Command(CMD_CLEAR);
+    FillServerList();
+    CenterOver(*m_networkDlg);
+    m_networkDlg->ShowDialog(true);
 }
 
 void CKelvoraDlg::ShowAbout() {}

@@ -27,9 +27,9 @@ const char* const WINDOW_TEXT = "Kelvora — морской бой, команд
 
 } // namespace
 
-CKelvoraDlg::CKelvoraDlg()
+CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_icon(platform::LoadIconResource(ID_ICON)) {}
+      m_network(*this, network), m_icon(platform::LoadIconResource(ID_ICON)) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
@@ -40,6 +40,8 @@ bool CKelvoraDlg::OnInitDialog() {
     m_dragging = false;
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
+    m_networkDlg->SetOwner(this);
     m_network.StartNetwork();
     CreateButtons();
     CreatePanelLists();

@@ -11,6 +11,8 @@
 #include "board/gameevents.h"
 #include "game/gamemodes.h"
 #include "net/network.h"
+#include "net/networkdlg.h"
+#include "net/networkowner.h"
 #include "platform/lockedfile.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -29,9 +31,10 @@
 #include <memory>
 #include <optional>
 
-class CKelvoraDlg : public platform::Window, public IGameEventSink {
+class CKelvoraDlg : public platform::Window, public INetworkOwner {
 public:
-    CKelvoraDlg();
+    // network says where copies meet; the game's own ports by default.
+    explicit CKelvoraDlg(const NetworkConfig& network = {});
     ~CKelvoraDlg() override;
 
     // The start-up sequence: children, back buffer, dialogs, network, data file.
@@ -82,6 +85,17 @@ public:
     int m_wonRating = 0; // the rating of the game won last
 
     CNetwork m_network;
+    std::unique_ptr<CNetworkDlg> m_networkDlg;
+
+    // What the network layer needs of the main window.
+    CBoard& OwnBoard() override;
+    CBoard& EnemyBoard() override;
+    void OnServerCreated() override;
+    void OnConnected(NetRole role) override;
+    void OnConnectionLost() override;
+    void FillServerList() override;
+    void HideNetworkDialog() override;
+    void ShowHostAddress(const std::string& dotted) override;
 
 protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;

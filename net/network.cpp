@@ -1,16 +1,113 @@
+// CNetwork's life: start and stop, ending a connection, the sends, the wait.
 #include "net/network.h"
 
-#include <chrono>
-#include <thread>
+#include "net/datagrams.h"
+#include "platform/uithread.h"
 
-CNetwork::~CNetwork() { StopNetwork(); }
+#include <QEventLoop>
+#include <QTimer>
 
-void CNetwork::StartNetwork() {}
+#include <algorithm>
+#include <array>
 
-void CNetwork::StopNetwork() {}
+CNetwork::CNetwork(INetworkOwner& owner, const NetworkConfig& config)
+    : m_owner(owner), m_config(config) {}
 
-void CNetwork::CloseConnection() {}
+CNetwork::~CNetwork() {
+    StopNetwork();
+}
 
-int CNetwork::SendToPeer(const std::uint8_t*, int) { return HasGameSocket() ? 0 : -1; }
+void CNetwork::StartNetwork() {
+    m_ownAddress = m_config.address != 0 ? m_config.address
+                                         : platform::MulticastInterfaceAddress(m_config.group);
+    m_owner.ShowHostAddress(platform::ToDotted(m_ownAddress));
+    m_peer = 0;
+    m_servers.Clear();
+    m_serverName.clear();
+    if (m_ownAddress == 0) {
+        return;
+    }
+    m_discovery = net::CDiscoverySocket::Open(
+        m_ownAddress, m_config.discoveryPort, m_config.group,
+        [this](std::span<const std::uint8_t> datagram, const platform::Sender& from) {
+            OnDatagram(datagram, from);
+        });
+    SendToGroup(net::DGRAM_QUERY);
+}
 
-void CNetwork::WaitSeconds(int n) { std::this_thread::sleep_for(std::chrono::seconds(n)); }
+// A worker may be waiting for the user-interface thread, which is here: so
+// sends to it are stopped first, which lets every waiting worker go on and
+// see that it is to end.
+void CNetwork::StopNetwork() {
+    platform::StopUiSends();
+    if (m_discovery) {
+        m_discovery->Stop();
+        m_discovery->Retire();
+    }
+    if (m_game) {
+        m_ended.push_back(std::move(m_game));
+    }
+    for (const auto& connection : m_ended) {
+        connection->Stop();
+        connection->Retire();
+    }
+    platform::ResumeUiSends();
+    m_discovery.reset();
+    m_ended.clear();
+    m_listener.Close();
+}
+
+void CNetwork::CloseConnection() {
+    if (m_listener.IsOpen()) {
+        SendToGroup(net::DGRAM_WITHDRAWAL);
+        m_listener.Close();
+    }
+    if (m_game) {
+        const net::WireMessage disconnect = net::EncodeDisconnect();
+        m_game->Send(disconnect.View());
+        SetAsideConnection();
+    }
+}
+
+// The receive thread of a connection that this side ended may still wait for
+// the user-interface thread; it is joined once it has ended.
+void CNetwork::SetAsideConnection() {
+    m_game->Stop();
+    m_ended.push_back(std::move(m_game));
+    JoinEndedConnections();
+}
+
+void CNetwork::JoinEndedConnections() {
+    std::erase_if(m_ended, [](const std::shared_ptr<net::CConnection>& connection) {
+        if (!connection->Finished()) {
+            return false;
+        }
+        connection->Retire();
+        return true;
+    });
+}
+
+int CNetwork::SendToPeer(const std::uint8_t* bytes, int length) {
+    if (!m_game || m_peer == 0 || length < 0) {
+        return -1;
+    }
+    return m_game->Send(std::span(bytes, static_cast<std::size_t>(length)));
+}
+
+int CNetwork::SendToGroup(std::uint8_t byte) {
+    const std::array<std::uint8_t, 1> datagram{byte};
+    if (!m_discovery || m_discovery->SendTo(datagram, m_config.group, m_config.discoveryPort) < 0) {
+        return -1;
+    }
+    return 0;
+}
+
+void CNetwork::WaitSeconds(int n) {
+    QEventLoop wait;
+    QTimer::singleShot(std::max(n, 0) * 1000, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool CNetwork::IsOwnAddress(platform::Ipv4 address) const {
+    return address == m_ownAddress || platform::IsOwnAddress(address);
+}

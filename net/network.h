@@ -1,36 +1,112 @@
 // CNetwork is the network layer of one running game: the discovery socket
 // with its thread, the server's listening socket, the game connection with its
 // receive thread, the peer's and this host's addresses and the server table.
-// It lives from the main window's start-up to its shutdown. Its workers never
-// touch boards, controller or windows: they hand each action and its event to
-// the user-interface thread and wait.
+// It lives from the main window's start-up to its shutdown and is used on the
+// user-interface thread only. Its workers never touch boards, controller,
+// windows or the server table: they hand each action and its event to the
+// user-interface thread and wait. A game connection exists only while a
+// listening socket or a knock led to it; the server table is the one the
+// network dialog lists.
 #pragma once
 
+#include "net/connection.h"
+#include "net/discoverysocket.h"
+#include "net/networkowner.h"
+#include "net/servertable.h"
+#include "platform/sockets.h"
+
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 enum class NetResult { Done, Declined, Failed };
 
+// Where copies meet; the defaults are the game's own.
+struct NetworkConfig {
+    std::uint16_t discoveryPort = platform::PORT_DISCOVERY;
+    std::uint16_t gamePort = platform::PORT_GAME;
+    std::uint16_t knockPort = platform::PORT_KNOCK;
+    platform::Ipv4 group = platform::GROUP_ALL_HOSTS;
+    // This host's address; 0 takes that of the interface that carries the group.
+    platform::Ipv4 address = 0;
+};
+
 class CNetwork {
 public:
-    CNetwork() = default;
+    explicit CNetwork(INetworkOwner& owner, const NetworkConfig& config = {});
     CNetwork(const CNetwork&) = delete;
     CNetwork& operator=(const CNetwork&) = delete;
     ~CNetwork();
 
+    // Finds this host's address, opens the discovery socket with its thread
+    // and asks the servers already running to announce themselves.
     void StartNetwork();
+    // Ends both kinds of thread and closes every socket.
     void StopNetwork();
     // Ends what this copy offers or plays, without asking: a listening socket
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection();
+
+    // Each first asks whether a running connection may end.
+    NetResult CreateServer();
+    // index is a row of the server table.
+    NetResult ConnectToServer(int index);
+    NetResult ConnectToAddress(platform::Ipv4 address);
+    // Messages of the connection are taken from now on; the connection's new
+    // game has started with the event GE_NEW_NETWORK_GAME.
+    void BeginGame();
+
+    // Empties the server table and collects the answers to a new query for
+    // two seconds.
+    void RefreshServers();
+    int ServerCount() const { return m_servers.Count(); }
+    std::vector<std::string> ServerNames() const { return m_servers.Names(); }
+
     // One send on the game connection; -1 when there is none.
     int SendToPeer(const std::uint8_t* bytes, int length);
-    // Sleeps n whole seconds of the clock.
+    // One datagram of one byte to the group; 0 or -1.
+    int SendToGroup(std::uint8_t byte);
+    // Lets n seconds pass without taking the player's input; the workers'
+    // actions run meanwhile.
     static void WaitSeconds(int n);
 
-    bool HasListeningSocket() const { return m_listenSocket >= 0; }
-    bool HasGameSocket() const { return m_gameSocket >= 0; }
+    bool HasListeningSocket() const { return m_listener.IsOpen(); }
+    bool HasGameSocket() const { return m_game != nullptr; }
+    platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
 private:
-    int m_listenSocket = -1;
-    int m_gameSocket = -1;
+    bool IsUsable() const { return m_ownAddress != 0 && m_discovery != nullptr; }
+    bool IsOwnAddress(platform::Ipv4 address) const;
+    // The question before a running connection is replaced; false on No.
+    bool MayEndConnection() const;
+    NetResult ConnectByKnock(platform::Ipv4 server);
+    platform::Socket ConnectWithRetries(platform::Ipv4 server) const;
+    void StartGame(platform::Socket socket, platform::Ipv4 peer);
+    void SetAsideConnection();
+    void JoinEndedConnections();
+
+    // The discovery thread's datagrams.
+    void OnDatagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
+    void AnswerQuery(const platform::Sender& from);
+    void AcceptPlayer();
+
+    // The receive thread's messages.
+    bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
+    void OnGameDecided(net::CConnection& connection, int event);
+    void SendGameLost(const net::CConnection& connection);
+    void LoseConnection(net::CConnection& connection);
+
+    INetworkOwner& m_owner;
+    const NetworkConfig m_config;
+    platform::Ipv4 m_ownAddress = 0;
+    platform::Ipv4 m_peer = 0;
+    std::string m_serverName; // announced while serving
+    net::ServerTable m_servers;
+    std::shared_ptr<net::CDiscoverySocket> m_discovery;
+    platform::Socket m_listener;
+    std::shared_ptr<net::CConnection> m_game;
+    // Connections this side ended whose receive threads have not yet ended.
+    std::vector<std::shared_ptr<net::CConnection>> m_ended;
 };

@@ -218,6 +218,10 @@ int SetNoDelay(const Socket& socket) {
     return SetFlag(socket, IPPROTO_TCP, TCP_NODELAY);
 }
 
+int SetReuseAddress(const Socket& socket) {
+    return SetFlag(socket, SOL_SOCKET, SO_REUSEADDR);
+}
+
 int Send(const Socket& socket, std::span<const std::uint8_t> message) {
     const auto sent = send(socket.Fd(), message.data(), message.size(), SEND_FLAGS);
     return sent < 0 ? SOCK_FAILED : static_cast<int>(sent);

@@ -105,6 +105,9 @@ int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4&
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs);
 // Sends each message at once instead of holding it back for the next one.
 int SetNoDelay(const Socket& socket);
+// Lets a listener bind its port while connections of an earlier one on that
+// port wait out their time after closing.
+int SetReuseAddress(const Socket& socket);
 // One send of the whole message, MSG_DONTROUTE: the bytes sent, or SOCK_FAILED.
 int Send(const Socket& socket, std::span<const std::uint8_t> message);
 // Waits for bytes and reads what has arrived into a non-empty buffer: the

@@ -1,0 +1,133 @@
+// CNetwork's ways to a game connection: creating a server, and connecting
+// to one from the server table or at a typed address.
+#include "net/network.h"
+
+#include "net/datagrams.h"
+#include "platform/messagebox.h"
+
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int LISTEN_BACKLOG = 1;
+// Connecting is retried while refused for this long; a host that does not
+// answer at all is given up after the same time.
+constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
+constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
+
+constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
+
+} // namespace
+
+bool CNetwork::MayEndConnection() const {
+    if (!HasListeningSocket() && !HasGameSocket()) {
+        return true;
+    }
+    return platform::MessageBox(QStringLiteral("Желаете прервать соединение?"),
+                                platform::MB_YESNO) != platform::IDNO;
+}
+
+NetResult CNetwork::CreateServer() {
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!IsUsable()) {
+        return NetResult::Failed;
+    }
+    platform::Socket listener = platform::OpenTcp();
+    // A game that ended here a moment ago leaves its connection waiting out
+    // its time on this port; that must not keep a new server from binding it.
+    platform::SetReuseAddress(listener);
+    if (platform::Bind(listener, m_ownAddress, m_config.gamePort) != platform::SOCK_OK) {
+        return NetResult::Failed;
+    }
+    m_listener = std::move(listener);
+    m_owner.OnServerCreated();
+    platform::Listen(m_listener, LISTEN_BACKLOG);
+    m_serverName = platform::HostName();
+    m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
+                        m_config.discoveryPort);
+    return NetResult::Done;
+}
+
+NetResult CNetwork::ConnectToServer(int index) {
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!IsUsable() || index < 0 || index >= m_servers.Count()) {
+        return NetResult::Failed;
+    }
+    const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
+    if (m_discovery->SendTo(KNOCK, server, m_config.discoveryPort) < 0) {
+        return NetResult::Failed;
+    }
+    return ConnectByKnock(server);
+}
+
+NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!IsUsable()) {
+        return NetResult::Failed;
+    }
+    // The knock leaves from a socket of its own, closed when this returns.
+    const platform::Socket knockFrom = platform::OpenUdp();
+    if (platform::Bind(knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK ||
+        platform::SendTo(knockFrom, KNOCK, address, m_config.discoveryPort) < 0) {
+        return NetResult::Failed;
+    }
+    return ConnectByKnock(address);
+}
+
+NetResult CNetwork::ConnectByKnock(platform::Ipv4 server) {
+    platform::Socket socket = ConnectWithRetries(server);
+    if (!socket.IsOpen()) {
+        return NetResult::Failed;
+    }
+    StartGame(std::move(socket), server);
+    m_owner.OnConnected(NetRole::Client);
+    m_owner.HideNetworkDialog();
+    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    return NetResult::Done;
+}
+
+platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + CONNECT_LIMIT;
+    platform::Socket socket = platform::OpenTcp();
+    while (socket.IsOpen()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        const int timeoutMs = static_cast<int>(left.count());
+        if (platform::Connect(socket, server, m_config.gamePort, timeoutMs) == platform::SOCK_OK) {
+            return socket;
+        }
+        std::this_thread::sleep_for(CONNECT_RETRY_PAUSE);
+    }
+    return platform::Socket();
+}
+
+void CNetwork::StartGame(platform::Socket socket, platform::Ipv4 peer) {
+    JoinEndedConnections();
+    m_game = net::CConnection::Open(
+        std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
+            return OnPeerMessage(connection, message);
+        });
+    m_peer = peer;
+}
+
+void CNetwork::BeginGame() {
+    if (m_game) {
+        m_game->BeginGame();
+    }
+}

@@ -1,0 +1,82 @@
+// CNetwork's side of server discovery: what each datagram does, the accept
+// that a knock starts, and refreshing the server table.
+#include "net/network.h"
+
+#include "net/datagrams.h"
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace {
+
+// A knock is followed by its connection at once; one that does not come
+// within this time never will, and the server goes back to its datagrams.
+constexpr int ACCEPT_WINDOW_MS = 500;
+constexpr int REFRESH_SECONDS = 2;
+
+} // namespace
+
+void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform::Sender& from) {
+    const bool serving = HasListeningSocket() && !HasGameSocket();
+    switch (net::ClassifyDatagram(datagram)) {
+    case net::DatagramKind::Withdrawal:
+        if (m_servers.Withdraw(from.address)) {
+            m_owner.FillServerList();
+        }
+        break;
+    case net::DatagramKind::Query:
+        if (serving && !IsOwnAddress(from.address)) {
+            AnswerQuery(from);
+        }
+        break;
+    case net::DatagramKind::Announcement:
+        if (!IsOwnAddress(from.address)) {
+            m_servers.Add(net::DecodeAnnouncementName(datagram), from.address);
+        }
+        break;
+    case net::DatagramKind::Knock:
+        if (serving) {
+            AcceptPlayer();
+        }
+        break;
+    case net::DatagramKind::Ignore:
+        break;
+    }
+}
+
+void CNetwork::AnswerQuery(const platform::Sender& from) {
+    m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), from.address, from.port);
+}
+
+void CNetwork::AcceptPlayer() {
+    platform::Socket accepted;
+    platform::Ipv4 peer = 0;
+    const int result = platform::AcceptPending(m_listener, ACCEPT_WINDOW_MS, accepted, peer);
+    if (result == platform::SOCK_TIMED_OUT) {
+        return;
+    }
+    if (result != platform::SOCK_OK) {
+        platform::MessageBox(QStringLiteral("Невозможно создать сервер"), platform::MB_SYSTEMMODAL);
+        return;
+    }
+    StartGame(std::move(accepted), peer);
+    const net::CConnection* joined = m_game.get();
+    platform::MessageBox(QStringLiteral("Присоединился игрок!"), platform::MB_SYSTEMMODAL);
+    // While the box was open the player may have ended the connection.
+    if (m_game.get() != joined) {
+        return;
+    }
+    m_owner.HideNetworkDialog();
+    SendToGroup(net::DGRAM_WITHDRAWAL);
+    m_owner.OnConnected(NetRole::Server);
+    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    m_owner.OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+    m_owner.EnemyBoard().Command(CMD_AIM);
+    BeginGame();
+}
+
+void CNetwork::RefreshServers() {
+    m_servers.Clear(HasGameSocket() ? m_peer : 0);
+    SendToGroup(net::DGRAM_QUERY);
+    WaitSeconds(REFRESH_SECONDS);
+}

@@ -1,0 +1,44 @@
+// CNetworkDlg is the network game dialog 156: create a server, connect to a
+// listed server or to a typed address, refresh the list. It has two faces in
+// one area, the list of servers and the address field with "Да" and
+// "Отмена"; one of them is visible at a time and stays when the dialog is
+// hidden. It does no network work itself: each button calls the network
+// layer and turns the result into a message box or an event for the owner.
+// Escape runs "Создать", whose id is the cancel command's.
+#pragma once
+
+#include "board/gameevents.h"
+#include "platform/dialog.h"
+
+#include <QString>
+#include <QStringList>
+
+class CNetwork;
+enum class NetResult;
+
+class CNetworkDlg : public platform::Dialog {
+public:
+    CNetworkDlg(CNetwork& network, QWidget* owner);
+
+    // The receiver of the dialog's events; the refresh does nothing without it.
+    void SetOwner(IGameEventSink* owner) { m_owner = owner; }
+    // The caption names this host's address.
+    void ShowHostAddress(const QString& dotted);
+    // The list's rows become names, in order.
+    void ShowServers(const QStringList& names);
+
+protected:
+    void OnCommand(int id) override;
+
+private:
+    void ShowFace(bool manual);
+    void ConnectToSelected();
+    void ConnectToTyped();
+    void CreateServer();
+    void Refresh();
+    // After a connect of either kind.
+    void Report(NetResult result);
+
+    CNetwork& m_network;
+    IGameEventSink* m_owner = nullptr;
+};

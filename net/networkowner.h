@@ -1,0 +1,36 @@
+// INetworkOwner is what the network layer needs of the main window: its two
+// boards, the changes of game mode and turn that a connection brings, the
+// network dialog's list and caption, and the game events. The network layer
+// calls it on the user-interface thread only.
+#pragma once
+
+#include "board/board.h"
+#include "board/gameevents.h"
+
+#include <string>
+
+enum class NetRole { Server, Client };
+
+class INetworkOwner : public IGameEventSink {
+public:
+    virtual CBoard& OwnBoard() = 0;
+    virtual CBoard& EnemyBoard() = 0;
+
+    // A server was created: no game runs while it waits for a player.
+    virtual void OnServerCreated() = 0;
+    // A connection was made: a network game runs, both boards play over the
+    // network, and the server has the first turn.
+    virtual void OnConnected(NetRole role) = 0;
+    // The connection was lost: no game runs, and neither board plays over
+    // the network or takes clicks.
+    virtual void OnConnectionLost() = 0;
+
+    // Shows the server table in the network dialog's list.
+    virtual void FillServerList() = 0;
+    virtual void HideNetworkDialog() = 0;
+    // This host's address in dotted form, for the network dialog's caption.
+    virtual void ShowHostAddress(const std::string& dotted) = 0;
+
+protected:
+    ~INetworkOwner() = default;
+};

@@ -1,0 +1,74 @@
+// CNetwork's side of the game connection: what each message from the peer
+// does, the end of a game, and a connection that the peer ended.
+#include "net/network.h"
+
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace {
+
+constexpr int TENTH_KILL = 10; // what CMD_SHOT_RESULT returns for the last ship
+
+} // namespace
+
+bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessage& message) {
+    const net::WireAction action = net::ClassifyMessage(message);
+    switch (action.kind) {
+    case net::WireKind::Disconnect:
+        LoseConnection(connection);
+        return false;
+    case net::WireKind::GameLost:
+        OnGameDecided(connection, GE_LOST);
+        break;
+    case net::WireKind::GameWon:
+        OnGameDecided(connection, GE_WON);
+        break;
+    case net::WireKind::Result:
+        if (m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
+            // The board has declared the win; the peer learns of its loss.
+            connection.m_decided = true;
+            SendGameLost(connection);
+        }
+        break;
+    case net::WireKind::Shot:
+        m_owner.OwnBoard().OpponentShot(action.col, action.row);
+        break;
+    case net::WireKind::Ignore:
+        break;
+    }
+    return m_game.get() == &connection;
+}
+
+// A peer that sends the game-won byte when its last ship sinks, and that byte
+// once more after it, is told of its loss; the win or loss of one game is
+// shown once, whatever the peer sends after it.
+void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
+    if (connection.m_decided) {
+        return;
+    }
+    connection.m_decided = true;
+    m_owner.OnGameEvent(event, 0);
+    if (event == GE_WON) {
+        SendGameLost(connection);
+    }
+}
+
+// After the win's message box the connection may be gone.
+void CNetwork::SendGameLost(const net::CConnection& connection) {
+    if (m_game.get() == &connection) {
+        connection.Send(net::EncodeGameLost().View());
+    }
+}
+
+void CNetwork::LoseConnection(net::CConnection& connection) {
+    platform::MessageBox(QStringLiteral("Соединение разорвано"));
+    // While the box was open the player may have ended the connection.
+    if (m_game.get() != &connection) {
+        return;
+    }
+    SetAsideConnection();
+    m_listener.Close();
+    m_owner.OnConnectionLost();
+    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+}

@@ -1,0 +1,48 @@
+#include "net/worker.h"
+
+#include "platform/uithread.h"
+
+#include <utility>
+
+namespace net {
+
+// The last owner can be the worker itself, as it ends after being let go.
+CWorker::~CWorker() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    if (m_thread.get_id() == std::this_thread::get_id()) {
+        m_thread.detach();
+    } else {
+        m_thread.join();
+    }
+}
+
+void CWorker::Start(std::function<void()> body) {
+    m_thread = std::thread([this, body = std::move(body)] {
+        body();
+        m_finished.store(true, std::memory_order_release);
+    });
+}
+
+std::intptr_t CWorker::RunOnUi(const std::function<std::intptr_t()>& fn) {
+    return platform::SendToUi([this, &fn] {
+        m_actionRunning = true;
+        const std::intptr_t result = fn();
+        m_actionRunning = false;
+        return result;
+    });
+}
+
+void CWorker::Retire() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    if (m_actionRunning) {
+        m_thread.detach();
+    } else {
+        m_thread.join();
+    }
+}
+
+} // namespace net
