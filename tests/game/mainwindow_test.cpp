@@ -51,6 +51,17 @@ protected:
     }
 
     void Settle() { QApplication::processEvents(); }
+
+    // Drags the window by its background: press at anchor, move the pointer
+    // by delta, release where the pointer then is over the moved window.
+    void Drag(QPoint anchor, QPoint delta) {
+        const QPoint pointer = Window().GetWindowRect().topLeft() + anchor + delta;
+        MousePress(&Window(), anchor);
+        MouseMove(&Window(), anchor + delta);
+        Settle();
+        MouseRelease(&Window(), pointer - Window().GetWindowRect().topLeft());
+        Settle();
+    }
 };
 
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
@@ -140,10 +151,7 @@ TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {
 TEST_F(MainWindowTest, APressBesideTheCloseButtonDragsTheWindow) {
     Window().MoveWindow(QRect(100, 100, 483, 335));
     Settle();
-    MousePress(&Window(), QPoint(462, 10));
-    MouseMove(&Window(), QPoint(462 + 30, 10 + 20));
-    MouseRelease(&Window(), QPoint(462 + 30, 10 + 20));
-    Settle();
+    Drag(QPoint(462, 10), QPoint(30, 20));
     EXPECT_FALSE(Window().IsDestroyed());
     EXPECT_EQ(Window().GetWindowRect().topLeft(), QPoint(130, 120));
 }
@@ -171,10 +179,7 @@ TEST_F(MainWindowTest, DraggedEdgesWithinTenPixelsOfTheScreensEdgesSnap) {
     for (const Case& c : cases) {
         Window().MoveWindow(QRect(100, 100, 483, 335));
         Settle();
-        MousePress(&Window(), anchor);
-        MouseMove(&Window(), anchor + c.delta);
-        MouseRelease(&Window(), anchor + c.delta);
-        Settle();
+        Drag(anchor, c.delta);
         EXPECT_EQ(Window().GetWindowRect().topLeft(), c.expected) << c.name;
     }
 }
