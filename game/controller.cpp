@@ -163,7 +163,10 @@ void CKelvoraDlg::OpenNetworkGame() {
     m_networkDlg->ShowDialog(true);
 }
 
-void CKelvoraDlg::ShowAbout() {}
+void CKelvoraDlg::ShowAbout() {
+    CenterOver(*m_aboutDlg);
+    m_aboutDlg->ShowDialog(true);
+}
 
 // The player's shot missed: the computer fires until it misses, then the
 // player has the turn again unless the computer has won.

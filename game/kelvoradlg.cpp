@@ -22,7 +22,6 @@ constexpr int ID_BITMAP_PANEL_CLOSE = 195;
 constexpr int TILE = 50;
 constexpr int SNAP = 10;
 
-const char* const DATA_FILE_NAME = "Data.dat";
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
 } // namespace
@@ -40,6 +39,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_dragging = false;
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    m_aboutDlg = std::make_unique<CAboutDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
     m_network.StartNetwork();
@@ -227,7 +227,7 @@ void CKelvoraDlg::OnDestroy() {
 }
 
 void CKelvoraDlg::OpenDataFile() {
-    m_dataFile.Open(DATA_FILE_NAME);
+    m_dataFile.Open(CHAMPIONS_FILE_NAME);
     LoadChampions();
 }
 

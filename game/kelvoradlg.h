@@ -8,6 +8,7 @@
 #pragma once
 
 #include "board/field.h"
+#include "game/aboutdlg.h"
 #include "board/gameevents.h"
 #include "game/gamemodes.h"
 #include "net/network.h"
@@ -77,6 +78,7 @@ public:
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CPanelList> m_champions;
 
+    std::unique_ptr<CAboutDlg> m_aboutDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
     // The champions table and the file it is kept in.
