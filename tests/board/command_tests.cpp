@@ -1,6 +1,6 @@
 // The controller's commands, the rating, and a new board.
 #include "boardtext.h"
-#include "casename.h"
+#include "tests/support/case_name.h"
 #include "recorder.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +115,7 @@ const CommandCase COMMANDS[] = {
     {"NextToTheResultTag", CMD_SHOT_RESULT - 1, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Codes, CommandTable, testing::ValuesIn(COMMANDS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Codes, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
 
 TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     RecordedBoard rig(MODE_OWN_BOARD);

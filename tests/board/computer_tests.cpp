@@ -3,7 +3,7 @@
 #include "board/computer.h"
 #include "board/random.h"
 #include "boardtext.h"
-#include "casename.h"
+#include "tests/support/case_name.h"
 #include "recorder.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ const FollowUpCase FOLLOW_UPS[] = {
     {"LyingTripleWalksOverAllItsHits", FromRow(2, {"xxx."}), {0, 2}, {3, 2}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Anchors, FollowUp, testing::ValuesIn(FOLLOW_UPS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Anchors, FollowUp, testing::ValuesIn(FOLLOW_UPS), CaseName());
 
 TEST_F(Computer, FollowUpMissEndsTheTurnAndTheNextTurnShootsTheOtherEnd) {
     DrawBoard(board, FromRow(3, {".#xx."}));
@@ -206,7 +206,7 @@ const TurnCase TURNS[] = {
     {"TenthKillEndsTheTurnWithTheLoss", FromRow(5, {"......#"}), 9, {RESULT_KILL}, 1, 10, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Turns, ComputerTurn, testing::ValuesIn(TURNS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Turns, ComputerTurn, testing::ValuesIn(TURNS), CaseName());
 
 TEST_F(Computer, PendingTargetFromAnEarlierGameStartsTheNextGameBesideIt) {
     TheComputerMemory().pendingTarget = CellPos{5, 5};

@@ -1,7 +1,7 @@
 // Shot resolution: sinking and marking, and every path a shot takes, with its
 // counters, state, repaints and notifications in order.
 #include "boardtext.h"
-#include "casename.h"
+#include "tests/support/case_name.h"
 #include "recorder.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ const SinkingCase SINKING[] = {
     {"RepeatedShotAtAHitDeckIsAMiss", {"x#"}, {{0, 0, NET_MISS}}, {"o#"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ships, Sinking, testing::ValuesIn(SINKING), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Ships, Sinking, testing::ValuesIn(SINKING), CaseName());
 
 struct FourDeckerCase {
     const char* name;
@@ -172,7 +172,7 @@ const FourDeckerCase FOUR_DECKERS[] = {
              })},
 };
 
-INSTANTIATE_TEST_SUITE_P(Column0, UprightFourDecker, testing::ValuesIn(FOUR_DECKERS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Column0, UprightFourDecker, testing::ValuesIn(FOUR_DECKERS), CaseName());
 
 // Counters after a path, as shots / hits / kills.
 struct Counters {
@@ -268,7 +268,7 @@ const ClickCase CLICKS[] = {
     {"RingOfASunkShipIsRefused", {"X~"}, 0, {1, 0}, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS), CaseName());
 
 TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
     struct Case {
@@ -328,7 +328,7 @@ const NetworkClickCase NETWORK_CLICKS[] = {
     {"MissIsNotSent", {"o"}, {0, 0}, {}, BOARD_AIMING},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), CaseName());
 
 // The opponent's answer to the player's last network shot.
 struct AnswerCase {
@@ -432,7 +432,7 @@ const AnswerCase ANSWERS[] = {
      {0, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), CaseName());
 
 // The network opponent fires at the player's own board.
 struct OpponentCase {
@@ -510,7 +510,7 @@ const OpponentCase OPPONENT_SHOTS[] = {
      {1, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, OpponentShot, testing::ValuesIn(OPPONENT_SHOTS), ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Paths, OpponentShot, testing::ValuesIn(OPPONENT_SHOTS), CaseName());
 
 // The two sides of a network game, joined as the connection would join them,
 // end it with the winner marking its last kill and told once.

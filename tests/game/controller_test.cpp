@@ -1,3 +1,4 @@
+#include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QImage>
@@ -187,6 +188,7 @@ TEST_F(ControllerTest, FillBackgroundCopiesTheWindowsBackground) {
 }
 
 struct EndCase {
+    const char* name;
     int event;
     std::string message;
 };
@@ -208,8 +210,9 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     WonAndLost, GameEndTest,
-    ::testing::Values(EndCase{GE_WON, "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77"},
-                      EndCase{GE_LOST, "К сожалению ты проиграл. :-(( Твой рейтинг: 77"}));
+    ::testing::Values(EndCase{"Won", GE_WON, "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77"},
+                      EndCase{"Lost", GE_LOST, "К сожалению ты проиграл. :-(( Твой рейтинг: 77"}),
+    CaseName());
 
 TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
@@ -223,6 +226,7 @@ TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
 }
 
 struct StatusCase {
+    const char* name;
     int mode;
     bool myTurn;
     std::string text;
@@ -236,17 +240,21 @@ TEST_P(StatusTextTest, FollowsModeAndTurn) {
     EXPECT_EQ(m_dialog->StatusText().toStdString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(ModesAndTurns, StatusTextTest,
-                         ::testing::Values(StatusCase{GAME_VS_COMPUTER, true, "Ваш ход"},
-                                           StatusCase{GAME_VS_COMPUTER, false, "Ход компа"},
-                                           StatusCase{GAME_NETWORK, true, "Ваш ход"},
-                                           StatusCase{GAME_NETWORK, false, "Ход cоперника"},
-                                           StatusCase{GAME_OVER, false, ""},
-                                           StatusCase{GAME_PLACING, false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    ModesAndTurns, StatusTextTest,
+    ::testing::Values(StatusCase{"ComputerGameMyTurn", GAME_VS_COMPUTER, true, "Ваш ход"},
+                      StatusCase{"ComputersTurn", GAME_VS_COMPUTER, false, "Ход компа"},
+                      StatusCase{"NetworkGameMyTurn", GAME_NETWORK, true, "Ваш ход"},
+                      StatusCase{"OpponentsTurn", GAME_NETWORK, false, "Ход cоперника"},
+                      StatusCase{"GameOver", GAME_OVER, false, ""},
+                      StatusCase{"Placing", GAME_PLACING, false, ""}),
+    CaseName());
 
 TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
     const QRect strip(380, 307, 100, 20);
-    auto stripImage = [&] { return m_dialog->ScreenImage().copy(strip); };
+    auto stripImage = [&] {
+        return m_dialog->ScreenImage().copy(strip);
+    };
     m_dialog->UpdateWindow();
     const QImage idle = stripImage();
     m_dialog->m_gameMode = GAME_VS_COMPUTER;

@@ -1,5 +1,6 @@
 // The main window driven as a player would: real mouse events through the
 // top-level window, on the offscreen platform.
+#include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
 
@@ -89,8 +90,7 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     TakeShown();
 
     CField& enemy = *Window().m_enemyBoard;
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER;
-         ++cell) {
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER; ++cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
         const std::int16_t code = enemy.Cell(col, row);
@@ -106,11 +106,11 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
     EXPECT_TRUE(won || lost) << shown[0];
     EXPECT_EQ(won ? enemy.m_kills : Window().m_ownBoard->m_kills, FLEET_SHIPS);
-    EXPECT_EQ(static_cast<int>(MoveLines().size()),
-              enemy.m_shots + Window().m_ownBoard->m_shots);
+    EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + Window().m_ownBoard->m_shots);
 }
 
 struct HitCase {
+    const char* name;
     bool panelOpen;
     int x;
     int y;
@@ -130,18 +130,24 @@ TEST_P(HitTestTest, BoundsAreInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, HitTestTest,
-    ::testing::Values(HitCase{false, 483, 0, HIT_CLOSE}, HitCase{false, 463, 20, HIT_CLOSE},
-                      HitCase{false, 462, 10, HIT_BACKGROUND}, // left edge of the close bitmap
-                      HitCase{false, 459, 10, HIT_BACKGROUND}, // between close and minimise
-                      HitCase{false, 458, 10, HIT_MINIMIZE}, HitCase{false, 438, 0, HIT_MINIMIZE},
-                      HitCase{false, 437, 10, HIT_BACKGROUND},
-                      HitCase{false, 434, 20, HIT_PANEL_BUTTON},
-                      HitCase{false, 414, 10, HIT_PANEL_BUTTON},
-                      HitCase{false, 434, 21, HIT_BACKGROUND},
-                      HitCase{false, 400, 317, HIT_BACKGROUND}, // no switch while narrow
-                      HitCase{true, 473, 307, HIT_PANEL_TAB}, HitCase{true, 623, 327, HIT_PANEL_TAB},
-                      HitCase{true, 472, 317, HIT_BACKGROUND}, HitCase{true, 633, 0, HIT_CLOSE},
-                      HitCase{true, 564, 5, HIT_PANEL_BUTTON}));
+    ::testing::Values(HitCase{"CloseCorner", false, 483, 0, HIT_CLOSE},
+                      HitCase{"CloseBottomLeft", false, 463, 20, HIT_CLOSE},
+                      HitCase{"CloseBitmapLeftEdge", false, 462, 10, HIT_BACKGROUND},
+                      HitCase{"BetweenCloseAndMinimise", false, 459, 10, HIT_BACKGROUND},
+                      HitCase{"MinimiseRight", false, 458, 10, HIT_MINIMIZE},
+                      HitCase{"MinimiseTopLeft", false, 438, 0, HIT_MINIMIZE},
+                      HitCase{"LeftOfMinimise", false, 437, 10, HIT_BACKGROUND},
+                      HitCase{"PanelButtonBottomRight", false, 434, 20, HIT_PANEL_BUTTON},
+                      HitCase{"PanelButtonLeft", false, 414, 10, HIT_PANEL_BUTTON},
+                      HitCase{"BelowPanelButton", false, 434, 21, HIT_BACKGROUND},
+                      HitCase{"NoSwitchWhileNarrow", false, 400, 317,
+                              HIT_BACKGROUND}, // no switch while narrow
+                      HitCase{"SwitchTopLeft", true, 473, 307, HIT_PANEL_TAB},
+                      HitCase{"SwitchBottomRight", true, 623, 327, HIT_PANEL_TAB},
+                      HitCase{"LeftOfSwitch", true, 472, 317, HIT_BACKGROUND},
+                      HitCase{"CloseCornerOpen", true, 633, 0, HIT_CLOSE},
+                      HitCase{"PanelButtonOpen", true, 564, 5, HIT_PANEL_BUTTON}),
+    CaseName());
 
 TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {
     MousePress(&Window(), QPoint(483, 0));
