@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs the whole test suite twice:
-# in the normal build and under AddressSanitizer with UndefinedBehaviorSanitizer.
+# Sets everything up, then builds and runs the whole test suite twice: in the
+# normal build and under AddressSanitizer with UndefinedBehaviorSanitizer;
+# then runs the fuzz targets of the network decoders for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -12,3 +13,5 @@ for preset in default asan; do
     cmake --build "$root/build/$preset" -j "$jobs"
     (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600)
 done
+echo "=== fuzz targets ==="
+"$root/tools/fuzz.sh" 30
