@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Sets everything up, then builds and runs the whole test suite twice: in the
-# normal build and under AddressSanitizer with UndefinedBehaviorSanitizer;
-# then runs the fuzz targets of the network decoders for a bounded time.
+# Sets everything up, runs the fuzz targets of the network decoders for a
+# bounded time, then builds and runs the whole test suite twice: in the
+# normal build and under AddressSanitizer with UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+echo "=== fuzz targets ==="
+"$root/tools/fuzz.sh" 30
 for preset in default asan; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -S "$root" >/dev/null
     cmake --build "$root/build/$preset" -j "$jobs"
     (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600)
 done
-echo "=== fuzz targets ==="
-"$root/tools/fuzz.sh" 30
