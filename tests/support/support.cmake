@@ -1,0 +1,8 @@
+# kelvora_gui_test_main: the main function of GUI test binaries (a
+# QApplication on the offscreen platform), with Qt Test for the helpers of
+# tests/support. Link it in place of a gtest main.
+include_guard(GLOBAL)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+set_target_properties(Qt6::Test PROPERTIES IMPORTED_GLOBAL TRUE)
+add_library(kelvora_gui_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/gui_main.cpp)
+target_link_libraries(kelvora_gui_test_main PUBLIC kelvora_platform Qt6::Test GTest::gtest)
