@@ -5,8 +5,10 @@
 #include "tests/support/mouse.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QScreen>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -152,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {
     MousePress(&Window(), QPoint(483, 0));
     EXPECT_TRUE(Window().IsDestroyed());
+}
+
+TEST_F(MainWindowTest, AWindowManagersCloseRunsTheShutdownAndSavesTheTable) {
+    QCloseEvent close;
+    QApplication::sendEvent(&Window(), &close);
+    EXPECT_TRUE(Window().IsDestroyed());
+    EXPECT_EQ(std::filesystem::file_size("Data.dat"), CHAMPIONS_NOTE_BYTES);
 }
 
 TEST_F(MainWindowTest, APressBesideTheCloseButtonDragsTheWindow) {
