@@ -20,18 +20,19 @@ std::shared_ptr<CConnection> CConnection::Open(platform::Socket socket, MessageH
 
 void CConnection::BeginGame() {
     m_decided = false;
-    std::lock_guard lock(m_gateMutex);
+    std::lock_guard lock(m_mutex);
     m_begun = true;
     m_gateChanged.notify_all();
 }
 
 int CConnection::Send(std::span<const std::uint8_t> bytes) const {
+    std::lock_guard lock(m_mutex);
     return platform::Send(m_socket, bytes);
 }
 
 void CConnection::Stop() {
     {
-        std::lock_guard lock(m_gateMutex);
+        std::lock_guard lock(m_mutex);
         m_stopped = true;
         m_gateChanged.notify_all();
     }
@@ -39,20 +40,26 @@ void CConnection::Stop() {
 }
 
 bool CConnection::IsStopped() {
-    std::lock_guard lock(m_gateMutex);
+    std::lock_guard lock(m_mutex);
     return m_stopped;
 }
 
 bool CConnection::AwaitBegin() {
-    std::unique_lock lock(m_gateMutex);
+    std::unique_lock lock(m_mutex);
     m_gateChanged.wait(lock, [this] { return m_begun || m_stopped; });
     return !m_stopped;
 }
 
+// The peer sees the end of the stream as soon as the connection has ended here.
 void CConnection::Receive() {
-    if (!AwaitBegin()) {
-        return;
+    if (AwaitBegin()) {
+        ReceiveMessages();
     }
+    std::lock_guard lock(m_mutex);
+    m_socket.Close();
+}
+
+void CConnection::ReceiveMessages() {
     std::array<std::uint8_t, WIRE_RECEIVE_BUFFER> buffer{};
     for (;;) {
         const int got = platform::Receive(m_socket, buffer, m_worker.StopSignal());

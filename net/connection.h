@@ -46,12 +46,13 @@ private:
     CConnection(platform::Socket socket, MessageHandler onMessage);
     bool IsStopped();
     void Receive();
+    void ReceiveMessages();
     bool AwaitBegin();
 
-    platform::Socket m_socket;
+    platform::Socket m_socket; // closed when the receive thread ends
     MessageHandler m_onMessage;
     WireFramer m_framer; // receive thread only
-    std::mutex m_gateMutex;
+    mutable std::mutex m_mutex; // guards the socket's closing, m_begun and m_stopped
     std::condition_variable m_gateChanged;
     bool m_begun = false;
     bool m_stopped = false;

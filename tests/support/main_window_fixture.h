@@ -32,7 +32,7 @@ protected:
             }
             return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
         });
-        m_dialog = std::make_unique<CKelvoraDlg>();
+        m_dialog = std::make_unique<CKelvoraDlg>(Network());
         m_dialog->OnInitDialog();
     }
 
@@ -44,6 +44,10 @@ protected:
         platform::SetMessageBoxHandler(nullptr);
         std::filesystem::remove_all(m_directory);
     }
+
+    // Where the window's network layer meets its peers: the game's own ports
+    // unless a test of the network chooses its own.
+    virtual NetworkConfig Network() const { return {}; }
 
     // The next Yes/No question is answered with answer (IDYES or IDNO).
     void Answer(int answer) { m_answers.push_back(answer); }

@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Two real copies of the game (kelvora_driver), each in a network namespace
+# of its own on one bridge, find each other and play; a third namespace
+# holds a sender of crafted datagrams. Usage: twocopies_test.sh <driver>
+# <scenario>, the scenarios being the functions named scenario_* below.
+# Exits 77 (skipped) without root or network namespaces.
+set -euo pipefail
+driver=$(realpath "$1")
+scenario=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/netns.sh"
+work=$(mktemp -d)
+trap 'netns_cleanup; rm -rf "$work"' EXIT
+netns_require
+export QT_QPA_PLATFORM=offscreen
+
+SERVER=10.77.0.1
+CLIENT=10.77.0.2
+THIRD=10.77.0.3
+LIMIT=90 # seconds any one copy may run
+
+fail() {
+    echo "FAIL ($scenario): $*" >&2
+    for log in "$work"/*.log; do
+        echo "--- $(basename "$log")" >&2
+        cat "$log" >&2
+    done
+    exit 1
+}
+
+# start <name> <steps...>: a copy in namespace <name>, its output in <name>.log.
+start() {
+    local name=$1
+    shift
+    mkdir -p "$work/$name"
+    (cd "$work/$name" && netns_run "$name" timeout "$LIMIT" "$driver" "$@" >"$work/$name.log" 2>&1;
+     echo $? >"$work/$name.status") &
+}
+
+# finish <name>: waits for the copy and checks that its script ran through.
+finish() {
+    local status
+    for _ in $(seq $((LIMIT * 10))); do
+        [ -e "$work/$1.status" ] && break
+        sleep 0.1
+    done
+    status=$(cat "$work/$1.status" 2>/dev/null || echo none)
+    [ "$status" = 0 ] || fail "copy $1 ended with $status"
+}
+
+# await <name> <pattern>: waits up to 30 s for a line of the copy's output.
+await() {
+    for _ in $(seq 300); do
+        grep -q -- "$2" "$work/$1.log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "copy $1 never printed: $2"
+}
+
+count() { grep -c -- "$2" "$work/$1.log" || true; }
+
+expect_count() { # <name> <pattern> <count>
+    local n
+    n=$(count "$1" "$2")
+    [ "$n" -eq "$3" ] || fail "copy $1 printed '$2' $n times, not $3"
+}
+
+expect_line() { grep -qx -- "$2" "$work/$1.log" || fail "copy $1 did not print: $2"; }
+
+third() { netns_run third timeout 20 python3 "$here/datagrams.py" "$@"; }
+
+SERVE=(place "menu network" "button create")
+JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
+
+# A whole game to its end, and parting: the server shoots first and, both
+# fleets and both ways of firing being the same, wins.
+scenario_game() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait connected 30" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "autoplay 60" quit
+    finish server
+    finish client
+    expect_line server "box: Присоединился игрок!"
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count server "^box: К сожалению" 0
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Поздаравляю" 0
+    expect_count client "^box: Соединение разорвано" 0
+    # The winner's last shot writes no line; every other shot is in both logs.
+    local fired taken
+    fired=$(count server "^move: ВЫ:")
+    taken=$(count client "^move: СОП:")
+    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
+    [ "$(count client "^move: ВЫ:")" -eq "$(count server "^move: СОП:")" ] ||
+        fail "the client's shots and the server's log differ"
+    # The joined server withdrew from the client's list.
+    expect_line client "servers: "
+}
+
+# The client dies mid-game: the server learns of it from the closed stream.
+scenario_killed() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait connected 30" "click a1" \
+        "wait box 30 Соединение разорвано" "wait over 5" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "sleep 60"
+    await server "move: ВЫ:\[a1\]"
+    ip netns pids "${NETNS_PREFIX}client" | xargs -r kill -9
+    finish server
+    expect_count server "^box: Соединение разорвано" 1
+}
+
+# The client leaves by placing its ships anew: the disconnect byte.
+scenario_disconnect() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait connected 30" "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "sleep 1" "menu ships" "sleep 1" quit
+    finish server
+    finish client
+    expect_count server "^box: Соединение разорвано" 1
+    expect_line client "box: Желаете прервать соединение?"
+    expect_count client "^box: Соединение разорвано" 0
+    # The server no longer listens: it waits for nobody.
+    [ "$(grep '^status:' "$work/server.log" | tail -1)" = "status: " ] ||
+        fail "the server still shows a status after the connection ended"
+}
+
+# A knock with no connection after it does not stop the server answering
+# queries; a player then joins by the typed address, the others see the
+# server withdraw, and a playing server answers no query.
+scenario_knock() {
+    netns_add server 1
+    netns_add client 2
+    netns_add third 3
+    start server "${SERVE[@]}" "wait connected 40" "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    third stray-knock "$SERVER" || fail "the server stopped answering after a stray knock"
+    third watch-withdrawal "$SERVER" 30 >"$work/watch.log" &
+    local watcher=$!
+    await watch "listening"
+    start client place "menu network" "button manual" "address $SERVER" "button yes" \
+        "wait connected 10" "sleep 2" quit
+    wait "$watcher" || fail "the third party saw no withdrawal when the player joined"
+    third silent "$SERVER" || fail "a playing server answered a query"
+    finish client
+    finish server
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Присоединился игрок!" 1
+    expect_count server "^box: Невозможно создать сервер" 0
+}
+
+# Malformed, oversized and crafted announcements reach a copy from one
+# address: a name without its zero byte is cut at 63 bytes, a Windows-1251
+# name is shown in Cyrillic, a sixth server is dropped, a withdrawal removes
+# the first entry of that address and makes room for the next.
+scenario_datagrams() {
+    netns_add client 2
+    netns_add third 3
+    start client place "menu network" "wait servers 30 5" "menu network" "sleep 3" \
+        "menu network" quit
+    await client "caption:"
+    third flood "$CLIENT"
+    finish client
+    local cut
+    cut=$(printf 'A%.0s' $(seq 63))
+    expect_line client "servers: $cut | Сервер | <b>three</b> | four | five"
+    expect_line client "servers: Сервер | <b>three</b> | four | five"
+    expect_line client "servers: Сервер | <b>three</b> | four | five | seven"
+    expect_count client "too long" 0
+}
+
+# "Обновить" empties the table and refills it from the answers; the list
+# follows, so its rows name the servers that "Подключиться" uses.
+scenario_refresh() {
+    netns_add server 1
+    netns_add client 2
+    netns_add third 3
+    start client place "wait servers 30 2" "menu network" "button refresh" "select 0" \
+        "button connect" "wait connected 5" quit
+    await client "caption:"
+    third ghost "$CLIENT"
+    start server "${SERVE[@]}" "wait connected 40" "wait box 30 Соединение разорвано" quit
+    finish client
+    finish server
+    expect_line client "servers: ghost | vm"
+    expect_line client "servers: vm"
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Присоединился игрок!" 1
+}
+
+# A host with no address of its own: the game plays against the computer,
+# and the network says it cannot.
+scenario_alone() {
+    ip netns add "${NETNS_PREFIX}alone"
+    NETNS_MADE+=("${NETNS_PREFIX}alone")
+    start alone place "menu network" "button create" "button manual" "address 10.77.0.9" \
+        "button yes" "button connect" "answer yes" "menu single" "autoplay 30" quit
+    finish alone
+    expect_line alone "caption: Сетевая игра. IP компа: 0.0.0.0"
+    expect_line alone "box: Невозможно создать сервер"
+    expect_line alone "box: Невозможно соединиться с сервером"
+    expect_line alone "box: Нету доступных серверов"
+    expect_count alone "^box: Поздаравляю. Ты выйграл.\|^box: К сожалению ты проиграл." 1
+}
+
+"scenario_$scenario"
+echo "two copies, $scenario: ok"

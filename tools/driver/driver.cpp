@@ -1,0 +1,295 @@
+#include "tools/driver/driver.h"
+
+#include "game/kelvoradlg.h"
+#include "platform/messagebox.h"
+#include "platform/sockets.h"
+
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <map>
+
+namespace {
+
+constexpr int LOOK_INTERVAL_MS = 5;
+const QString ROW_LETTERS = QStringLiteral("abcdefghik");
+
+// The fleet of the main window's fixture: the four-decker first and the
+// others in the fixed order, each lying, by the cell of its left end.
+constexpr int FLEET_ANCHORS[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
+                                      {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
+
+QPoint CellCentre(int col, int row) {
+    return QPoint(col * CELL_PIXELS + CELL_PIXELS / 2, row * CELL_PIXELS + CELL_PIXELS / 2);
+}
+
+void ClickAt(QWidget& widget, QPoint point) {
+    QTest::mouseMove(&widget, point);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+}
+
+} // namespace
+
+CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
+    platform::SetMessageBoxHandler([this](const QString& text, int flags) {
+        m_observer.ShowBox(text);
+        m_boxes << text;
+        if ((flags & platform::MB_YESNO) == 0) {
+            return platform::IDOK;
+        }
+        if (m_answers.empty()) {
+            return platform::IDYES;
+        }
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+CDriver::~CDriver() {
+    platform::SetMessageBoxHandler(nullptr);
+}
+
+int CDriver::Run(const QStringList& steps) {
+    QTimer looker;
+    QObject::connect(&looker, &QTimer::timeout, [this] { m_observer.Look(); });
+    looker.start(LOOK_INTERVAL_MS);
+    m_observer.Print(QStringLiteral("caption"), m_window.m_networkDlg->windowTitle());
+    for (const QString& step : steps) {
+        if (m_window.IsDestroyed()) {
+            break;
+        }
+        m_observer.Print(QStringLiteral("step"), step);
+        if (!RunStep(step)) {
+            break;
+        }
+        m_observer.Look();
+    }
+    m_observer.Look();
+    if (!m_window.IsDestroyed()) {
+        m_window.DestroyWindow();
+    }
+    m_observer.Print(QStringLiteral("end"), QString::number(m_result));
+    return m_result;
+}
+
+bool CDriver::RunStep(const QString& step) {
+    const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString verb = words.value(0);
+    const QString argument = words.value(1);
+    bool ok = false;
+    if (verb == QLatin1String("menu")) {
+        ok = Menu(argument);
+    } else if (verb == QLatin1String("place")) {
+        PlaceFleet();
+        ok = true;
+    } else if (verb == QLatin1String("click")) {
+        ok = Click(argument);
+    } else if (verb == QLatin1String("answer")) {
+        ok = Answer(argument);
+    } else if (verb == QLatin1String("button")) {
+        ok = Button(argument);
+    } else if (verb == QLatin1String("select")) {
+        ok = Select(argument);
+    } else if (verb == QLatin1String("address")) {
+        ok = Address(argument);
+    } else if (verb == QLatin1String("wait")) {
+        return Wait(words.mid(1));
+    } else if (verb == QLatin1String("autoplay")) {
+        return AutoPlay(argument.toInt());
+    } else if (verb == QLatin1String("sleep")) {
+        RunUntil(argument.toInt(), [] { return false; });
+        return !m_window.IsDestroyed();
+    } else if (verb == QLatin1String("quit")) {
+        m_window.DestroyWindow();
+        return false;
+    }
+    if (!ok) {
+        m_observer.Print(QStringLiteral("bad step"), step);
+        m_result = DRIVER_BAD_STEP;
+    }
+    return ok;
+}
+
+bool CDriver::Menu(const QString& name) {
+    static const std::map<QString, int> commands = {{QStringLiteral("ships"), MENU_SHIPS},
+                                                    {QStringLiteral("single"), MENU_SINGLE},
+                                                    {QStringLiteral("network"), MENU_NETWORK},
+                                                    {QStringLiteral("help"), MENU_HELP}};
+    const auto found = commands.find(name);
+    if (found == commands.end()) {
+        return false;
+    }
+    m_window.OnMenuCommand(found->second);
+    return true;
+}
+
+void CDriver::PlaceFleet() {
+    m_window.OnMenuCommand(MENU_SHIPS);
+    for (const auto& [col, row] : FLEET_ANCHORS) {
+        ClickAt(*m_window.m_ownBoard, CellCentre(col, row));
+    }
+}
+
+// A cell is named as the move log names it: a row letter, a column number.
+bool CDriver::Click(const QString& cell) {
+    const auto row = static_cast<int>(ROW_LETTERS.indexOf(cell.left(1)));
+    bool isNumber = false;
+    const int col = cell.mid(1).toInt(&isNumber) - 1;
+    if (cell.isEmpty() || row < 0 || !isNumber || col < 0 || col >= BOARD_SIZE) {
+        return false;
+    }
+    ClickAt(*m_window.m_enemyBoard, CellCentre(col, row));
+    return true;
+}
+
+bool CDriver::Answer(const QString& answer) {
+    if (answer != QLatin1String("yes") && answer != QLatin1String("no")) {
+        return false;
+    }
+    m_answers.push_back(answer == QLatin1String("yes") ? platform::IDYES : platform::IDNO);
+    return true;
+}
+
+bool CDriver::Button(const QString& name) {
+    static const std::map<QString, int> buttons = {
+        {QStringLiteral("exit"), 1},     {QStringLiteral("create"), 2},
+        {QStringLiteral("connect"), 3},  {QStringLiteral("manual"), 4},
+        {QStringLiteral("refresh"), 5},  {QStringLiteral("yes"), 1015},
+        {QStringLiteral("cancel"), 1017}};
+    const auto found = buttons.find(name);
+    if (found == buttons.end()) {
+        return false;
+    }
+    m_window.m_networkDlg->Button(found->second)->click();
+    return true;
+}
+
+bool CDriver::Select(const QString& row) {
+    bool isNumber = false;
+    const int index = row.toInt(&isNumber);
+    QListWidget* list = m_window.m_networkDlg->ListBox(1005);
+    if (!isNumber || index < 0 || index >= list->count()) {
+        return false;
+    }
+    list->setCurrentRow(index);
+    return true;
+}
+
+// The address field holds the first field in its most significant byte.
+bool CDriver::Address(const QString& dotted) {
+    const auto address = platform::FromDotted(dotted.toStdString());
+    if (!address) {
+        return false;
+    }
+    const auto* octets = reinterpret_cast<const std::uint8_t*>(&*address);
+    const std::uint32_t typed = std::uint32_t{octets[0]} << 24 | std::uint32_t{octets[1]} << 16 |
+                                std::uint32_t{octets[2]} << 8 | octets[3];
+    m_window.m_networkDlg->SetAddress(1014, typed);
+    return true;
+}
+
+// wait <what> <seconds> [argument]: servers (the table holds at least the
+// argument's number of entries), connected (a network game runs), turn (it
+// is the player's turn in it), over (no game runs), box (a message box with
+// the rest of the step as its text has been shown).
+bool CDriver::Wait(const QStringList& words) {
+    const QString what = words.value(0);
+    const int seconds = words.value(1).toInt();
+    const QString argument = words.mid(2).join(QLatin1Char(' '));
+    std::function<bool()> done;
+    if (what == QLatin1String("servers")) {
+        const int count = std::max(argument.toInt(), 1);
+        done = [this, count] {
+            return m_window.m_network.ServerCount() >= count;
+        };
+    } else if (what == QLatin1String("connected")) {
+        done = [this] {
+            return m_window.m_gameMode == GAME_NETWORK;
+        };
+    } else if (what == QLatin1String("turn")) {
+        done = [this] {
+            return IsMyTurn();
+        };
+    } else if (what == QLatin1String("over")) {
+        done = [this] {
+            return !IsPlaying();
+        };
+    } else if (what == QLatin1String("box")) {
+        done = [this, argument] {
+            return m_boxes.contains(argument);
+        };
+    } else {
+        m_observer.Print(QStringLiteral("bad step"), words.join(QLatin1Char(' ')));
+        m_result = DRIVER_BAD_STEP;
+        return false;
+    }
+    if (RunUntil(seconds, done)) {
+        return true;
+    }
+    if (!m_window.IsDestroyed()) {
+        m_observer.Print(QStringLiteral("timeout"), words.join(QLatin1Char(' ')));
+        m_result = DRIVER_TIMED_OUT;
+    }
+    return false;
+}
+
+// Fires at the next untried cell, row by row, whenever it is the player's
+// turn, until the game is over. The water around a sunk ship is not tried.
+bool CDriver::AutoPlay(int seconds) {
+    const bool over = RunUntil(seconds, [this] {
+        if (IsMyTurn() && !FireAtNextCell()) {
+            return true;
+        }
+        return !IsPlaying();
+    });
+    if (!over && !m_window.IsDestroyed()) {
+        m_observer.Print(QStringLiteral("timeout"), QStringLiteral("autoplay"));
+        m_result = DRIVER_TIMED_OUT;
+    }
+    return over;
+}
+
+bool CDriver::FireAtNextCell() {
+    const CBoard& enemy = *m_window.m_enemyBoard;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const std::int16_t cell = enemy.Cell(col, row);
+            if (cell != CELL_HIT && cell != CELL_SUNK && cell != CELL_MISS &&
+                cell != CELL_SUNK_BORDER) {
+                ClickAt(*m_window.m_enemyBoard, CellCentre(col, row));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CDriver::RunUntil(int seconds, const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!m_window.IsDestroyed()) {
+        if (done()) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        QEventLoop pause;
+        QTimer::singleShot(LOOK_INTERVAL_MS, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return false;
+}
+
+bool CDriver::IsPlaying() const {
+    return m_window.m_gameMode == GAME_NETWORK || m_window.m_gameMode == GAME_VS_COMPUTER;
+}
+
+bool CDriver::IsMyTurn() const {
+    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->m_state == BOARD_AIMING;
+}

@@ -1,0 +1,55 @@
+// CDriver plays the main window from a script, one step at a time, as a
+// player would: menu commands, placing the fleet, clicks on the enemy board,
+// answers to questions, the network dialog's buttons, waits for what the
+// player waits for, and playing a whole game by itself. Every wait is bounded
+// by its own time-out; a step that times out ends the script.
+#pragma once
+
+#include "tools/driver/observer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class CKelvoraDlg;
+
+class CDriver {
+public:
+    // Exit codes of the driver.
+    static constexpr int DRIVER_OK = 0;
+    static constexpr int DRIVER_BAD_STEP = 1;
+    static constexpr int DRIVER_TIMED_OUT = 2;
+
+    explicit CDriver(CKelvoraDlg& window);
+    ~CDriver();
+
+    // Runs the steps in order; the window is destroyed at the end.
+    int Run(const QStringList& steps);
+
+private:
+    bool RunStep(const QString& step);
+    bool Menu(const QString& name);
+    void PlaceFleet();
+    bool Click(const QString& cell);
+    bool Answer(const QString& answer);
+    bool Button(const QString& name);
+    bool Select(const QString& row);
+    bool Address(const QString& dotted);
+    bool Wait(const QStringList& words);
+    bool AutoPlay(int seconds);
+    bool FireAtNextCell();
+
+    // Lets the window run until done() or seconds pass; false on time-out
+    // or when the window is gone.
+    bool RunUntil(int seconds, const std::function<bool()>& done);
+    bool IsMyTurn() const;
+    bool IsPlaying() const;
+
+    CKelvoraDlg& m_window;
+    CObserver m_observer;
+    std::deque<int> m_answers;
+    QStringList m_boxes;
+    int m_result = DRIVER_OK;
+};

@@ -1,0 +1,51 @@
+// kelvora_driver runs the real main window (offscreen unless a display is
+// chosen) with message boxes answered by script, and prints what a player
+// would see. Its steps come from the arguments, one each, or else from
+// standard input, one a line. See driver.cpp for the steps.
+#include "game/kelvoradlg.h"
+#include "platform/termination.h"
+#include "platform/uithread.h"
+#include "tools/driver/driver.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+QStringList ReadSteps(int argc, char** argv) {
+    QStringList steps;
+    for (int i = 1; i < argc; ++i) {
+        steps << QString::fromLocal8Bit(argv[i]);
+    }
+    if (argc > 1) {
+        return steps;
+    }
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty()) {
+            steps << QString::fromStdString(line);
+        }
+    }
+    return steps;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const QStringList steps = ReadSteps(argc, argv);
+    QApplication application(argc, argv);
+    platform::InitUiThread();
+    CKelvoraDlg window;
+    window.OnInitDialog();
+    CDriver driver(window);
+    platform::OnTerminationSignal([&window] { window.DestroyWindow(); });
+    int result = CDriver::DRIVER_OK;
+    QTimer::singleShot(0, [&] { result = driver.Run(steps); });
+    platform::RunModal(window);
+    platform::OnTerminationSignal(nullptr);
+    return result;
+}
