@@ -48,7 +48,8 @@ QCursor LoadCursorResource(int id) {
 }
 
 QIcon LoadIconResource(int id) {
-    return QIcon(ResourcePath("icon", id, "png"));
+    const QPixmap picture(ResourcePath("icon", id, "png"));
+    return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 } // namespace platform

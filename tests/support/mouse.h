@@ -21,7 +21,9 @@ enum class MouseButton { Left, Right };
 
 namespace detail {
 
-inline QWindow* TopLevelWindow(QWidget* widget) { return widget->window()->windowHandle(); }
+inline QWindow* TopLevelWindow(QWidget* widget) {
+    return widget->window()->windowHandle();
+}
 
 inline QPoint InTopLevel(QWidget* widget, QPoint point) {
     return widget->mapTo(widget->window(), point);
@@ -52,7 +54,8 @@ inline void MouseClick(QWidget* widget, QPoint point, MouseButton button = Mouse
     MouseRelease(widget, point, button);
 }
 
-inline void MouseDoubleClick(QWidget* widget, QPoint point, MouseButton button = MouseButton::Left) {
+inline void MouseDoubleClick(QWidget* widget, QPoint point,
+                             MouseButton button = MouseButton::Left) {
     QTest::mouseDClick(detail::TopLevelWindow(widget), detail::QtButton(button), {},
                        detail::InTopLevel(widget, point));
 }

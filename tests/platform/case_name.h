@@ -1,0 +1,12 @@
+// Names each case of a parameterised test after the `name` of its row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+struct CaseName {
+    template <class Case> std::string operator()(const testing::TestParamInfo<Case>& row) const {
+        return row.param.name;
+    }
+};
