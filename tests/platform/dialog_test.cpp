@@ -2,7 +2,7 @@
 
 #include "platform/dialogunits.h"
 
-#include "tests/platform/case_name.h"
+#include "tests/support/case_name.h"
 #include "tests/support/mouse.h"
 #include <QApplication>
 #include <QLabel>

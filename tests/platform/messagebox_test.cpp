@@ -3,7 +3,7 @@
 #include "platform/uithread.h"
 #include "tests/support/scripted_boxes.h"
 
-#include "tests/platform/case_name.h"
+#include "tests/support/case_name.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>

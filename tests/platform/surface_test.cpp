@@ -1,7 +1,7 @@
 #include "platform/surface.h"
 
-#include "tests/platform/case_name.h"
 #include "tests/platform/pixel_rows.h"
+#include "tests/support/case_name.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "tests/support/mouse.h"
 
-#include "tests/platform/case_name.h"
+#include "tests/support/case_name.h"
 #include <QTest>
 
 #include <gtest/gtest.h>
