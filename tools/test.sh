@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
 echo "=== fuzz targets ==="
 "$root/tools/fuzz.sh" 30
