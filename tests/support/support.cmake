@@ -2,7 +2,9 @@
 # QApplication on the offscreen platform), with Qt Test for the helpers of
 # tests/support. Link it in place of a gtest main.
 include_guard(GLOBAL)
-find_package(Qt6 REQUIRED COMPONENTS Test)
-set_target_properties(Qt6::Test PROPERTIES IMPORTED_GLOBAL TRUE)
+if(NOT TARGET Qt6::Test)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    set_target_properties(Qt6::Test PROPERTIES IMPORTED_GLOBAL TRUE)
+endif()
 add_library(kelvora_gui_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/gui_main.cpp)
 target_link_libraries(kelvora_gui_test_main PUBLIC kelvora_platform Qt6::Test GTest::gtest)
