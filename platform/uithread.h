@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// Records the calling thread as the user-interface thread (after QApplication).
+// Records the calling thread as the user-interface thread (after
+// QApplication); from then on the application does not quit when its last
+// window closes, since the program ends with its main window's destruction.
 void InitUiThread();
 bool OnUiThread();
 

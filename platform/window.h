@@ -5,7 +5,10 @@
 //    and calls OnPaint with a surface clipped to it. UpdateWindow paints now.
 //  - GetDC draws straight onto what the window shows; that shows at once and
 //    stays until the next paint of that area.
-// Mouse and focus input arrive as the virtual On* hooks. While a window holds
+// Mouse and focus input arrive as the virtual On* hooks; a child that lets the
+// mouse through to its parent sets Qt::WA_TransparentForMouseEvents. A child
+// is erased to transparent, so its parent shows where it draws nothing.
+// While a window holds
 // the capture it gets every mouse move, with points outside its client area
 // when the pointer is outside.
 #pragma once
