@@ -8,9 +8,8 @@
 // Mouse and focus input arrive as the virtual On* hooks; a child that lets the
 // mouse through to its parent sets Qt::WA_TransparentForMouseEvents. A child
 // is erased to transparent, so its parent shows where it draws nothing.
-// While a window holds
-// the capture it gets every mouse move, with points outside its client area
-// when the pointer is outside.
+// While a window holds the capture it gets every mouse move, with points
+// outside its client area when the pointer is outside.
 #pragma once
 
 #include "platform/surface.h"
