@@ -5,6 +5,7 @@
 #include "widgets/picture.h"
 
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -209,9 +210,12 @@ void CKelvoraDlg::SnapAndMove(QPoint delta) {
     MoveWindow(rect);
 }
 
+// Qt learns the frame of a window only once it has been shown; its platform
+// window knows the frame before that, so the first showing is centred too.
 void CKelvoraDlg::CenterOver(QWidget& window) const {
     const QRect main = GetWindowRect();
-    const QRect frame = window.frameGeometry();
+    window.winId();
+    const QSize frame = window.size().grownBy(window.windowHandle()->frameMargins());
     const int l = main.x();
     const int t = main.y();
     const int r = main.x() + main.width();
