@@ -16,7 +16,9 @@ CPanelList::CPanelList(platform::Window* parent, const QRect& rect) : QListWidge
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFrameShape(QFrame::Box);
+    // A thin border: one plain line in the text colour, not the style's etched frame.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, PANEL_COLOUR);
     palette.setColor(QPalette::Window, PANEL_COLOUR);

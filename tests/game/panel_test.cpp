@@ -218,6 +218,20 @@ TEST_F(PanelTest, ReopeningShowsTheListLastChosen) {
     EXPECT_EQ(StripLabel(), label);
 }
 
+TEST_F(PanelTest, BothListsHaveAOnePixelDarkBorderAroundThePanelColour) {
+    ClickPanelButton();
+    for (QWidget* list : {static_cast<QWidget*>(Window().m_movesBox.get()),
+                          static_cast<QWidget*>(Window().m_champions.get())}) {
+        const QImage image = list->grab().toImage();
+        for (const auto& [edge, inside] :
+             {std::pair{QPoint(0, 100), QPoint(1, 100)}, std::pair{QPoint(75, 0), QPoint(75, 1)},
+              std::pair{QPoint(149, 100), QPoint(148, 100)}}) {
+            EXPECT_LT(qGray(image.pixel(edge)), 64) << edge.x() << "," << edge.y();
+            EXPECT_EQ(image.pixel(inside) & RGB_MASK, PANEL_RGB) << inside.x() << "," << inside.y();
+        }
+    }
+}
+
 struct StripPressCase {
     std::string name;
     int toggles;
