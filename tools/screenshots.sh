@@ -38,7 +38,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "the game window did not appear"
-sleep 0.5
+sleep 1
 
 # Moves to (x, y) of the game window's client area by way of a neighbouring
 # pixel, so that the window under the pointer hears a move, as it would from
@@ -46,7 +46,7 @@ sleep 0.5
 at() {
     xdotool mousemove --window "$window" $(($1 - 1)) $(($2 - 1))
     xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.15
+    sleep 0.25
 }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
 shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
