@@ -1,18 +1,10 @@
 #include "game/aboutdlg.h"
 
-#include "platform/surface.h"
-
-#include <QFont>
-#include <QLabel>
-
 #include <array>
 
 namespace {
 
 constexpr int ID_ABOUT_TEXT = 1000;
-// The dialog font is wider than the one the template was laid out for; at
-// this size the line of stars stays on one line and the text in its frame.
-constexpr int ABOUT_TEXT_PIXELS = 10;
 
 // One paragraph that the framed static wraps at its width; the runs of spaces
 // inside the help items are part of it.
@@ -36,8 +28,4 @@ constexpr platform::DialogTemplate ABOUT_DIALOG = {143, "Об авторе", 186
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(ABOUT_DIALOG, owner) {
-    QFont font = platform::DefaultFont();
-    font.setPixelSize(ABOUT_TEXT_PIXELS);
-    Static(ID_ABOUT_TEXT)->setFont(font);
-}
+CAboutDlg::CAboutDlg(QWidget* owner) : platform::Dialog(ABOUT_DIALOG, owner) {}

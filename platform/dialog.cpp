@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,16 @@
 namespace platform {
 
 namespace {
+
+// The templates were laid out in dialog units of a narrow 8-point dialog
+// font; DejaVu Sans at 10 pixels keeps every caption inside its control.
+constexpr int DIALOG_FONT_PIXELS = 10;
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(DIALOG_FONT_PIXELS);
+    return font;
+}
 
 QLabel* MakeStatic(const QString& text, Qt::Alignment alignment, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -34,7 +45,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(tmpl.caption));
-    setFont(DefaultFont());
+    setFont(DialogFont());
     setFixedSize(DluToPixels(QSize(tmpl.w, tmpl.h)));
     bool defaultChosen = false;
     for (const ControlTemplate& control : tmpl.controls) {
