@@ -1,5 +1,5 @@
 // The controller's commands, the rating, and a new board.
-#include "boardtext.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "recorder.h"
 

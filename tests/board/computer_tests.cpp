@@ -2,7 +2,7 @@
 // the turn as a whole, and whole games against random fleets.
 #include "board/computer.h"
 #include "board/random.h"
-#include "boardtext.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "recorder.h"
 

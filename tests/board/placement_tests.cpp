@@ -1,6 +1,6 @@
 // Fleet placement: the rule for one ship, the outline of hand placement, the
 // order of lengths, and the random fleet.
-#include "boardtext.h"
+#include "tests/support/boardtext.h"
 #include "recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -13,16 +14,6 @@ using Strings = std::vector<std::string>;
 const std::string PLACE_FIRST = "Расставьте сначала свои корабли";
 
 class ControllerTest : public MainWindowFixture {};
-
-int CountCells(const CBoard& board, std::int16_t code) {
-    int count = 0;
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int col = 0; col < BOARD_SIZE; ++col) {
-            count += board.Cell(col, row) == code ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 // The pixel point of the first cell of board that holds code.
 QPoint FirstCellPoint(const CBoard& board, std::int16_t code) {

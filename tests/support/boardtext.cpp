@@ -1,4 +1,4 @@
-#include "boardtext.h"
+#include "tests/support/boardtext.h"
 
 #include <gtest/gtest.h>
 

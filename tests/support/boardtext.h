@@ -24,4 +24,5 @@ Drawing FullRows(const Drawing& drawing);
 // The board's cells as ten full rows of ten symbols.
 Drawing BoardRows(const CBoard& board);
 
+// How many of the board's cells hold code.
 int CountCells(const CBoard& board, std::int16_t code);
