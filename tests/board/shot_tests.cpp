@@ -1,8 +1,8 @@
 // Shot resolution: sinking and marking, and every path a shot takes, with its
 // counters, state, repaints and notifications in order.
 #include "tests/support/boardtext.h"
-#include "tests/support/case_name.h"
 #include "recorder.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -190,9 +190,9 @@ void PrintTo(const Counters& c, std::ostream* os) {
     *os << c.shots << " shots, " << c.hits << " hits, " << c.kills << " kills";
 }
 
-// The player clicks the computer's board. Cells are clicked off their corner
-// to show that any pixel of a cell names it.
-struct ClickCase {
+// One path of a shot: the board before it with its kills so far, the cell
+// shot, and all the shot leaves behind.
+struct ShotPath {
     const char* name;
     Drawing before;
     int killsBefore;
@@ -203,25 +203,35 @@ struct ClickCase {
     Counters counters;
 };
 
-class ClickAgainstComputer : public testing::TestWithParam<ClickCase> {};
-
-TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
-    const ClickCase& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
-    CBoard& board = rig.board;
+void DrawBefore(CBoard& board, const ShotPath& c) {
     DrawBoard(board, c.before);
     board.m_kills = c.killsBefore;
+}
+
+void ExpectAfter(const RecordedBoard& rig, const ShotPath& c) {
+    EXPECT_EQ(rig.recorder.log, c.log);
+    EXPECT_EQ(rig.board.m_state, c.stateAfter);
+    EXPECT_EQ(BoardRows(rig.board), FullRows(c.after));
+    EXPECT_EQ(CountersOf(rig.board), c.counters);
+}
+
+// The player clicks the computer's board. Cells are clicked off their corner
+// to show that any pixel of a cell names it.
+class ClickAgainstComputer : public testing::TestWithParam<ShotPath> {};
+
+TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
+    const ShotPath& c = GetParam();
+    RecordedBoard rig(MODE_ENEMY_BOARD);
+    CBoard& board = rig.board;
+    DrawBefore(board, c);
     board.Command(CMD_AIM);
 
     board.OnLeftButton(c.cell.col * CELL_PIXELS + 13, c.cell.row * CELL_PIXELS + 19);
 
-    EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(board.m_state, c.stateAfter);
-    EXPECT_EQ(BoardRows(board), FullRows(c.after));
-    EXPECT_EQ(CountersOf(board), c.counters);
+    ExpectAfter(rig, c);
 }
 
-const ClickCase CLICKS[] = {
+const ShotPath CLICKS[] = {
     {"MissInWater",
      {"#-"},
      0,
@@ -330,18 +340,11 @@ const NetworkClickCase NETWORK_CLICKS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), CaseName());
 
-// The opponent's answer to the player's last network shot.
-struct AnswerCase {
-    const char* name;
-    Drawing before;
-    int killsBefore;
-    CellPos lastShot;
+// The opponent's answer to the player's last network shot, which was fired at
+// the path's cell.
+struct AnswerCase : ShotPath {
     int answer;
     int result;
-    Log log;
-    int stateAfter;
-    Drawing after;
-    Counters counters;
 };
 
 class AnswerToNetworkShot : public testing::TestWithParam<AnswerCase> {};
@@ -350,122 +353,98 @@ TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
     const AnswerCase& c = GetParam();
     RecordedBoard rig(MODE_ENEMY_BOARD);
     CBoard& board = rig.board;
-    DrawBoard(board, c.before);
+    DrawBefore(board, c);
     board.m_networkGame = true;
-    board.m_kills = c.killsBefore;
     board.m_state = BOARD_AWAITING;
-    board.m_lastShotCol = c.lastShot.col;
-    board.m_lastShotRow = c.lastShot.row;
+    board.m_lastShotCol = c.cell.col;
+    board.m_lastShotRow = c.cell.row;
 
     EXPECT_EQ(board.Command(CMD_SHOT_RESULT, c.answer), c.result);
 
-    EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(board.m_state, c.stateAfter);
-    EXPECT_EQ(BoardRows(board), FullRows(c.after));
-    EXPECT_EQ(CountersOf(board), c.counters);
+    ExpectAfter(rig, c);
 }
 
 const AnswerCase ANSWERS[] = {
-    {"Miss",
-     {},
-     0,
-     {3, 1},
+    {{"Miss",
+      {},
+      0,
+      {3, 1},
+      {"GE_SET_TURN", "GE_MOVE 3,1,1000,ВЫ", "invalidate"},
+      BOARD_IDLE,
+      {"", "...o"},
+      {1, 0, 0}},
      NET_MISS,
-     1,
-     {"GE_SET_TURN", "GE_MOVE 3,1,1000,ВЫ", "invalidate"},
-     BOARD_IDLE,
-     {"", "...o"},
-     {1, 0, 0}},
-    {"MissOnTheRingOfASunkShip",
-     {"X~"},
-     1,
-     {1, 0},
+     1},
+    {{"MissOnTheRingOfASunkShip",
+      {"X~"},
+      1,
+      {1, 0},
+      {"GE_SET_TURN", "GE_MOVE 1,0,1000,ВЫ", "invalidate"},
+      BOARD_IDLE,
+      {"Xo"},
+      {1, 0, 1}},
      NET_MISS,
-     1,
-     {"GE_SET_TURN", "GE_MOVE 1,0,1000,ВЫ", "invalidate"},
-     BOARD_IDLE,
-     {"Xo"},
-     {1, 0, 1}},
-    {"Wound",
-     {},
-     0,
-     {0, 2},
+     1},
+    {{"Wound",
+      {},
+      0,
+      {0, 2},
+      {"GE_MOVE 0,2,1003,ВЫ", "invalidate"},
+      BOARD_AIMING,
+      FromRow(2, {"x"}),
+      {1, 1, 0}},
      NET_WOUND,
-     1,
-     {"GE_MOVE 0,2,1003,ВЫ", "invalidate"},
-     BOARD_AIMING,
-     FromRow(2, {"x"}),
-     {1, 1, 0}},
-    {"KillMarksTheShipThroughEarlierHits",
-     {"", ".x"},
-     0,
-     {2, 1},
+     1},
+    {{"KillMarksTheShipThroughEarlierHits",
+      {"", ".x"},
+      0,
+      {2, 1},
+      {"GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ", "invalidate"},
+      BOARD_AIMING,
+      {"~~~~", "~XX~", "~~~~"},
+      {1, 1, 1}},
      NET_KILL,
-     1,
-     {"GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ", "invalidate"},
-     BOARD_AIMING,
-     {"~~~~", "~XX~", "~~~~"},
-     {1, 1, 1}},
-    {"TenthKillWinsWithoutAMove",
-     {},
-     9,
-     {0, 0},
+     1},
+    {{"TenthKillWinsWithoutAMove",
+      {},
+      9,
+      {0, 0},
+      {"GE_KILLS_CHANGED", "GE_WON", "invalidate"},
+      BOARD_IDLE,
+      {"X~", "~~"},
+      {1, 1, 10}},
      NET_KILL,
-     10,
-     {"GE_KILLS_CHANGED", "GE_WON", "invalidate"},
-     BOARD_IDLE,
-     {"X~", "~~"},
-     {1, 1, 10}},
-    {"ByteZeroIsIgnored", {}, 0, {0, 0}, 0, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
-    {"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, 124, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
-    {"ByteAboveKillIsIgnored", {}, 0, {0, 0}, 128, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
-    {"TagAsAnswerIsIgnored", {}, 0, {0, 0}, CMD_SHOT_RESULT, 1, {}, BOARD_AWAITING, {}, {0, 0, 0}},
-    {"AnswerWithNoShotSentIsIgnored",
-     {},
-     0,
-     {-1, -1},
+     10},
+    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 0, 1},
+    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 124, 1},
+    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 128, 1},
+    {{"TagAsAnswerIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+     CMD_SHOT_RESULT,
+     1},
+    {{"AnswerWithNoShotSentIsIgnored", {}, 0, {-1, -1}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
      NET_WOUND,
-     1,
-     {},
-     BOARD_AWAITING,
-     {},
-     {0, 0, 0}},
+     1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), CaseName());
 
 // The network opponent fires at the player's own board.
-struct OpponentCase {
-    const char* name;
-    Drawing before;
-    int killsBefore;
-    CellPos cell;
-    Log log;
-    int stateAfter;
-    Drawing after;
-    Counters counters;
-};
-
-class OpponentShot : public testing::TestWithParam<OpponentCase> {};
+class OpponentShot : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(OpponentShot, AnswersThePeerAndReportsInOrder) {
-    const OpponentCase& c = GetParam();
+    const ShotPath& c = GetParam();
     RecordedBoard rig(MODE_OWN_BOARD);
     CBoard& board = rig.board;
-    DrawBoard(board, c.before);
+    DrawBefore(board, c);
     board.m_networkGame = true;
-    board.m_kills = c.killsBefore;
     board.m_state = BOARD_PLACING;
 
     board.OpponentShot(c.cell.col, c.cell.row);
 
-    EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(board.m_state, c.stateAfter);
-    EXPECT_EQ(BoardRows(board), FullRows(c.after));
-    EXPECT_EQ(CountersOf(board), c.counters);
+    ExpectAfter(rig, c);
 }
 
-const OpponentCase OPPONENT_SHOTS[] = {
+const ShotPath OPPONENT_SHOTS[] = {
     {"Miss",
      {"#-"},
      0,
