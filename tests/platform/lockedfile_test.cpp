@@ -1,4 +1,5 @@
 #include "platform/lockedfile.h"
+#include "tests/support/own_file_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,8 @@ namespace {
 
 using platform::LockedFile;
 
-// Each case works on a file of its own in the test's directory.
-class LockedFileTest : public ::testing::Test {
+class LockedFileTest : public OwnFileTest {
 protected:
-    void SetUp() override {
-        m_path =
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat";
-        std::filesystem::remove(m_path);
-    }
-    void TearDown() override { std::filesystem::remove(m_path); }
-
     void WriteDirectly(const std::string& bytes) const {
         std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -43,10 +36,8 @@ protected:
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status));
-        return WEXITSTATUS(status) == 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-
-    std::string m_path;
 };
 
 TEST_F(LockedFileTest, OpeningCreatesAMissingFileAndKeepsAnExistingOne) {
@@ -85,14 +76,8 @@ TEST_F(LockedFileTest, OnlyOneHolderAtATimeInThisProcessOrAnother) {
 }
 
 TEST_F(LockedFileTest, AHolderThatDiesReleasesTheFile) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        LockedFile file;
-        ::_exit(file.Open(m_path) ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not open";
+    // The child of AnotherProcessOpens ends while it holds the file.
+    ASSERT_TRUE(AnotherProcessOpens()) << "the child could not open";
     LockedFile file;
     EXPECT_TRUE(file.Open(m_path));
 }

@@ -1,5 +1,6 @@
 #include "platform/cp1251.h"
 #include "platform/lockedfile.h"
+#include "tests/support/own_file_test.h"
 #include "widgets/champions.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 
 #include <csignal>
 #include <cstddef>
-#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -48,16 +48,8 @@ const ChampionRows LONG_TABLE = LongTable();
 const ChampionRows SHORT_TABLE = {{"ab 57", 57}};
 const ChampionRows EMPTY_TABLE = {};
 
-// Each case works on a file of its own in the test's directory.
-class DataFileTest : public ::testing::Test {
+class DataFileTest : public OwnFileTest {
 protected:
-    void SetUp() override {
-        m_path =
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dat";
-        std::filesystem::remove(m_path);
-    }
-    void TearDown() override { std::filesystem::remove(m_path); }
-
     void Save(const ChampionRows& rows) const {
         LockedFile file;
         ASSERT_TRUE(file.Open(m_path));
@@ -68,8 +60,6 @@ protected:
         EXPECT_TRUE(file.Open(m_path));
         return DecodeChampions(file.ReadAll());
     }
-
-    std::string m_path;
 };
 
 TEST_F(DataFileTest, ACyrillicNameSurvivesTheFile) {
