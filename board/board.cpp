@@ -3,7 +3,7 @@
 #include <algorithm>
 
 CBoard::CBoard(IBoardHost* host) : m_host(host) {
-    std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+    ClearCells();
 }
 
 bool IsOnBoard(int col, int row) {
@@ -80,15 +80,19 @@ void CBoard::OnLeftButton(int x, int y) {
 
 void CBoard::Reset() {
     m_direction = DIR_RIGHT;
-    m_shipLength = 4;
+    m_shipLength = LONGEST_SHIP;
     m_cursorX = -1;
     m_cursorY = -1;
     m_outlineVisible = false;
-    std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+    ClearCells();
     m_placedCount = 0;
     m_hits = 0;
     m_shots = 0;
     m_kills = 0;
+}
+
+void CBoard::ClearCells() {
+    std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
 }
 
 // Turns a played board back into the fleet as it was placed by hand, for the

@@ -47,7 +47,6 @@ class CBoard {
 public:
     explicit CBoard(IBoardHost* host = nullptr);
 
-    void SetHost(IBoardHost* host) { m_host = host; }
     void SetMode(int mode) { m_mode = mode; }
     void SetOwner(IGameEventSink* owner) { m_owner = owner; }
 
@@ -71,12 +70,13 @@ public:
     bool PlaceAtOutline();
     void PlaceRandomFleet();
     BoardRect GetOutlineRect() const;
+    // The own board while its fleet is still being placed by hand.
+    bool IsPlacingByHand() const;
 
     // Shot resolution (also used by tests): the answer code 125, 126 or 127.
     int ResolveShot(int col, int row);
 
     std::int16_t Cell(int col, int row) const { return m_cells[row][col]; }
-    bool HasOwner() const { return m_owner != nullptr; }
 
     std::int32_t m_hits = 0;
     std::int32_t m_shots = 0;
@@ -88,7 +88,7 @@ public:
     std::int32_t m_state = BOARD_IDLE;
     bool m_outlineVisible = false;
     std::int32_t m_mode = 0;
-    std::int32_t m_shipLength = 4;
+    std::int32_t m_shipLength = LONGEST_SHIP;
     std::int32_t m_direction = DIR_RIGHT;
     std::int32_t m_cursorX = -1;
     std::int32_t m_cursorY = -1;
@@ -103,10 +103,12 @@ private:
     };
 
     void Reset();
+    void ClearCells();
     int RestoreFleet();
 
     // Shot resolution.
     int CountHits(int col, int row, int stepCol, int stepRow) const;
+    CellPos PastHits(int col, int row, int stepCol, int stepRow) const;
     bool IsSunk(int col, int row) const;
     BoardRect MarkSunk(int col, int row);
     void ShootAtComputer(int col, int row);
@@ -114,9 +116,9 @@ private:
     int ApplyShotResult(int answer);
 
     // Placement.
+    bool IsAllWater(const CellSpan& span) const;
     bool FitsAnywhere(int length) const;
     bool PlaceRandomShips();
-    bool IsPlacingByHand() const;
     void PlaceByHand();
     void RedrawOutline(int x, int y, int direction);
 

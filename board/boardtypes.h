@@ -10,6 +10,7 @@ constexpr int BOARD_SIZE = 10;  // cells per side
 constexpr int CELL_PIXELS = 20; // a cell is 20 x 20 pixels on screen
 constexpr int FLEET_SHIPS = 10; // ships in a fleet
 constexpr int FLEET_DECKS = 20; // decks in a fleet
+constexpr int LONGEST_SHIP = 4; // decks of the four-decker
 
 // Cell codes (m_cells). 1006 is not a cell code.
 constexpr std::int16_t CELL_WATER = 1000;

@@ -3,6 +3,7 @@
 #include "board/computer.h"
 
 #include "board/random.h"
+#include "board/steps.h"
 
 namespace {
 
@@ -10,13 +11,8 @@ namespace {
 // take any open cell, so a search ends even when that colour is used up.
 constexpr int COLOUR_ONLY_PASSES = 20;
 
-struct Step {
-    int col;
-    int row;
-};
-constexpr Step HORIZONTAL_WALKS[] = {{1, 0}, {-1, 0}};
-constexpr Step VERTICAL_WALKS[] = {{0, 1}, {0, -1}};
-constexpr Step NEIGHBOUR_WALKS[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr Step HORIZONTAL_WALKS[] = {STEP_RIGHT, STEP_LEFT};
+constexpr Step VERTICAL_WALKS[] = {STEP_DOWN, STEP_UP};
 
 CellPos CellOfDraw(int r) {
     return {r % BOARD_SIZE, r / BOARD_SIZE};
@@ -137,8 +133,7 @@ std::optional<CellPos> CBoard::FindFollowUpTarget(CellPos anchor) const {
     };
     const auto tryWalks = [&](const auto& walks) -> std::optional<CellPos> {
         for (const Step step : walks) {
-            const int next = CountHits(anchor.col, anchor.row, step.col, step.row) + 1;
-            const CellPos candidate{anchor.col + next * step.col, anchor.row + next * step.row};
+            const CellPos candidate = PastHits(anchor.col, anchor.row, step.col, step.row);
             if (IsFollowUpCandidate(candidate, step.col, step.row)) {
                 return candidate;
             }
@@ -153,7 +148,7 @@ std::optional<CellPos> CBoard::FindFollowUpTarget(CellPos anchor) const {
     if (isHit(col, row + 1) || isHit(col, row - 1)) {
         return tryWalks(VERTICAL_WALKS);
     }
-    return tryWalks(NEIGHBOUR_WALKS);
+    return tryWalks(STRAIGHT_STEPS);
 }
 
 // Could the cell still be a deck of the wounded ship? Not when a deck lies

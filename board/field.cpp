@@ -20,7 +20,6 @@ const QColor SUNK_BORDER_COLOUR(22, 60, 84);
 
 constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
 constexpr const char* ROW_LABELS = "abcdefghik";
-constexpr int ROW_LABEL_COUNT = 10;
 
 QRect ToQRect(const BoardRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -103,8 +102,7 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
         DrawGrid(dc, paintRect);
         DrawShips(dc);
     }
-    if (m_mode == MODE_OWN_BOARD && m_outlineVisible && m_state == BOARD_PLACING &&
-        m_shipLength > 0) {
+    if (m_outlineVisible && IsPlacingByHand()) {
         DrawShip(ToQRect(GetOutlineRect()), dc);
     }
     DrawMarks(dc);
@@ -151,6 +149,15 @@ bool CField::IsShownDeck(int col, int row) const {
     return cell == CELL_DECK || cell == CELL_HIT || cell == CELL_SUNK;
 }
 
+// The shown decks in a row from (col, row) on, one step at a time.
+int CField::ShownRun(int col, int row, int stepCol, int stepRow) const {
+    int length = 1;
+    while (IsShownDeck(col + length * stepCol, row + length * stepRow)) {
+        ++length;
+    }
+    return length;
+}
+
 // Finds each ship at its top or left deck by scanning rows from the top, each
 // from the left.
 void CField::DrawShips(platform::Surface& dc) const {
@@ -160,20 +167,14 @@ void CField::DrawShips(platform::Surface& dc) const {
                 continue;
             }
             if (IsShownDeck(col + 1, row)) {
-                int length = 1;
-                while (IsShownDeck(col + length, row)) {
-                    ++length;
-                }
+                const int length = ShownRun(col, row, 1, 0);
                 DrawShip(
                     QRect(col * CELL_PIXELS, row * CELL_PIXELS, length * CELL_PIXELS, CELL_PIXELS),
                     dc);
                 // The cell after the ship is water: ships never touch.
                 col += length;
             } else if (IsShownDeck(col, row + 1) && !IsShownDeck(col, row - 1)) {
-                int length = 1;
-                while (IsShownDeck(col, row + length)) {
-                    ++length;
-                }
+                const int length = ShownRun(col, row, 0, 1);
                 DrawShip(
                     QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, length * CELL_PIXELS),
                     dc);
@@ -224,7 +225,7 @@ void CField::DrawColumnLabels(platform::Surface& dc) const {
 // tall the strip.
 void CField::DrawRowLabels(platform::Surface& dc) const {
     dc.SetBkMode(platform::BkMode::Transparent);
-    for (int row = 0; row < ROW_LABEL_COUNT && row * CELL_PIXELS < height(); ++row) {
+    for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < height(); ++row) {
         dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
     }
 }

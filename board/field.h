@@ -53,6 +53,7 @@ private:
     void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;
     void DrawShips(platform::Surface& dc) const;
     bool IsShownDeck(int col, int row) const;
+    int ShownRun(int col, int row, int stepCol, int stepRow) const;
     void DrawMarks(platform::Surface& dc) const;
     void DrawColumnLabels(platform::Surface& dc) const;
     void DrawRowLabels(platform::Surface& dc) const;

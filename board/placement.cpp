@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int FIRST_LENGTH = 4;
 constexpr int RANDOM_DIRECTIONS = 4;
 
 // The cells of a ship, or nothing when it would leave the board.
@@ -64,15 +63,8 @@ bool CBoard::TryPlaceShip(int x, int y, int length, int direction) {
     }
     const std::optional<CellSpan> ship =
         ShipSpan(x / CELL_PIXELS, y / CELL_PIXELS, length, direction);
-    if (!ship) {
+    if (!ship || !IsAllWater(*ship)) {
         return false;
-    }
-    for (int r = ship->top; r <= ship->bottom; ++r) {
-        for (int c = ship->left; c <= ship->right; ++c) {
-            if (m_cells[r][c] != CELL_WATER) {
-                return false;
-            }
-        }
     }
     for (int r = std::max(ship->top - 1, 0); r <= std::min(ship->bottom + 1, BOARD_SIZE - 1); ++r) {
         for (int c = std::max(ship->left - 1, 0); c <= std::min(ship->right + 1, BOARD_SIZE - 1);
@@ -112,19 +104,21 @@ BoardRect CBoard::GetOutlineRect() const {
 }
 
 void CBoard::PlaceRandomFleet() {
-    m_shipLength = FIRST_LENGTH;
+    m_shipLength = LONGEST_SHIP;
     SeedRandom(m_host != nullptr ? m_host->TimeOfDaySeed() : 0);
     // The small ships go first and can leave the four-decker no room at all;
     // then only a fresh start can end the draws.
     while (!PlaceRandomShips()) {
-        std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+        ClearCells();
     }
 }
 
 // Four one-deckers, three two-deckers, two three-deckers, one four-decker;
 // false, with the ships so far left on the board, when the next one fits nowhere.
 bool CBoard::PlaceRandomShips() {
-    m_placedCount = FIRST_LENGTH;
+    // Counts down the ships of each length still to place: as many one-deckers
+    // as the longest ship has decks, one fewer of each longer length.
+    m_placedCount = LONGEST_SHIP;
     for (int length = 1; length <= m_shipLength; ++length) {
         for (int placed = 0; placed < m_placedCount; ++placed) {
             if (!FitsAnywhere(length)) {
@@ -144,21 +138,23 @@ bool CBoard::PlaceRandomShips() {
     return true;
 }
 
+bool CBoard::IsAllWater(const CellSpan& span) const {
+    for (int r = span.top; r <= span.bottom; ++r) {
+        for (int c = span.left; c <= span.right; ++c) {
+            if (m_cells[r][c] != CELL_WATER) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool CBoard::FitsAnywhere(int length) const {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             for (int direction = DIR_RIGHT; direction <= DIR_UP; ++direction) {
                 const std::optional<CellSpan> ship = ShipSpan(col, row, length, direction);
-                if (!ship) {
-                    continue;
-                }
-                bool free = true;
-                for (int r = ship->top; r <= ship->bottom && free; ++r) {
-                    for (int c = ship->left; c <= ship->right && free; ++c) {
-                        free = m_cells[r][c] == CELL_WATER;
-                    }
-                }
-                if (free) {
+                if (ship && IsAllWater(*ship)) {
                     return true;
                 }
             }

@@ -2,6 +2,7 @@
 // ways a shot reaches a board (the player's click against the computer, the
 // player's network shot and its answer, the network opponent's shot).
 #include "board/board.h"
+#include "board/steps.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,17 +10,6 @@
 namespace {
 
 constexpr std::uint8_t NET_RESULT_TAG = 0x88;
-constexpr int LONGEST_SHIP = 4;
-
-struct Step {
-    int col;
-    int row;
-};
-constexpr Step RIGHT{1, 0};
-constexpr Step LEFT{-1, 0};
-constexpr Step DOWN{0, 1};
-constexpr Step UP{0, -1};
-constexpr Step SINKING_WALKS[] = {RIGHT, LEFT, DOWN, UP};
 
 } // namespace
 
@@ -35,22 +25,26 @@ int CBoard::CountHits(int col, int row, int stepCol, int stepRow) const {
     return count;
 }
 
+// The cell just past those hits; it may lie off the board.
+CellPos CBoard::PastHits(int col, int row, int stepCol, int stepRow) const {
+    const int past = CountHits(col, row, stepCol, stepRow) + 1;
+    return {col + past * stepCol, row + past * stepRow};
+}
+
 bool CBoard::IsSunk(int col, int row) const {
-    return std::none_of(std::begin(SINKING_WALKS), std::end(SINKING_WALKS), [&](Step step) {
-        const int beyond = CountHits(col, row, step.col, step.row) + 1;
-        const int c = col + beyond * step.col;
-        const int r = row + beyond * step.row;
-        return IsOnBoard(c, r) && m_cells[r][c] == CELL_DECK;
+    return std::none_of(std::begin(STRAIGHT_STEPS), std::end(STRAIGHT_STEPS), [&](Step step) {
+        const CellPos past = PastHits(col, row, step.col, step.row);
+        return IsOnBoard(past.col, past.row) && m_cells[past.row][past.col] == CELL_DECK;
     });
 }
 
 // Marks the ship through (col, row) as sunk and the water around it; returns
 // the marked rectangle in pixels.
 BoardRect CBoard::MarkSunk(int col, int row) {
-    const int right = CountHits(col, row, RIGHT.col, RIGHT.row);
-    const int left = CountHits(col, row, LEFT.col, LEFT.row);
-    const int down = CountHits(col, row, DOWN.col, DOWN.row);
-    const int up = CountHits(col, row, UP.col, UP.row);
+    const int right = CountHits(col, row, STEP_RIGHT.col, STEP_RIGHT.row);
+    const int left = CountHits(col, row, STEP_LEFT.col, STEP_LEFT.row);
+    const int down = CountHits(col, row, STEP_DOWN.col, STEP_DOWN.row);
+    const int up = CountHits(col, row, STEP_UP.col, STEP_UP.row);
     for (int c = col - left; c <= col + right; ++c) {
         m_cells[row][c] = CELL_SUNK;
     }
