@@ -20,8 +20,8 @@ constexpr int ID_BITMAP_CLOSE = 193;
 constexpr int ID_BITMAP_MINIMIZE = 194;
 constexpr int ID_BITMAP_PANEL_CLOSE = 195;
 
-constexpr int TILE = 50;
-constexpr int SNAP = 10;
+constexpr int TILE_PIXELS = 50; // the background tile is square
+constexpr int SNAP_PIXELS = 10; // how near a screen edge pulls the window onto it
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
@@ -91,10 +91,10 @@ void CKelvoraDlg::BuildBackBuffer() {
 
     CPicture picture;
     picture.LoadFromResource(ID_IMAGE_TILE);
-    picture.Draw(buffer, QRect(0, 0, TILE, TILE));
-    for (int i = 0; i <= w / TILE + 3; ++i) {
-        for (int j = 0; j <= h / TILE; ++j) {
-            buffer.BitBlt(TILE * i, TILE * j, TILE, TILE, buffer, 0, 0);
+    picture.Draw(buffer, QRect(0, 0, TILE_PIXELS, TILE_PIXELS));
+    for (int i = 0; i <= w / TILE_PIXELS + 3; ++i) {
+        for (int j = 0; j <= h / TILE_PIXELS; ++j) {
+            buffer.BitBlt(TILE_PIXELS * i, TILE_PIXELS * j, TILE_PIXELS, TILE_PIXELS, buffer, 0, 0);
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
@@ -112,7 +112,7 @@ void CKelvoraDlg::BuildBackBuffer() {
     m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN);
     m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE);
     DrawCaptionButtons();
-    buffer.TextOut(w + 20, 83, QStringLiteral("История игры"));
+    buffer.TextOut(w + 20, 83, PanelHeading(PANEL_MOVES));
     buffer.SetTextAlign(platform::TextAlign::Center);
 }
 
@@ -195,16 +195,16 @@ void CKelvoraDlg::SnapAndMove(QPoint delta) {
     const int sh = screenRect.height();
     const int right = rect.x() + rect.width();
     const int bottom = rect.y() + rect.height();
-    if (right >= sw - SNAP && right <= sw + SNAP) {
+    if (right >= sw - SNAP_PIXELS && right <= sw + SNAP_PIXELS) {
         rect.moveLeft(sw - rect.width());
     }
-    if (bottom >= sh - SNAP && bottom <= sh + SNAP) {
+    if (bottom >= sh - SNAP_PIXELS && bottom <= sh + SNAP_PIXELS) {
         rect.moveTop(sh - rect.height());
     }
-    if (rect.x() >= -SNAP && rect.x() <= SNAP) {
+    if (rect.x() >= -SNAP_PIXELS && rect.x() <= SNAP_PIXELS) {
         rect.moveLeft(0);
     }
-    if (rect.y() >= -SNAP && rect.y() <= SNAP) {
+    if (rect.y() >= -SNAP_PIXELS && rect.y() <= SNAP_PIXELS) {
         rect.moveTop(0);
     }
     MoveWindow(rect);

@@ -119,6 +119,7 @@ private:
     void LayoutMenuButtons(bool open);
     void DrawPanelSwitch(bool show);
     void SwitchPanelList();
+    static QString PanelHeading(int content);
 
     // Menu commands and game ends.
     bool CloseConnectionFirst(int kind);

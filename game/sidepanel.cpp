@@ -3,6 +3,20 @@
 // between them.
 #include "game/kelvoradlg.h"
 
+namespace {
+
+int OtherList(int content) {
+    return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
+}
+
+} // namespace
+
+// The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
+// shows the heading of the list it switches to.
+QString CKelvoraDlg::PanelHeading(int content) {
+    return content == PANEL_MOVES ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
+}
+
 void CKelvoraDlg::TogglePanel() {
     m_panelOpen = !m_panelOpen;
     ApplyPanelState();
@@ -66,9 +80,7 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
         buffer.LineTo(w - 10, 327);
         buffer.LineTo(w - 160, 327);
         buffer.LineTo(w - 160, 307);
-        const bool movesShown = m_panelContent == PANEL_MOVES;
-        buffer.TextOut(w - 85, 310, movesShown ? QStringLiteral("Чемпионы")
-                                               : QStringLiteral("История игры"));
+        buffer.TextOut(w - 85, 310, PanelHeading(OtherList(m_panelContent)));
     }
     RepaintRect(w - 170, 307, w, 331);
 }
@@ -77,17 +89,16 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
 // window keeps naming the list that is shown.
 void CKelvoraDlg::SwitchPanelList() {
     const int w = width();
-    const bool toMoves = m_panelContent == PANEL_CHAMPIONS;
-    const QString heading = toMoves ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
+    const int next = OtherList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
     buffer.FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);
-    buffer.TextOut(w - 85, 83, heading);
+    buffer.TextOut(w - 85, 83, PanelHeading(next));
     {
         platform::WindowDC dc = GetDC();
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
     }
-    m_movesBox->setVisible(toMoves);
-    m_champions->setVisible(!toMoves);
-    m_panelContent = toMoves ? PANEL_MOVES : PANEL_CHAMPIONS;
+    m_movesBox->setVisible(next == PANEL_MOVES);
+    m_champions->setVisible(next == PANEL_CHAMPIONS);
+    m_panelContent = next;
     DrawPanelSwitch(true);
 }
