@@ -68,10 +68,7 @@ void IpAddressField::OnEdited(std::size_t index) {
     if (field->text().toInt() > FIELD_MAX) {
         field->setText(QString::number(FIELD_MAX));
     }
-    if (index + 1 < m_fields.size()) {
-        m_fields[index + 1]->setFocus();
-        m_fields[index + 1]->selectAll();
-    }
+    MoveToFieldAfter(index);
 }
 
 // A dot typed in a field moves on to the next field.
@@ -81,11 +78,19 @@ bool IpAddressField::eventFilter(QObject* watched, QEvent* event) {
         return QFrame::eventFilter(watched, event);
     }
     const auto current = std::find(m_fields.begin(), m_fields.end(), watched);
-    if (current != m_fields.end() && current + 1 != m_fields.end()) {
-        (*(current + 1))->setFocus();
-        (*(current + 1))->selectAll();
+    if (current != m_fields.end()) {
+        MoveToFieldAfter(static_cast<std::size_t>(current - m_fields.begin()));
     }
     return true;
+}
+
+// The next field takes the focus with its text selected, so typing replaces
+// it; after the last field nothing moves.
+void IpAddressField::MoveToFieldAfter(std::size_t index) {
+    if (index + 1 < m_fields.size()) {
+        m_fields[index + 1]->setFocus();
+        m_fields[index + 1]->selectAll();
+    }
 }
 
 } // namespace platform

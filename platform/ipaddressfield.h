@@ -25,6 +25,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnEdited(std::size_t index);
+    void MoveToFieldAfter(std::size_t index);
 
     std::array<QLineEdit*, 4> m_fields{};
 };
