@@ -31,9 +31,10 @@ using ChampionRows = std::vector<ChampionRow>;
 void InsertChampion(ChampionRows& rows, std::string_view name, int rating);
 
 // The data file's bytes for rows, in their order: per row the text up to its
-// first space (or 0x0B, which would end it on reading), 0x0B, the rating's tens and units (0x0D for
-// a zero digit), and 0x0B, or 0x0C after the last row; then the trailer note. Ratings outside
-// 0..100 are stored as the nearer bound.
+// first space (or 0x0B, which would end it on reading), 0x0B, the rating's
+// tens and units (0x0D for a zero digit), and 0x0B, or 0x0C after the last
+// row; then the trailer note. Ratings outside 0..100 are stored as the nearer
+// bound.
 std::string EncodeChampions(const ChampionRows& rows);
 
 // The rows held by bytes of the data file, in file order, without sorting or

@@ -30,10 +30,6 @@ void CPanelList::AddLine(const QString& line) {
     addItem(line);
 }
 
-void CPanelList::InsertLine(int row, const QString& line) {
-    insertItem(row, line);
-}
-
 QString CPanelList::Line(int row) const {
     const QListWidgetItem* line = item(row);
     return line ? line->text() : QString();

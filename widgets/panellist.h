@@ -19,7 +19,6 @@ public:
     CPanelList(platform::Window* parent, const QRect& rect);
 
     void AddLine(const QString& line);
-    void InsertLine(int row, const QString& line);
     void DeleteAllItems() { clear(); }
     int Count() const { return count(); }
     QString Line(int row) const;
