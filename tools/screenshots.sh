@@ -23,6 +23,17 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The first visible window whose name matches the pattern $1, waiting up to
+# $2 tenths of a second for it; nothing when none came up.
+await_window() {
+    local found=""
+    for _ in $(seq "$2"); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
@@ -31,12 +42,7 @@ xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
 cd "$work"
 QT_QPA_PLATFORM=xcb "$kelvora" & game=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Kelvora' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+window=$(await_window '^Kelvora' 100)
 [ -n "$window" ] || fail "the game window did not appear"
 sleep 1
 
@@ -57,11 +63,7 @@ button() { click "$1" "$2"; at $(($1 + 1)) $(($2 + 1)); }
 # Answers the message box that is up with its default button.
 answer() {
     local box=""
-    for _ in $(seq 50); do
-        box=$(xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
+    box=$(await_window '^Kelvora$' 50)
     [ -n "$box" ] || fail "no message box came up"
     xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
 }
