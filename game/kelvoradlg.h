@@ -8,8 +8,8 @@
 #pragma once
 
 #include "board/field.h"
-#include "game/aboutdlg.h"
 #include "board/gameevents.h"
+#include "game/aboutdlg.h"
 #include "game/gamemodes.h"
 #include "net/network.h"
 #include "net/networkdlg.h"

@@ -55,9 +55,15 @@ void CKelvoraDlg::LayoutMenuButtons(bool open) {
     CButWnd& network = *m_buttons[1];
     CButWnd& single = *m_buttons[2];
     CButWnd& help = *m_buttons[3];
-    const auto moveNetwork = [&] { network.MoveWindow(QRect(d + 103, 20, 112, 65)); };
-    const auto moveSingle = [&] { single.MoveWindow(QRect(2 * d + 215, 18, 142, 68)); };
-    const auto moveHelp = [&] { help.MoveWindow(QRect(3 * d + 357, 20, 118, 58)); };
+    const auto moveNetwork = [&] {
+        network.MoveWindow(QRect(d + 103, 20, 112, 65));
+    };
+    const auto moveSingle = [&] {
+        single.MoveWindow(QRect(2 * d + 215, 18, 142, 68));
+    };
+    const auto moveHelp = [&] {
+        help.MoveWindow(QRect(3 * d + 357, 20, 118, 58));
+    };
     if (open) {
         moveHelp();
         moveSingle();

@@ -1,7 +1,7 @@
 // The controller's commands, the rating, and a new board.
+#include "recorder.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
-#include "recorder.h"
 
 #include <gtest/gtest.h>
 

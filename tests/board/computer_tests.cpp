@@ -2,9 +2,9 @@
 // the turn as a whole, and whole games against random fleets.
 #include "board/computer.h"
 #include "board/random.h"
+#include "recorder.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
-#include "recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the mouse reaches placement and the aiming cursor. Boards are drawn as text
 // (boardtext.h); pixels are read from what the window shows.
 #include "board/field.h"
-#include "tests/support/boardtext.h"
 #include "platform/resources.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/mouse.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // Fleet placement: the rule for one ship, the outline of hand placement, the
 // order of lengths, and the random fleet.
-#include "tests/support/boardtext.h"
 #include "recorder.h"
+#include "tests/support/boardtext.h"
 
 #include <gtest/gtest.h>
 

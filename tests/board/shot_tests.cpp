@@ -1,7 +1,7 @@
 // Shot resolution: sinking and marking, and every path a shot takes, with its
 // counters, state, repaints and notifications in order.
-#include "tests/support/boardtext.h"
 #include "recorder.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
