@@ -77,7 +77,7 @@ JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
 scenario_game() {
     netns_add server 1
     netns_add client 2
-    start server "${SERVE[@]}" "wait connected 30" "autoplay 60" \
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "autoplay 60" \
         "wait box 30 Соединение разорвано" quit
     await server "status: Ожидание соерника"
     start client "${JOIN[@]}" "autoplay 60" quit
@@ -105,7 +105,7 @@ scenario_game() {
 scenario_killed() {
     netns_add server 1
     netns_add client 2
-    start server "${SERVE[@]}" "wait connected 30" "click a1" \
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "click a1" \
         "wait box 30 Соединение разорвано" "wait over 5" quit
     await server "status: Ожидание соерника"
     start client "${JOIN[@]}" "sleep 60"
@@ -119,7 +119,8 @@ scenario_killed() {
 scenario_disconnect() {
     netns_add server 1
     netns_add client 2
-    start server "${SERVE[@]}" "wait connected 30" "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
+        "wait box 30 Соединение разорвано" quit
     await server "status: Ожидание соерника"
     start client "${JOIN[@]}" "sleep 1" "menu ships" "sleep 1" quit
     finish server
@@ -139,7 +140,8 @@ scenario_knock() {
     netns_add server 1
     netns_add client 2
     netns_add third 3
-    start server "${SERVE[@]}" "wait connected 40" "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
+        "wait box 30 Соединение разорвано" quit
     await server "status: Ожидание соерника"
     third stray-knock "$SERVER" || fail "the server stopped answering after a stray knock"
     third watch-withdrawal "$SERVER" 30 >"$work/watch.log" &
@@ -186,7 +188,8 @@ scenario_refresh() {
         "button connect" "wait connected 5" quit
     await client "caption:"
     third ghost "$CLIENT"
-    start server "${SERVE[@]}" "wait connected 40" "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
+        "wait box 30 Соединение разорвано" quit
     finish client
     finish server
     expect_line client "servers: ghost | vm"
