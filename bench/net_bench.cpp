@@ -1,0 +1,172 @@
+// A shot's round trip between two copies of the network layer on loopback,
+// in one process: the click's two bytes out, the peer's receive thread and
+// its board's answer on the user-interface thread, the answer's way back and
+// its result on the shooter's board. Against it, a bare TCP ping-pong of two
+// bytes on the same path. Prints one line per figure.
+#include "net/network.h"
+#include "platform/messagebox.h"
+#include "platform/sockets.h"
+#include "platform/uithread.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <span>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int SHOTS = 5000;
+constexpr int PINGS = 20000;
+
+// The boards of one copy, without windows; the owner answers only what a
+// round trip needs.
+class BenchOwner : public INetworkOwner {
+public:
+    explicit BenchOwner(const NetworkConfig& config) : m_network(*this, config) {
+        m_own.SetMode(MODE_OWN_BOARD);
+        m_own.SetOwner(this);
+        m_enemy.SetMode(MODE_ENEMY_BOARD);
+        m_enemy.SetOwner(this);
+    }
+
+    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
+        if (code == GE_SEND) {
+            const auto* buffer = reinterpret_cast<const SendBuffer*>(arg);
+            m_network.SendToPeer(buffer->bytes, buffer->length);
+        }
+        return 0;
+    }
+    CBoard& OwnBoard() override { return m_own; }
+    CBoard& EnemyBoard() override { return m_enemy; }
+    void OnServerCreated() override {}
+    void OnConnected(NetRole) override {
+        m_own.m_networkGame = true;
+        m_enemy.m_networkGame = true;
+    }
+    void OnConnectionLost() override {}
+    void FillServerList() override {}
+    void HideNetworkDialog() override {}
+    void ShowHostAddress(const std::string&) override {}
+
+    CNetwork m_network;
+    CBoard m_own;
+    CBoard m_enemy;
+};
+
+void PumpUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+NetworkConfig Config() {
+    NetworkConfig config;
+    config.discoveryPort = 20700;
+    config.gamePort = 20701;
+    config.knockPort = 20699;
+    config.address = platform::ADDRESS_LOOPBACK;
+    return config;
+}
+
+// Shots at every cell in turn; the peer's sea is empty, so each is a miss.
+double ShotRoundTripMicros(BenchOwner& shooter) {
+    CBoard& enemy = shooter.m_enemy;
+    const auto start = Clock::now();
+    for (int i = 0; i < SHOTS; ++i) {
+        const int cell = i % (BOARD_SIZE * BOARD_SIZE);
+        if (cell == 0) {
+            enemy.Command(CMD_CLEAR);
+        }
+        enemy.Command(CMD_AIM);
+        const int shots = enemy.m_shots;
+        enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 1,
+                           cell / BOARD_SIZE * CELL_PIXELS + 1);
+        PumpUntil([&] { return enemy.m_shots == shots + 1; });
+    }
+    const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    return elapsed.count() / SHOTS;
+}
+
+// The stream may cut two bytes into two reads.
+void ReceiveTwo(const platform::Socket& socket, std::array<std::uint8_t, 2>& bytes,
+                const platform::StopSignal& stop) {
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const int read = platform::Receive(socket, std::span(bytes).subspan(got), stop);
+        if (read <= 0) {
+            return;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+}
+
+double PingPongMicros() {
+    platform::Socket listener = platform::OpenTcp();
+    platform::Bind(listener, platform::ADDRESS_LOOPBACK, 0);
+    platform::Listen(listener, 1);
+    platform::Socket client = platform::OpenTcp();
+    platform::Connect(client, platform::ADDRESS_LOOPBACK, platform::LocalPort(listener), 2000);
+    platform::Socket server;
+    platform::Ipv4 peer = 0;
+    platform::AcceptPending(listener, 2000, server, peer);
+    platform::SetNoDelay(client);
+    platform::SetNoDelay(server);
+    platform::StopSignal stop;
+    std::thread echo([&] {
+        std::array<std::uint8_t, 2> bytes{};
+        for (int i = 0; i < PINGS; ++i) {
+            ReceiveTwo(server, bytes, stop);
+            platform::Send(server, bytes);
+        }
+    });
+    const std::array<std::uint8_t, 2> ping{4, 7};
+    std::array<std::uint8_t, 2> pong{};
+    const auto start = Clock::now();
+    for (int i = 0; i < PINGS; ++i) {
+        platform::Send(client, ping);
+        ReceiveTwo(client, pong, stop);
+    }
+    const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    echo.join();
+    return elapsed.count() / PINGS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    platform::InitUiThread();
+    platform::SetMessageBoxHandler([](const QString&, int) { return platform::IDOK; });
+
+    // A datagram to a port that two sockets share reaches the one bound last:
+    // the server starts second so that the knock reaches it.
+    BenchOwner client(Config());
+    client.m_network.StartNetwork();
+    BenchOwner server(Config());
+    server.m_network.StartNetwork();
+    if (server.m_network.CreateServer() != NetResult::Done ||
+        client.m_network.ConnectToAddress(platform::ADDRESS_LOOPBACK) != NetResult::Done) {
+        std::printf("the two copies could not connect\n");
+        return 1;
+    }
+    client.m_network.BeginGame();
+    PumpUntil([&] { return server.m_network.HasGameSocket(); });
+
+    const double shot = ShotRoundTripMicros(server);
+    const double ping = PingPongMicros();
+    std::printf("shot round trip between two copies: %.1f us (%d shots)\n", shot, SHOTS);
+    std::printf("bare TCP ping-pong of two bytes:    %.1f us (%d round trips)\n", ping, PINGS);
+    std::printf("the game's share of a shot:         %.1f us\n", shot - ping);
+
+    client.m_network.CloseConnection();
+    server.m_network.CloseConnection();
+    return 0;
+}
