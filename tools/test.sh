@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, runs the fuzz targets of the network decoders for a
-# bounded time, then builds and runs the whole test suite twice: in the
-# normal build and under AddressSanitizer with UndefinedBehaviorSanitizer.
+# bounded time and the two-copy network game under ThreadSanitizer, then
+# builds and runs the whole test suite twice: in the normal build and under
+# AddressSanitizer with UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -10,6 +11,8 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
 echo "=== fuzz targets ==="
 "$root/tools/fuzz.sh" 30
+echo "=== two copies under ThreadSanitizer ==="
+"$root/tools/tsan.sh"
 for preset in default asan; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -S "$root" >/dev/null
