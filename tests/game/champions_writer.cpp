@@ -3,6 +3,7 @@
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
+#include "tests/support/quiet_network.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([](const QString&, int flags) {
         return (flags & platform::MB_YESNO) != 0 ? platform::IDYES : platform::IDOK;
     });
-    CKelvoraDlg window;
+    CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
     window.m_enemyBoard->m_hits = WRITER_RATING;
     window.m_enemyBoard->m_shots = 100;

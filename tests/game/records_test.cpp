@@ -109,7 +109,7 @@ protected:
     void ReopenWindow() {
         m_dialog->DestroyWindow();
         m_dialog.reset();
-        m_dialog = std::make_unique<CKelvoraDlg>();
+        m_dialog = std::make_unique<CKelvoraDlg>(testsupport::QuietNetwork());
         m_dialog->OnInitDialog();
     }
 };
@@ -321,7 +321,7 @@ TEST_F(RecordsTest, ASecondWindowInTheSameDirectoryNeitherReadsNorWritesTheFile)
     const std::string written = DataFileBytes();
 
     {
-        CKelvoraDlg second;
+        CKelvoraDlg second(testsupport::QuietNetwork());
         second.OnInitDialog();
         EXPECT_FALSE(second.m_dataFile.IsOpen());
         EXPECT_TRUE(ShownRows(second).empty());

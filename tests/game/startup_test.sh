@@ -28,9 +28,19 @@ terminate() {
     [ "$status" -eq 0 ] || fail "copy $1 exited with $status"
 }
 
-"$kelvora" & first=$!
+# Each copy in a network of its own where that can be had, so that its
+# start-up query to the discovery group stays on this host. unshare execs the
+# copy, so $! is the copy's own process.
+private_network=()
+if unshare --net true 2>/dev/null; then
+    private_network=(unshare --net)
+elif unshare --user --map-root-user --net true 2>/dev/null; then
+    private_network=(unshare --user --map-root-user --net)
+fi
+
+"${private_network[@]}" "$kelvora" & first=$!
 wait_until '[ -e Data.dat ]'
-"$kelvora" & second=$!
+"${private_network[@]}" "$kelvora" & second=$!
 sleep 1.5
 kill -0 "$second" || fail "the second copy did not start"
 

@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,9 +19,11 @@ namespace {
 using namespace nettest;
 using Strings = std::vector<std::string>;
 
+constexpr int ID_EXIT = 1;
 constexpr int ID_CREATE = 2;
 constexpr int ID_CONNECT = 3;
 constexpr int ID_MANUAL = 4;
+constexpr int ID_SERVER_LIST = 1005;
 constexpr int ID_ADDRESS = 1014;
 constexpr int ID_ADDRESS_YES = 1015;
 
@@ -362,6 +365,22 @@ TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером"});
     EXPECT_FALSE(Window().m_network.HasGameSocket());
     EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
+}
+
+// Escape runs "Создать"; "Выход" only hides; the face chosen last stays.
+TEST_F(NetworkTest, DialogKeepsItsFaceAndEscapeCreates) {
+    Window().OnMenuCommand(MENU_NETWORK);
+    QTest::keyClick(&Dialog(), Qt::Key_Escape);
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    Press(ID_MANUAL);
+    Press(ID_EXIT);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    Window().OnMenuCommand(MENU_NETWORK);
+    EXPECT_TRUE(Dialog().Control(ID_ADDRESS)->isVisible());
+    EXPECT_FALSE(Dialog().Control(ID_SERVER_LIST)->isVisible());
+    EXPECT_TRUE(TakeShown().empty());
 }
 
 TEST_F(NetworkTest, DialogButtonsThatNeedMoreSayWhat) {

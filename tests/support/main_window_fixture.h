@@ -4,6 +4,7 @@
 
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
+#include "tests/support/quiet_network.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -45,9 +46,9 @@ protected:
         std::filesystem::remove_all(m_directory);
     }
 
-    // Where the window's network layer meets its peers: the game's own ports
-    // unless a test of the network chooses its own.
-    virtual NetworkConfig Network() const { return {}; }
+    // Where the window's network layer meets its peers: nobody, unless a
+    // test of the network chooses its own.
+    virtual NetworkConfig Network() const { return testsupport::QuietNetwork(); }
 
     // The next Yes/No question is answered with answer (IDYES or IDNO).
     void Answer(int answer) { m_answers.push_back(answer); }

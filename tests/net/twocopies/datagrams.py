@@ -51,9 +51,10 @@ def stray_knock(server):
         sys.exit("the server did not answer a query after a stray knock")
 
 
-def silent(server):
-    if query_answered(server, 1.5):
-        sys.exit("a server that is playing answered a query")
+def silent(copy):
+    """A copy that is not free to serve answers no query."""
+    if query_answered(copy, 1.5):
+        sys.exit("a copy that is not free to serve answered a query")
 
 
 def watch_withdrawal(server, seconds):

@@ -168,6 +168,7 @@ scenario_datagrams() {
     start client place "menu network" "wait servers 30 5" "menu network" "sleep 3" \
         "menu network" quit
     await client "caption:"
+    third silent "$CLIENT" || fail "a copy that does not serve answered a query"
     third flood "$CLIENT"
     finish client
     local cut
@@ -176,6 +177,18 @@ scenario_datagrams() {
     expect_line client "servers: Сервер | <b>three</b> | four | five"
     expect_line client "servers: Сервер | <b>three</b> | four | five | seven"
     expect_count client "too long" 0
+}
+
+# A server that the program leaves withdraws from the group.
+scenario_leave() {
+    netns_add server 1
+    netns_add third 3
+    third watch-withdrawal "$SERVER" 30 >"$work/watch.log" &
+    local watcher=$!
+    await watch "listening"
+    start server "${SERVE[@]}" "sleep 1" quit
+    finish server
+    wait "$watcher" || fail "the third party saw no withdrawal when the server left"
 }
 
 # "Обновить" empties the table and refills it from the answers; the list
