@@ -4,9 +4,8 @@
 // It lives from the main window's start-up to its shutdown and is used on the
 // user-interface thread only. Its workers never touch boards, controller,
 // windows or the server table: they hand each action and its event to the
-// user-interface thread and wait. A game connection exists only while a
-// listening socket or a knock led to it; the server table is the one the
-// network dialog lists.
+// user-interface thread and wait, so every socket and the server table,
+// which the network dialog lists, change on that thread only.
 #pragma once
 
 #include "net/connection.h"

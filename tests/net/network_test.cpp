@@ -325,6 +325,21 @@ TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
     EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
 }
 
+// The connection this side closed waits out its time on the game port.
+TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
+    PeerJoins();
+    Answer(platform::IDYES);
+    Window().OnMenuCommand(MENU_SHIPS);
+    ASSERT_TRUE(Peer().Ended());
+    Peer().Close();
+    PlaceFleetByHand();
+    PumpFor(100ms);
+    TakeShown();
+    Press(ID_CREATE);
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_TRUE(Window().IsWaitingForOpponent());
+}
+
 TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     PeerJoins();
     Answer(platform::IDNO);

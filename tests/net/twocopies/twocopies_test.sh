@@ -197,8 +197,8 @@ scenario_refresh() {
     netns_add server 1
     netns_add client 2
     netns_add third 3
-    start client place "wait servers 30 2" "menu network" "button refresh" "select 0" \
-        "button connect" "wait connected 5" quit
+    start client place "wait servers 30 2" "menu network" "button connect" "button refresh" \
+        "select 0" "button connect" "wait connected 5" quit
     await client "caption:"
     third ghost "$CLIENT"
     start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
@@ -206,6 +206,8 @@ scenario_refresh() {
     finish client
     finish server
     expect_line client "servers: ghost | vm"
+    # The table has servers: the player is asked to pick one.
+    expect_line client "box: Выделите сервер для подключения"
     expect_line client "servers: vm"
     expect_line client "box: Можно начать играть"
     expect_count server "^box: Присоединился игрок!" 1
