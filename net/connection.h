@@ -51,7 +51,7 @@ private:
 
     platform::Socket m_socket; // closed when the receive thread ends
     MessageHandler m_onMessage;
-    WireFramer m_framer; // receive thread only
+    WireFramer m_framer;        // receive thread only
     mutable std::mutex m_mutex; // guards the socket's closing, m_begun and m_stopped
     std::condition_variable m_gateChanged;
     bool m_begun = false;
