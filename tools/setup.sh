@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
-    iproute2 procps
+    iproute2 procps python3
 )
 
 missing=()
