@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Sets everything up, runs the fuzz targets of the network decoders for a
-# bounded time and the two-copy network game under ThreadSanitizer, then
-# builds and runs the whole test suite twice: in the normal build and under
-# AddressSanitizer with UndefinedBehaviorSanitizer.
+# Sets everything up, checks that the sources follow .clang-format, runs the
+# fuzz targets of the network decoders for a bounded time and the two-copy
+# network game under ThreadSanitizer, then builds and runs the whole test
+# suite twice: in the normal build and under AddressSanitizer with
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
+echo "=== source format ==="
+(cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
 echo "=== fuzz targets ==="
 "$root/tools/fuzz.sh" 30
 echo "=== two copies under ThreadSanitizer ==="
