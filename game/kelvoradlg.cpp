@@ -1,5 +1,6 @@
 #include "game/kelvoradlg.h"
 
+#include "game/identity.h"
 #include "platform/cp1251.h"
 #include "platform/resources.h"
 #include "widgets/picture.h"
@@ -27,9 +28,12 @@ const char* const WINDOW_TEXT = "Kelvora — морской бой, команд
 
 } // namespace
 
+// The icon theme draws the icon at every size where the game is installed;
+// the embedded icon stands in elsewhere.
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(platform::LoadIconResource(ID_ICON)) {}
+      m_network(*this, network),
+      m_icon(QIcon::fromTheme(APPLICATION_ID, platform::LoadIconResource(ID_ICON))) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
@@ -231,7 +235,9 @@ void CKelvoraDlg::OnDestroy() {
 }
 
 void CKelvoraDlg::OpenDataFile() {
-    m_dataFile.Open(CHAMPIONS_FILE_NAME);
+    if (!m_dataFilePath.empty()) {
+        m_dataFile.Open(m_dataFilePath);
+    }
     LoadChampions();
 }
 

@@ -31,6 +31,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CKelvoraDlg : public platform::Window, public INetworkOwner {
 public:
@@ -81,8 +82,10 @@ public:
     std::unique_ptr<CAboutDlg> m_aboutDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
-    // The champions table and the file it is kept in.
+    // The champions table and the file it is kept in; with no path the table
+    // is not kept.
     ChampionRows m_championRows;
+    std::string m_dataFilePath = CHAMPIONS_FILE_NAME;
     platform::LockedFile m_dataFile;
     int m_wonRating = 0; // the rating of the game won last
 

@@ -9,7 +9,7 @@ build="$root/build/fuzz"
 targets=(stream_fuzz datagram_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
