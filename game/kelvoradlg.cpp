@@ -5,8 +5,11 @@
 #include "platform/resources.h"
 #include "widgets/picture.h"
 
+#include <QList>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,14 +29,29 @@ constexpr int SNAP_PIXELS = 10; // how near a screen edge pulls the window onto 
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
+// Where the game is installed, the icon theme's drawings of the icon at every
+// size it has; the embedded icon elsewhere. The sizes go in smallest first:
+// Qt hands an icon's sizes to the X window system in the icon's order and
+// stops at the first one it finds too big, and a theme keeps them in no order.
+QIcon WindowIcon() {
+    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
+    if (themed.isNull()) {
+        return platform::LoadIconResource(ID_ICON);
+    }
+    QList<QSize> sizes = themed.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QIcon icon;
+    for (const QSize& size : sizes) {
+        icon.addPixmap(themed.pixmap(size));
+    }
+    return icon;
+}
+
 } // namespace
 
-// The icon theme draws the icon at every size where the game is installed;
-// the embedded icon stands in elsewhere.
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network),
-      m_icon(QIcon::fromTheme(APPLICATION_ID, platform::LoadIconResource(ID_ICON))) {}
+      m_network(*this, network), m_icon(WindowIcon()) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
