@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../support/game_copies.sh"
 build=$(realpath "$1")
 shot=$(realpath -m "$2")
+mkdir -p "$(dirname "$shot")"
 work=$(mktemp -d)
 cleanup() {
     kill $(jobs -p) 2>/dev/null || true
