@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/package}")
-"$root/tools/setup.sh" package
+"$root/tools/setup.sh" package >&2
 
 rm -rf "$out"
 mkdir -p "$out/src"
