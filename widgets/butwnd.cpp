@@ -1,7 +1,5 @@
 #include "widgets/butwnd.h"
 
-#include "game/gamemodes.h"
-
 #include <array>
 
 namespace {
