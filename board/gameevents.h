@@ -24,6 +24,8 @@ constexpr int GE_MENU = 13345;
 constexpr int GE_MOVE = 13347;
 constexpr int GE_NEW_NETWORK_GAME = 13348;
 constexpr int GE_ADD_CHAMPION = 13350;
+// The own board's hand placement placed ships: the next ship has changed.
+constexpr int GE_FLEET_CHANGED = 13351;
 
 // Menu commands, the argument of GE_MENU.
 constexpr int MENU_SHIPS = 19000;
