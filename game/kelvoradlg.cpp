@@ -49,6 +49,7 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->SetOwner(this);
+    SetTabOrder();
     ShowWindow(true);
     setFocus();
     return true;

@@ -4,7 +4,9 @@
 // and the side panel, painted from an off-screen back buffer and dragged by
 // its background. As the controller it holds the game mode and the turn flag,
 // starts games from the menu commands and handles every WM_GAMEEVENT that
-// boards, buttons, dialogs and the network layer send it.
+// boards, buttons, dialogs and the network layer send it. As a desktop window
+// it takes the keys of the whole game (F1, Ctrl+N, Ctrl+Q, Alt+F4, F10,
+// Ctrl+M, A) and leads Tab over the menu buttons and the boards.
 #pragma once
 
 #include "board/field.h"
@@ -47,6 +49,9 @@ public:
     void UpdateStatus();
     // The turn text of the status strip: "Ваш ход", "Ход компа", "Ход cоперника" or empty.
     QString StatusText() const;
+    // While the fleet is placed by hand: the next ship and how many remain,
+    // or that the fleet is complete; empty otherwise.
+    QString PlacingText() const;
     // Serving and not yet joined: the strip reads "Ожидание соерника".
     bool IsWaitingForOpponent() const;
     int HitTest(int x, int y) const;
@@ -105,6 +110,8 @@ protected:
     void OnLButtonDown(QPoint point) override;
     void OnLButtonUp(QPoint point) override;
     void OnDestroy() override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    bool event(QEvent* event) override;
 
 private:
     void CreateBoards();
@@ -112,6 +119,8 @@ private:
     void CreatePanelLists();
     void BuildBackBuffer();
     void DrawCaptionButtons();
+    void SetTabOrder();
+    QString CaptionToolTip(int hit) const;
 
     // The side panel.
     void TogglePanel();
@@ -131,6 +140,7 @@ private:
     void OnGameWon();
     void OnGameLost();
     void UnlightButton(int kind);
+    void DrawPlacingText(platform::Surface& dc);
     void RepaintRect(int left, int top, int right, int bottom);
 
     // The data file.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,6 +31,9 @@ Window::Window(Window* parent, const QRect& rect, bool visible)
     : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        // The window keeps the keyboard focus when it comes up; only Tab
+        // moves it to a child.
+        setFocus();
     }
     setMouseTracking(true);
     setGeometry(rect);
@@ -222,6 +226,20 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
 void Window::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(event->position().toPoint());
     RefreshCursor();
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonDblClk(event->position().toPoint());
+    } else {
+        mousePressEvent(event);
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (!OnKeyDown(event->key(), event->modifiers())) {
+        event->ignore();
+    }
 }
 
 void Window::enterEvent(QEnterEvent*) {

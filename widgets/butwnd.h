@@ -2,7 +2,8 @@
 // normal picture, or its lit picture while the mouse is over it or it has the
 // focus, and a left-button press sends its menu command to the owner as
 // GE_MENU. While lit by hover it holds the mouse capture, so that the move
-// that leaves it arrives.
+// that leaves it arrives. Tab reaches it; Enter or Space on the focused
+// button sends its command as a click does. A tooltip says what it does.
 #pragma once
 
 #include "board/gameevents.h"
@@ -18,6 +19,10 @@ public:
     void Init(int kind, IGameEventSink* parent);
     // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1 to 4.
     static int CommandOf(int kind);
+    // The word on a kind's picture: "корабли", "сеть", "один игрок", "хэлп".
+    static QString NameOf(int kind);
+    // Sends the button's command to the owner, as a click does.
+    void Press();
 
     IGameEventSink* m_parent = nullptr;
     CPicture m_picLit;
@@ -33,4 +38,5 @@ protected:
     void OnLButtonDown(QPoint point) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
 };
