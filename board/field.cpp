@@ -1,5 +1,6 @@
 #include "board/field.h"
 
+#include "board/fieldaccessible.h"
 #include "platform/resources.h"
 
 #include <QDateTime>
@@ -76,6 +77,19 @@ QImage Faded(const QImage& picture) {
     return Blended(grey, Qt::white, SURVIVOR_FADE_PERCENT);
 }
 
+QString AccessibleNameOf(int mode) {
+    switch (mode) {
+    case MODE_OWN_BOARD:
+        return QStringLiteral("ваше поле");
+    case MODE_ENEMY_BOARD:
+        return QStringLiteral("поле противника");
+    case MODE_ROW_LABELS:
+        return QStringLiteral("строки a b c d e f g h i k");
+    default:
+        return QStringLiteral("столбцы 1 2 3 4 5 6 7 8 9 10");
+    }
+}
+
 } // namespace
 
 CField::CField(platform::Window* parent, const QRect& rect, int mode)
@@ -92,6 +106,37 @@ CField::CField(platform::Window* parent, const QRect& rect, int mode)
     setAttribute(Qt::WA_TransparentForMouseEvents, !IsPlayingBoard());
     // Tab reaches the playing boards; a click gives them no focus, as before.
     setFocusPolicy(IsPlayingBoard() ? Qt::TabFocus : Qt::NoFocus);
+    setAccessibleName(AccessibleNameOf(mode));
+}
+
+QAccessibleInterface* CField::CreateAccessible() {
+    if (IsPlayingBoard()) {
+        return new FieldAccessible(this);
+    }
+    return new platform::WindowAccessible(this, QAccessible::StaticText);
+}
+
+CellPos CField::FocusCell() const {
+    if (m_mode == MODE_ENEMY_BOARD) {
+        return m_aimFrame;
+    }
+    if (m_cursorX < 0) {
+        return {0, 0};
+    }
+    return {m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS};
+}
+
+// A screen reader that follows the board hears the cell the keys now act on.
+void CField::AnnounceFocusCell() {
+    if (!QAccessible::isActive() || !hasFocus()) {
+        return;
+    }
+    auto* board = dynamic_cast<FieldAccessible*>(QAccessible::queryAccessibleInterface(this));
+    const CellPos cell = FocusCell();
+    if (board != nullptr) {
+        QAccessibleEvent event(board->Cell(cell.col, cell.row), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CField::Attach(IGameEventSink* owner) {
@@ -331,10 +376,12 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         return false;
     }
-    if (m_mode == MODE_ENEMY_BOARD) {
-        return OnAimingKey(key);
+    const bool handled = m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key)
+                                                    : IsPlacingByHand() && OnPlacingKey(key);
+    if (handled) {
+        AnnounceFocusCell();
     }
-    return IsPlacingByHand() && OnPlacingKey(key);
+    return handled;
 }
 
 bool CField::OnPlacingKey(int key) {

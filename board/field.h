@@ -48,8 +48,13 @@ public:
 
     // The enemy board's aiming frame: the cell that Enter or Space fires at.
     CellPos AimFrame() const { return m_aimFrame; }
+    // The cell that keys act on: the aiming frame's, or the outline's anchor.
+    CellPos FocusCell() const;
     // A cell pressed as the mouse would press it: moved onto, then clicked.
     void PressCell(int col, int row);
+
+    // A table of cells for a playing board, a named text for a strip.
+    QAccessibleInterface* CreateAccessible() override;
 
 protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
@@ -75,6 +80,7 @@ private:
     void MoveAimFrame(CellPos cell);
     bool ShowsAimFrame() const;
     void DrawAimFrame(platform::Surface& dc) const;
+    void AnnounceFocusCell();
 
     bool IsPlayingBoard() const;
     void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;

@@ -16,6 +16,7 @@ const QString PLACE_SHIPS_FIRST = QStringLiteral("Расставьте снач�
 constexpr int PLACING_TEXT_LEFT = 340;
 constexpr int TURN_HINT_LEFT = 105;
 constexpr int TURN_HINT_WIDTH = 150;
+const QString TURN_HINT = QStringLiteral("правая — поворот");
 
 } // namespace
 
@@ -256,6 +257,20 @@ QString CKelvoraDlg::PlacingText() const {
         .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
 }
 
+QString CKelvoraDlg::StatusStripText() const {
+    if (IsWaitingForOpponent()) {
+        return QStringLiteral("Ожидание соерника");
+    }
+    if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
+        return StatusText();
+    }
+    const QString placing = PlacingText();
+    if (m_ownBoard->IsPlacingByHand() && !placing.isEmpty()) {
+        return placing + QStringLiteral(", ") + TURN_HINT;
+    }
+    return placing;
+}
+
 bool CKelvoraDlg::IsWaitingForOpponent() const {
     return m_gameMode == GAME_OVER && m_network.HasListeningSocket() && !m_network.HasGameSocket();
 }
@@ -274,6 +289,7 @@ void CKelvoraDlg::UpdateStatus() {
         dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
     }
     DrawPlacingText(dc);
+    UpdateAccessibleTexts();
 }
 
 // The next ship in the status strip, how to turn it under the own board.
@@ -281,6 +297,6 @@ void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
     const QString text = PlacingText();
     dc.TextOut(PLACING_TEXT_LEFT, 307, text);
     if (m_ownBoard->IsPlacingByHand() && !text.isEmpty()) {
-        dc.TextOut(TURN_HINT_LEFT, 307, QStringLiteral("правая — поворот"));
+        dc.TextOut(TURN_HINT_LEFT, 307, TURN_HINT);
     }
 }

@@ -1,10 +1,20 @@
 // The main window as a desktop window: the keys of the whole game, the order
-// in which Tab visits the menu buttons and the boards, and the tooltips of the
-// caption keys drawn in its background.
+// in which Tab visits the menu buttons and the boards, the tooltips of the
+// caption keys drawn in its background, and the stand-ins that let a screen
+// reader find what the window only draws.
 #include "game/kelvoradlg.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
+
+namespace {
+
+constexpr int CAPTION_CLOSE = 0;
+constexpr int CAPTION_MINIMIZE = 1;
+constexpr int CAPTION_PANEL = 2;
+constexpr int CAPTION_PANEL_TAB = 3;
+
+} // namespace
 
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
@@ -68,4 +78,55 @@ bool CKelvoraDlg::event(QEvent* event) {
         QToolTip::showText(help->globalPos(), text, this);
     }
     return true;
+}
+
+void CKelvoraDlg::CreateAccessibleSpots() {
+    using platform::AccessibleSpot;
+    m_ownKillsSpot = std::make_unique<AccessibleSpot>(this, QRect(30, 303, 80, 20),
+                                                      QAccessible::StaticText, QString());
+    m_enemyKillsSpot = std::make_unique<AccessibleSpot>(this, QRect(260, 303, 70, 20),
+                                                        QAccessible::StaticText, QString());
+    m_statusSpot = std::make_unique<AccessibleSpot>(this, QRect(340, 307, 140, 20),
+                                                    QAccessible::StatusBar, QString());
+    const auto key = [this](const char* name, std::function<void()> press) {
+        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button,
+                                                QString::fromUtf8(name), std::move(press));
+    };
+    m_captionSpots[CAPTION_CLOSE] = key("закрыть", [this] { DestroyWindow(); });
+    m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
+    m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
+    m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
+    LayoutCaptionSpots();
+    UpdateAccessibleTexts();
+}
+
+// Each key stands where a press on the background finds it; the panel switch
+// only while the panel is open.
+void CKelvoraDlg::LayoutCaptionSpots() {
+    const int w = width();
+    const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
+                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
+    const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+    for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
+        platform::AccessibleSpot& spot = *m_captionSpots[i];
+        spot.setGeometry(places[i]);
+        spot.setVisible(HitTest(places[i].x(), places[i].y()) == hits[i]);
+        spot.setAccessibleDescription(CaptionToolTip(hits[i]));
+    }
+}
+
+void CKelvoraDlg::resizeEvent(QResizeEvent* event) {
+    platform::Window::resizeEvent(event);
+    if (m_captionSpots[CAPTION_CLOSE]) {
+        LayoutCaptionSpots();
+    }
+}
+
+void CKelvoraDlg::UpdateAccessibleTexts() {
+    if (!m_statusSpot) {
+        return;
+    }
+    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->m_kills));
+    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->m_kills));
+    m_statusSpot->SetName(StatusStripText());
 }

@@ -50,6 +50,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->SetOwner(this);
     SetTabOrder();
+    CreateAccessibleSpots();
     ShowWindow(true);
     setFocus();
     return true;

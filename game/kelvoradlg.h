@@ -16,6 +16,7 @@
 #include "net/network.h"
 #include "net/networkdlg.h"
 #include "net/networkowner.h"
+#include "platform/accessible.h"
 #include "platform/lockedfile.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -52,6 +53,8 @@ public:
     // While the fleet is placed by hand: the next ship and how many remain,
     // or that the fleet is complete; empty otherwise.
     QString PlacingText() const;
+    // Everything the status strip says now, for a screen reader.
+    QString StatusStripText() const;
     // Serving and not yet joined: the strip reads "Ожидание соерника".
     bool IsWaitingForOpponent() const;
     int HitTest(int x, int y) const;
@@ -86,6 +89,14 @@ public:
     std::unique_ptr<CAboutDlg> m_aboutDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
+    // Stand-ins for a screen reader over what the window only draws: the two
+    // counters, the status strip, and the close, minimise, panel and panel
+    // switch keys.
+    std::unique_ptr<platform::AccessibleSpot> m_ownKillsSpot;
+    std::unique_ptr<platform::AccessibleSpot> m_enemyKillsSpot;
+    std::unique_ptr<platform::AccessibleSpot> m_statusSpot;
+    std::array<std::unique_ptr<platform::AccessibleSpot>, 4> m_captionSpots;
+
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
     platform::LockedFile m_dataFile;
@@ -112,6 +123,7 @@ protected:
     void OnDestroy() override;
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateBoards();
@@ -121,6 +133,9 @@ private:
     void DrawCaptionButtons();
     void SetTabOrder();
     QString CaptionToolTip(int hit) const;
+    void CreateAccessibleSpots();
+    void LayoutCaptionSpots();
+    void UpdateAccessibleTexts();
 
     // The side panel.
     void TogglePanel();

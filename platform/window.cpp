@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/accessible.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -29,6 +31,7 @@ WindowDC::~WindowDC() {
 
 Window::Window(Window* parent, const QRect& rect, bool visible)
     : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
+    InstallAccessibleFactory();
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         // The window keeps the keyboard focus when it comes up; only Tab
@@ -58,6 +61,10 @@ QColor Window::EraseColor() const {
     // A child is erased to transparent so that its parent shows through
     // wherever it draws nothing.
     return isWindow() ? QColor(TOP_LEVEL_ERASE) : QColor(Qt::transparent);
+}
+
+QAccessibleInterface* Window::CreateAccessible() {
+    return new WindowAccessible(this, isWindow() ? QAccessible::Window : QAccessible::Client);
 }
 
 void Window::Invalidate() {

@@ -21,6 +21,7 @@
 #include <QRegion>
 #include <QWidget>
 
+class QAccessibleInterface;
 class QEventLoop;
 
 namespace platform {
@@ -65,6 +66,10 @@ public:
     bool IsDestroyed() const { return m_destroyed; }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+
+    // The interface a screen reader sees (see platform/accessible.h): by
+    // default a window or a plain client area with the window's name.
+    virtual QAccessibleInterface* CreateAccessible();
 
     // What the window shows now (tests read its pixels).
     const QImage& ScreenImage() const { return m_screen; }

@@ -1,5 +1,7 @@
 #include "widgets/butwnd.h"
 
+#include "platform/accessible.h"
+
 #include <array>
 
 namespace {
@@ -42,6 +44,7 @@ void CButWnd::Init(int kind, IGameEventSink* parent) {
         m_picNormal.LoadFromResource(found->normalPicture);
         m_picLit.LoadFromResource(found->litPicture);
         setToolTip(QString::fromUtf8(found->tooltip));
+        setAccessibleName(QString::fromUtf8(found->name));
     }
 }
 
@@ -50,9 +53,8 @@ int CButWnd::CommandOf(int kind) {
     return found ? found->command : 0;
 }
 
-QString CButWnd::NameOf(int kind) {
-    const ButtonKind* found = FindKind(kind);
-    return found ? QString::fromUtf8(found->name) : QString();
+QAccessibleInterface* CButWnd::CreateAccessible() {
+    return new platform::WindowAccessible(this, QAccessible::Button, [this] { Press(); });
 }
 
 void CButWnd::Press() {
