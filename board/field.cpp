@@ -59,7 +59,9 @@ QImage WithoutBackground(const QImage& picture) {
 // Each pixel blended toward colour by percent.
 QImage Blended(const QImage& picture, const QColor& colour, int percent) {
     QImage blended = picture.convertToFormat(QImage::Format_RGB32);
-    const auto mix = [percent](int from, int to) { return from + (to - from) * percent / 100; };
+    const auto mix = [percent](int from, int to) {
+        return from + (to - from) * percent / 100;
+    };
     for (int y = 0; y < blended.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(blended.scanLine(y));
         for (int x = 0; x < blended.width(); ++x) {
@@ -252,7 +254,9 @@ int CField::ShownRun(int col, int row, int stepCol, int stepRow, ShipLook look) 
 // Finds each ship at its top or left deck by scanning rows from the top, each
 // from the left.
 void CField::DrawShips(platform::Surface& dc, ShipLook look) const {
-    const auto shown = [this, look](int col, int row) { return IsShownDeck(col, row, look); };
+    const auto shown = [this, look](int col, int row) {
+        return IsShownDeck(col, row, look);
+    };
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             if (!shown(col, row)) {
@@ -376,8 +380,8 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         return false;
     }
-    const bool handled = m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key)
-                                                    : IsPlacingByHand() && OnPlacingKey(key);
+    const bool handled =
+        m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key) : IsPlacingByHand() && OnPlacingKey(key);
     if (handled) {
         AnnounceFocusCell();
     }

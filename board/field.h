@@ -41,8 +41,7 @@ public:
     // the grid lines on the top and left of its cells stay visible. Upright
     // when rect is at least as many cells high as wide.
     enum class ShipLook { Placed, Refused, Survivor };
-    void DrawShip(const QRect& rect, platform::Surface& dc,
-                  ShipLook look = ShipLook::Placed) const;
+    void DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look = ShipLook::Placed) const;
     // The hit burst over whatever the cell already shows.
     void DrawHitMark(const QRect& cell, platform::Surface& dc) const;
 
@@ -66,7 +65,6 @@ protected:
     void OnSetFocus() override;
     void OnKillFocus() override;
     const QCursor* OnSetCursor() override;
-
 
 private:
     void Invalidate() override;

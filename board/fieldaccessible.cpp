@@ -39,7 +39,8 @@ public:
         if (!m_field) {
             return QRect();
         }
-        const QPoint corner = m_field->mapToGlobal(QPoint(m_col * CELL_PIXELS, m_row * CELL_PIXELS));
+        const QPoint corner =
+            m_field->mapToGlobal(QPoint(m_col * CELL_PIXELS, m_row * CELL_PIXELS));
         return QRect(corner, QSize(CELL_PIXELS, CELL_PIXELS));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }

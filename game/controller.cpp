@@ -278,8 +278,8 @@ bool CKelvoraDlg::IsWaitingForOpponent() const {
 void CKelvoraDlg::UpdateStatus() {
     platform::WindowDC dc = GetDC();
     dc.BitBlt(380, 307, 100, 20, *m_backBuffer, 380, 307);
-    dc.BitBlt(PLACING_TEXT_LEFT, 307, 380 - PLACING_TEXT_LEFT, 20, *m_backBuffer,
-              PLACING_TEXT_LEFT, 307);
+    dc.BitBlt(PLACING_TEXT_LEFT, 307, 380 - PLACING_TEXT_LEFT, 20, *m_backBuffer, PLACING_TEXT_LEFT,
+              307);
     dc.BitBlt(TURN_HINT_LEFT, 307, TURN_HINT_WIDTH, 20, *m_backBuffer, TURN_HINT_LEFT, 307);
     dc.SetBkMode(platform::BkMode::Transparent);
     if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {

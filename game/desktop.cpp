@@ -18,11 +18,10 @@ constexpr int CAPTION_PANEL_TAB = 3;
 
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
-    for (QWidget* next : {static_cast<QWidget*>(m_buttons[1].get()),
-                          static_cast<QWidget*>(m_buttons[2].get()),
-                          static_cast<QWidget*>(m_buttons[3].get()),
-                          static_cast<QWidget*>(m_ownBoard.get()),
-                          static_cast<QWidget*>(m_enemyBoard.get())}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(m_buttons[1].get()), static_cast<QWidget*>(m_buttons[2].get()),
+          static_cast<QWidget*>(m_buttons[3].get()), static_cast<QWidget*>(m_ownBoard.get()),
+          static_cast<QWidget*>(m_enemyBoard.get())}) {
         setTabOrder(previous, next);
         previous = next;
     }

@@ -365,8 +365,8 @@ TEST_F(HandPlacement, KeysMoveTheOutlineOneCellAndKeepItOnTheBoard) {
         BoardRect outline;
     };
     const Step steps[] = {
-        {1, 0, {20, 0, 100, 20}},   {0, 1, {20, 20, 100, 40}},   {-1, 0, {0, 20, 80, 40}},
-        {-1, 0, {0, 20, 80, 40}},   {0, -1, {0, 0, 80, 20}},     {0, -1, {0, 0, 80, 20}},
+        {1, 0, {20, 0, 100, 20}}, {0, 1, {20, 20, 100, 40}}, {-1, 0, {0, 20, 80, 40}},
+        {-1, 0, {0, 20, 80, 40}}, {0, -1, {0, 0, 80, 20}},   {0, -1, {0, 0, 80, 20}},
     };
     for (const Step& step : steps) {
         board.MoveOutlineBy(step.col, step.row);
