@@ -3,7 +3,8 @@
 # as a player without a mouse would: Tab to "корабли", Enter, the fleet placed
 # with the arrows and Enter, Ctrl+N, Enter for "Вы первым начнете???", Tab to
 # the enemy board, then every cell framed with the arrows and fired at with
-# Enter until the game ends; Ctrl+Q closes the game. The pointer never moves.
+# Enter until the game ends; Ctrl+Q closes the game. The pointer moves only
+# once the game is over, to show a tooltip.
 # A window manager (openbox) gives the focus back after each message box, as
 # on a desktop.
 # Screenshots, as PNG files:
@@ -14,53 +15,11 @@
 #   keys-after.png    after the message: a loss shows the computer's survivors
 #   keys-tooltip.png  then the pointer rests on "один игрок": its tooltip
 # Usage: tools/keyboard_game.sh [OUTPUT_DIR] [KELVORA_BINARY]
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(realpath -m "${1:-$root/build/screenshots}")
-kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
-mkdir -p "$out"
-work=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-
-cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# The first visible window whose name matches the pattern $1, waiting up to
-# $2 tenths of a second for it; nothing when none came up.
-await_window() {
-    local found=""
-    for _ in $(seq "$2"); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-# A window mapped before the manager is up stays unmanaged and hidden.
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-cd "$work"
-QT_QPA_PLATFORM=xcb "$kelvora" & game=$!
-window=$(await_window '^Kelvora ' 100)
-[ -n "$window" ] || fail "the game window did not appear"
-sleep 1
+source "$(dirname "$0")/xgame.sh"
+start_window_manager
+start_game
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
-shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
 # A message box (titled "Kelvora" alone) that is up now, or nothing.
 box() { xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true; }
 answer() {
@@ -125,9 +84,5 @@ xdotool mousemove --window "$window" 240 320   # off the button, in one jump
 sleep 0.3
 
 key ctrl+q                                   # the same shutdown as the close button
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on Ctrl+Q"
-wait "$game" || fail "the game exited with an error"
-game=""
-[ -s Data.dat ] || fail "Data.dat was not written"
+await_game_end Ctrl+Q
 echo "keyboard game played; screenshots in $out"
