@@ -74,9 +74,8 @@ QImage Blended(const QImage& picture, const QColor& colour, int percent) {
 
 // The picture in greys, then faded toward white.
 QImage Faded(const QImage& picture) {
-    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    grey.setDevicePixelRatio(picture.devicePixelRatio());
-    return Blended(grey, Qt::white, SURVIVOR_FADE_PERCENT);
+    return Blended(picture.convertToFormat(QImage::Format_Grayscale8), Qt::white,
+                   SURVIVOR_FADE_PERCENT);
 }
 
 QString AccessibleNameOf(int mode) {

@@ -72,7 +72,9 @@ private:
 
 } // namespace
 
-QString CellStateText(const CField& field, int col, int row) {
+namespace {
+
+QString ShownText(const CField& field, int col, int row) {
     const bool own = field.m_mode == MODE_OWN_BOARD;
     switch (field.Cell(col, row)) {
     case CELL_MISS:
@@ -92,6 +94,19 @@ QString CellStateText(const CField& field, int col, int row) {
         break;
     }
     return own ? QStringLiteral("вода") : QStringLiteral("не обстреляна");
+}
+
+} // namespace
+
+// The outline's anchor cell also says whether the ship may stand there.
+QString CellStateText(const CField& field, int col, int row) {
+    const QString shown = ShownText(field, col, row);
+    if (!field.m_outlineVisible || !field.IsPlacingByHand() ||
+        !(field.FocusCell() == CellPos{col, row})) {
+        return shown;
+    }
+    return shown + (field.OutlineFits() ? QStringLiteral(", контур")
+                                        : QStringLiteral(", контур не встанет"));
 }
 
 FieldAccessible::FieldAccessible(CField* field)

@@ -32,5 +32,6 @@ private:
     mutable std::array<QAccessible::Id, 100> m_cells{};
 };
 
-// What a cell of the board shows the player, in words.
+// What a cell of the board shows the player, in words; on the outline's
+// anchor also whether the ship may stand there.
 QString CellStateText(const CField& field, int col, int row);

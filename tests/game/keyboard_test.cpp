@@ -441,7 +441,12 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
     }
     Press(Find(Window(), QAccessible::Button, "корабли"));
     EXPECT_EQ(Own().m_state, BOARD_PLACING);
-    EXPECT_NE(Find(Window(), QAccessible::StatusBar, "4-палубный, ещё 10, правая — поворот"),
+    QAccessibleInterface* placing = Find(Window(), QAccessible::Table, "ваше поле");
+    ASSERT_NE(placing, nullptr);
+    Press(placing->child(0));
+    EXPECT_EQ(CellName(placing, {0, 0}), "a1, корабль, контур не встанет")
+        << "the three-decker's outline on the four-decker just placed";
+    EXPECT_NE(Find(Window(), QAccessible::StatusBar, "3-палубный, ещё 9, правая — поворот"),
               nullptr);
 
     PlaceFleetByHand();
