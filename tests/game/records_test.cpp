@@ -386,31 +386,41 @@ TEST_F(RecordsTest, AFreshWindowShowsTheTableTheLastOneWrote) {
                                             {"\xA8\xE6 07", 7}}));
 }
 
-TEST_F(RecordsTest, ASecondWindowInTheSameDirectoryNeitherReadsNorWritesTheFile) {
+const std::string TABLE_HELD_ELSEWHERE =
+    "Таблица чемпионов занята другой запущенной копией игры. Результат не сохранён.";
+
+TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOnceItIsGone) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Иван"));
     const std::string written = DataFileBytes();
+    TakeShown();
 
-    {
-        CKelvoraDlg second(testsupport::QuietNetwork());
-        second.OnInitDialog();
-        EXPECT_FALSE(second.m_dataFile.IsOpen());
-        EXPECT_TRUE(ShownRows(second).empty());
-        WinWith(second, 1, 1);
-        Confirm(second, QStringLiteral("Чужой"));
-        EXPECT_EQ(ShownRows(second), Strings{"Чужой 100"});
-        EXPECT_EQ(DataFileBytes(), written);
-        second.DestroyWindow();
-        EXPECT_EQ(DataFileBytes(), written) << "the second window's shutdown wrote the file";
-    }
+    auto second = std::make_unique<CKelvoraDlg>(testsupport::QuietNetwork());
+    second->OnInitDialog();
+    EXPECT_FALSE(second->m_dataFile.IsOpen());
+    EXPECT_TRUE(ShownRows(*second).empty());
+    WinWith(*second, 1, 1);
+    TakeShown();
+    Confirm(*second, QStringLiteral("Чужой"));
+    EXPECT_EQ(TakeShown(), Strings{TABLE_HELD_ELSEWHERE});
+    EXPECT_TRUE(ShownRows(*second).empty()) << "a row that would not be kept is shown";
+    EXPECT_EQ(DataFileBytes(), written);
 
-    EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
+    // The first window goes; the second takes the file at its next row.
     m_dialog->OnMenuCommand(MENU_SINGLE);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     m_dialog->DestroyWindow();
-    EXPECT_EQ(DataFileRows(),
-              (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77}, {"\xCB\xE5\xED\xE0 50", 50}}));
+    TakeShown();
+    WinWith(*second, 1, 4);
+    Confirm(*second, QStringLiteral("Чужой"));
+    EXPECT_TRUE(TakeShown().size() == 1) << "only the win is told";
+    EXPECT_TRUE(second->m_dataFile.IsOpen());
+    EXPECT_EQ(ShownRows(*second), (Strings{"Иван 77", "Лена 50", "Чужой 25"}));
+    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},
+                                            {"\xCB\xE5\xED\xE0 50", 50},
+                                            {"\xD7\xF3\xE6\xEE\xE9 25", 25}}));
+    second->DestroyWindow();
 }
 
 TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
@@ -424,9 +434,39 @@ TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
     const std::optional<int> status = writer.Wait(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_EQ(writer.Lines(), (Strings{"1", "2", "3"}));
+    const std::string box = WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE;
+    EXPECT_EQ(writer.Lines(), (Strings{box, "1", box, "2", box, "3"}));
     EXPECT_EQ(DataFileBytes(), written);
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
+}
+
+TEST_F(RecordsTest, ASecondProcessKeepsItsRowOnlyOnceTheFirstHasQuitAndLosesNoneOfTheFirstsRows) {
+    WinWith(7, 9);
+    Confirm(QStringLiteral("Иван"));
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    WinWith(1, 2);
+    Confirm(QStringLiteral("Лена"));
+    const std::string written = DataFileBytes();
+
+    testsupport::ChildProcess second(CHAMPIONS_WRITER, {"2", WRITER_PACED}, ".");
+    ASSERT_TRUE(second.Started());
+    ASSERT_TRUE(second.WriteLine(""));
+    while (second.Lines().size() < 2 && second.ReadLine(20s)) {
+    }
+    EXPECT_EQ(second.Lines(), (Strings{WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE, "1"}));
+    EXPECT_EQ(DataFileBytes(), written);
+
+    m_dialog->DestroyWindow(); // the first copy quits
+    EXPECT_EQ(DataFileBytes(), written) << "the first copy had nothing more to write";
+    ASSERT_TRUE(second.WriteLine(""));
+    EXPECT_TRUE(second.ReadToEnd(30s));
+    const std::optional<int> status = second.Wait(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_EQ(second.Lines(), (Strings{WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE, "1", "2"}));
+    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},
+                                            {WriterRowName(2) + " 50", 50},
+                                            {"\xCB\xE5\xED\xE0 50", 50}}));
 }
 
 // The table the writer holds after adding rows 1 to count: all have the same
