@@ -1,7 +1,8 @@
 // The champions table: the best results of won games, best first, and the
 // byte format in which it is kept in the data file between runs. Texts are
 // Windows-1251 bytes (platform/cp1251.h converts them for display). Only the
-// ratings take part in ordering; a row's text is shown, never parsed.
+// ratings take part in ordering; a row's text is shown, and looked into only
+// for the name it is written with.
 #pragma once
 
 #include <cstddef>
