@@ -423,6 +423,28 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
     second->DestroyWindow();
 }
 
+TEST_F(RecordsTest, ALinkUnderTheNameIsATableThatCannotBeOpenedAndItsTargetIsNeverWritten) {
+    const std::string target = "someone else's file";
+    std::ofstream("target", std::ios::binary) << target;
+    std::filesystem::remove(CHAMPIONS_FILE_NAME); // the window holding it writes nothing
+    std::filesystem::create_symlink("target", CHAMPIONS_FILE_NAME);
+    ReopenWindow();
+    EXPECT_FALSE(m_dialog->m_dataFile.IsOpen());
+
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    TakeShown();
+    WinWith(7, 9);
+    TakeShown();
+    Confirm(QStringLiteral("Иван"));
+    EXPECT_EQ(TakeShown(),
+              Strings{"Файл таблицы чемпионов не удаётся открыть. Результат не сохранён."});
+    EXPECT_TRUE(ShownRows(*m_dialog).empty());
+    m_dialog->DestroyWindow();
+    EXPECT_TRUE(std::filesystem::is_symlink(CHAMPIONS_FILE_NAME));
+    EXPECT_EQ(FileBytes("target"), target);
+}
+
 TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Иван"));
