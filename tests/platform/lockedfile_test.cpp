@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,6 +171,15 @@ const NotAFileCase NOT_A_FILE_CASES[] = {
      [](const std::string& path, const std::string&) {
          return std::filesystem::is_directory(path) && std::filesystem::is_empty(path);
      }},
+    {"a device node (made only where this process may make one)",
+     [](const std::string& path, const std::string&) {
+         if (::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0) {
+             std::filesystem::create_symlink("/dev/zero", path);
+         }
+     },
+     [](const std::string& path, const std::string&) {
+         return std::filesystem::is_character_file(path) || IsSymlinkTo(path, "/dev/zero");
+     }},
     {"a FIFO with nobody at its other end",
      [](const std::string& path, const std::string&) {
          ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
@@ -196,6 +206,22 @@ TEST_F(LockedFileTest, OnlyARegularFileIsEverOpenedReadOrWritten) {
     }
     std::filesystem::remove_all(m_path);
     std::filesystem::remove(target);
+}
+
+TEST_F(LockedFileTest, AProgramStartedWhileTheFileIsHeldDoesNotInheritIt) {
+    LockedFile file;
+    ASSERT_TRUE(file.Open(m_path));
+    const std::string held = std::filesystem::absolute(m_path).string();
+    FILE* listing = ::popen("ls -l /proc/$$/fd", "r");
+    ASSERT_NE(listing, nullptr);
+    std::string open;
+    char chunk[512];
+    for (std::size_t got = 0; (got = std::fread(chunk, 1, sizeof chunk, listing)) > 0;) {
+        open.append(chunk, got);
+    }
+    ASSERT_EQ(::pclose(listing), 0);
+    EXPECT_NE(open.find(" -> "), std::string::npos) << "the listing shows nothing: " << open;
+    EXPECT_EQ(open.find(held), std::string::npos) << open;
 }
 
 TEST_F(LockedFileTest, AHugeFileIsReadAndBlankedOnlyAsFarAsTheLimit) {
