@@ -6,7 +6,7 @@
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
 # Then it closes the game with the close button of its caption strip and
-# checks that "Data.dat" was written.
+# checks that "Data.dat" was created (it is written only when a row is added).
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
 source "$(dirname "$0")/xgame.sh"
 start_game

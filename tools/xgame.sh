@@ -58,11 +58,12 @@ start_game() {
 shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
 
 # Waits up to five seconds for the game to end on its own, as after its close
-# button; then checks that it ended well and wrote "Data.dat".
+# button; then checks that it ended well and created "Data.dat" (written only
+# when a row is added).
 await_game_end() {
     for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game" 2>/dev/null && fail "the game did not end on $1"
     wait "$game" || fail "the game exited with an error"
     game=""
-    [ -s Data.dat ] || fail "Data.dat was not written"
+    [ -f Data.dat ] || fail "Data.dat was not created"
 }
