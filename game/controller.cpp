@@ -264,11 +264,11 @@ QString CKelvoraDlg::StatusStripText() const {
     if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
         return StatusText();
     }
-    const QString placing = PlacingText();
-    if (m_ownBoard->IsPlacingByHand() && !placing.isEmpty()) {
-        return placing + QStringLiteral(", ") + TURN_HINT;
-    }
-    return placing;
+    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TURN_HINT : PlacingText();
+}
+
+bool CKelvoraDlg::ShowsTurnHint() const {
+    return m_gameMode == GAME_PLACING && m_ownBoard->IsPlacingByHand();
 }
 
 bool CKelvoraDlg::IsWaitingForOpponent() const {
@@ -294,9 +294,8 @@ void CKelvoraDlg::UpdateStatus() {
 
 // The next ship in the status strip, how to turn it under the own board.
 void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
-    const QString text = PlacingText();
-    dc.TextOut(PLACING_TEXT_LEFT, 307, text);
-    if (m_ownBoard->IsPlacingByHand() && !text.isEmpty()) {
+    dc.TextOut(PLACING_TEXT_LEFT, 307, PlacingText());
+    if (ShowsTurnHint()) {
         dc.TextOut(TURN_HINT_LEFT, 307, TURN_HINT);
     }
 }

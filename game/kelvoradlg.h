@@ -158,6 +158,8 @@ private:
     void OnGameLost();
     void UnlightButton(int kind);
     void DrawPlacingText(platform::Surface& dc);
+    // A ship remains to be placed by hand: the strip says how to turn it.
+    bool ShowsTurnHint() const;
     void RepaintRect(int left, int top, int right, int bottom);
 
     // The data file.
