@@ -194,6 +194,20 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
     EXPECT_EQ(static_cast<int>(MoveLines().size()), Enemy().m_shots + Own().m_shots);
 }
 
+TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {
+    Enemy().m_networkGame = true;
+    Enemy().m_state = BOARD_AIMING;
+    ASSERT_TRUE(TabTo(&Enemy()));
+    StepFrameTo(2, 3);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Enemy().m_state, BOARD_AWAITING);
+    EXPECT_EQ(Enemy().m_lastShotCol, 2);
+    EXPECT_EQ(Enemy().m_lastShotRow, 3);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Enemy().m_lastShotCol, 2) << "no second shot while the answer is awaited";
+}
+
 TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
     StartPlacingByKeys();
     PlaceShipsByKeys(3);
