@@ -37,10 +37,12 @@ public:
     // background (GE_FILL_BACKGROUND with the background surface).
     void Attach(IGameEventSink* owner);
 
+    // A ship as placed, as an outline that cannot stand where it is, or as
+    // the computer's survivor after a loss.
+    enum class ShipLook { Placed, Refused, Survivor };
     // A ship picture copied one pixel in from the top-left of rect, so that
     // the grid lines on the top and left of its cells stay visible. Upright
     // when rect is at least as many cells high as wide.
-    enum class ShipLook { Placed, Refused, Survivor };
     void DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look = ShipLook::Placed) const;
     // The hit burst over whatever the cell already shows.
     void DrawHitMark(const QRect& cell, platform::Surface& dc) const;
