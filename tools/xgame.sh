@@ -17,6 +17,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A stopped script (a test's timeout) cleans up too.
+trap 'exit 1' INT TERM HUP
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The first visible window whose name matches the pattern $1, waiting up to
 # $2 tenths of a second for it; nothing when none came up.
