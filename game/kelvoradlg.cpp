@@ -47,6 +47,13 @@ QIcon WindowIcon() {
     return icon;
 }
 
+// Why a won game's row cannot be kept, told instead of showing a row that
+// would be gone at the next start.
+const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
+                                         "Результат не сохранён.";
+const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
+                                   "Результат не сохранён.";
+
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
@@ -71,6 +78,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->SetOwner(this);
+    SetTabOrder();
+    CreateAccessibleSpots();
     ShowWindow(true);
     setFocus();
     return true;
@@ -101,6 +110,8 @@ void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
+    m_movesBox->setAccessibleName(PanelHeading(PANEL_MOVES));
+    m_champions->setAccessibleName(PanelHeading(PANEL_CHAMPIONS));
 }
 
 // The back buffer holds the window's background and fixed drawings; it is
@@ -274,15 +285,32 @@ void CKelvoraDlg::ShowChampions() {
 }
 
 // A row reaches the disk as soon as it is in the table, so a crash or a kill
-// of the game loses nothing.
+// of the game loses nothing. A copy that could not take the file at start-up
+// tries again first, as the copy that held it may have quit since; it then
+// starts from the rows that copy left.
 void CKelvoraDlg::InsertChampion(const char* name) {
+    if (m_dataFilePath.empty()) {
+        return; // the table is not kept, as the player was told at start-up
+    }
+    if (!m_dataFile.IsOpen()) {
+        OpenDataFile();
+    }
+    if (!m_dataFile.IsOpen()) {
+        platform::MessageBox(
+            QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
+        return;
+    }
+    const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
+    m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
     SaveChampions();
 }
 
+// Only a table that changed in this run is written, so a file this copy
+// only looked at stays as it was.
 void CKelvoraDlg::SaveChampions() {
-    if (m_dataFile.IsOpen()) {
-        m_dataFile.Replace(EncodeChampions(m_championRows));
+    if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
+        m_tableChanged = false;
     }
 }

@@ -15,9 +15,10 @@ package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
 packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
-    xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
+    xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
     iproute2 procps python3
-    desktop-file-utils appstream man-db openbox tint2
+    dbus-daemon at-spi2-core python3-pyatspi
+    desktop-file-utils appstream man-db tint2
 )
 case "${1:-test}" in
 play) packages=("${play_packages[@]}") ;;

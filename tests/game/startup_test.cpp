@@ -94,7 +94,8 @@ protected:
         fs::remove_all(m_directory);
     }
 
-    // Runs the program with the table folder; tells whether it held a table.
+    // Runs the program with the table folder, where a won game's row is
+    // offered; tells whether it held a table.
     bool Run(const std::optional<std::string>& folder) {
         CKelvoraApp app;
         app.m_network = testsupport::QuietNetwork();
@@ -102,6 +103,7 @@ protected:
         bool held = false;
         QTimer::singleShot(0, [&app, &held] {
             held = app.m_mainWnd->m_dataFile.IsOpen();
+            app.m_mainWnd->InsertChampion("ab");
             app.m_mainWnd->DestroyWindow();
         });
         app.InitInstance();
@@ -112,24 +114,28 @@ protected:
         return fs::exists(file) ? fs::file_size(file) : 0;
     }
 
+    // The file of the one row "ab" with its rating: 2 + 4 bytes, then the note.
+    static constexpr std::uintmax_t ROW_AND_NOTE = 6 + 96;
+
     fs::path m_directory;
     std::vector<std::string> m_shown;
 };
 
 TEST_F(TableFolderTest, WithoutAFolderTheTableLivesInTheCurrentDirectory) {
     EXPECT_TRUE(Run(std::nullopt));
-    EXPECT_EQ(Size(m_directory / "Data.dat"), 96u) << "the empty table written at the end";
+    EXPECT_EQ(Size(m_directory / "Data.dat"), ROW_AND_NOTE);
     EXPECT_TRUE(m_shown.empty());
 }
 
 TEST_F(TableFolderTest, AMissingFolderIsCreatedAndHoldsTheTable) {
     const fs::path folder = m_directory / "share" / "kelvora";
     EXPECT_TRUE(Run(folder.string()));
-    EXPECT_EQ(Size(folder / "Data.dat"), 96u);
+    EXPECT_EQ(Size(folder / "Data.dat"), ROW_AND_NOTE);
     EXPECT_FALSE(fs::exists(m_directory / "Data.dat"));
     EXPECT_TRUE(m_shown.empty());
 }
 
+// Once at start-up, and not again when a won game's row is offered.
 TEST_F(TableFolderTest, AFolderThatCannotBeMadePlaysWithoutTheTableAndSaysSoOnce) {
     std::ofstream(m_directory / "share") << "a file in the way";
     const fs::path folder = m_directory / "share" / "kelvora";

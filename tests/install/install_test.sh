@@ -51,7 +51,7 @@ play_in_fresh_home() { # <folder the table must appear in> [XDG_DATA_HOME]
     wait_until "[ -e '$table' ]"
     [ "$(stat -c %a "$1")" = 700 ] || fail "$1 is not private"
     terminate "$copy"
-    [ "$(stat -c %s "$table")" -eq 96 ] || fail "the empty table was not written into $table"
+    [ -f "$table" ] || fail "the table $table is gone"
     [ -z "$(ls -A "$work/here")" ] || fail "the current folder got $(ls -A "$work/here")"
     rm -rf "$work/home" "$work/here"
 }
