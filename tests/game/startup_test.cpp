@@ -2,10 +2,10 @@
 #include "game/commandline.h"
 #include "game/kelvora.h"
 #include "game/kelvoradlg.h"
-#include "platform/messagebox.h"
 #include "tests/support/case_name.h"
 #include "tests/support/quiet_network.h"
 #include "tests/support/scoped_variable.h"
+#include "tests/support/scripted_boxes.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,7 +18,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -84,15 +83,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_directory = pattern;
         ASSERT_EQ(chdir(pattern), 0);
-        platform::SetMessageBoxHandler([this](const QString& text, int) {
-            m_shown.push_back(text.toStdString());
-            return platform::IDOK;
-        });
     }
-    void TearDown() override {
-        platform::SetMessageBoxHandler(nullptr);
-        fs::remove_all(m_directory);
-    }
+    void TearDown() override { fs::remove_all(m_directory); }
 
     // Runs the program with the table folder, where a won game's row is
     // offered; tells whether it held a table.
@@ -118,13 +110,13 @@ protected:
     static constexpr std::uintmax_t ROW_AND_NOTE = 6 + 96;
 
     fs::path m_directory;
-    std::vector<std::string> m_shown;
+    testsupport::ScriptedBoxes m_boxes;
 };
 
 TEST_F(TableFolderTest, WithoutAFolderTheTableLivesInTheCurrentDirectory) {
     EXPECT_TRUE(Run(std::nullopt));
     EXPECT_EQ(Size(m_directory / "Data.dat"), ROW_AND_NOTE);
-    EXPECT_TRUE(m_shown.empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 TEST_F(TableFolderTest, AMissingFolderIsCreatedAndHoldsTheTable) {
@@ -132,7 +124,7 @@ TEST_F(TableFolderTest, AMissingFolderIsCreatedAndHoldsTheTable) {
     EXPECT_TRUE(Run(folder.string()));
     EXPECT_EQ(Size(folder / "Data.dat"), ROW_AND_NOTE);
     EXPECT_FALSE(fs::exists(m_directory / "Data.dat"));
-    EXPECT_TRUE(m_shown.empty());
+    EXPECT_TRUE(m_boxes.Boxes().empty());
 }
 
 // Once at start-up, and not again when a won game's row is offered.
@@ -140,11 +132,12 @@ TEST_F(TableFolderTest, AFolderThatCannotBeMadePlaysWithoutTheTableAndSaysSoOnce
     std::ofstream(m_directory / "share") << "a file in the way";
     const fs::path folder = m_directory / "share" / "kelvora";
     for (const std::string& unusable : {folder.string(), std::string()}) {
-        m_shown.clear();
+        const std::size_t before = m_boxes.Boxes().size();
         EXPECT_FALSE(Run(unusable));
-        ASSERT_EQ(m_shown.size(), 1u);
-        EXPECT_NE(m_shown[0].find("«" + unusable + "»"), std::string::npos) << m_shown[0];
-        EXPECT_NE(m_shown[0].find("не сохраняется"), std::string::npos) << m_shown[0];
+        const QStringList shown = m_boxes.Texts().mid(static_cast<qsizetype>(before));
+        ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+        EXPECT_TRUE(shown[0].contains(QString::fromStdString("«" + unusable + "»")));
+        EXPECT_TRUE(shown[0].contains(QString::fromUtf8("не сохраняется")));
     }
     EXPECT_FALSE(fs::exists(m_directory / "Data.dat"));
 }
