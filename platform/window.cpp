@@ -1,10 +1,13 @@
 #include "platform/window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <utility>
 
 namespace platform {
 
@@ -204,24 +207,52 @@ void Window::RefreshCursor() {
     }
 }
 
+template <class Hook> void Window::WithMouseEvent(QMouseEvent* event, Hook hook) {
+    QMouseEvent* outer = std::exchange(m_mouseEvent, event);
+    hook(event->position().toPoint());
+    m_mouseEvent = outer;
+}
+
 void Window::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(point);
+        WithMouseEvent(event, [this](QPoint point) { OnLButtonDown(point); });
     } else if (event->button() == Qt::RightButton) {
-        OnRButtonDown(point);
+        WithMouseEvent(event, [this](QPoint point) { OnRButtonDown(point); });
     }
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        OnLButtonUp(event->position().toPoint());
+        WithMouseEvent(event, [this](QPoint point) { OnLButtonUp(point); });
     }
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
-    OnMouseMove(event->position().toPoint());
+    WithMouseEvent(event, [this](QPoint point) { OnMouseMove(point); });
     RefreshCursor();
+}
+
+void Window::PassMouseOn() {
+    if (m_mouseEvent == nullptr) {
+        return;
+    }
+    const QMouseEvent& event = *m_mouseEvent;
+    QWidget* top = window();
+    const QPoint inTop = top->mapFromGlobal(event.globalPosition().toPoint());
+    if (!top->rect().contains(inTop)) {
+        return; // beyond the game's windows: nobody here is to have it
+    }
+    QWidget* target = top->childAt(inTop);
+    if (target == nullptr) {
+        target = top;
+    }
+    if (target == this) {
+        return;
+    }
+    QMouseEvent passed(event.type(), target->mapFrom(top, inTop), event.scenePosition(),
+                       event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
+                       event.pointingDevice());
+    QCoreApplication::sendEvent(target, &passed);
 }
 
 void Window::enterEvent(QEnterEvent*) {

@@ -52,6 +52,10 @@ public:
     void SetCapture();
     static void ReleaseCapture();
     bool HasCapture() const;
+    // Hands the mouse event being handled to the window under the pointer, as
+    // it would have gone had no window held the capture; called from an
+    // On* mouse hook by a window that has just let the capture go.
+    void PassMouseOn();
 
     // Child: rect in the parent's client coordinates; top-level: screen.
     void MoveWindow(const QRect& rect);
@@ -102,8 +106,12 @@ private:
     void RefreshCursor();
     QColor EraseColor() const;
 
+    // Runs a mouse hook with the event it came from at hand for PassMouseOn.
+    template <class Hook> void WithMouseEvent(QMouseEvent* event, Hook hook);
+
     QImage m_screen;
     QRegion m_invalid;
+    QMouseEvent* m_mouseEvent = nullptr;
     bool m_destroyed = false;
     bool m_painting = false;
     QEventLoop* m_modalLoop = nullptr;

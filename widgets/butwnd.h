@@ -2,7 +2,7 @@
 // normal picture, or its lit picture while the mouse is over it or it has the
 // focus, and a left-button press sends its menu command to the owner as
 // GE_MENU. While lit by hover it holds the mouse capture, so that the move
-// that leaves it arrives.
+// that leaves it arrives; the first pointer event outside gives it back.
 #pragma once
 
 #include "board/gameevents.h"
@@ -33,4 +33,8 @@ protected:
     void OnLButtonDown(QPoint point) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
+
+private:
+    bool IsInside(int x, int y) const;
+    void Leave();
 };
