@@ -130,6 +130,7 @@ private:
     void OnComputerTurn();
     void OnGameWon();
     void OnGameLost();
+    void ShowFinalPosition();
     void UnlightButton(int kind);
     void RepaintRect(int left, int top, int right, int bottom);
 

@@ -2,6 +2,7 @@
 // its own, against a peer that writes and reads the game connection's bytes
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
+#include "tests/support/end_message_watch.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QListWidget>
@@ -405,6 +406,38 @@ TEST_F(NetworkTest, DialogButtonsThatNeedMoreSayWhat) {
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(), Strings{"Введите IP адресс"});
 }
+
+// The end message opens over the final boards on both sides: the winner's
+// last sunk ship and counter, the loser's, and an empty status strip each.
+class EndMessageTest : public NetworkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndMessageTest, OpensOverTheFinalBoards) {
+    const bool serverWins = GetParam();
+    if (serverWins) {
+        PeerJoins();
+    } else {
+        JoinPeer();
+    }
+    testsupport::EndMessageWatch watch(Window());
+    if (serverWins) {
+        SinkNineShips();
+        Fire(APART[9][0], APART[9][1]);
+        Peer().Write({RESULT, NET_KILL});
+    } else {
+        for (const auto& [row, col] : FLEET_DECKS_AT) {
+            Peer().Write({row, col});
+            Peer().Read(2);
+        }
+        Peer().Write({GAME_LOST});
+    }
+    ASSERT_TRUE(PumpUntil([&watch] { return !watch.TakeEndMessages().empty(); }));
+    EXPECT_EQ(watch.StaleWindows(), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, EndMessageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& side) {
+                             return side.param ? "WinningServer" : "LosingClient";
+                         });
 
 // Closing the program while a worker waits for the user-interface thread,
 // or while a worker's box is open, ends every thread.
