@@ -56,8 +56,7 @@ public:
     }
 
 private:
-    static constexpr std::array<const char*, 3> NAMES = {"main window", "own board",
-                                                         "enemy board"};
+    static constexpr std::array<const char*, 3> NAMES = {"main window", "own board", "enemy board"};
 
     static bool IsEndMessage(const QString& text) {
         return text.startsWith(QStringLiteral("Поздаравляю. Ты выйграл.")) ||
