@@ -1,11 +1,15 @@
 #include "platform/window.h"
 
+#include "platform/messagebox.h"
+#include "platform/windowmanager.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <utility>
 
@@ -33,6 +37,7 @@ Window::Window(Window* parent, const QRect& rect, bool visible)
     : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        RouteWindowManagerClose();
     }
     setMouseTracking(true);
     setGeometry(rect);
@@ -186,6 +191,13 @@ void Window::DestroyWindow() {
     if (s_capture == this) {
         ReleaseCapture();
     }
+    // Owned windows go first; a dialog that goes unanswered is cancelled.
+    for (QObject* child : children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (owned != nullptr && owned->isWindow()) {
+            owned->hide();
+        }
+    }
     // A parent hears of its end before its children, as they go with it.
     OnDestroy();
     for (QObject* child : children()) {
@@ -265,6 +277,14 @@ void Window::focusInEvent(QFocusEvent*) {
 
 void Window::focusOutEvent(QFocusEvent*) {
     OnKillFocus();
+}
+
+void Window::OnCloseRequest() {
+    CancelBoxesThen([window = QPointer<Window>(this)] {
+        if (window) {
+            window->DestroyWindow();
+        }
+    });
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -63,9 +63,13 @@ public:
     QRect GetWindowRect() const; // screen coordinates
     void ShowWindow(bool show);
     void Minimize();
-    // Runs OnDestroy once and hides the window; ends RunModal on it.
+    // Hides the dialogs it owns, runs OnDestroy once and hides the window;
+    // ends RunModal on it.
     void DestroyWindow();
     bool IsDestroyed() const { return m_destroyed; }
+    // A request to end the window from outside: the session's signal or the
+    // window manager's close.
+    void RequestClose() { OnCloseRequest(); }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
@@ -83,8 +87,9 @@ protected:
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}
     // A close request from the window manager or the session; by default
-    // the window is destroyed.
-    virtual void OnCloseRequest() { DestroyWindow(); }
+    // every open message box is answered as cancelled first, then the window
+    // is destroyed.
+    virtual void OnCloseRequest();
     virtual void OnDestroy() {}
 
     void paintEvent(QPaintEvent* event) override;

@@ -4,7 +4,9 @@
 #include "tests/net/loopback_peer.h"
 #include "tests/support/end_message_watch.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/quit_while_open.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -438,6 +440,35 @@ INSTANTIATE_TEST_SUITE_P(Sides, EndMessageTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& side) {
                              return side.param ? "WinningServer" : "LosingClient";
                          });
+
+// A logout while the question is open: the question is answered as No, then
+// the usual shutdown tells the peer.
+TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr); // a real question, answered by nobody
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGTERM, [this] { Window().OnMenuCommand(MENU_SHIPS); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
+    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK) << "answered Yes: placing began";
+    EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
+    EXPECT_TRUE(Peer().Ended());
+}
+
+// The receive thread's own box ("Соединение разорвано") is open, its thread
+// waiting for the answer, when the session ends.
+TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr);
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGHUP, [this] { Peer().Write({DISCONNECT}); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
+    EXPECT_TRUE(Window().IsDestroyed());
+    EXPECT_FALSE(Window().m_network.HasGameSocket());
+}
 
 // Closing the program while a worker waits for the user-interface thread,
 // or while a worker's box is open, ends every thread.
