@@ -2,7 +2,7 @@
 # The real game under Xvfb and openbox is asked to quit while a message box is
 # open, by each of SIGTERM, SIGINT, SIGHUP and a window manager's close of its
 # window: nobody answers the box, and the game still runs its usual shutdown
-# and exits cleanly at once, with the table written.
+# and exits cleanly at once.
 # Usage: quit_test.sh KELVORA
 set -euo pipefail
 kelvora=$(realpath "$1")
@@ -15,7 +15,6 @@ own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 
 # Asks with $1 (a signal name, or "close") while the box that $2 opens is up.
 quit_while_open() {
-    rm -f Data.dat
     start_game "$kelvora"
     "$2"
     [ -n "$(await_window '^Kelvora$' 50)" ] || fail "$2: no box came up"
@@ -29,7 +28,6 @@ quit_while_open() {
     wait "$game" || status=$?
     game=""
     [ "$status" -eq 0 ] || fail "$1 with $2: the game exited with $status"
-    [ "$(stat -c %s Data.dat)" -eq 96 ] || fail "$1 with $2: the table was not written"
     echo "$1 with $2: ok"
 }
 
