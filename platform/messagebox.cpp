@@ -2,9 +2,11 @@
 
 #include "platform/uithread.h"
 #include "platform/window.h"
+#include "platform/windowmanager.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -16,6 +18,21 @@ namespace platform {
 namespace {
 
 MessageBoxHandler s_handler;
+QPointer<QWidget> s_owner;
+
+// A box is a dialog of its owner, centred over it when it shows.
+class OwnedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // sizes the box
+        if (QWidget* owner = parentWidget()) {
+            CenterOver(*this, *owner);
+        }
+    }
+};
 
 // The boxes open now, innermost last, and what is to run once a cancelling
 // has closed them all.
@@ -60,9 +77,8 @@ int ShowBox(const QString& text, int flags) {
     // A window holding the mouse would keep every click from the box.
     Window::ReleaseCapture();
     const bool question = (flags & MB_YESNO) != 0;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text,
-                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    OwnedBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text,
+                 question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, s_owner.data());
     if (question) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
@@ -76,6 +92,7 @@ int ShowBox(const QString& text, int flags) {
     if ((flags & MB_SYSTEMMODAL) != 0) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    KeepOffTaskbar(box);
     switch (ExecBox(box)) {
     case QMessageBox::Yes:
         return IDYES;
@@ -93,6 +110,10 @@ int MessageBox(const QString& text, int flags) {
         return ShowBox(text, flags);
     }
     return static_cast<int>(SendToUi([&] { return std::intptr_t{ShowBox(text, flags)}; }));
+}
+
+void SetBoxOwner(QWidget* owner) {
+    s_owner = owner;
 }
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace platform {
@@ -23,6 +25,10 @@ constexpr int IDNO = 7;
 
 // Shows text with OK (MB_OK) or Yes and No (MB_YESNO); returns the answer.
 int MessageBox(const QString& text, int flags = MB_OK);
+
+// The window every box is a dialog of and opens centred over: the main
+// window. A box shows on its own while there is none.
+void SetBoxOwner(QWidget* owner);
 
 // Answers every later box instead of showing it; an empty handler restores
 // real boxes. The handler runs on the user-interface thread.

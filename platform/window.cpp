@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include <utility>
 
@@ -290,6 +291,32 @@ void Window::OnCloseRequest() {
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     OnCloseRequest();
+}
+
+// Qt takes a move for the place of the frame once it knows the frame; before
+// that, for the place of the client area, around which the window manager
+// then puts its frame.
+void CenterOver(QWidget& window, const QWidget& over) {
+    const QRect main = over.frameGeometry();
+    window.winId();
+    QMargins margins = window.windowHandle()->frameMargins();
+    QPoint clientOffset;
+    const QRect frameSeen = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frameSeen != client) {
+        margins =
+            QMargins(client.left() - frameSeen.left(), client.top() - frameSeen.top(),
+                     frameSeen.right() - client.right(), frameSeen.bottom() - client.bottom());
+    } else if (margins.isNull()) {
+        margins = FrameMarginsToCome(window);
+        clientOffset = QPoint(margins.left(), margins.top());
+    }
+    const QSize frame = window.size().grownBy(margins);
+    const int l = main.x();
+    const int t = main.y();
+    const int r = main.x() + main.width();
+    const int b = main.y() + main.height();
+    window.move(QPoint((r - frame.width() + l) / 2, (b - frame.height() + t) / 2) + clientOffset);
 }
 
 void RunModal(Window& window) {

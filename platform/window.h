@@ -125,4 +125,9 @@ private:
 // Runs the event loop until window is destroyed.
 void RunModal(Window& window);
 
+// Moves a top-level window so that it is centred over another, frames
+// included, each coordinate the truncated mean of the two; also before the
+// window was first shown.
+void CenterOver(QWidget& window, const QWidget& over);
+
 } // namespace platform
