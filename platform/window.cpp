@@ -1,11 +1,13 @@
 #include "platform/window.h"
 
+#include "platform/accessible.h"
 #include "platform/messagebox.h"
 #include "platform/windowmanager.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,9 +38,13 @@ WindowDC::~WindowDC() {
 
 Window::Window(Window* parent, const QRect& rect, bool visible)
     : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
+    InstallAccessibleFactory();
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         RouteWindowManagerClose();
+        // The window keeps the keyboard focus when it comes up; only Tab
+        // moves it to a child.
+        setFocus();
     }
     setMouseTracking(true);
     setGeometry(rect);
@@ -63,6 +69,10 @@ QColor Window::EraseColor() const {
     // A child is erased to transparent so that its parent shows through
     // wherever it draws nothing.
     return isWindow() ? QColor(TOP_LEVEL_ERASE) : QColor(Qt::transparent);
+}
+
+QAccessibleInterface* Window::CreateAccessible() {
+    return new WindowAccessible(this, isWindow() ? QAccessible::Window : QAccessible::Client);
 }
 
 void Window::Invalidate() {
@@ -266,6 +276,20 @@ void Window::PassMouseOn() {
                        event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
                        event.pointingDevice());
     QCoreApplication::sendEvent(target, &passed);
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonDblClk(event->position().toPoint());
+    } else {
+        mousePressEvent(event);
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (!OnKeyDown(event->key(), event->modifiers())) {
+        event->ignore();
+    }
 }
 
 void Window::enterEvent(QEnterEvent*) {

@@ -1,9 +1,10 @@
 // EndMessageWatch looks at the main window the way a player does when the end
 // of a game is shown: as the win or loss message opens, it keeps what the
 // window, the own board and the enemy board show at that moment (their
-// screenshots); once the game is over, each is compared with what a full
-// repaint draws then. It answers every box in place of the player (OK, or
-// Yes) for as long as it lives.
+// screenshots). Each board is compared with what a full repaint draws at that
+// moment, the window (counters and status strip) with what a full repaint
+// draws once the game is over. It answers every box in place of the player
+// (OK, or Yes) for as long as it lives.
 #pragma once
 
 #include "game/kelvoradlg.h"
@@ -26,6 +27,8 @@ public:
             if (IsEndMessage(text)) {
                 m_endMessages.push_back(text.toStdString());
                 m_atMessage = Shots();
+                RepaintAll();
+                m_paintedAtMessage = Shots();
             }
             return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
         });
@@ -37,18 +40,15 @@ public:
     // The end messages shown since the last call.
     std::vector<std::string> TakeEndMessages() { return std::exchange(m_endMessages, {}); }
 
-    // The windows whose screenshot at the last end message differs from a
-    // full repaint now.
+    // The windows whose screenshot at the last end message was stale.
     std::vector<std::string> StaleWindows() {
-        for (platform::Window* window : Windows()) {
-            window->Invalidate();
-            window->UpdateWindow();
-        }
-        const std::array<QImage, 3> now = Shots();
+        RepaintAll();
+        std::array<QImage, 3> fresh = m_paintedAtMessage;
+        fresh[0] = Shots()[0];
         std::vector<std::string> stale;
-        for (std::size_t i = 0; i < now.size(); ++i) {
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
             if (m_atMessage[i].convertToFormat(QImage::Format_RGB32) !=
-                now[i].convertToFormat(QImage::Format_RGB32)) {
+                fresh[i].convertToFormat(QImage::Format_RGB32)) {
                 stale.push_back(NAMES[i]);
             }
         }
@@ -67,6 +67,13 @@ private:
         return {&m_window, m_window.m_ownBoard.get(), m_window.m_enemyBoard.get()};
     }
 
+    void RepaintAll() {
+        for (platform::Window* window : Windows()) {
+            window->Invalidate();
+            window->UpdateWindow();
+        }
+    }
+
     std::array<QImage, 3> Shots() const {
         std::array<QImage, 3> shots;
         for (std::size_t i = 0; i < shots.size(); ++i) {
@@ -78,6 +85,7 @@ private:
     CKelvoraDlg& m_window;
     std::vector<std::string> m_endMessages;
     std::array<QImage, 3> m_atMessage;
+    std::array<QImage, 3> m_paintedAtMessage;
 };
 
 } // namespace testsupport
