@@ -11,16 +11,6 @@
 source "$(dirname "$0")/xgame.sh"
 start_game
 
-# Moves to (x, y) of the game window's client area by way of a neighbouring
-# pixel, so that the window under the pointer hears a move, as it would from
-# a real mouse.
-at() {
-    xdotool mousemove --window "$window" $(($1 - 1)) $(($2 - 1))
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.25
-}
-click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
-
 # Answers the message box that is up with its default button.
 answer() {
     local box=""

@@ -3,20 +3,20 @@
 # remote desktop moves it: every click on a picture button is followed by a
 # click straight on a board cell with no move in between. Each such click must
 # reach the board (a ship placed, a shot fired) and never the button again.
-# Usage: jumping_pointer_test.sh KELVORA [OUTPUT_DIR]
-set -euo pipefail
-kelvora=$(realpath "$1")
-out=$(realpath -m "${2:-.}")
-mkdir -p "$out"
-source "$(dirname "$0")/../support/xsession.sh"
-
-start_display
-start_game "$kelvora"
+# Usage: jumping_pointer_test.sh [OUTPUT_DIR] [KELVORA_BINARY]
+source "$(dirname "$0")/../../tools/xgame.sh"
+in_private_network
+start_game
 
 # A cell of a board: the own board's client area starts at (30, 100), the enemy's at (260, 100).
 own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
-cell_shot() { shot "$1" $(($2 - 10)) $(($3 - 10)) 20 20; }
+cell_shot() { shot "$work/$1" $(($2 - 10)) $(($3 - 10)) 20 20; }
+pixels_differ() {
+    local count
+    count=$(compare -metric AE "$work/$1" "$work/$2" null: 2>&1 || true)
+    [ "${count%% *}" != "0" ]
+}
 
 cell_shot empty.png $(own 0 0)
 click 50 44                                  # "корабли"
@@ -24,7 +24,7 @@ jump_click $(own 0 0)                        # the four-decker, lying, from a1
 jump $(own 5 9)                              # the outline follows elsewhere
 cell_shot placed.png $(own 0 0)
 pixels_differ empty.png placed.png || fail "the jump's click did not place a ship"
-shot "$out/jumped-placing.png"
+shot jumped-placing.png
 
 # The rest of the fleet, each click a jump from the last.
 for cell in "0 2" "5 2" "0 4" "4 4" "8 4" "0 6" "2 6" "4 6" "6 6"; do
@@ -40,7 +40,7 @@ cell_shot water.png $(enemy 6 7)
 jump_click $(enemy 6 7)
 jump 20 320
 cell_shot fired.png $(enemy 6 7)
-shot "$out/jumped-shot.png"
+shot jumped-shot.png
 [ -z "$(await_window '^Kelvora$' 5)" ] || fail "the shot went to the button and asked again"
 pixels_differ water.png fired.png || fail "the jump's click fired no shot"
 echo "jumping pointer: ok"

@@ -3,19 +3,17 @@
 # open, by each of SIGTERM, SIGINT, SIGHUP and a window manager's close of its
 # window: nobody answers the box, and the game still runs its usual shutdown
 # and exits cleanly at once.
-# Usage: quit_test.sh KELVORA
-set -euo pipefail
-kelvora=$(realpath "$1")
+# Usage: quit_test.sh [OUTPUT_DIR] [KELVORA_BINARY]
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/xsession.sh"
-
-start_display openbox
+source "$here/../../tools/xgame.sh"
+start_window_manager
+in_private_network
 
 own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 
 # Asks with $1 (a signal name, or "close") while the box that $2 opens is up.
 quit_while_open() {
-    start_game "$kelvora"
+    start_game
     "$2"
     [ -n "$(await_window '^Kelvora$' 50)" ] || fail "$2: no box came up"
     if [ "$1" = close ]; then

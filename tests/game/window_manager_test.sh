@@ -5,20 +5,15 @@
 # size, centred over the game), and with the panel, dragging the game snaps
 # it to the area the panel leaves free, so the panel never hides the
 # counters. Screenshots are kept for a person to look at.
-# Usage: window_manager_test.sh KELVORA [OUTPUT_DIR] [bare]
-set -euo pipefail
-kelvora=$(realpath "$1")
-out=$(realpath -m "${2:-.}")
+# Usage: window_manager_test.sh [OUTPUT_DIR] [KELVORA_BINARY] [bare]
+source "$(dirname "$0")/../../tools/xgame.sh"
 bare=${3:-}
-mkdir -p "$out"
-source "$(dirname "$0")/../support/xsession.sh"
-
-if [ -n "$bare" ]; then
-    start_display
-else
-    start_display openbox tint2
+if [ -z "$bare" ]; then
+    start_window_manager
+    start_panel
 fi
-start_game "$kelvora"
+in_private_network
+start_game
 
 # The frame of a window as the window manager drew it: x y width height.
 frame_of() {
@@ -52,23 +47,23 @@ expect_owned() {
     echo "$2: a transient dialog of the game, centred over it"
 }
 
-click 421 51                                 # "хэлп"
-about=$(await_window '^Об авторе$' 50)
-[ -n "$about" ] || fail "the About dialog did not come up"
-sleep 0.5
-expect_owned "$about" "the About dialog"
-import -window root "$out/wm${bare:+-bare}-about.png"
-xdotool windowfocus --sync "$about" key Escape
-sleep 0.3
+# Clicks the picture button at ($1, $2), checks the window named by the
+# pattern $3 ($4 to the reader) that comes up, keeps a screenshot as $5 and
+# closes the window with the key $6.
+open_and_check() {
+    click "$1" "$2"
+    local up
+    up=$(await_window "$3" 50)
+    [ -n "$up" ] || fail "$4 did not come up"
+    sleep 0.5
+    expect_owned "$up" "$4"
+    shot "wm${bare:+-bare}-$5.png"
+    xdotool windowfocus --sync "$up" key "$6"
+    sleep 0.3
+}
 
-click 291 52                                 # "один игрок" with no fleet
-box=$(await_window '^Kelvora$' 50)
-[ -n "$box" ] || fail "no box came up"
-sleep 0.5
-expect_owned "$box" "the box"
-import -window root "$out/wm${bare:+-bare}-box.png"
-xdotool windowfocus --sync "$box" key Return
-sleep 0.3
+open_and_check 421 51 '^Об авторе$' "the About dialog" about Escape      # "хэлп"
+open_and_check 291 52 '^Kelvora$' "the box" box Return                  # "один игрок", no fleet
 [ -z "$bare" ] || exit 0
 
 # Dragged by its background until its bottom edge is 5 pixels into the panel.
@@ -88,7 +83,7 @@ sleep 0.3
 xdotool mouseup 1
 sleep 0.3
 read -r _ top_y _ height < <(frame_of "$window")
-import -window root "$out/wm-snapped.png"
+import -window root "$out/wm-snapped.png" # with the panel
 [ $((top_y + height)) -eq "$area_height" ] ||
     fail "the window's bottom is at $((top_y + height)), not on the panel's edge at $area_height"
 echo "snapped onto the panel's edge at $area_height"
