@@ -7,9 +7,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <functional>
+
+class QWidget;
 
 namespace platform {
 
