@@ -23,8 +23,9 @@ bool CKelvoraApp::InitInstance() {
             folderReady ? *m_tableFolder + "/" + CHAMPIONS_FILE_NAME : std::string();
     }
     dialog.OnInitDialog();
-    // A killed session ends the game the same way as its close button.
-    platform::OnTerminationSignal([&dialog] { dialog.DestroyWindow(); });
+    // A killed session ends the game the same way as a window manager's
+    // close, whatever box is open.
+    platform::OnTerminationSignal([&dialog] { dialog.RequestClose(); });
     if (!folderReady) {
         platform::MessageBox(
             QString::fromUtf8(TABLE_NOT_KEPT).arg(QFile::decodeName(m_tableFolder->c_str())));

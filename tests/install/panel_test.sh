@@ -7,7 +7,6 @@
 #   panel_test.sh <build folder> <folder for the screenshots>
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/../../tools/xgame.sh" "$2" "$build/game/kelvora"
-source "$root/tests/support/game_copies.sh"
 installed="$work/installed"
 DESTDIR="$installed" cmake --install "$build" --prefix /usr >/dev/null
 entry="$installed/usr/share/applications/org.kelvora.Kelvora.desktop"
@@ -20,15 +19,15 @@ unset XDG_DATA_HOME WAYLAND_DISPLAY
 mkdir "$HOME"
 
 start_window_manager
-tint2 >/dev/null 2>&1 &
-wait_until "xdotool search --class '^tint2$' >/dev/null 2>&1"
+start_panel
+in_private_network
 
 # Started the way a menu starts it: the entry's command line, in the home.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-(cd "$HOME" && exec "${private_network[@]}" $exec_line) & game=$!
-wait_until "xdotool search --onlyvisible --class '^$wm_class\$' >/dev/null 2>&1"
-window=$(xdotool search --onlyvisible --class "^$wm_class\$" | head -n 1)
+(cd "$HOME" && exec "${game_wrapper[@]}" $exec_line) & game=$!
+window=$(await_window '^Kelvora' 100)
+[ -n "$window" ] || fail "the game window did not appear"
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "the window's class is not $wm_class"
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" ||
     fail "the window offers no 16-pixel icon"
