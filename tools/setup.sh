@@ -8,7 +8,7 @@ set -euo pipefail
 
 play_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
+    qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
 )
 package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
 # The rest of what the tests need.
@@ -16,7 +16,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
-    libxcb1-dev tint2
     iproute2 procps python3
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db tint2
