@@ -20,8 +20,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The system takes this machine's own package sources.
+sources=/etc/apt/sources.list.d/debian.sources
+[ -f "$sources" ] || sources=/etc/apt/sources.list
 mmdebstrap --variant=minbase --include=ca-certificates bookworm "$system" \
-    http://deb.debian.org/debian >"$work/mmdebstrap.log" 2>&1 ||
+    "$sources" >"$work/mmdebstrap.log" 2>&1 ||
     { cat "$work/mmdebstrap.log"; exit 1; }
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 git clone -q --branch "$(git -C "$root" branch --show-current)" "$root" "$system/root/kelvora"
