@@ -95,6 +95,7 @@ public:
     void OnServerCreated() override;
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
+    bool IsPeersTurn() const override;
     void FillServerList() override;
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;

@@ -88,7 +88,7 @@ void CNetwork::JoinEndedConnections() {
 }
 
 int CNetwork::SendToPeer(const std::uint8_t* bytes, int length) {
-    if (!m_game || m_peer == 0 || length < 0) {
+    if (!m_game || m_peer == 0 || length < 0 || m_game->m_decided) {
         return -1;
     }
     return m_game->Send(std::span(bytes, static_cast<std::size_t>(length)));

@@ -63,7 +63,8 @@ public:
     int ServerCount() const { return m_servers.Count(); }
     std::vector<std::string> ServerNames() const { return m_servers.Names(); }
 
-    // One send on the game connection; -1 when there is none.
+    // One send on the game connection; -1 when there is none, or when its
+    // game is decided: then only the disconnect byte goes out.
     int SendToPeer(const std::uint8_t* bytes, int length);
     // One datagram of one byte to the group; 0 or -1.
     int SendToGroup(std::uint8_t byte);
@@ -93,6 +94,8 @@ private:
 
     // The receive thread's messages.
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
+    bool AwaitsResult(const net::CConnection& connection) const;
+    bool TakesShot(const net::CConnection& connection) const;
     void OnGameDecided(net::CConnection& connection, int event);
     void SendGameLost(const net::CConnection& connection);
     void LoseConnection(net::CConnection& connection);
