@@ -58,7 +58,8 @@ std::size_t MessageLength(std::uint8_t first) {
 }
 
 bool CompletesMessage(std::uint8_t first, std::uint8_t second) {
-    return first == WIRE_RESULT ? IsResultCode(second) : IsCoordinate(first) && IsCoordinate(second);
+    return first == WIRE_RESULT ? IsResultCode(second)
+                                : IsCoordinate(first) && IsCoordinate(second);
 }
 
 std::vector<WireMessage> WireFramer::Feed(std::span<const std::uint8_t> received) {

@@ -20,7 +20,7 @@ constexpr std::uint8_t WIRE_GAME_WON = 0x7C;   // the receiver has won
 constexpr std::uint8_t WIRE_DISCONNECT = 0x7D; // the connection is over
 constexpr std::uint8_t WIRE_FIRST_CODE = 0x7D; // result codes: miss, wound, kill
 constexpr std::uint8_t WIRE_LAST_CODE = 0x7F;
-constexpr std::uint8_t WIRE_LAST_CELL = 9;     // row and column bytes run 0..9
+constexpr std::uint8_t WIRE_LAST_CELL = 9; // row and column bytes run 0..9
 // A byte up to this one is read as a coordinate, on the board or off it: a
 // confused peer's row of 10 or more is taken whole and then ignored, so it
 // shifts nothing. Printable text and the other high bytes begin no message.
