@@ -46,9 +46,12 @@ NetResult CNetwork::CreateServer() {
     if (platform::Bind(listener, m_ownAddress, m_config.gamePort) != platform::SOCK_OK) {
         return NetResult::Failed;
     }
-    m_listener = std::move(listener);
+    platform::Listen(listener, LISTEN_BACKLOG);
+    m_listener = net::CListener::Open(
+        std::move(listener), [this](int result, platform::Socket accepted, platform::Ipv4 peer) {
+            OnAccepted(result, std::move(accepted), peer);
+        });
     m_owner.OnServerCreated();
-    platform::Listen(m_listener, LISTEN_BACKLOG);
     m_serverName = platform::HostName();
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
                         m_config.discoveryPort);
@@ -118,7 +121,7 @@ platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {
 }
 
 void CNetwork::StartGame(platform::Socket socket, platform::Ipv4 peer) {
-    JoinEndedConnections();
+    RetireEnded();
     m_game = net::CConnection::Open(
         std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
             return OnPeerMessage(connection, message);

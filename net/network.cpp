@@ -35,6 +35,29 @@ void CNetwork::StartNetwork() {
     SendToGroup(net::DGRAM_QUERY);
 }
 
+namespace {
+
+// The threads of ended connections or listeners that have ended are joined.
+template <typename Ended> void RetireFinished(std::vector<std::shared_ptr<Ended>>& ended) {
+    std::erase_if(ended, [](const std::shared_ptr<Ended>& one) {
+        if (!one->Finished()) {
+            return false;
+        }
+        one->Retire();
+        return true;
+    });
+}
+
+template <typename Ended> void RetireAll(std::vector<std::shared_ptr<Ended>>& ended) {
+    for (const auto& one : ended) {
+        one->Stop();
+        one->Retire();
+    }
+    ended.clear();
+}
+
+} // namespace
+
 // A worker may be waiting for the user-interface thread, which is here: so
 // sends to it are stopped first, which lets every waiting worker go on and
 // see that it is to end.
@@ -47,20 +70,19 @@ void CNetwork::StopNetwork() {
     if (m_game) {
         m_ended.push_back(std::move(m_game));
     }
-    for (const auto& connection : m_ended) {
-        connection->Stop();
-        connection->Retire();
+    if (m_listener) {
+        m_endedListeners.push_back(std::move(m_listener));
     }
+    RetireAll(m_ended);
+    RetireAll(m_endedListeners);
     platform::ResumeUiSends();
     m_discovery.reset();
-    m_ended.clear();
-    m_listener.Close();
 }
 
 void CNetwork::CloseConnection() {
-    if (m_listener.IsOpen()) {
+    if (m_listener) {
         SendToGroup(net::DGRAM_WITHDRAWAL);
-        m_listener.Close();
+        CloseListener();
     }
     if (m_game) {
         const net::WireMessage disconnect = net::EncodeDisconnect();
@@ -69,22 +91,25 @@ void CNetwork::CloseConnection() {
     }
 }
 
-// The receive thread of a connection that this side ended may still wait for
-// the user-interface thread; it is joined once it has ended.
+// The thread of a connection or listener that this side ended may still wait
+// for the user-interface thread; it is joined once it has ended.
 void CNetwork::SetAsideConnection() {
     m_game->Stop();
     m_ended.push_back(std::move(m_game));
-    JoinEndedConnections();
+    RetireEnded();
 }
 
-void CNetwork::JoinEndedConnections() {
-    std::erase_if(m_ended, [](const std::shared_ptr<net::CConnection>& connection) {
-        if (!connection->Finished()) {
-            return false;
-        }
-        connection->Retire();
-        return true;
-    });
+void CNetwork::CloseListener() {
+    if (m_listener) {
+        m_listener->Stop();
+        m_endedListeners.push_back(std::move(m_listener));
+    }
+    RetireEnded();
+}
+
+void CNetwork::RetireEnded() {
+    RetireFinished(m_ended);
+    RetireFinished(m_endedListeners);
 }
 
 int CNetwork::SendToPeer(const std::uint8_t* bytes, int length) {

@@ -73,7 +73,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
 }
 
 // After the win's message box the connection may be gone.
-void CNetwork::SendGameLost(const net::CConnection& connection) {
+void CNetwork::SendGameLost(net::CConnection& connection) {
     if (m_game.get() == &connection) {
         connection.Send(net::EncodeGameLost().View());
     }
@@ -86,7 +86,7 @@ void CNetwork::LoseConnection(net::CConnection& connection) {
         return;
     }
     SetAsideConnection();
-    m_listener.Close();
+    CloseListener();
     m_owner.OnConnectionLost();
     m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
 }

@@ -2,6 +2,7 @@
 // its own, against a peer that writes and reads the game connection's bytes
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
+#include "tests/support/heartbeat.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QListWidget>
@@ -9,10 +10,12 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -470,6 +473,55 @@ TEST_F(NetworkTest, APlayingServerAcceptsNoSecondPlayer) {
     PumpFor(800ms);
     EXPECT_TRUE(TakeShown().empty());
     Fire(9, 9);
+}
+
+// The window's user-interface thread never waits for a peer: it beats on
+// through floods, with a generous bound for a loaded machine.
+constexpr auto LONGEST_STALL = 100ms;
+
+TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
+    Peer().HoldLittleUnread();
+    JoinPeer();
+    Heartbeat heartbeat;
+    std::atomic<bool> written{false};
+    std::thread flood([this, &written] {
+        Bytes shots;
+        for (int i = 0; i < 20000; ++i) {
+            shots.push_back(static_cast<std::uint8_t>(i % 100 / 10));
+            shots.push_back(static_cast<std::uint8_t>(i % 10));
+        }
+        Peer().Write(shots);
+        written = true;
+    });
+    EXPECT_TRUE(PumpUntil([&written] { return written.load(); }));
+    PumpFor(1s);
+    flood.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    // The peer's turn ended with its first miss; the shots after it were dropped.
+    EXPECT_EQ(MoveLines().size(), 5u);
+    EXPECT_TRUE(Window().m_myTurn);
+    EXPECT_TRUE(Window().m_network.HasGameSocket());
+}
+
+TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
+    Press(ID_CREATE);
+    Heartbeat heartbeat;
+    std::atomic<bool> knocked{false};
+    std::thread knocks([this, &knocked] {
+        for (int i = 0; i < 1000; ++i) {
+            Peer().Knock();
+            std::this_thread::sleep_for(1ms);
+        }
+        knocked = true;
+    });
+    PumpFor(500ms);
+    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    ASSERT_TRUE(Peer().Join());
+    EXPECT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
+    knocks.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
 TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
