@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
+constexpr int KNOCK_REPEATS = 2;
 
 } // namespace
 
@@ -67,10 +69,8 @@ NetResult CNetwork::ConnectToServer(int index) {
         return NetResult::Failed;
     }
     const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
-    if (m_discovery->SendTo(KNOCK, server, m_config.discoveryPort) < 0) {
-        return NetResult::Failed;
-    }
-    return ConnectByKnock(server);
+    return ConnectByKnock(
+        server, [&] { return m_discovery->SendTo(KNOCK, server, m_config.discoveryPort); });
 }
 
 NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
@@ -83,17 +83,27 @@ NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
     }
     // The knock leaves from a socket of its own, closed when this returns.
     const platform::Socket knockFrom = platform::OpenUdp();
-    if (platform::Bind(knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK ||
-        platform::SendTo(knockFrom, KNOCK, address, m_config.discoveryPort) < 0) {
+    if (platform::Bind(knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK) {
         return NetResult::Failed;
     }
-    return ConnectByKnock(address);
+    return ConnectByKnock(address, [&] {
+        return platform::SendTo(knockFrom, KNOCK, address, m_config.discoveryPort);
+    });
 }
 
-NetResult CNetwork::ConnectByKnock(platform::Ipv4 server) {
+// A lost knock would leave the connection waiting unseen in the server's
+// backlog, so the knock is repeated once the connection is made; a server
+// that has accepted it already takes no more knocks.
+NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, const std::function<int()>& knock) {
+    if (knock() < 0) {
+        return NetResult::Failed;
+    }
     platform::Socket socket = ConnectWithRetries(server);
     if (!socket.IsOpen()) {
         return NetResult::Failed;
+    }
+    for (int i = 0; i < KNOCK_REPEATS; ++i) {
+        knock();
     }
     StartGame(std::move(socket), server);
     m_owner.OnConnected(NetRole::Client);

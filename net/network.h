@@ -15,6 +15,7 @@
 #include "platform/sockets.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,7 +82,8 @@ private:
     bool IsOwnAddress(platform::Ipv4 address) const;
     // The question before a running connection is replaced; false on No.
     bool MayEndConnection() const;
-    NetResult ConnectByKnock(platform::Ipv4 server);
+    // knock sends one knock: the bytes sent, or -1.
+    NetResult ConnectByKnock(platform::Ipv4 server, const std::function<int()>& knock);
     platform::Socket ConnectWithRetries(platform::Ipv4 server) const;
     void StartGame(platform::Socket socket, platform::Ipv4 peer);
     void SetAsideConnection();

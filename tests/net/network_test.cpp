@@ -164,6 +164,16 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
 }
 
+// A knock may be lost on the way; once the connection waits in the server's
+// backlog, the knocks that follow it let the server accept it.
+TEST_F(NetworkTest, TheKnockIsRepeatedOnceTheConnectionWaits) {
+    JoinPeer();
+    platform::Sender from;
+    for (int knock = 0; knock < 3; ++knock) {
+        EXPECT_EQ(Peer().TakeKnock(from), Bytes{0x7C}) << "knock " << knock;
+    }
+}
+
 // A person takes a moment to close "Можно начать играть", and the server's
 // first shot may come meanwhile: it must land on the new game's fleet.
 TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {

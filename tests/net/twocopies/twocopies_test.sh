@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 SERVER=10.77.0.1
 CLIENT=10.77.0.2
 THIRD=10.77.0.3
-LIMIT=90 # seconds any one copy may run
+LIMIT=150 # seconds any one copy may run
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -211,6 +211,45 @@ scenario_refresh() {
     expect_line client "servers: vm"
     expect_line client "box: Можно начать играть"
     expect_count server "^box: Присоединился игрок!" 1
+}
+
+# A player on another subnet, behind a router, types the server's address;
+# the knock and the connection are routed to it, and a whole game is played.
+scenario_routed() {
+    netns_router
+    netns_add_routed server 1 1
+    netns_add_routed client 2 1
+    local server=10.77.1.1
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client place "menu network" "button manual" "address $server" "button yes" \
+        "wait connected 10" "autoplay 60" quit
+    finish server
+    finish client
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Невозможно соединиться с сервером" 0
+}
+
+# Each copy loses a fifth of the packets that reach it: the server is found
+# after a few refreshes, and the game is played to its end.
+scenario_lossy() {
+    netns_add server 1
+    netns_add client 2
+    netns_lose_one_in_five server
+    netns_lose_one_in_five client
+    start server "${SERVE[@]}" "wait box 60 Присоединился игрок!" "autoplay 80" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client place "menu network" "press refresh 10 servers 1" "select 0" \
+        "press connect 5 connected" "autoplay 80" quit
+    finish server
+    finish client
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Соединение разорвано" 0
 }
 
 # A host with no address of its own: the game plays against the computer,
