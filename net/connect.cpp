@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -21,7 +22,8 @@ constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
-constexpr int KNOCK_REPEATS = 2;
+constexpr int KNOCK_REPEATS = 12;
+constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -69,8 +71,9 @@ NetResult CNetwork::ConnectToServer(int index) {
         return NetResult::Failed;
     }
     const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
-    return ConnectByKnock(
-        server, [&] { return m_discovery->SendTo(KNOCK, server, m_config.discoveryPort); });
+    return ConnectByKnock(server, [discovery = m_discovery, server, port = m_config.discoveryPort] {
+        return discovery->SendTo(KNOCK, server, port);
+    });
 }
 
 NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
@@ -81,20 +84,21 @@ NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
     if (!IsUsable()) {
         return NetResult::Failed;
     }
-    // The knock leaves from a socket of its own, closed when this returns.
-    const platform::Socket knockFrom = platform::OpenUdp();
-    if (platform::Bind(knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK) {
+    // The knock leaves from a socket of its own, closed after its repeats.
+    auto knockFrom = std::make_shared<platform::Socket>(platform::OpenUdp());
+    if (platform::Bind(*knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK) {
         return NetResult::Failed;
     }
-    return ConnectByKnock(address, [&] {
-        return platform::SendTo(knockFrom, KNOCK, address, m_config.discoveryPort);
+    return ConnectByKnock(address, [knockFrom, address, port = m_config.discoveryPort] {
+        return platform::SendTo(*knockFrom, KNOCK, address, port);
     });
 }
 
-// A lost knock would leave the connection waiting unseen in the server's
-// backlog, so the knock is repeated once the connection is made; a server
-// that has accepted it already takes no more knocks.
-NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, const std::function<int()>& knock) {
+// A knock may be lost, or come before the server's side of the handshake is
+// complete (its answer lost and sent again): the connection would then wait
+// unseen in the server's backlog. So the knock is repeated for a while once
+// the connection is made; a server that has accepted it takes no more knocks.
+NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, std::function<int()> knock) {
     if (knock() < 0) {
         return NetResult::Failed;
     }
@@ -102,14 +106,28 @@ NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, const std::function<in
     if (!socket.IsOpen()) {
         return NetResult::Failed;
     }
-    for (int i = 0; i < KNOCK_REPEATS; ++i) {
-        knock();
-    }
+    knock();
+    m_knockAgain = std::move(knock);
+    m_knocksLeft = KNOCK_REPEATS;
+    m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
     StartGame(std::move(socket), server);
     m_owner.OnConnected(NetRole::Client);
     m_owner.HideNetworkDialog();
     m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
     return NetResult::Done;
+}
+
+void CNetwork::KnockAgain() {
+    if (!m_game || m_knocksLeft-- <= 0) {
+        StopKnocking();
+        return;
+    }
+    m_knockAgain();
+}
+
+void CNetwork::StopKnocking() {
+    m_knockTimer.stop();
+    m_knockAgain = nullptr;
 }
 
 platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {

@@ -1,15 +1,8 @@
 #include "net/listener.h"
 
-#include <thread>
 #include <utility>
 
 namespace net {
-namespace {
-
-// A wait that fails for no reason the socket tells is not retried at once.
-constexpr auto FAILED_WAIT_PAUSE = std::chrono::milliseconds(50);
-
-} // namespace
 
 CListener::CListener(platform::Socket listening, AcceptHandler onAccept)
     : m_socket(std::move(listening)), m_onAccept(std::move(onAccept)) {}
@@ -57,7 +50,7 @@ void CListener::Accept() {
             return;
         }
         if (wait == platform::SOCK_FAILED) {
-            std::this_thread::sleep_for(FAILED_WAIT_PAUSE);
+            CWorker::PauseAfterFailure();
             continue;
         }
         if (!ready.readable) {

@@ -11,7 +11,9 @@
 #include <array>
 
 CNetwork::CNetwork(INetworkOwner& owner, const NetworkConfig& config)
-    : m_owner(owner), m_config(config) {}
+    : m_owner(owner), m_config(config) {
+    QObject::connect(&m_knockTimer, &QTimer::timeout, [this] { KnockAgain(); });
+}
 
 CNetwork::~CNetwork() {
     StopNetwork();
@@ -62,6 +64,7 @@ template <typename Ended> void RetireAll(std::vector<std::shared_ptr<Ended>>& en
 // sends to it are stopped first, which lets every waiting worker go on and
 // see that it is to end.
 void CNetwork::StopNetwork() {
+    StopKnocking();
     platform::StopUiSends();
     if (m_discovery) {
         m_discovery->Stop();
@@ -80,6 +83,7 @@ void CNetwork::StopNetwork() {
 }
 
 void CNetwork::CloseConnection() {
+    StopKnocking();
     if (m_listener) {
         SendToGroup(net::DGRAM_WITHDRAWAL);
         CloseListener();

@@ -14,6 +14,8 @@
 #include "net/servertable.h"
 #include "platform/sockets.h"
 
+#include <QTimer>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,7 +85,9 @@ private:
     // The question before a running connection is replaced; false on No.
     bool MayEndConnection() const;
     // knock sends one knock: the bytes sent, or -1.
-    NetResult ConnectByKnock(platform::Ipv4 server, const std::function<int()>& knock);
+    NetResult ConnectByKnock(platform::Ipv4 server, std::function<int()> knock);
+    void KnockAgain();
+    void StopKnocking();
     platform::Socket ConnectWithRetries(platform::Ipv4 server) const;
     void StartGame(platform::Socket socket, platform::Ipv4 peer);
     void SetAsideConnection();
@@ -113,6 +117,10 @@ private:
     std::shared_ptr<net::CDiscoverySocket> m_discovery;
     std::shared_ptr<net::CListener> m_listener;
     std::shared_ptr<net::CConnection> m_game;
+    // The knock repeated after connecting, a few times.
+    QTimer m_knockTimer;
+    std::function<int()> m_knockAgain;
+    int m_knocksLeft = 0;
     // Connections and listeners this side ended whose threads have not yet ended.
     std::vector<std::shared_ptr<net::CConnection>> m_ended;
     std::vector<std::shared_ptr<net::CListener>> m_endedListeners;
