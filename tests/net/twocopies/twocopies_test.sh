@@ -158,6 +158,28 @@ scenario_knock() {
     expect_count server "^box: Невозможно создать сервер" 0
 }
 
+# A flood of knocks with no connection after them: the server answers the
+# queries among them at once, and a player who joins during the flood plays.
+scenario_knockflood() {
+    netns_add server 1
+    netns_add client 2
+    netns_add third 3
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    third knock-flood "$SERVER" >"$work/flood.log" &
+    local flooder=$!
+    await flood "flooding"
+    start client place "menu network" "button manual" "address $SERVER" "button yes" \
+        "wait connected 10" "sleep 1" quit
+    wait "$flooder" || fail "the server stopped answering queries during a knock flood"
+    finish client
+    finish server
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Присоединился игрок!" 1
+    expect_count server "^box: Невозможно создать сервер" 0
+}
+
 # Malformed, oversized and crafted announcements reach a copy from one
 # address: a name without its zero byte is cut at 63 bytes, a Windows-1251
 # name is shown in Cyrillic, a sixth server is dropped, a withdrawal removes
