@@ -22,7 +22,8 @@ constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
-constexpr int KNOCK_REPEATS = 12;
+// For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
+constexpr int KNOCK_REPEATS = 40;
 constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
 
 } // namespace

@@ -90,12 +90,14 @@ void CConnection::Receive() {
 // wait the receive thread looks again now and then.
 int CConnection::MillisecondsToLookAgain() {
     std::lock_guard lock(m_mutex);
-    const std::size_t unread = m_queued.size() + platform::UnacknowledgedBytes(m_socket);
+    // Bytes sent and not yet acknowledged may be on their way over a lossy
+    // network; bytes not even sent wait for the peer to read.
+    const std::size_t unread = m_queued.size() + platform::UnsentBytes(m_socket);
     const Clock::time_point now = Clock::now();
-    if (m_unread == 0 || unread < m_unread) {
+    if (m_waiting == 0 || unread < m_waiting) {
         m_lastRead = now;
     }
-    m_unread = unread;
+    m_waiting = unread;
     if (unread != 0 && now - m_lastRead >= m_limits.unreadFor) {
         m_givenUp = true;
     }

@@ -80,7 +80,7 @@ private:
     bool m_begun = false;
     bool m_stopped = false;
     std::vector<std::uint8_t> m_queued;  // bytes the kernel has not taken yet, in order
-    std::size_t m_unread = 0;            // queued, or held by the kernel for the peer
+    std::size_t m_waiting = 0;           // queued, or held by the kernel unsent
     Clock::time_point m_lastRead;        // when the peer last took some of it
     bool m_givenUp = false;              // the peer is taken for gone
     platform::StopSignal m_queueChanged; // wakes the receive thread to write

@@ -89,6 +89,12 @@ int Immediate(ssize_t result) {
     return IsTransient(errno) ? SOCK_NOTHING : SOCK_FAILED;
 }
 
+// A count of bytes in the kernel's send queue that ioctl request tells.
+std::size_t HeldBytes(const Socket& socket, unsigned long request) {
+    int held = 0;
+    return ioctl(socket.Fd(), request, &held) == 0 && held > 0 ? static_cast<std::size_t>(held) : 0;
+}
+
 // Drops a failed or unfinished connection attempt, so the socket can connect anew.
 void AbandonConnect(int fd) {
     sockaddr unspecified{};
@@ -256,9 +262,11 @@ int SendNow(const Socket& socket, std::span<const std::uint8_t> message) {
 }
 
 std::size_t UnacknowledgedBytes(const Socket& socket) {
-    int held = 0;
-    return ioctl(socket.Fd(), SIOCOUTQ, &held) == 0 && held > 0 ? static_cast<std::size_t>(held)
-                                                                : 0;
+    return HeldBytes(socket, SIOCOUTQ);
+}
+
+std::size_t UnsentBytes(const Socket& socket) {
+    return HeldBytes(socket, SIOCOUTQNSD);
 }
 
 int ReceiveNow(const Socket& socket, std::span<std::uint8_t> buffer) {

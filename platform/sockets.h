@@ -122,6 +122,9 @@ int SendNow(const Socket& socket, std::span<const std::uint8_t> message);
 // receive buffer: those the kernel still holds, unsent or unacknowledged; 0
 // when unknown.
 std::size_t UnacknowledgedBytes(const Socket& socket);
+// Of those, the bytes the kernel has not even sent, as it does while the
+// peer's receive buffer is full; 0 when unknown.
+std::size_t UnsentBytes(const Socket& socket);
 // Waits for bytes and reads what has arrived into a non-empty buffer: the
 // count, 0 when the peer closed the connection, SOCK_STOPPED or SOCK_FAILED.
 int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop);

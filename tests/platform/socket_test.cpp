@@ -186,6 +186,7 @@ TEST(TcpSockets, SendsAndReadsThatDoNotWaitAndTheWaitForEither) {
     }
     EXPECT_EQ(taken, 0);
     EXPECT_GT(UnacknowledgedBytes(c.client), 0u);
+    EXPECT_GT(UnsentBytes(c.client), 0u);
 
     wake.Raise();
     found = {};
