@@ -60,6 +60,12 @@ protected:
         return count;
     }
 
+    // The receive thread ends, having handed over the disconnect message once.
+    void ExpectGoneOnce() {
+        ASSERT_TRUE(PumpUntil([this] { return m_connection->Finished(); }, 2s));
+        EXPECT_EQ(m_handed, std::vector<Bytes>{{0x7D}});
+    }
+
     Bytes ReadAll(std::size_t count) {
         Bytes read;
         platform::StopSignal never;
@@ -83,8 +89,6 @@ protected:
     std::vector<Bytes> m_handed;
 };
 
-const Bytes DISCONNECT{0x7D};
-
 TEST_F(ConnectionTest, APeerThatReadsLateGetsEveryByteInOrder) {
     Open({});
     constexpr int MESSAGES = 20000; // more than the kernel holds, less than the queue
@@ -103,8 +107,7 @@ TEST_F(ConnectionTest, APeerThatLeavesTooMuchUnreadIsGoneOnce) {
     const int taken = SendNumbered(1'000'000);
     EXPECT_LT(2 * taken, 2 * 64 * 1024); // the limit and what the peer's kernel took
     EXPECT_EQ(m_connection->Send(Bytes{0x7D}), platform::SOCK_FAILED);
-    ASSERT_TRUE(PumpUntil([this] { return m_connection->Finished(); }));
-    EXPECT_EQ(m_handed, std::vector<Bytes>{DISCONNECT});
+    ExpectGoneOnce();
 }
 
 TEST_F(ConnectionTest, APeerThatReadsNothingForTooLongIsGoneOnce) {
@@ -112,8 +115,7 @@ TEST_F(ConnectionTest, APeerThatReadsNothingForTooLongIsGoneOnce) {
     ASSERT_EQ(SendNumbered(20000), 20000);
     PumpFor(100ms);
     EXPECT_TRUE(m_handed.empty());
-    ASSERT_TRUE(PumpUntil([this] { return m_connection->Finished(); }, 2s));
-    EXPECT_EQ(m_handed, std::vector<Bytes>{DISCONNECT});
+    ExpectGoneOnce();
 }
 
 // The kernel takes what it has room for: nothing waits, nothing is given up.

@@ -70,6 +70,8 @@ expect_line() { grep -qx -- "$2" "$work/$1.log" || fail "copy $1 did not print: 
 third() { netns_run third timeout 20 python3 "$here/datagrams.py" "$@"; }
 
 SERVE=(place "menu network" "button create")
+# A server that waits for one player and plays nothing until the player leaves.
+SERVE_ONE=("${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait box 30 Соединение разорвано" quit)
 JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
 
 # A whole game to its end, and parting: the server shoots first and, both
@@ -164,8 +166,7 @@ scenario_knockflood() {
     netns_add server 1
     netns_add client 2
     netns_add third 3
-    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
-        "wait box 30 Соединение разорвано" quit
+    start server "${SERVE_ONE[@]}"
     await server "status: Ожидание соерника"
     third knock-flood "$SERVER" >"$work/flood.log" &
     local flooder=$!
