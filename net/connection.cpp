@@ -43,18 +43,14 @@ int CConnection::Send(std::span<const std::uint8_t> bytes) {
     }
     const std::size_t unread =
         m_queued.size() + left.size() + platform::UnacknowledgedBytes(m_socket);
-    if (!m_givenUp && unread > m_limits.unreadBytes) {
-        m_givenUp = true;
-        m_queueChanged.Raise();
-    }
-    if (m_givenUp) {
-        return platform::SOCK_FAILED;
-    }
-    if (!left.empty()) {
+    m_givenUp = m_givenUp || unread > m_limits.unreadBytes;
+    if (!m_givenUp) {
         m_queued.insert(m_queued.end(), left.begin(), left.end());
-        m_queueChanged.Raise();
     }
-    return static_cast<int>(bytes.size());
+    // The receive thread looks at once at what now waits, in the queue or in
+    // the kernel.
+    m_sendsChanged.Raise();
+    return m_givenUp ? platform::SOCK_FAILED : static_cast<int>(bytes.size());
 }
 
 void CConnection::Stop() {
@@ -92,23 +88,21 @@ int CConnection::MillisecondsToLookAgain() {
     std::lock_guard lock(m_mutex);
     // Bytes sent and not yet acknowledged may be on their way over a lossy
     // network; bytes not even sent wait for the peer to read.
-    const std::size_t unread = m_queued.size() + platform::UnsentBytes(m_socket);
+    const bool waiting = !m_queued.empty() || platform::UnsentBytes(m_socket) != 0;
     const Clock::time_point now = Clock::now();
-    if (m_waiting == 0 || unread < m_waiting) {
-        m_lastRead = now;
+    if (!waiting || !m_waiting) {
+        m_waitingSince = now;
     }
-    m_waiting = unread;
-    if (unread != 0 && now - m_lastRead >= m_limits.unreadFor) {
-        m_givenUp = true;
-    }
+    m_waiting = waiting;
+    m_givenUp = m_givenUp || (waiting && now - m_waitingSince >= m_limits.unreadFor);
     if (m_givenUp) {
         return 0;
     }
-    if (unread == 0) {
+    if (!waiting) {
         return -1;
     }
     const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(m_lastRead + m_limits.unreadFor - now);
+        std::chrono::ceil<std::chrono::milliseconds>(m_waitingSince + m_limits.unreadFor - now);
     return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
         left.count(), 1, LOOK_AGAIN_WHILE_UNREAD.count()));
 }
@@ -130,7 +124,7 @@ void CConnection::ReceiveMessages() {
     std::array<std::uint8_t, WIRE_RECEIVE_BUFFER> buffer{};
     for (;;) {
         // Cleared before the queue is looked at, so a send after the look wakes the wait.
-        m_queueChanged.Clear();
+        m_sendsChanged.Clear();
         const int timeoutMs = MillisecondsToLookAgain();
         if (timeoutMs == 0) {
             HandOver({EncodeDisconnect()});
@@ -138,7 +132,7 @@ void CConnection::ReceiveMessages() {
         }
         platform::Readiness ready;
         const int wait = platform::WaitReady(m_socket, {true, HasQueued()}, m_worker.StopSignal(),
-                                             m_queueChanged, timeoutMs, ready);
+                                             m_sendsChanged, timeoutMs, ready);
         if (wait == platform::SOCK_STOPPED) {
             return;
         }

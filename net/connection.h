@@ -28,7 +28,7 @@ namespace net {
 // How much a peer may leave unread before it is taken for gone.
 struct SendLimits {
     std::size_t unreadBytes = 64 * 1024;
-    std::chrono::milliseconds unreadFor = std::chrono::seconds(10); // while bytes wait
+    std::chrono::milliseconds unreadFor = std::chrono::seconds(10); // while bytes wait unsent
 };
 
 class CConnection {
@@ -80,10 +80,10 @@ private:
     bool m_begun = false;
     bool m_stopped = false;
     std::vector<std::uint8_t> m_queued;  // bytes the kernel has not taken yet, in order
-    std::size_t m_waiting = 0;           // queued, or held by the kernel unsent
-    Clock::time_point m_lastRead;        // when the peer last took some of it
+    bool m_waiting = false;              // bytes wait queued, or held by the kernel unsent
+    Clock::time_point m_waitingSince;    // since when they have waited without a break
     bool m_givenUp = false;              // the peer is taken for gone
-    platform::StopSignal m_queueChanged; // wakes the receive thread to write
+    platform::StopSignal m_sendsChanged; // wakes the receive thread to look at what waits
     CWorker m_worker;
 };
 
