@@ -18,7 +18,7 @@ seeds="$root/tests/fuzz/corpus"
 targets=(stream_fuzz datagram_fuzz champions_fuzz codepage_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do

@@ -3,7 +3,8 @@
 # fuzz targets of the decoders for a bounded time and the two-copy
 # network game under ThreadSanitizer, then builds and runs the whole test
 # suite twice: in the normal build and under AddressSanitizer with
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; last it builds the Debian package (its own
+# tests run once more, without sanitizers) and checks what it holds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -22,3 +23,6 @@ for preset in default asan; do
     cmake --build "$root/build/$preset" -j "$jobs"
     (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600)
 done
+echo "=== Debian package ==="
+deb=$("$root/tools/package.sh")
+bash "$root/tests/install/package_test.sh" "$deb" "$root/tests/install/installed_files.txt"

@@ -22,7 +22,7 @@ ArtPieces PaintShips();
 ArtPieces PaintMarks();
 // The window's tile, title and caption buttons.
 ArtPieces PaintBackdrop();
-// The About logo and the application icon.
+// The About logo, the application icon and its sizes for the icon theme.
 ArtPieces PaintEmblems();
 // The normal and lit pictures of the four menu buttons.
 ArtPieces PaintMenuButtons();
