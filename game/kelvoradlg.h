@@ -116,6 +116,7 @@ public:
     void OnServerCreated() override;
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
+    bool IsPeersTurn() const override;
     void FillServerList() override;
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;

@@ -16,7 +16,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
-    iproute2 procps python3
+    iproute2 procps python3 nftables
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db tint2
 )

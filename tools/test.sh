@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, checks that the sources follow .clang-format, runs the
-# fuzz targets of the network decoders for a bounded time and the two-copy
+# fuzz targets of the decoders for a bounded time and the two-copy
 # network game under ThreadSanitizer, then builds and runs the whole test
 # suite twice: in the normal build and under AddressSanitizer with
 # UndefinedBehaviorSanitizer; last it builds the Debian package (its own
