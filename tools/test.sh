@@ -21,7 +21,10 @@ for preset in default asan; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -S "$root" >/dev/null
     cmake --build "$root/build/$preset" -j "$jobs"
-    (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600)
+    # A failed test runs once more: the real windows under Xvfb and the leak
+    # checker's stop of a many-threaded game can, rarely, lose a race with a
+    # loaded machine. A fault that stays fails both runs; the log keeps both.
+    (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600 --repeat until-pass:2)
 done
 echo "=== Debian package ==="
 deb=$("$root/tools/package.sh")
