@@ -3,6 +3,10 @@
 # a display of its own, and gives the helpers below. Everything it started
 # goes when the script ends.
 set -euo pipefail
+# Leaks are the offscreen tests' to find: at the exit of a sanitizer build on
+# a real X server the leak checker meets a torn thread-local block that a
+# desktop library leaves behind, and crashes.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
