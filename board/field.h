@@ -11,6 +11,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/boardart.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -59,9 +60,6 @@ private:
     void DrawRowLabels(platform::Surface& dc) const;
 
     std::unique_ptr<platform::Surface> m_backBuffer;
-    // By vertical + 2 * length - 2, vertical being 1 for an upright ship.
-    std::array<QImage, 8> m_shipBitmaps;
-    // The burst alone: the picture's background is fully transparent.
-    QImage m_hitBitmap;
-    QCursor m_aimCursor;
+    // The ship pictures, the burst and the aiming cursor, by scale.
+    mutable CBoardArt m_art;
 };

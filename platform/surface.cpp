@@ -1,8 +1,11 @@
 #include "platform/surface.h"
 
+#include "platform/resources.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -11,28 +14,76 @@ namespace {
 
 constexpr int DEFAULT_FONT_PIXELS = 12;
 
+int Scaled(int v, qreal ratio) {
+    return qRound(v * ratio);
+}
+
 } // namespace
 
 QFont DefaultFont() {
-    // Hinted, unsmoothed glyphs in whole-pixel advances, like the small
-    // bitmap font of an old desktop; at 12 pixels a digit and three spaces
+    // Hinted glyphs in whole-pixel advances, like the small font of an old
+    // desktop, smoothed at every scale; at 12 pixels a digit and three spaces
     // take exactly one 20-pixel board cell.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(DEFAULT_FONT_PIXELS);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-Surface::Surface(int width, int height)
-    : m_owned(width, height, QImage::Format_RGB32), m_target(&m_owned) {
+QImage NewDeviceImage(QSize size, qreal devicePixelRatio, QImage::Format format) {
+    QImage image(Scaled(size.width(), devicePixelRatio), Scaled(size.height(), devicePixelRatio),
+                 format);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+Surface::Surface(int width, int height, qreal devicePixelRatio)
+    : m_owned(NewDeviceImage(QSize(width, height), devicePixelRatio, QImage::Format_RGB32)),
+      m_target(&m_owned), m_ratio(devicePixelRatio) {
     m_owned.fill(Qt::black);
 }
 
-Surface::Surface(QImage* target, const QRegion& clip) : m_target(target), m_clip(clip) {}
+Surface::Surface(QImage* target, const QRegion& clip)
+    : m_target(target), m_ratio(target->devicePixelRatio()) {
+    for (const QRect& r : clip) {
+        m_clip += DeviceRect(r);
+    }
+}
+
+int Surface::ToDevice(int v) const {
+    return Scaled(v, m_ratio);
+}
+
+QRect Surface::DeviceRect(const QRect& r) const {
+    const int left = ToDevice(r.x());
+    const int top = ToDevice(r.y());
+    return QRect(left, top, ToDevice(r.x() + r.width()) - left, ToDevice(r.y() + r.height()) - top);
+}
+
+int Surface::ArtScale() const {
+    return ArtScaleFor(m_ratio);
+}
+
+int Surface::Width() const {
+    return qRound(m_target->width() / m_ratio);
+}
+
+int Surface::Height() const {
+    return qRound(m_target->height() / m_ratio);
+}
+
+QRgb Surface::Pixel(int x, int y) const {
+    return m_target->pixel(ToDevice(x), ToDevice(y));
+}
 
 bool Surface::Begin(QPainter& painter) {
-    if (m_target->isNull() || !painter.begin(m_target)) {
+    if (m_target->isNull()) {
+        return false;
+    }
+    m_device = QImage(m_target->bits(), m_target->width(), m_target->height(),
+                      m_target->bytesPerLine(), m_target->format());
+    if (!painter.begin(&m_device)) {
         return false;
     }
     if (!m_clip.isEmpty()) {
@@ -45,24 +96,38 @@ bool Surface::Begin(QPainter& painter) {
 void Surface::BitBlt(int x, int y, int w, int h, const Surface& src, int sx, int sy) {
     if (&src.Image() == m_target) {
         // Copying within one image may overlap: take the source out first.
-        BitBlt(x, y, w, h, src.Image().copy(sx, sy, w, h), 0, 0);
+        QImage part = src.Image().copy(src.DeviceRect(QRect(sx, sy, w, h)));
+        part.setDevicePixelRatio(src.DevicePixelRatio());
+        BitBlt(x, y, w, h, part, 0, 0);
         return;
     }
     BitBlt(x, y, w, h, src.Image(), sx, sy);
 }
 
+// The source rectangle is in the picture's own pixels; when it has another
+// ratio than the surface, it is scaled onto the device pixels it covers.
 void Surface::BitBlt(int x, int y, int w, int h, const QImage& src, int sx, int sy) {
+    const qreal ratio = src.devicePixelRatio();
+    const int left = Scaled(sx, ratio);
+    const int top = Scaled(sy, ratio);
+    const QRect source(left, top, Scaled(sx + w, ratio) - left, Scaled(sy + h, ratio) - top);
+    const QRect target = DeviceRect(QRect(x, y, w, h));
     QPainter painter;
     if (Begin(painter)) {
-        painter.drawImage(QPoint(x, y), src, QRect(sx, sy, w, h));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target.size());
+        painter.drawImage(QRectF(target), src, QRectF(source));
+    }
+}
+
+void Surface::FillDevice(const QRect& device, QRgb color) {
+    QPainter painter;
+    if (Begin(painter)) {
+        painter.fillRect(device, QColor::fromRgba(color));
     }
 }
 
 void Surface::FillSolidRect(const QRect& r, const QColor& color) {
-    QPainter painter;
-    if (Begin(painter)) {
-        painter.fillRect(r, color);
-    }
+    FillDevice(DeviceRect(r), color.rgba());
 }
 
 void Surface::SetPenColor(const QColor& color) {
@@ -73,9 +138,13 @@ void Surface::MoveTo(int x, int y) {
     m_position = QPoint(x, y);
 }
 
+// Bresenham from the current position; the end point is left out, so lines
+// drawn one after another never set their shared corner twice. On a dense
+// surface a straight line fills the device pixels of its layout pixels, and
+// a slanting one is walked again over the device pixels between its first
+// and last layout pixel with a pen one layout pixel across, so that it is
+// as fine as the surface allows.
 void Surface::LineTo(int x, int y) {
-    // Bresenham from the current position; the end point is left out, so
-    // lines drawn one after another never set their shared corner twice.
     const QRgb pen = m_pen.rgb();
     int cx = m_position.x();
     int cy = m_position.y();
@@ -84,8 +153,15 @@ void Surface::LineTo(int x, int y) {
     const int stepX = cx < x ? 1 : -1;
     const int stepY = cy < y ? 1 : -1;
     int error = dx + dy;
+    const QPoint first(cx, cy);
+    QPoint last = first;
+    bool any = false;
     while (cx != x || cy != y) {
-        PutPixel(cx, cy, pen);
+        if (m_ratio == 1) {
+            PutPixel(cx, cy, pen);
+        }
+        last = QPoint(cx, cy);
+        any = true;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -97,6 +173,44 @@ void Surface::LineTo(int x, int y) {
         }
     }
     m_position = QPoint(x, y);
+    if (m_ratio == 1 || !any) {
+        return;
+    }
+    if (first.x() == last.x() || first.y() == last.y()) {
+        const QRect span = QRect(first, last).normalized();
+        FillDevice(DeviceRect(span), pen);
+        return;
+    }
+    const int brush = std::max(1, qRound(m_ratio));
+    int px = ToDevice(first.x());
+    int py = ToDevice(first.y());
+    const int ex = ToDevice(last.x());
+    const int ey = ToDevice(last.y());
+    const int ddx = std::abs(ex - px);
+    const int ddy = -std::abs(ey - py);
+    const int sx = px < ex ? 1 : -1;
+    const int sy = py < ey ? 1 : -1;
+    int err = ddx + ddy;
+    QPainter painter;
+    if (!Begin(painter)) {
+        return;
+    }
+    const QColor colour = QColor::fromRgb(pen);
+    for (;;) {
+        painter.fillRect(QRect(px, py, brush, brush), colour);
+        if (px == ex && py == ey) {
+            break;
+        }
+        const int twice = 2 * err;
+        if (twice >= ddy) {
+            err += ddy;
+            px += sx;
+        }
+        if (twice <= ddx) {
+            err += ddx;
+            py += sy;
+        }
+    }
 }
 
 void Surface::PutPixel(int x, int y, QRgb color) {
@@ -114,13 +228,15 @@ void Surface::TextOut(int x, int y, const QString& text) {
     const QFontMetrics metrics(font, m_target);
     const int width = metrics.horizontalAdvance(text);
     const int left = m_textAlign == TextAlign::Center ? x - width / 2 : x;
+    if (m_bkMode == BkMode::Opaque) {
+        FillSolidRect(QRect(left, y, width, metrics.height()), m_bkColor);
+    }
     QPainter painter;
     if (!Begin(painter)) {
         return;
     }
-    if (m_bkMode == BkMode::Opaque) {
-        painter.fillRect(QRect(left, y, width, metrics.height()), m_bkColor);
-    }
+    // Laid out in the pixels of the layout, rendered at the device's.
+    painter.scale(m_ratio, m_ratio);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setFont(font);
     painter.setPen(m_textColor);
@@ -131,7 +247,17 @@ void Surface::DrawScaled(const QImage& picture, const QRect& dest) {
     QPainter painter;
     if (Begin(painter)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(dest, picture);
+        painter.drawImage(QRectF(DeviceRect(dest)), picture, QRectF(picture.rect()));
+    }
+}
+
+void Surface::DrawOver(const QImage& picture, const QRect& dest) {
+    QPainter painter;
+    if (Begin(painter)) {
+        const QRect target = DeviceRect(dest);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.size() != target.size());
+        painter.drawImage(QRectF(target), picture, QRectF(picture.rect()));
     }
 }
 

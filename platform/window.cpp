@@ -1,10 +1,14 @@
 #include "platform/window.h"
 
+#include "platform/resources.h"
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace platform {
 
@@ -33,9 +37,7 @@ Window::Window(Window* parent, const QRect& rect, bool visible)
     }
     setMouseTracking(true);
     setGeometry(rect);
-    m_screen = QImage(rect.size(), parent == nullptr ? QImage::Format_RGB32
-                                                     : QImage::Format_ARGB32_Premultiplied);
-    m_screen.fill(EraseColor());
+    m_screen = NewScreenImage(rect.size(), devicePixelRatioF());
     if (parent != nullptr || visible) {
         setVisible(visible);
     }
@@ -48,6 +50,34 @@ Window::~Window() {
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
     }
+}
+
+QImage Window::NewScreenImage(QSize size, qreal ratio) const {
+    QImage image = NewDeviceImage(size, ratio,
+                                  isWindow() ? QImage::Format_RGB32
+                                             : QImage::Format_ARGB32_Premultiplied);
+    image.fill(EraseColor());
+    return image;
+}
+
+void Window::MatchScreenRatio() {
+    if (devicePixelRatioF() == m_screen.devicePixelRatio()) {
+        return;
+    }
+    m_screen = NewScreenImage(size(), devicePixelRatioF());
+    m_invalid = QRegion(GetClientRect());
+    // What the owner redraws now shows at the next paint.
+    ++s_paintDepth;
+    OnScaleChanged();
+    --s_paintDepth;
+}
+
+std::unique_ptr<Surface> Window::CreateCompatibleSurface(int width, int height) const {
+    return std::make_unique<Surface>(width, height, devicePixelRatioF());
+}
+
+int Window::ArtScale() const {
+    return ArtScaleFor(devicePixelRatioF());
 }
 
 QColor Window::EraseColor() const {
@@ -87,14 +117,8 @@ void Window::PaintInvalid() {
     if (region.isEmpty()) {
         return;
     }
-    {
-        QPainter eraser(&m_screen);
-        eraser.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : region) {
-            eraser.fillRect(r, EraseColor());
-        }
-    }
     Surface dc(&m_screen, region);
+    dc.FillSolidRect(region.boundingRect(), EraseColor());
     m_painting = true;
     ++s_paintDepth;
     OnPaint(dc, region.boundingRect());
@@ -115,18 +139,23 @@ void Window::ShowNow(const QRegion& region) {
 
 void Window::OnPaint(Surface&, const QRect&) {}
 
+// The image carries the ratio of the screen, so it goes onto the display
+// pixel for pixel.
 void Window::paintEvent(QPaintEvent* event) {
+    MatchScreenRatio();
     PaintInvalid();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_screen, event->rect());
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), m_screen);
 }
 
 void Window::resizeEvent(QResizeEvent*) {
-    if (m_screen.size() == size()) {
+    if (m_screen.deviceIndependentSize() == QSizeF(size())) {
         return;
     }
-    QImage resized(size(), m_screen.format());
-    resized.fill(EraseColor());
+    // At the old ratio: a new ratio is taken up, with all it entails, at the
+    // next paint.
+    QImage resized = NewScreenImage(size(), m_screen.devicePixelRatio());
     {
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -171,8 +200,39 @@ void Window::ShowWindow(bool show) {
     setVisible(show);
 }
 
+namespace {
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Desktops whose shell lists minimised windows to bring them back (a task
+// bar, a dock or an overview). Weston and bare compositors have none.
+bool DesktopListsMinimisedWindows() {
+    static const char* const desktops[] = {"GNOME", "KDE",  "XFCE",     "MATE", "Cinnamon",
+                                           "LXQt",  "LXDE", "Budgie", "Unity", "Pantheon"};
+    const QStringList current =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char* desktop : desktops) {
+        if (current.contains(QLatin1String(desktop), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Window::Minimize() {
+    if (OnWayland() && !DesktopListsMinimisedWindows()) {
+        return;
+    }
     window()->showMinimized();
+}
+
+bool Window::StartSystemMove() {
+    QWindow* handle = window()->windowHandle();
+    return OnWayland() && handle != nullptr && handle->startSystemMove();
 }
 
 void Window::DestroyWindow() {

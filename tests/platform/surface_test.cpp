@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"to_itself", {{2, 2}, {2, 2}}, {".....", ".....", ".....", ".....", "....."}}),
     CaseName());
 
-TEST(SurfaceTest, TextHasItsTopAtYAndOnlyTwoColours) {
+TEST(SurfaceTest, TextHasItsTopAtYAndSmoothedEdges) {
     Surface surface(80, 30);
     surface.FillSolidRect(QRect(0, 0, 80, 30), Qt::red);
     surface.SetTextColor(Qt::white);
@@ -131,13 +131,20 @@ TEST(SurfaceTest, TextHasItsTopAtYAndOnlyTwoColours) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(box.contains(ink)) << "ink outside the text box";
     EXPECT_EQ(InkBox(surface.Image(), BLUE), box) << "the opaque background is the text box";
+    int smoothed = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 80; ++x) {
             const QRgb pixel = surface.Pixel(x, y);
-            ASSERT_TRUE(pixel == WHITE || pixel == BLUE || pixel == RED)
-                << "smoothed pixel at " << x << "," << y;
+            if (!box.contains(x, y)) {
+                ASSERT_EQ(pixel, RED) << "drawn outside the text box at " << x << "," << y;
+                continue;
+            }
+            ASSERT_EQ(qBlue(pixel), 255) << "not between the text and its background at " << x
+                                         << "," << y;
+            smoothed += pixel != WHITE && pixel != BLUE ? 1 : 0;
         }
     }
+    EXPECT_GT(smoothed, 0) << "the text is not antialiased";
 }
 
 TEST(SurfaceTest, TransparentTextKeepsWhatIsBehindIt) {
