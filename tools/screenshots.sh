@@ -8,7 +8,10 @@
 # Then it closes the game with the close button of its caption strip and
 # checks that "Data.dat" was written.
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
+# With KELVORA_SCALE set (2, 1.5, ...) the game runs at that Qt scale factor
+# on a larger screen; the pointer's coordinates below stay the window's own.
 set -euo pipefail
+scale=${KELVORA_SCALE:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
@@ -35,13 +38,14 @@ await_window() {
     echo "$found"
 }
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb "$display" -screen 0 "$(awk -v s="$scale" 'BEGIN{printf "%dx%d", 1024*s, 768*s}')x24" \
+    -nolisten tcp >/dev/null 2>&1 & xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
 cd "$work"
-QT_QPA_PLATFORM=xcb "$kelvora" & game=$!
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$kelvora" & game=$!
 window=$(await_window '^Kelvora' 100)
 [ -n "$window" ] || fail "the game window did not appear"
 sleep 1
@@ -49,9 +53,10 @@ sleep 1
 # Moves to (x, y) of the game window's client area by way of a neighbouring
 # pixel, so that the window under the pointer hears a move, as it would from
 # a real mouse.
+device() { awk -v s="$scale" -v v="$1" 'BEGIN{printf "%d", v * s + s / 2}'; }
 at() {
-    xdotool mousemove --window "$window" $(($1 - 1)) $(($2 - 1))
-    xdotool mousemove --window "$window" "$1" "$2"
+    xdotool mousemove --window "$window" "$(device $(($1 - 1)))" "$(device $(($2 - 1)))"
+    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"
     sleep 0.25
 }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }

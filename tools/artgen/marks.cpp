@@ -151,7 +151,8 @@ QImage SightImage() {
 }
 
 // The same sight drawn at a larger scale: lines of one natural pixel centred where the natural
-// size has its pixels, the ring antialiased. The hot spot is the pixel under the centre.
+// size has its pixels, the ring antialiased. The hot spot is that of the natural size, scaled, so
+// that it names the same natural pixel.
 QImage SightImage(int scale) {
     const QPointF centre = (QPointF(HOT_SPOT) + QPointF(0.5, 0.5)) * scale;
     const qreal reach = (CROSS_REACH + 0.5) * scale;
@@ -168,7 +169,7 @@ QImage SightImage(int scale) {
         painter.drawLine(centre - QPointF(0, reach - width / 2), centre + QPointF(0, reach - width / 2));
     }
     painter.end();
-    const QPoint hotSpot = centre.toPoint();
+    const QPoint hotSpot = HOT_SPOT * scale;
     QImage straight = sight.convertToFormat(QImage::Format_ARGB32);
     straight.setText("HotSpot", QString("%1,%2").arg(hotSpot.x()).arg(hotSpot.y()));
     return straight;
