@@ -19,7 +19,10 @@ constexpr qreal RATIO_SLACK = 0.01;
 // bitmaps are PNG files.
 QString ResourcePath(const char* kind, int id, const char* suffix, int scale) {
     if (scale == 1) {
-        return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(kind)).arg(id).arg(QLatin1String(suffix));
+        return QStringLiteral(":/%1/%2.%3")
+            .arg(QLatin1String(kind))
+            .arg(id)
+            .arg(QLatin1String(suffix));
     }
     const QLatin1String stored(qstrcmp(suffix, "bmp") == 0 ? "png" : suffix);
     return QStringLiteral(":/%1/%2@%3x.%4").arg(QLatin1String(kind)).arg(id).arg(scale).arg(stored);

@@ -3,8 +3,8 @@
 #include "platform/resources.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -53,9 +53,8 @@ Window::~Window() {
 }
 
 QImage Window::NewScreenImage(QSize size, qreal ratio) const {
-    QImage image = NewDeviceImage(size, ratio,
-                                  isWindow() ? QImage::Format_RGB32
-                                             : QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewDeviceImage(
+        size, ratio, isWindow() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(EraseColor());
     return image;
 }
@@ -209,7 +208,7 @@ bool OnWayland() {
 // Desktops whose shell lists minimised windows to bring them back (a task
 // bar, a dock or an overview). Weston and bare compositors have none.
 bool DesktopListsMinimisedWindows() {
-    static const char* const desktops[] = {"GNOME", "KDE",  "XFCE",     "MATE", "Cinnamon",
+    static const char* const desktops[] = {"GNOME", "KDE",  "XFCE",   "MATE",  "Cinnamon",
                                            "LXQt",  "LXDE", "Budgie", "Unity", "Pantheon"};
     const QStringList current =
         qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);

@@ -10,6 +10,7 @@ packages=(
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
     iproute2 procps python3
+    weston qt6-wayland
 )
 
 missing=()

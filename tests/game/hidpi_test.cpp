@@ -59,7 +59,8 @@ double UnevenShare(const QImage& image, const QRect& area, int scale) {
 // The mean difference per colour channel between the plain render and the
 // dense one averaged down to the window's pixels.
 double MeanDifference(const QImage& plain, const QImage& dense) {
-    const QImage shrunk = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shrunk =
+        dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     long long sum = 0;
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x) {
@@ -159,8 +160,8 @@ protected:
         // The first deck found is the top or left end of its ship; fire
         // along it until it sinks, then at a deck of a longer ship.
         const QPoint start = decks.front();
-        for (QPoint cell = start; IsOnBoard(cell.x(), cell.y()) &&
-                                  enemy.Cell(cell.x(), cell.y()) == CELL_DECK;) {
+        for (QPoint cell = start;
+             IsOnBoard(cell.x(), cell.y()) && enemy.Cell(cell.x(), cell.y()) == CELL_DECK;) {
             Fire(cell);
             const bool lying = IsOnBoard(cell.x() + 1, cell.y()) &&
                                enemy.Cell(cell.x() + 1, cell.y()) == CELL_DECK;
@@ -197,10 +198,9 @@ protected:
         struct Placed {
             int col, row, length, picture;
         };
-        static constexpr Placed fleet[] = {{0, 0, 4, 184}, {0, 2, 3, 136}, {5, 2, 3, 136},
-                                           {0, 4, 2, 135}, {4, 4, 2, 135}, {8, 4, 2, 135},
-                                           {0, 6, 1, 129}, {2, 6, 1, 129}, {4, 6, 1, 129},
-                                           {6, 6, 1, 129}};
+        static constexpr Placed fleet[] = {
+            {0, 0, 4, 184}, {0, 2, 3, 136}, {5, 2, 3, 136}, {0, 4, 2, 135}, {4, 4, 2, 135},
+            {8, 4, 2, 135}, {0, 6, 1, 129}, {2, 6, 1, 129}, {4, 6, 1, 129}, {6, 6, 1, 129}};
         const CField& own = *m_dialog->m_ownBoard;
         for (const Placed& ship : fleet) {
             bool intact = true;
@@ -208,9 +208,9 @@ protected:
                 intact = intact && own.Cell(ship.col + i, ship.row) == CELL_DECK;
             }
             if (intact) {
-                return {ship.picture, QRect(30 + ship.col * CELL_PIXELS + 1,
-                                            100 + ship.row * CELL_PIXELS + 1,
-                                            ship.length * CELL_PIXELS - 1, CELL_PIXELS - 1)};
+                return {ship.picture,
+                        QRect(30 + ship.col * CELL_PIXELS + 1, 100 + ship.row * CELL_PIXELS + 1,
+                              ship.length * CELL_PIXELS - 1, CELL_PIXELS - 1)};
             }
         }
         return {0, QRect()};

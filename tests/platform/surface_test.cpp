@@ -139,8 +139,8 @@ TEST(SurfaceTest, TextHasItsTopAtYAndSmoothedEdges) {
                 ASSERT_EQ(pixel, RED) << "drawn outside the text box at " << x << "," << y;
                 continue;
             }
-            ASSERT_EQ(qBlue(pixel), 255) << "not between the text and its background at " << x
-                                         << "," << y;
+            ASSERT_EQ(qBlue(pixel), 255)
+                << "not between the text and its background at " << x << "," << y;
             smoothed += pixel != WHITE && pixel != BLUE ? 1 : 0;
         }
     }

@@ -165,8 +165,10 @@ QImage SightImage(int scale) {
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(centre, RING_RADIUS * scale, RING_RADIUS * scale);
-        painter.drawLine(centre - QPointF(reach - width / 2, 0), centre + QPointF(reach - width / 2, 0));
-        painter.drawLine(centre - QPointF(0, reach - width / 2), centre + QPointF(0, reach - width / 2));
+        painter.drawLine(centre - QPointF(reach - width / 2, 0),
+                         centre + QPointF(reach - width / 2, 0));
+        painter.drawLine(centre - QPointF(0, reach - width / 2),
+                         centre + QPointF(0, reach - width / 2));
     }
     painter.end();
     const QPoint hotSpot = HOT_SPOT * scale;

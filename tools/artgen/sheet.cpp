@@ -52,9 +52,9 @@ public:
 
     void Ship(int id, int col, int row, int cols, int rows) {
         const QImage picture = Read(m_resFolder, ArtPath("bitmap", id, "bmp", m_scale));
-        m_painter.drawImage(QRectF(Cell(col, row) + QPoint(1, 1), QSize(20 * cols - 1, 20 * rows - 1)),
-                            picture,
-                            QRectF(0, 0, (20 * cols - 1) * m_scale, (20 * rows - 1) * m_scale));
+        m_painter.drawImage(
+            QRectF(Cell(col, row) + QPoint(1, 1), QSize(20 * cols - 1, 20 * rows - 1)), picture,
+            QRectF(0, 0, (20 * cols - 1) * m_scale, (20 * rows - 1) * m_scale));
     }
     void Hit(int col, int row) { m_painter.drawImage(Cell(col, row), m_burst); }
     void Miss(int col, int row) {
@@ -203,8 +203,9 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
         mockup);
     int top = largerTop;
     for (QImage& view : larger) {
-        painter.drawText(QPoint(gap, top + 12), QString("window mock-up from the %1x files")
-                                                    .arg(qRound(view.devicePixelRatio())));
+        painter.drawText(
+            QPoint(gap, top + 12),
+            QString("window mock-up from the %1x files").arg(qRound(view.devicePixelRatio())));
         view.setDevicePixelRatio(1);
         painter.drawImage(QPoint(gap, top + labelHeight), view);
         top += labelHeight + view.height() + gap;
