@@ -7,6 +7,7 @@
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
+#include "tests/support/quiet_network.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,15 +29,6 @@ const char* const SCREENS = R"({"screens": [
     {"name": "plain", "x": 0, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96},
     {"name": "double", "x": 1200, "y": 0, "width": 2400, "height": 1800, "logicalDpi": 192},
     {"name": "triple", "x": 2400, "y": 0, "width": 3600, "height": 2700, "logicalDpi": 288}]})";
-
-NetworkConfig QuietNetwork() {
-    NetworkConfig quiet;
-    quiet.discoveryPort = 0;
-    quiet.gamePort = 0;
-    quiet.knockPort = 0;
-    quiet.address = platform::ADDRESS_LOOPBACK;
-    return quiet;
-}
 
 // A fleet placed and a few shots of a game against the computer.
 void StartAGame(CKelvoraDlg& window) {
@@ -114,7 +106,7 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([](const QString&, int flags) {
         return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
     });
-    CKelvoraDlg window(QuietNetwork());
+    CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("the window was never shown\n");

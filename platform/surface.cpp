@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace platform {
 
@@ -138,30 +139,20 @@ void Surface::MoveTo(int x, int y) {
     m_position = QPoint(x, y);
 }
 
-// Bresenham from the current position; the end point is left out, so lines
-// drawn one after another never set their shared corner twice. On a dense
-// surface a straight line fills the device pixels of its layout pixels, and
-// a slanting one is walked again over the device pixels between its first
-// and last layout pixel with a pen one layout pixel across, so that it is
-// as fine as the surface allows.
-void Surface::LineTo(int x, int y) {
-    const QRgb pen = m_pen.rgb();
-    int cx = m_position.x();
-    int cy = m_position.y();
-    const int dx = std::abs(x - cx);
-    const int dy = -std::abs(y - cy);
-    const int stepX = cx < x ? 1 : -1;
-    const int stepY = cy < y ? 1 : -1;
+namespace {
+
+// Bresenham's walk from one point towards another: plot is called at every
+// point on the way, the end point left out.
+template <typename Plot> void Walk(QPoint from, QPoint to, Plot plot) {
+    int cx = from.x();
+    int cy = from.y();
+    const int dx = std::abs(to.x() - cx);
+    const int dy = -std::abs(to.y() - cy);
+    const int stepX = cx < to.x() ? 1 : -1;
+    const int stepY = cy < to.y() ? 1 : -1;
     int error = dx + dy;
-    const QPoint first(cx, cy);
-    QPoint last = first;
-    bool any = false;
-    while (cx != x || cy != y) {
-        if (m_ratio == 1) {
-            PutPixel(cx, cy, pen);
-        }
-        last = QPoint(cx, cy);
-        any = true;
+    while (cx != to.x() || cy != to.y()) {
+        plot(QPoint(cx, cy));
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -172,45 +163,44 @@ void Surface::LineTo(int x, int y) {
             cy += stepY;
         }
     }
+}
+
+} // namespace
+
+// The end point is left out, so lines drawn one after another never set
+// their shared corner twice. On a dense surface a straight line fills the
+// device pixels of its pixels, and a slanting one is walked again over the
+// device pixels from its first to its last pixel with a pen one pixel
+// across, so that it is as fine as the surface allows.
+void Surface::LineTo(int x, int y) {
+    const QRgb pen = m_pen.rgb();
+    const QPoint first = m_position;
+    std::optional<QPoint> last;
+    Walk(first, QPoint(x, y), [&](QPoint p) {
+        if (m_ratio == 1) {
+            PutPixel(p.x(), p.y(), pen);
+        }
+        last = p;
+    });
     m_position = QPoint(x, y);
-    if (m_ratio == 1 || !any) {
+    if (m_ratio == 1 || !last) {
         return;
     }
-    if (first.x() == last.x() || first.y() == last.y()) {
-        const QRect span = QRect(first, last).normalized();
-        FillDevice(DeviceRect(span), pen);
+    if (first.x() == last->x() || first.y() == last->y()) {
+        FillDevice(DeviceRect(QRect(first, *last).normalized()), pen);
         return;
     }
-    const int brush = std::max(1, qRound(m_ratio));
-    int px = ToDevice(first.x());
-    int py = ToDevice(first.y());
-    const int ex = ToDevice(last.x());
-    const int ey = ToDevice(last.y());
-    const int ddx = std::abs(ex - px);
-    const int ddy = -std::abs(ey - py);
-    const int sx = px < ex ? 1 : -1;
-    const int sy = py < ey ? 1 : -1;
-    int err = ddx + ddy;
     QPainter painter;
     if (!Begin(painter)) {
         return;
     }
-    const QColor colour = QColor::fromRgb(pen);
-    for (;;) {
-        painter.fillRect(QRect(px, py, brush, brush), colour);
-        if (px == ex && py == ey) {
-            break;
-        }
-        const int twice = 2 * err;
-        if (twice >= ddy) {
-            err += ddy;
-            px += sx;
-        }
-        if (twice <= ddx) {
-            err += ddx;
-            py += sy;
-        }
-    }
+    const int brush = std::max(1, qRound(m_ratio));
+    const QPoint end(ToDevice(last->x()), ToDevice(last->y()));
+    const auto plot = [&](QPoint p) {
+        painter.fillRect(QRect(p, QSize(brush, brush)), QColor::fromRgb(pen));
+    };
+    Walk(QPoint(ToDevice(first.x()), ToDevice(first.y())), end, plot);
+    plot(end);
 }
 
 void Surface::PutPixel(int x, int y, QRgb color) {
