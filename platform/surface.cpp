@@ -19,6 +19,18 @@ int Scaled(int v, qreal ratio) {
     return qRound(v * ratio);
 }
 
+// The pixels of a picture taken as a picture of ratio 1, without a copy, so
+// that a plain copy of them is a plain blit.
+QImage PixelView(const QImage& picture) {
+    if (picture.devicePixelRatio() == 1) {
+        return picture;
+    }
+    QImage view(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                picture.format());
+    view.setColorTable(picture.colorTable());
+    return view;
+}
+
 } // namespace
 
 QFont DefaultFont() {
@@ -114,10 +126,15 @@ void Surface::BitBlt(int x, int y, int w, int h, const QImage& src, int sx, int 
     const QRect source(left, top, Scaled(sx + w, ratio) - left, Scaled(sy + h, ratio) - top);
     const QRect target = DeviceRect(QRect(x, y, w, h));
     QPainter painter;
-    if (Begin(painter)) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, source.size() != target.size());
-        painter.drawImage(QRectF(target), src, QRectF(source));
+    if (!Begin(painter)) {
+        return;
     }
+    if (source.size() == target.size()) {
+        painter.drawImage(target.topLeft(), PixelView(src), source);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(target), src, QRectF(source));
 }
 
 void Surface::FillDevice(const QRect& device, QRgb color) {
