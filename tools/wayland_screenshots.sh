@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Plays the real game on the Wayland platform under weston, nested in Xvfb
+# with weston's X11 backend, as a player would with xdotool, and saves
+# screenshots of the whole nested desktop as PNG files:
+#   wayland-start.png     the window where weston put it
+#   wayland-dragged.png   after a drag by the window's background, which the
+#                         compositor carries out
+#   wayland-placing.png   the fleet half placed by hand
+#   wayland-playing.png   a game against the computer in progress
+#   wayland-end.png       the message at the end of the game
+#   wayland-minimise.png  after a press on the minimise key: weston has no
+#                         task bar to bring a window back, so it stays
+# Then it closes the game with its close key.
+# With KELVORA_SCALE=2 weston's output has two device pixels to a pixel.
+# Usage: tools/wayland_screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$root/build/screenshots}")
+kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
+scale=${KELVORA_SCALE:-1}
+mkdir -p "$out"
+work=$(mktemp -d)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+display=":$((100 + RANDOM % 800))"
+
+cleanup() {
+    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work" "$runtime"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 "$((1240 * scale))x$((900 * scale))x24" -nolisten tcp \
+    >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+export XDG_RUNTIME_DIR=$runtime
+weston --backend=x11-backend.so --socket=kelvora --idle-time=0 --no-config \
+    --width=1200 --height=850 --scale="$scale" >"$work/weston.log" 2>&1 & compositor=$!
+for _ in $(seq 100); do [ -S "$runtime/kelvora" ] && break; sleep 0.1; done
+[ -S "$runtime/kelvora" ] || fail "weston did not start"
+sleep 1
+
+cd "$work"
+env -u DISPLAY WAYLAND_DISPLAY=kelvora QT_QPA_PLATFORM=wayland "$kelvora" & game=$!
+sleep 3
+
+shot() { import -window root "$out/$1"; }
+# The game's window on the nested desktop, as "x y": the top-left corner of
+# the pixels of the window's background colour, which shows on all four of
+# its edges.
+find_window() {
+    import -window root "$work/find.png"
+    convert "$work/find.png" -fill black +opaque "rgb(79,200,229)" -trim info: |
+        awk '{split($4, g, "+"); print g[2], g[3]}'
+}
+read -r ox oy <<<"$(find_window)"
+[ -n "$ox" ] || fail "the game window did not appear"
+# Moves to (x, y) of the window's client area by way of a neighbouring pixel.
+at() {
+    xdotool mousemove $((ox + ($1 - 1) * scale)) $((oy + ($2 - 1) * scale))
+    xdotool mousemove $((ox + $1 * scale)) $((oy + $2 * scale))
+    sleep 0.15
+}
+click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.15; }
+own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
+enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
+shot wayland-start.png
+
+# A drag by the background below the boards, in small steps and then a jump.
+at 240 325
+xdotool mousedown 1
+for i in $(seq 1 10); do at $((240 - 10 * i)) $((325 + 3 * i)); done
+at 60 380
+xdotool mouseup 1
+sleep 0.5
+read -r nx ny <<<"$(find_window)"
+[ "$nx $ny" != "$ox $oy" ] || fail "the drag did not move the window"
+ox=$nx
+oy=$ny
+shot wayland-dragged.png
+
+click 50 44; at 51 45                        # "корабли": placing by hand
+at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
+for cell in "2 0" "4 0" "6 0" "8 0"; do click $(own $cell); done
+at $(own 2 5)
+shot wayland-placing.png
+for cell in "2 5" "4 5" "6 5" "8 5" "0 8"; do click $(own $cell); done
+click 291 52; at 292 53                      # "один игрок"
+sleep 0.8
+xdotool key Return                           # "Вы первым начнете???": yes
+sleep 0.5
+for row in $(seq 0 9); do
+    for col in $(seq 0 9); do click $(enemy "$col" "$row"); done
+    if [ "$row" = 4 ]; then at 240 320; shot wayland-playing.png; fi
+done
+sleep 0.5
+shot wayland-end.png
+xdotool key Return                           # the end message
+sleep 0.5
+xdotool key Return                           # the name of a champion, after a win
+sleep 0.5
+click 447 10                                 # the minimise key
+at 240 320
+sleep 0.5
+shot wayland-minimise.png
+read -r mx my <<<"$(find_window)"
+[ "$mx $my" = "$ox $oy" ] || fail "the window went away on the minimise key"
+
+click 480 2                                  # the close key
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on its close key"
+wait "$game" || fail "the game exited with an error"
+game=""
+echo "screenshots in $out"
