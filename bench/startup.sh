@@ -8,17 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 kelvora=$(realpath "${1:-$root/build/default/game/kelvora}")
 runs=${2:-15}
 scale=${3:-1}
-work=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$root/tools/xvfb.sh"
+start_xvfb 1280x1024
 cd "$work"
 median() { sort -n | awk '{a[NR]=$1}END{print a[int((NR+1)/2)]}'; }
 times=()

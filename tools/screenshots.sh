@@ -16,16 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
 mkdir -p "$out"
-work=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
-
-cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$root/tools/xvfb.sh"
 # The first visible window whose name matches the pattern $1, waiting up to
 # $2 tenths of a second for it; nothing when none came up.
 await_window() {
@@ -38,11 +29,7 @@ await_window() {
     echo "$found"
 }
 
-Xvfb "$display" -screen 0 "$(awk -v s="$scale" 'BEGIN{printf "%dx%d", 1024*s, 768*s}')x24" \
-    -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb "$(awk -v s="$scale" 'BEGIN{printf "%dx%d", 1024*s, 768*s}')"
 
 cd "$work"
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$kelvora" & game=$!

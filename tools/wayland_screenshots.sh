@@ -19,25 +19,11 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
 scale=${KELVORA_SCALE:-1}
 mkdir -p "$out"
-work=$(mktemp -d)
+source "$root/tools/xvfb.sh"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-display=":$((100 + RANDOM % 800))"
 
-cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work" "$runtime"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 "$((1240 * scale))x$((900 * scale))x24" -nolisten tcp \
-    >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb "$((1240 * scale))x$((900 * scale))"
 export XDG_RUNTIME_DIR=$runtime
 weston --backend=x11-backend.so --socket=kelvora --idle-time=0 --no-config \
     --width=1200 --height=850 --scale="$scale" >"$work/weston.log" 2>&1 & compositor=$!
