@@ -29,6 +29,11 @@ export XDG_RUNTIME_DIR=$runtime
 unset DISPLAY
 export WAYLAND_DISPLAY=kelvora-test
 export QT_QPA_PLATFORM=wayland
+# The game draws into shared memory. Naming a GPU buffer integration that
+# does not exist keeps Qt from loading its EGL one, which the headless
+# compositor cannot use anyway, and with it Mesa's software renderer, which
+# leaks at exit where a sanitizer build reports it.
+export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
     --width=1024 --height=768 >"$dir/weston.log" 2>&1 & compositor=$!
