@@ -1,5 +1,6 @@
 #include "game/kelvora.h"
 #include "platform/uithread.h"
+#include "platform/window.h"
 
 #include <QApplication>
 
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     platform::InitUiThread();
     CKelvoraApp kelvora;
     kelvora.InitInstance();
+    platform::EndProcessOnWayland(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }

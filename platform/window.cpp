@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -199,11 +202,11 @@ void Window::ShowWindow(bool show) {
     setVisible(show);
 }
 
-namespace {
-
 bool OnWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+namespace {
 
 // Desktops whose shell lists minimised windows to bring them back (a task
 // bar, a dock or an overview). Weston and bare compositors have none.
@@ -298,6 +301,13 @@ void Window::focusOutEvent(QFocusEvent*) {
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     OnCloseRequest();
+}
+
+void EndProcessOnWayland(int status) {
+    if (OnWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
 }
 
 void RunModal(Window& window) {

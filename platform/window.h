@@ -135,4 +135,14 @@ private:
 // Runs the event loop until window is destroyed.
 void RunModal(Window& window);
 
+// The game runs on the Wayland platform itself (not through XWayland).
+bool OnWayland();
+
+// Called at the end of main, once the game has saved and closed everything
+// it keeps: on Wayland it ends the process at once with status, since Qt
+// 6.4's Wayland client can deadlock while it tears its connection down (its
+// display waits for an event thread that waits for it); elsewhere it returns
+// and the application is torn down as usual.
+void EndProcessOnWayland(int status);
+
 } // namespace platform
