@@ -25,6 +25,13 @@ constexpr int SNAP_PIXELS = 10; // how near a screen edge pulls the window onto 
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
+// Why a won game's row cannot be kept, told instead of showing a row that
+// would be gone at the next start.
+const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
+                                         "Результат не сохранён.";
+const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
+                                   "Результат не сохранён.";
+
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
@@ -268,15 +275,29 @@ void CKelvoraDlg::ShowChampions() {
 }
 
 // A row reaches the disk as soon as it is in the table, so a crash or a kill
-// of the game loses nothing.
+// of the game loses nothing. A copy that could not take the file at start-up
+// tries again first, as the copy that held it may have quit since; it then
+// starts from the rows that copy left.
 void CKelvoraDlg::InsertChampion(const char* name) {
+    if (!m_dataFile.IsOpen()) {
+        OpenDataFile();
+    }
+    if (!m_dataFile.IsOpen()) {
+        platform::MessageBox(
+            QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
+        return;
+    }
+    const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
+    m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
     SaveChampions();
 }
 
+// Only a table that changed in this run is written, so a file this copy
+// only looked at stays as it was.
 void CKelvoraDlg::SaveChampions() {
-    if (m_dataFile.IsOpen()) {
-        m_dataFile.Replace(EncodeChampions(m_championRows));
+    if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
+        m_tableChanged = false;
     }
 }

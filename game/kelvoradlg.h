@@ -53,7 +53,8 @@ public:
     // Places window centred over the main window.
     void CenterOver(QWidget& window) const;
     // Adds a row for name (Windows-1251 bytes) with the rating of the game
-    // that was won last, and saves the table at once.
+    // that was won last, and saves the table at once; when the table cannot
+    // be kept, says so in a message box and adds nothing.
     void InsertChampion(const char* name);
 
     // Controller state.
@@ -83,8 +84,9 @@ public:
 
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
-    platform::LockedFile m_dataFile;
-    int m_wonRating = 0; // the rating of the game won last
+    platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
+    bool m_tableChanged = false; // rows this run added that the file does not hold yet
+    int m_wonRating = 0;         // the rating of the game won last
 
     CNetwork m_network;
     std::unique_ptr<CNetworkDlg> m_networkDlg;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -15,13 +16,24 @@ LockedFile::~LockedFile() {
 
 bool LockedFile::Open(const std::string& path) {
     Close();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    m_heldElsewhere = false;
+    // Not blocking, so that opening a FIFO or a device cannot hang; a regular
+    // file is then read and written as usual.
+    const int fd = ::open(path.c_str(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
         return false;
     }
     // A lock belongs to the open file description, so a second open in this
     // process is refused just like one in another process.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        m_heldElsewhere = errno == EWOULDBLOCK;
         ::close(fd);
         return false;
     }
@@ -35,8 +47,9 @@ std::string LockedFile::ReadAll() const {
         return content;
     }
     char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::pread(m_fd, chunk, sizeof chunk, static_cast<off_t>(content.size()));
+    while (content.size() < m_readLimit) {
+        const std::size_t wanted = std::min(sizeof chunk, m_readLimit - content.size());
+        const ssize_t got = ::pread(m_fd, chunk, wanted, static_cast<off_t>(content.size()));
         if (got > 0) {
             content.append(chunk, static_cast<std::size_t>(got));
         } else if (got == 0) {
@@ -45,6 +58,7 @@ std::string LockedFile::ReadAll() const {
             return {};
         }
     }
+    return content;
 }
 
 bool LockedFile::Replace(std::string_view bytes) {
@@ -53,7 +67,7 @@ bool LockedFile::Replace(std::string_view bytes) {
         return false;
     }
     std::string image(bytes);
-    const auto oldLength = static_cast<std::size_t>(info.st_size);
+    const auto oldLength = std::min(static_cast<std::size_t>(info.st_size), m_readLimit);
     if (oldLength > image.size()) {
         image.resize(oldLength, ' ');
     }

@@ -6,7 +6,7 @@
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
 # Then it closes the game with the close button of its caption strip and
-# checks that "Data.dat" was written.
+# checks that "Data.dat" was created (it is written only when a row is added).
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
 # With KELVORA_SCALE set (2, 1.5, ...) the game runs at that Qt scale factor
 # on a larger screen; the pointer's coordinates below stay the window's own.
@@ -91,5 +91,5 @@ for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the game did not end on its close button"
 wait "$game" || fail "the game exited with an error"
 game=""
-[ -s Data.dat ] || fail "Data.dat was not written"
+[ -f Data.dat ] || fail "Data.dat was not created"
 echo "screenshots in $out"

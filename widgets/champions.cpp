@@ -20,6 +20,19 @@ std::string_view FirstTextBytes(std::string_view text) {
     return text.substr(0, CHAMPIONS_TEXT_BYTES);
 }
 
+// What "%d" makes of a rating, or the start of it: an optional minus and digits.
+bool IsRatingOrItsStart(std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+        text.remove_prefix(1);
+    }
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A row read from a file grows no longer than a row the table keeps.
+void AppendToRowText(std::string& text, std::string_view more) {
+    text.append(more.substr(0, CHAMPIONS_TEXT_BYTES - std::min(text.size(), CHAMPIONS_TEXT_BYTES)));
+}
+
 char DigitByte(int digit) {
     return digit == 0 ? BYTE_ZERO : static_cast<char>(digit);
 }
@@ -46,12 +59,20 @@ void InsertChampion(ChampionRows& rows, std::string_view name, int rating) {
     }
 }
 
+std::string_view ChampionName(std::string_view text) {
+    const std::size_t lastSpace = text.rfind(' ');
+    if (lastSpace != std::string_view::npos && IsRatingOrItsStart(text.substr(lastSpace + 1))) {
+        text = text.substr(0, lastSpace);
+    }
+    text = FirstTextBytes(text);
+    return text.substr(0, text.find(BYTE_SEPARATOR));
+}
+
 std::string EncodeChampions(const ChampionRows& rows) {
     std::string bytes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view text = FirstTextBytes(rows[i].text);
         const int rating = std::clamp(rows[i].rating, 0, MAX_RATING);
-        bytes += text.substr(0, text.find_first_of(std::string_view(" \x0B", 2)));
+        bytes += ChampionName(rows[i].text);
         bytes += BYTE_SEPARATOR;
         bytes += DigitByte(rating / 10);
         bytes += DigitByte(rating % 10);
@@ -72,10 +93,10 @@ ChampionRows DecodeChampions(std::string_view bytes) {
     for (const char c : bytes) {
         if (state == State::Name) {
             if (c == BYTE_SEPARATOR) {
-                row.text += ' ';
+                AppendToRowText(row.text, " ");
                 state = State::Rating;
             } else {
-                row.text += c;
+                AppendToRowText(row.text, std::string_view(&c, 1));
             }
             continue;
         }
@@ -91,7 +112,7 @@ ChampionRows DecodeChampions(std::string_view bytes) {
         const int digit = c == BYTE_ZERO ? 0 : static_cast<std::uint8_t>(c);
         // Clamping at each step keeps a long run of digits from overflowing.
         row.rating = std::min(row.rating * 10 + digit, MAX_RATING);
-        row.text += std::to_string(digit);
+        AppendToRowText(row.text, std::to_string(digit));
     }
     return rows;
 }

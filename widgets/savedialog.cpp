@@ -32,3 +32,10 @@ void CSaveDialog::OnCommand(int id) {
     }
     platform::Dialog::OnCommand(id);
 }
+
+void CSaveDialog::showEvent(QShowEvent* event) {
+    platform::Dialog::showEvent(event);
+    QLineEdit* field = Edit(ID_NAME_EDIT);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}

@@ -1,5 +1,6 @@
 // ChildProcess runs a helper program in a directory of the test's choosing,
-// with its standard output on a pipe that the test reads line by line. Every
+// with its standard output on a pipe that the test reads line by line and its
+// standard input on a socket that the test may write lines to. Every
 // wait has a deadline, and a child still running when the object goes is
 // killed and reaped, so no test leaves a process behind.
 #pragma once
@@ -7,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,23 +36,36 @@ public:
         }
         argv.push_back(nullptr);
         int ends[2];
+        int inputEnds[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) {
+            return;
+        }
+        // A socket pair, so that writing to a child that has gone fails
+        // instead of raising SIGPIPE.
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inputEnds) != 0) {
+            ::close(ends[0]);
+            ::close(ends[1]);
             return;
         }
         m_pid = ::fork();
         if (m_pid == 0) {
             // Only calls that are safe between fork and exec.
-            if (::chdir(directory.c_str()) != 0 || ::dup2(ends[1], STDOUT_FILENO) < 0) {
+            if (::chdir(directory.c_str()) != 0 || ::dup2(ends[1], STDOUT_FILENO) < 0 ||
+                ::dup2(inputEnds[0], STDIN_FILENO) < 0) {
                 ::_exit(127);
             }
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
         ::close(ends[1]);
+        ::close(inputEnds[0]);
         m_output = ends[0];
+        m_input = inputEnds[1];
         if (m_pid < 0) {
             ::close(m_output);
+            ::close(m_input);
             m_output = -1;
+            m_input = -1;
         }
     }
 
@@ -62,12 +77,23 @@ public:
         if (m_output >= 0) {
             ::close(m_output);
         }
+        if (m_input >= 0) {
+            ::close(m_input);
+        }
     }
 
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+
+    // Writes line and a newline to the child's standard input; true when all
+    // of it went. A child that has gone makes the write fail, never a signal.
+    bool WriteLine(const std::string& line) const {
+        const std::string bytes = line + "\n";
+        return m_input >= 0 && ::send(m_input, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                                   static_cast<ssize_t>(bytes.size());
+    }
 
     // Reads until one more whole line has come, the output ends or timeout
     // passes; true when a line came.
@@ -141,6 +167,7 @@ private:
 
     pid_t m_pid = -1;
     int m_output = -1;
+    int m_input = -1;
     bool m_ended = false;
     std::string m_partial;
     std::vector<std::string> m_lines;

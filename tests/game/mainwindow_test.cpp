@@ -156,11 +156,12 @@ TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {
     EXPECT_TRUE(Window().IsDestroyed());
 }
 
-TEST_F(MainWindowTest, AWindowManagersCloseRunsTheShutdownAndSavesTheTable) {
+TEST_F(MainWindowTest, AWindowManagersCloseRunsTheShutdownAndLeavesAnUnchangedTableAlone) {
     QCloseEvent close;
     QApplication::sendEvent(&Window(), &close);
     EXPECT_TRUE(Window().IsDestroyed());
-    EXPECT_EQ(std::filesystem::file_size("Data.dat"), CHAMPIONS_NOTE_BYTES);
+    EXPECT_TRUE(std::filesystem::exists("Data.dat"));
+    EXPECT_EQ(std::filesystem::file_size("Data.dat"), 0u) << "an unchanged table was written";
 }
 
 TEST_F(MainWindowTest, APressBesideTheCloseButtonDragsTheWindow) {

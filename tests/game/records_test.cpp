@@ -61,6 +61,20 @@ void Type(QWidget& widget, const QString& text) {
     }
 }
 
+// Presses keys as a player does: at the window, which hands them to whatever
+// has the focus in it.
+void Press(QWidget& window, const QString& text) {
+    for (const QChar letter : text) {
+        const Qt::Key key = letter == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, QString(letter),
+                            Qt::NoModifier);
+    }
+}
+
+void PressEnter(QWidget& window) {
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+}
+
 // Twice the centre, so that odd sizes compare exactly.
 QPoint DoubleCentre(const QRect& r) {
     return QPoint(2 * r.x() + r.width(), 2 * r.y() + r.height());
@@ -143,6 +157,60 @@ TEST_F(RecordsTest, AWinByClicksOffersTheDialogAndEnterStoresTheRowAtOnce) {
     EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 100", 100}}));
 }
 
+TEST_F(RecordsTest, ANameWithASpaceTypedIntoTheDialogIsKeptWholeAcrossARestart) {
+    WinWith(7, 9);
+    ASSERT_TRUE(NameDialog().isVisible());
+    Press(NameDialog(), QStringLiteral("Капитан Немо"));
+    PressEnter(NameDialog());
+    EXPECT_FALSE(NameDialog().isVisible());
+    EXPECT_EQ(ShownRows(*m_dialog), Strings{"Капитан Немо 77"});
+    // The whole name, 0x0B, the digits 7 and 7, the last end byte, the note:
+    // a record of the old layout that any reader of it takes whole.
+    EXPECT_EQ(DataFileBytes(), "\xCA\xE0\xEF\xE8\xF2\xE0\xED \xCD\xE5\xEC\xEE\x0B\x07\x07\x0C" +
+                                   EncodeChampions({}));
+
+    ReopenWindow();
+    EXPECT_EQ(ShownRows(*m_dialog), Strings{"Капитан Немо 77"});
+}
+
+struct FirstKeyCase {
+    std::string name;
+    QString keys;    // pressed at the dialog as soon as it is up again
+    bool pressEnter; // and then Enter
+    Strings rows;    // the table afterwards
+    QString field;   // what the name field then holds
+};
+
+class FirstKeyTest : public RecordsTest, public ::testing::WithParamInterface<FirstKeyCase> {};
+
+TEST_P(FirstKeyTest, TheDialogOpensWithTheLastNameSelectedInTheField) {
+    WinWith(7, 9);
+    Confirm(QStringLiteral("Пётр"));
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    WinWith(1, 2);
+    ASSERT_TRUE(NameDialog().isVisible());
+    EXPECT_EQ(NameDialog().focusWidget(), &NameField());
+    EXPECT_EQ(NameField().selectedText(), QStringLiteral("Пётр"));
+
+    Press(NameDialog(), GetParam().keys);
+    if (GetParam().pressEnter) {
+        PressEnter(NameDialog());
+    }
+    EXPECT_EQ(NameDialog().isVisible(), !GetParam().pressEnter);
+    EXPECT_EQ(ShownRows(*m_dialog), GetParam().rows);
+    EXPECT_EQ(NameField().text(), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FirstKeyTest,
+    ::testing::Values(FirstKeyCase{"SpaceGoesIntoTheField", QStringLiteral(" "), false,
+                                   Strings{"Пётр 77"}, QStringLiteral(" ")},
+                      FirstKeyCase{"TypingReplacesTheName", QStringLiteral("Ян Гус"), true,
+                                   Strings{"Пётр 77", "Ян Гус 50"}, QStringLiteral("Ян Гус")},
+                      FirstKeyCase{"EnterKeepsTheName", QString(), true,
+                                   Strings{"Пётр 77", "Пётр 50"}, QStringLiteral("Пётр")}),
+    CaseName());
+
 struct NameCase {
     std::string name;
     std::string typed; // UTF-8
@@ -163,13 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
     Names, NameEntryTest,
     ::testing::Values(NameCase{"Cyrillic", "Иван", "Иван 77", "\xC8\xE2\xE0\xED 77"},
                       NameCase{"YoAndASecondWord", "Пётр Первый", "Пётр Первый 77",
-                               "\xCF\xB8\xF2\xF0 77"},
+                               "\xCF\xB8\xF2\xF0 \xCF\xE5\xF0\xE2\xFB\xE9 77"},
                       NameCase{"Empty", "", " 77", " 77"},
+                      // Read back, a row keeps its first 99 bytes: the whole name.
                       NameCase{"HundredLatin", std::string(100, 'x'), std::string(99, 'x') + " 77",
-                               std::string(99, 'x') + " 77"},
+                               std::string(99, 'x')},
                       // Cut by the bytes of the code page, where a letter is one byte.
                       NameCase{"LongCyrillic", Repeat("Ж", 120), Repeat("Ж", 99) + " 77",
-                               std::string(99, '\xC6') + " 77"}),
+                               std::string(99, '\xC6')}),
     CaseName());
 
 struct CancelCase {
@@ -244,6 +313,7 @@ TEST_F(RecordsTest, TheFieldKeepsItsTextAndEachWinCentresTheDialogAgain) {
     ExpectCentredOverTheWindow();
 
     // A win while the dialog is still up: centred again, the typing kept.
+    QTest::keyClick(&NameField(), Qt::Key_End);
     Type(NameField(), QStringLiteral("ович"));
     m_dialog->MoveWindow(QRect(20, 30, 633, 335));
     QApplication::processEvents();
@@ -301,45 +371,78 @@ TEST_F(RecordsTest, AFreshWindowShowsTheTableTheLastOneWrote) {
         Confirm(QString::fromUtf8(win.name));
     }
     ReopenWindow();
-    // Read back, a row is its first word and at least two rating digits.
-    EXPECT_EQ(ShownRows(*m_dialog), (Strings{"Пётр 100", "Иван 77", " 40", "Ёж 07"}));
+    // Read back, a row is its whole name and at least two rating digits.
+    EXPECT_EQ(ShownRows(*m_dialog), (Strings{"Пётр Первый 100", "Иван 77", " 40", "Ёж 07"}));
 
     // The ratings came back too: a new row of 50 goes in between 77 and 40.
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
-    EXPECT_EQ(ShownRows(*m_dialog), (Strings{"Пётр 100", "Иван 77", "Лена 50", " 40", "Ёж 07"}));
-    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xCF\xB8\xF2\xF0 100", 100},
+    EXPECT_EQ(ShownRows(*m_dialog),
+              (Strings{"Пётр Первый 100", "Иван 77", "Лена 50", " 40", "Ёж 07"}));
+    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xCF\xB8\xF2\xF0 \xCF\xE5\xF0\xE2\xFB\xE9 100", 100},
                                             {"\xC8\xE2\xE0\xED 77", 77},
                                             {"\xCB\xE5\xED\xE0 50", 50},
                                             {" 40", 40},
                                             {"\xA8\xE6 07", 7}}));
 }
 
-TEST_F(RecordsTest, ASecondWindowInTheSameDirectoryNeitherReadsNorWritesTheFile) {
+const std::string TABLE_HELD_ELSEWHERE =
+    "Таблица чемпионов занята другой запущенной копией игры. Результат не сохранён.";
+
+TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOnceItIsGone) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Иван"));
     const std::string written = DataFileBytes();
+    TakeShown();
 
-    {
-        CKelvoraDlg second(testsupport::QuietNetwork());
-        second.OnInitDialog();
-        EXPECT_FALSE(second.m_dataFile.IsOpen());
-        EXPECT_TRUE(ShownRows(second).empty());
-        WinWith(second, 1, 1);
-        Confirm(second, QStringLiteral("Чужой"));
-        EXPECT_EQ(ShownRows(second), Strings{"Чужой 100"});
-        EXPECT_EQ(DataFileBytes(), written);
-        second.DestroyWindow();
-        EXPECT_EQ(DataFileBytes(), written) << "the second window's shutdown wrote the file";
-    }
+    auto second = std::make_unique<CKelvoraDlg>(testsupport::QuietNetwork());
+    second->OnInitDialog();
+    EXPECT_FALSE(second->m_dataFile.IsOpen());
+    EXPECT_TRUE(ShownRows(*second).empty());
+    WinWith(*second, 1, 1);
+    TakeShown();
+    Confirm(*second, QStringLiteral("Чужой"));
+    EXPECT_EQ(TakeShown(), Strings{TABLE_HELD_ELSEWHERE});
+    EXPECT_TRUE(ShownRows(*second).empty()) << "a row that would not be kept is shown";
+    EXPECT_EQ(DataFileBytes(), written);
 
-    EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
+    // The first window goes; the second takes the file at its next row.
     m_dialog->OnMenuCommand(MENU_SINGLE);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     m_dialog->DestroyWindow();
-    EXPECT_EQ(DataFileRows(),
-              (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77}, {"\xCB\xE5\xED\xE0 50", 50}}));
+    TakeShown();
+    WinWith(*second, 1, 4);
+    Confirm(*second, QStringLiteral("Чужой"));
+    EXPECT_TRUE(TakeShown().size() == 1) << "only the win is told";
+    EXPECT_TRUE(second->m_dataFile.IsOpen());
+    EXPECT_EQ(ShownRows(*second), (Strings{"Иван 77", "Лена 50", "Чужой 25"}));
+    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},
+                                            {"\xCB\xE5\xED\xE0 50", 50},
+                                            {"\xD7\xF3\xE6\xEE\xE9 25", 25}}));
+    second->DestroyWindow();
+}
+
+TEST_F(RecordsTest, ALinkUnderTheNameIsATableThatCannotBeOpenedAndItsTargetIsNeverWritten) {
+    const std::string target = "someone else's file";
+    std::ofstream("target", std::ios::binary) << target;
+    std::filesystem::remove(CHAMPIONS_FILE_NAME); // the window holding it writes nothing
+    std::filesystem::create_symlink("target", CHAMPIONS_FILE_NAME);
+    ReopenWindow();
+    EXPECT_FALSE(m_dialog->m_dataFile.IsOpen());
+
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    TakeShown();
+    WinWith(7, 9);
+    TakeShown();
+    Confirm(QStringLiteral("Иван"));
+    EXPECT_EQ(TakeShown(),
+              Strings{"Файл таблицы чемпионов не удаётся открыть. Результат не сохранён."});
+    EXPECT_TRUE(ShownRows(*m_dialog).empty());
+    m_dialog->DestroyWindow();
+    EXPECT_TRUE(std::filesystem::is_symlink(CHAMPIONS_FILE_NAME));
+    EXPECT_EQ(FileBytes("target"), target);
 }
 
 TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
@@ -353,9 +456,39 @@ TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
     const std::optional<int> status = writer.Wait(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_EQ(writer.Lines(), (Strings{"1", "2", "3"}));
+    const std::string box = WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE;
+    EXPECT_EQ(writer.Lines(), (Strings{box, "1", box, "2", box, "3"}));
     EXPECT_EQ(DataFileBytes(), written);
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
+}
+
+TEST_F(RecordsTest, ASecondProcessKeepsItsRowOnlyOnceTheFirstHasQuitAndLosesNoneOfTheFirstsRows) {
+    WinWith(7, 9);
+    Confirm(QStringLiteral("Иван"));
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    WinWith(1, 2);
+    Confirm(QStringLiteral("Лена"));
+    const std::string written = DataFileBytes();
+
+    testsupport::ChildProcess second(CHAMPIONS_WRITER, {"2", WRITER_PACED}, ".");
+    ASSERT_TRUE(second.Started());
+    ASSERT_TRUE(second.WriteLine(""));
+    while (second.Lines().size() < 2 && second.ReadLine(20s)) {
+    }
+    EXPECT_EQ(second.Lines(), (Strings{WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE, "1"}));
+    EXPECT_EQ(DataFileBytes(), written);
+
+    m_dialog->DestroyWindow(); // the first copy quits
+    EXPECT_EQ(DataFileBytes(), written) << "the first copy had nothing more to write";
+    ASSERT_TRUE(second.WriteLine(""));
+    EXPECT_TRUE(second.ReadToEnd(30s));
+    const std::optional<int> status = second.Wait(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_EQ(second.Lines(), (Strings{WRITER_BOX_PREFIX + TABLE_HELD_ELSEWHERE, "1", "2"}));
+    EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},
+                                            {WriterRowName(2) + " 50", 50},
+                                            {"\xCB\xE5\xED\xE0 50", 50}}));
 }
 
 // The table the writer holds after adding rows 1 to count: all have the same

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game creates "Data.dat" in its directory, writes the table there when it
-# is ended, and a second copy in the same directory never gets the file.
+# The game creates "Data.dat" in its directory, writes the table there only
+# when it changed, and a second copy in the same directory never gets the file.
 set -euo pipefail
 kelvora=$(realpath "$1")
 dir=$(mktemp -d)
@@ -53,5 +53,5 @@ terminate "$second"
 cmp -s table.bin Data.dat || fail "the second copy overwrote Data.dat"
 
 terminate "$first"
-[ "$(stat -c %s Data.dat)" -eq 96 ] || fail "the first copy did not write its empty table"
+cmp -s table.bin Data.dat || fail "the first copy wrote a table it had not changed"
 echo "startup and shutdown: ok"

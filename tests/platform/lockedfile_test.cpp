@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +66,11 @@ TEST_F(LockedFileTest, OnlyOneHolderAtATimeInThisProcessOrAnother) {
     }
     EXPECT_FALSE(AnotherProcessOpens());
     EXPECT_TRUE(first.IsOpen()) << "a refused open must not disturb the holder";
+    {
+        LockedFile second;
+        second.Open(m_path);
+        EXPECT_TRUE(second.HeldElsewhere());
+    }
 
     first.Close();
     EXPECT_TRUE(AnotherProcessOpens());
@@ -111,9 +118,124 @@ TEST_F(LockedFileTest, WithoutAFileReadsAreEmptyAndWritesRefused) {
     LockedFile file;
     EXPECT_FALSE(file.Open("no-such-directory/" + m_path));
     EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.HeldElsewhere());
     EXPECT_EQ(file.ReadAll(), "");
     EXPECT_FALSE(file.Replace("abc"));
     file.Close();
+}
+
+// Something other than a regular file under the file's name, and how to see
+// that it is still as it was.
+struct NotAFileCase {
+    const char* what;
+    void (*make)(const std::string& path, const std::string& target);
+    bool (*unchanged)(const std::string& path, const std::string& target);
+};
+
+const std::string TARGET_BYTES = "the target's own bytes";
+
+std::string BytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool IsSymlinkTo(const std::string& path, const std::string& to) {
+    return std::filesystem::is_symlink(path) && std::filesystem::read_symlink(path) == to;
+}
+
+const NotAFileCase NOT_A_FILE_CASES[] = {
+    {"a symbolic link to a file",
+     [](const std::string& path, const std::string& target) {
+         std::ofstream(target, std::ios::binary) << TARGET_BYTES;
+         std::filesystem::create_symlink(target, path);
+     },
+     [](const std::string& path, const std::string& target) {
+         return IsSymlinkTo(path, target) && BytesOf(target) == TARGET_BYTES;
+     }},
+    {"a dangling symbolic link",
+     [](const std::string& path, const std::string& target) {
+         std::filesystem::create_symlink(target, path);
+     },
+     [](const std::string& path, const std::string& target) {
+         return IsSymlinkTo(path, target) && !std::filesystem::exists(target);
+     }},
+    {"a symbolic link to a device",
+     [](const std::string& path, const std::string&) {
+         std::filesystem::create_symlink("/dev/zero", path);
+     },
+     [](const std::string& path, const std::string&) {
+         return IsSymlinkTo(path, "/dev/zero");
+     }},
+    {"a directory",
+     [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); },
+     [](const std::string& path, const std::string&) {
+         return std::filesystem::is_directory(path) && std::filesystem::is_empty(path);
+     }},
+    {"a device node (made only where this process may make one)",
+     [](const std::string& path, const std::string&) {
+         if (::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) != 0) {
+             std::filesystem::create_symlink("/dev/zero", path);
+         }
+     },
+     [](const std::string& path, const std::string&) {
+         return std::filesystem::is_character_file(path) || IsSymlinkTo(path, "/dev/zero");
+     }},
+    {"a FIFO with nobody at its other end",
+     [](const std::string& path, const std::string&) {
+         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+     },
+     [](const std::string& path, const std::string&) {
+         return std::filesystem::is_fifo(path);
+     }},
+};
+
+TEST_F(LockedFileTest, OnlyARegularFileIsEverOpenedReadOrWritten) {
+    const std::string target = m_path + ".target";
+    for (const NotAFileCase& c : NOT_A_FILE_CASES) {
+        std::filesystem::remove_all(m_path);
+        std::filesystem::remove(target);
+        c.make(m_path, target);
+        {
+            LockedFile file;
+            EXPECT_FALSE(file.Open(m_path)) << c.what;
+            EXPECT_FALSE(file.HeldElsewhere()) << c.what;
+            EXPECT_EQ(file.ReadAll(), "") << c.what;
+            EXPECT_FALSE(file.Replace("new bytes")) << c.what;
+        }
+        EXPECT_TRUE(c.unchanged(m_path, target)) << c.what;
+    }
+    std::filesystem::remove_all(m_path);
+    std::filesystem::remove(target);
+}
+
+TEST_F(LockedFileTest, AProgramStartedWhileTheFileIsHeldDoesNotInheritIt) {
+    LockedFile file;
+    ASSERT_TRUE(file.Open(m_path));
+    const std::string held = std::filesystem::absolute(m_path).string();
+    FILE* listing = ::popen("ls -l /proc/$$/fd", "r");
+    ASSERT_NE(listing, nullptr);
+    std::string open;
+    char chunk[512];
+    for (std::size_t got = 0; (got = std::fread(chunk, 1, sizeof chunk, listing)) > 0;) {
+        open.append(chunk, got);
+    }
+    ASSERT_EQ(::pclose(listing), 0);
+    EXPECT_NE(open.find(" -> "), std::string::npos) << "the listing shows nothing: " << open;
+    EXPECT_EQ(open.find(held), std::string::npos) << open;
+}
+
+TEST_F(LockedFileTest, AHugeFileIsReadAndBlankedOnlyAsFarAsTheLimit) {
+    constexpr std::size_t LIMIT = 64 * 1024;
+    constexpr off_t FOUR_GB = off_t{4} << 30;
+    WriteDirectly("ab");
+    std::filesystem::resize_file(m_path, FOUR_GB); // sparse: holes read as zeros
+    LockedFile file(LIMIT);
+    ASSERT_TRUE(file.Open(m_path));
+    const std::string content = file.ReadAll();
+    EXPECT_EQ(content.size(), LIMIT);
+    EXPECT_EQ(content.substr(0, 3), std::string("ab\0", 3));
+    EXPECT_TRUE(file.Replace("xyz"));
+    EXPECT_EQ(ReadDirectly(), "xyz");
 }
 
 } // namespace

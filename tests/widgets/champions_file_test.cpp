@@ -70,7 +70,7 @@ TEST_F(DataFileTest, ACyrillicNameSurvivesTheFile) {
 
     const ChampionRows back = Load();
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(platform::Cp1251ToUtf8(back[0].text), "Ёлка 57");
+    EXPECT_EQ(platform::Cp1251ToUtf8(back[0].text), "Ёлка Иванова 57");
     EXPECT_EQ(platform::Cp1251ToUtf8(back[1].text), "J?rgen 07");
 }
 

@@ -143,8 +143,20 @@ struct NameCase {
     std::string textReadBack;
 };
 
+const std::string NAME_OF_99_BYTES = "Captain " + std::string(83, 'N') + " the 2nd";
+static_assert(sizeof("Captain ") - 1 + 83 + sizeof(" the 2nd") - 1 == 99);
+
 const NameCase NAME_CASES[] = {
-    {"a name with spaces keeps its first word", {"ab cd 7", 7}, "ab\x0B\x0D\x07\x0C", "ab 07"},
+    {"a name with spaces is kept whole", {"ab cd 7", 7}, "ab cd\x0B\x0D\x07\x0C", "ab cd 07"},
+    {"a Windows-1251 name with a space",
+     {"\xCA\xE0\xEF\xE8\xF2\xE0\xED \xCD\xE5\xEC\xEE 57", 57},
+     "\xCA\xE0\xEF\xE8\xF2\xE0\xED \xCD\xE5\xEC\xEE\x0B\x05\x07\x0C",
+     "\xCA\xE0\xEF\xE8\xF2\xE0\xED \xCD\xE5\xEC\xEE 57"},
+    {"a name that ends in a number keeps it",
+     {"Agent 007 57", 57},
+     "Agent 007\x0B\x05\x07\x0C",
+     "Agent 007 57"},
+    {"a name with a space at its end keeps it", {"ab  57", 57}, "ab \x0B\x05\x07\x0C", "ab  57"},
     {"an empty name is a record of four bytes", {" 7", 7}, "\x0B\x0D\x07\x0C", " 07"},
     {"a Windows-1251 name",
      {"\xC8\xE2\xE0\xED 57", 57},
@@ -153,7 +165,23 @@ const NameCase NAME_CASES[] = {
     {"99 bytes without a space are all the name",
      {std::string(120, 'q'), 57},
      std::string(99, 'q') + "\x0B\x05\x07\x0C",
-     std::string(99, 'q') + " 57"},
+     std::string(99, 'q')},
+    {"a name of 99 bytes with spaces, as the dialog gives it, is kept whole",
+     {NAME_OF_99_BYTES + " 57", 57},
+     NAME_OF_99_BYTES + "\x0B\x05\x07\x0C",
+     NAME_OF_99_BYTES},
+    {"a row cut inside its rating when it moved down keeps its whole name",
+     {std::string(97, 'w') + " 5", 57},
+     std::string(97, 'w') + "\x0B\x05\x07\x0C",
+     std::string(97, 'w') + " 5"},
+    {"a row cut right after the name's space",
+     {std::string(98, 'v') + " ", 57},
+     std::string(98, 'v') + "\x0B\x05\x07\x0C",
+     std::string(98, 'v') + " "},
+    {"a text that does not end in a rating is all the name",
+     {"a b", 3},
+     "a b\x0B\x0D\x03\x0C",
+     "a b 03"},
     {"a 0x0B in the name ends it",
      {"a\x0B"
       "b 5",
@@ -162,11 +190,25 @@ const NameCase NAME_CASES[] = {
      "a 05"},
 };
 
-TEST(ChampionsCodecTest, TheNameIsTheRowTextUpToItsFirstSpace) {
+TEST(ChampionsCodecTest, TheNameIsTheRowTextWithoutItsRating) {
     for (const NameCase& c : NAME_CASES) {
         const std::string bytes = EncodeChampions({c.row});
         EXPECT_EQ(bytes, c.record + NOTE_OF_EMPTY_TABLE) << c.what;
         EXPECT_EQ(DecodeChampions(bytes), (ChampionRows{{c.textReadBack, c.row.rating}})) << c.what;
+    }
+}
+
+TEST(ChampionsCodecTest, ATableReadWrittenAndReadAgainIsUnchanged) {
+    const std::string files[] = {
+        "ab\x0B\x05\x07\x0Bxyz\x0B\x0D\x07\x0C" + NOTE_OF_EMPTY_TABLE,
+        "\xCA\xE0\xEF\xE8\xF2\xE0\xED \xCD\xE5\xEC\xEE\x0B\x0A\x0D\x0B"
+        "Agent 007\x0B\x05\x07\x0B \x0B\x0D\x0D\x0C",
+        std::string(97, 'w') + "\x0B\x05\x07\x0C",
+        std::string(300, 'x') + "\x0B\x05\x07\x0C",
+    };
+    for (const std::string& file : files) {
+        const ChampionRows rows = DecodeChampions(file);
+        EXPECT_EQ(DecodeChampions(EncodeChampions(rows)), rows) << Texts(rows);
     }
 }
 
@@ -194,6 +236,15 @@ const DecodeCase DECODE_CASES[] = {
     {"a long run of digits",
      "x\x0B" + std::string(30, '\x09') + "\x0C",
      {{"x " + std::string(30, '9'), 100}}},
+    {"a name longer than a row is cut to 99 bytes",
+     std::string(1 << 20, 'x') + "\x0B\x05\x07\x0C",
+     {{std::string(99, 'x'), 57}}},
+    {"a name of 98 bytes keeps its space and loses its digits",
+     std::string(98, 'x') + "\x0B\x05\x07\x0C",
+     {{std::string(98, 'x') + " ", 57}}},
+    {"digits beyond 99 bytes still count",
+     "x\x0B" + std::string(200, '\x01') + "\x0C",
+     {{"x " + std::string(97, '1'), 100}}},
 };
 
 TEST(ChampionsCodecTest, TheReaderTakesWholeRecordsOnly) {
