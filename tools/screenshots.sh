@@ -5,6 +5,8 @@
 #   playing.png      a game against the computer in progress
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
+#   end.png, name.png  with KELVORA_WHOLE_GAME set: the end of a whole game
+#                    and, after a win, the name entry
 # Then it closes the game with the close button of its caption strip and
 # checks that "Data.dat" was created (it is written only when a row is added).
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
@@ -80,6 +82,25 @@ for cell in "0 0" "2 2" "4 4" "6 6" "8 8" "1 5" "5 1" "3 9" "9 3" "7 0"; do
 done
 at 240 320
 shot playing.png
+
+# With KELVORA_WHOLE_GAME set the game is played to its end, every cell of
+# the enemy board in turn until the message of the end comes up; a won game
+# asks for a name, which is given.
+if [ -n "${KELVORA_WHOLE_GAME:-}" ]; then
+    for cell in $(seq 0 99); do
+        [ -n "$(await_window '^Kelvora$' 1)" ] && break
+        click $(enemy $((cell % 10)) $((cell / 10)))
+    done
+    at 240 320
+    shot end.png
+    answer                                   # the rating of the game
+    name=$(await_window '^Запись результата$' 20)
+    if [ -n "$name" ]; then
+        xdotool windowfocus --sync "$name"; xdotool type --delay 50 "Kelvora"
+        shot name.png
+        xdotool key Return; sleep 0.3
+    fi
+fi
 
 click 424 10                                 # the side panel's caption button
 shot panel-moves.png
