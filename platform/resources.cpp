@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <algorithm>
@@ -69,8 +70,7 @@ QCursor LoadCursorResource(int id, int scale) {
         return QCursor();
     }
     // The picture carries its hot spot in its own pixels as the text "x,y";
-    // Qt takes it in the pixels of the natural size. Without it the hot spot
-    // is the middle.
+    // without it the hot spot is the middle.
     const QStringList hotSpot = picture.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
     int x = -1;
     int y = -1;
@@ -83,8 +83,12 @@ QCursor LoadCursorResource(int id, int scale) {
             x = y = -1;
         }
     }
+    // Qt takes the hot spot in the pixels of the natural size, except on X11,
+    // where this Qt puts a cursor's picture on the screen pixel for pixel and
+    // its hot spot as given.
     const qreal ratio = picture.devicePixelRatio();
-    if (x >= 0) {
+    const bool inOwnPixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x >= 0 && !inOwnPixels) {
         x = qRound(x / ratio);
         y = qRound(y / ratio);
     }
