@@ -1,5 +1,6 @@
-// How fast random fleets are placed, and how many shots the computer needs to
-// sink one. Prints one line per figure.
+// How fast random fleets are placed, how fast the player's own fleet is
+// filled at random, and how many shots the computer needs to sink a fleet.
+// Prints one line per figure.
 #include "board/board.h"
 #include "board/computer.h"
 
@@ -12,12 +13,15 @@
 namespace {
 
 constexpr int PLACEMENT_FLEETS = 200000;
+constexpr int FILLS = 100000;
 constexpr int GAMES = 20000;
 constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 
-// A board window that shows nothing; its time of day is whatever seed is set.
-class QuietHost : public IBoardHost {
+// A board window that shows nothing and an owner that hears nothing; its time
+// of day is whatever seed is set.
+class QuietHost : public IBoardHost, public IGameEventSink {
 public:
+    std::intptr_t OnGameEvent(int, std::intptr_t) override { return 0; }
     void Invalidate() override {}
     void InvalidateRect(const BoardRect&) override {}
     void UpdateWindow() override {}
@@ -37,6 +41,33 @@ void MeasurePlacement() {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("random fleets placed per second: %.0f (%d fleets in %.3f s)\n",
                 PLACEMENT_FLEETS / elapsed.count(), PLACEMENT_FLEETS, elapsed.count());
+}
+
+// The fill after byHand ships placed by hand in a row along the top.
+double FillsPerSecond(int byHand) {
+    QuietHost host;
+    CBoard board(&host);
+    board.SetMode(MODE_OWN_BOARD);
+    board.SetOwner(&host);
+    const int anchors[][2] = {{0, 0}, {5, 0}, {0, 2}, {4, 2}, {0, 4}, {3, 4}};
+    const auto start = std::chrono::steady_clock::now();
+    for (int fill = 0; fill < FILLS; ++fill) {
+        board.Command(CMD_START_PLACING);
+        for (int ship = 0; ship < byHand; ++ship) {
+            board.OnMouseMove(anchors[ship][0] * CELL_PIXELS, anchors[ship][1] * CELL_PIXELS);
+            board.OnLeftButton(0, 0);
+        }
+        host.seed = static_cast<unsigned>(fill);
+        board.FillFleetAtRandom();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return FILLS / elapsed.count();
+}
+
+void MeasureFill() {
+    std::printf("own fleets filled at random per second: %.0f from none placed, %.0f around six "
+                "placed by hand (%d fills each)\n",
+                FillsPerSecond(0), FillsPerSecond(6), FILLS);
 }
 
 void MeasureComputer() {
@@ -67,6 +98,7 @@ void MeasureComputer() {
 
 int main() {
     MeasurePlacement();
+    MeasureFill();
     MeasureComputer();
     return 0;
 }

@@ -2,14 +2,9 @@
 # Start-up time and resident memory of the real game under Xvfb: the time
 # from starting the binary until its window is mapped, and its resident set
 # once it has settled, as medians over a number of runs.
-# Usage: bench/startup.sh [KELVORA_BINARY] [RUNS] [QT_SCALE_FACTOR]
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-kelvora=$(realpath "${1:-$root/build/default/game/kelvora}")
+# Usage: bench/startup.sh [KELVORA_BINARY] [RUNS], at KELVORA_SCALE if set.
 runs=${2:-15}
-scale=${3:-1}
-source "$root/tools/xvfb.sh"
-start_xvfb 1280x1024
+source "$(dirname "$0")/../tools/xgame.sh" "" "${1:-}"
 cd "$work"
 median() { sort -n | awk '{a[NR]=$1}END{print a[int((NR+1)/2)]}'; }
 times=()

@@ -53,6 +53,11 @@ int CBoard::Command(int code, int arg) {
     }
 }
 
+void CBoard::ShowSurvivors() {
+    m_survivorsShown = true;
+    Repaint();
+}
+
 int CBoard::Accuracy() const {
     if (m_shots == 0) {
         return 0;
@@ -84,6 +89,7 @@ void CBoard::Reset() {
     m_cursorX = -1;
     m_cursorY = -1;
     m_outlineVisible = false;
+    m_survivorsShown = false;
     ClearCells();
     m_placedCount = 0;
     m_hits = 0;

@@ -38,6 +38,9 @@ public:
     virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
     virtual void UpdateWindow() = 0;                     // paint what is invalid, now
     virtual unsigned TimeOfDaySeed() = 0;                // hour + minute + second, local time
+    // A seed that differs from one call to the next, for the player's own
+    // random fleet.
+    virtual unsigned FreshSeed() { return TimeOfDaySeed(); }
 
 protected:
     ~IBoardHost() = default;
@@ -72,6 +75,18 @@ public:
     BoardRect GetOutlineRect() const;
     // The own board while its fleet is still being placed by hand.
     bool IsPlacingByHand() const;
+    // The outline's ship could be placed where it is now.
+    bool OutlineFits() const;
+    // Keyboard placement: the outline one cell on, as the mouse entering that
+    // cell would move it; the first step shows it in the top-left corner.
+    void MoveOutlineBy(int stepCol, int stepRow);
+    // The ships not yet placed by hand go where chance puts them, by the rule
+    // of one ship; false when no hand placement is running.
+    bool FillFleetAtRandom();
+
+    // After a loss to the computer: its ships that were never sunk are
+    // shown, until the next command that resets the board.
+    void ShowSurvivors();
 
     // Shot resolution (also used by tests): the answer code 125, 126 or 127.
     int ResolveShot(int col, int row);
@@ -94,6 +109,7 @@ public:
     std::int32_t m_cursorY = -1;
     std::int16_t m_cells[BOARD_SIZE][BOARD_SIZE];
     std::int16_t m_placedCount = 0;
+    bool m_survivorsShown = false;
 
 private:
     struct ComputerShotResult {
@@ -119,6 +135,8 @@ private:
     bool IsAllWater(const CellSpan& span) const;
     bool FitsAnywhere(int length) const;
     bool PlaceRandomShips();
+    void PlaceOneAtRandom(int length);
+    bool PlaceShipsAfter(int placed);
     void PlaceByHand();
     void RedrawOutline(int x, int y, int direction);
 

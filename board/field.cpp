@@ -1,5 +1,8 @@
 #include "board/field.h"
 
+#include "board/fieldaccessible.h"
+
+#include <QDateTime>
 #include <QTime>
 
 #include <algorithm>
@@ -9,6 +12,8 @@ namespace {
 const QColor GRID_COLOUR(0, 0, 0);
 const QColor MISS_COLOUR(255, 0, 0);
 const QColor SUNK_BORDER_COLOUR(22, 60, 84);
+const QColor AIM_FRAME_COLOUR(255, 230, 0);
+constexpr int AIM_FRAME_PIXELS = 2; // the frame's line width
 
 constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
 constexpr const char* ROW_LABELS = "abcdefghik";
@@ -21,6 +26,19 @@ QRect CellRect(int col, int row) {
     return QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
 }
 
+QString AccessibleNameOf(int mode) {
+    switch (mode) {
+    case MODE_OWN_BOARD:
+        return QStringLiteral("ваше поле");
+    case MODE_ENEMY_BOARD:
+        return QStringLiteral("поле противника");
+    case MODE_ROW_LABELS:
+        return QStringLiteral("строки a b c d e f g h i k");
+    default:
+        return QStringLiteral("столбцы 1 2 3 4 5 6 7 8 9 10");
+    }
+}
+
 } // namespace
 
 CField::CField(platform::Window* parent, const QRect& rect, int mode)
@@ -28,6 +46,39 @@ CField::CField(platform::Window* parent, const QRect& rect, int mode)
     SetMode(mode);
     // The strips let the mouse through to the main window beneath them.
     setAttribute(Qt::WA_TransparentForMouseEvents, !IsPlayingBoard());
+    // Tab reaches the playing boards; a click gives them no focus, as before.
+    setFocusPolicy(IsPlayingBoard() ? Qt::TabFocus : Qt::NoFocus);
+    setAccessibleName(AccessibleNameOf(mode));
+}
+
+QAccessibleInterface* CField::CreateAccessible() {
+    if (IsPlayingBoard()) {
+        return new FieldAccessible(this);
+    }
+    return new platform::WindowAccessible(this, QAccessible::StaticText);
+}
+
+CellPos CField::FocusCell() const {
+    if (m_mode == MODE_ENEMY_BOARD) {
+        return m_aimFrame;
+    }
+    if (m_cursorX < 0) {
+        return {0, 0};
+    }
+    return {m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS};
+}
+
+// A screen reader that follows the board hears the cell the keys now act on.
+void CField::AnnounceFocusCell() {
+    if (!QAccessible::isActive() || !hasFocus()) {
+        return;
+    }
+    auto* board = dynamic_cast<FieldAccessible*>(QAccessible::queryAccessibleInterface(this));
+    const CellPos cell = FocusCell();
+    if (board != nullptr) {
+        QAccessibleEvent event(board->Cell(cell.col, cell.row), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CField::Attach(IGameEventSink* owner) {
@@ -36,7 +87,7 @@ void CField::Attach(IGameEventSink* owner) {
     owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
 }
 
-void CField::DrawShip(const QRect& rect, platform::Surface& dc) const {
+void CField::DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look) const {
     const int w = rect.width();
     const int h = rect.height();
     const int upright = h / CELL_PIXELS >= w / CELL_PIXELS ? 1 : 0;
@@ -47,8 +98,8 @@ void CField::DrawShip(const QRect& rect, platform::Surface& dc) const {
     if (index < 0 || index >= CBoardArt::SHIP_PICTURES) {
         return;
     }
-    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1, m_art.Ship(index, dc.ArtScale()), 0,
-              0);
+    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1,
+              m_art.Ship(index, look, dc.ArtScale()), 0, 0);
 }
 
 void CField::DrawHitMark(const QRect& cell, platform::Surface& dc) const {
@@ -62,12 +113,19 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
                       *m_backBuffer, paintRect.x(), paintRect.y());
         }
         DrawGrid(dc, paintRect);
-        DrawShips(dc);
+        DrawShips(dc, ShipLook::Placed);
+        if (m_survivorsShown) {
+            DrawShips(dc, ShipLook::Survivor);
+        }
     }
     if (m_outlineVisible && IsPlacingByHand()) {
-        DrawShip(ToQRect(GetOutlineRect()), dc);
+        DrawShip(ToQRect(GetOutlineRect()), dc,
+                 OutlineFits() ? ShipLook::Placed : ShipLook::Refused);
     }
     DrawMarks(dc);
+    if (ShowsAimFrame()) {
+        DrawAimFrame(dc);
+    }
     if (m_mode == MODE_COLUMN_LABELS) {
         DrawColumnLabels(dc);
     } else if (m_mode == MODE_ROW_LABELS) {
@@ -99,12 +157,16 @@ void CField::DrawGrid(platform::Surface& dc, const QRect& paintRect) const {
     }
 }
 
-// The enemy's intact and wounded decks stay hidden; only its sunk ships show.
-bool CField::IsShownDeck(int col, int row) const {
+// The enemy's intact and wounded decks stay hidden; only its sunk ships show,
+// and its survivors once they are shown.
+bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
     const std::int16_t cell = m_cells[row][col];
+    if (look == ShipLook::Survivor) {
+        return cell == CELL_DECK || cell == CELL_HIT;
+    }
     if (m_mode == MODE_ENEMY_BOARD) {
         return cell == CELL_SUNK;
     }
@@ -112,9 +174,9 @@ bool CField::IsShownDeck(int col, int row) const {
 }
 
 // The shown decks in a row from (col, row) on, one step at a time.
-int CField::ShownRun(int col, int row, int stepCol, int stepRow) const {
+int CField::ShownRun(int col, int row, int stepCol, int stepRow, ShipLook look) const {
     int length = 1;
-    while (IsShownDeck(col + length * stepCol, row + length * stepRow)) {
+    while (IsShownDeck(col + length * stepCol, row + length * stepRow, look)) {
         ++length;
     }
     return length;
@@ -122,27 +184,29 @@ int CField::ShownRun(int col, int row, int stepCol, int stepRow) const {
 
 // Finds each ship at its top or left deck by scanning rows from the top, each
 // from the left.
-void CField::DrawShips(platform::Surface& dc) const {
+void CField::DrawShips(platform::Surface& dc, ShipLook look) const {
+    const auto shown = [this, look](int col, int row) {
+        return IsShownDeck(col, row, look);
+    };
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
-            if (!IsShownDeck(col, row)) {
+            if (!shown(col, row)) {
                 continue;
             }
-            if (IsShownDeck(col + 1, row)) {
-                const int length = ShownRun(col, row, 1, 0);
+            if (shown(col + 1, row)) {
+                const int length = ShownRun(col, row, 1, 0, look);
                 DrawShip(
                     QRect(col * CELL_PIXELS, row * CELL_PIXELS, length * CELL_PIXELS, CELL_PIXELS),
-                    dc);
+                    dc, look);
                 // The cell after the ship is water: ships never touch.
                 col += length;
-            } else if (IsShownDeck(col, row + 1) && !IsShownDeck(col, row - 1)) {
-                const int length = ShownRun(col, row, 0, 1);
+            } else if (shown(col, row + 1) && !shown(col, row - 1)) {
+                const int length = ShownRun(col, row, 0, 1, look);
                 DrawShip(
                     QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, length * CELL_PIXELS),
-                    dc);
-            } else if (!IsShownDeck(col - 1, row) && !IsShownDeck(col, row - 1) &&
-                       !IsShownDeck(col, row + 1)) {
-                DrawShip(CellRect(col, row), dc);
+                    dc, look);
+            } else if (!shown(col - 1, row) && !shown(col, row - 1) && !shown(col, row + 1)) {
+                DrawShip(CellRect(col, row), dc, look);
             }
         }
     }
@@ -192,7 +256,41 @@ void CField::DrawRowLabels(platform::Surface& dc) const {
     }
 }
 
+bool CField::ShowsAimFrame() const {
+    return m_mode == MODE_ENEMY_BOARD && hasFocus();
+}
+
+// A frame of two-pixel lines just inside the cell's grid lines.
+void CField::DrawAimFrame(platform::Surface& dc) const {
+    const QRect cell = CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0);
+    const int w = cell.width();
+    const int h = cell.height();
+    const int t = AIM_FRAME_PIXELS;
+    dc.FillSolidRect(QRect(cell.left(), cell.top(), w, t), AIM_FRAME_COLOUR);
+    dc.FillSolidRect(QRect(cell.left(), cell.bottom() - t + 1, w, t), AIM_FRAME_COLOUR);
+    dc.FillSolidRect(QRect(cell.left(), cell.top(), t, h), AIM_FRAME_COLOUR);
+    dc.FillSolidRect(QRect(cell.right() - t + 1, cell.top(), t, h), AIM_FRAME_COLOUR);
+}
+
+void CField::MoveAimFrame(CellPos cell) {
+    if (!IsOnBoard(cell.col, cell.row) || cell == m_aimFrame) {
+        return;
+    }
+    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    m_aimFrame = cell;
+    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+}
+
+void CField::PressCell(int col, int row) {
+    const QPoint centre = CellRect(col, row).center();
+    OnMouseMove(centre);
+    OnLButtonDown(centre);
+}
+
 void CField::OnMouseMove(QPoint point) {
+    if (m_mode == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
+        MoveAimFrame({point.x() / CELL_PIXELS, point.y() / CELL_PIXELS});
+    }
     CBoard::OnMouseMove(point.x(), point.y());
 }
 
@@ -202,6 +300,92 @@ void CField::OnLButtonDown(QPoint point) {
 
 void CField::OnRButtonDown(QPoint) {
     CBoard::OnRightButton();
+}
+
+void CField::OnRButtonDblClk(QPoint) {
+    FillFleetAtRandom();
+}
+
+// Keys with Ctrl or Alt are the main window's.
+bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        return false;
+    }
+    const bool handled =
+        m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key) : IsPlacingByHand() && OnPlacingKey(key);
+    if (handled) {
+        AnnounceFocusCell();
+    }
+    return handled;
+}
+
+bool CField::OnPlacingKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        MoveOutlineBy(-1, 0);
+        return true;
+    case Qt::Key_Right:
+        MoveOutlineBy(1, 0);
+        return true;
+    case Qt::Key_Up:
+        MoveOutlineBy(0, -1);
+        return true;
+    case Qt::Key_Down:
+        MoveOutlineBy(0, 1);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_R:
+        CBoard::OnRightButton();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CBoard::OnLeftButton(m_cursorX, m_cursorY);
+        return true;
+    case Qt::Key_A:
+        return FillFleetAtRandom();
+    default:
+        return false;
+    }
+}
+
+bool CField::OnAimingKey(int key) {
+    const CellPos at = m_aimFrame;
+    switch (key) {
+    case Qt::Key_Left:
+        MoveAimFrame({at.col - 1, at.row});
+        return true;
+    case Qt::Key_Right:
+        MoveAimFrame({at.col + 1, at.row});
+        return true;
+    case Qt::Key_Up:
+        MoveAimFrame({at.col, at.row - 1});
+        return true;
+    case Qt::Key_Down:
+        MoveAimFrame({at.col, at.row + 1});
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_state != BOARD_AIMING) {
+            return false;
+        }
+        PressCell(at.col, at.row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A keyboard player sees the outline at once; the frame shows only with the focus.
+void CField::OnSetFocus() {
+    if (IsPlacingByHand() && m_cursorX == -1) {
+        MoveOutlineBy(0, 0);
+    }
+    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+}
+
+void CField::OnKillFocus() {
+    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
 }
 
 const QCursor* CField::OnSetCursor() {
@@ -219,6 +403,10 @@ void CField::InvalidateRect(const BoardRect& r) {
 
 void CField::UpdateWindow() {
     platform::Window::UpdateWindow();
+}
+
+unsigned CField::FreshSeed() {
+    return static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
 }
 
 unsigned CField::TimeOfDaySeed() {

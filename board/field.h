@@ -6,8 +6,16 @@
 //
 // Every paint draws, in this order: the background and the grid (playing
 // boards), the ship pictures, the placement outline (own board), the marks of
-// misses, hits and sunk ships, and the labels (strips). The own board shows
-// its whole fleet; the enemy board shows only its sunk ships.
+// misses, hits and sunk ships, the aiming frame (enemy board with the keyboard
+// focus), and the labels (strips). The own board shows its whole fleet; the
+// enemy board shows only its sunk ships, and after a loss to the computer its
+// survivors in a faded look. An outline that cannot be placed where it is
+// shows tinted red.
+//
+// The playing boards take the keyboard focus by Tab. The own board places by
+// keys: the arrows move the outline, Space or R turns it, Enter places it, A
+// (or a double right-click) fills the rest of the fleet at random. The enemy
+// board aims by keys: the arrows move the frame, Enter or Space fires.
 #pragma once
 
 #include "board/board.h"
@@ -30,18 +38,33 @@ public:
     // background (GE_FILL_BACKGROUND with the background surface).
     void Attach(IGameEventSink* owner);
 
+    using ShipLook = CBoardArt::ShipLook;
     // A ship picture copied one pixel in from the top-left of rect, so that
     // the grid lines on the top and left of its cells stay visible. Upright
     // when rect is at least as many cells high as wide.
-    void DrawShip(const QRect& rect, platform::Surface& dc) const;
+    void DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look = ShipLook::Placed) const;
     // The hit burst over whatever the cell already shows.
     void DrawHitMark(const QRect& cell, platform::Surface& dc) const;
+
+    // The enemy board's aiming frame: the cell that Enter or Space fires at.
+    CellPos AimFrame() const { return m_aimFrame; }
+    // The cell that keys act on: the aiming frame's, or the outline's anchor.
+    CellPos FocusCell() const;
+    // A cell pressed as the mouse would press it: moved onto, then clicked.
+    void PressCell(int col, int row);
+
+    // A table of cells for a playing board, a named text for a strip.
+    QAccessibleInterface* CreateAccessible() override;
 
 protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
     void OnRButtonDown(QPoint point) override;
+    void OnRButtonDblClk(QPoint point) override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
     const QCursor* OnSetCursor() override;
 
 private:
@@ -49,12 +72,20 @@ private:
     void InvalidateRect(const BoardRect& r) override;
     void UpdateWindow() override;
     unsigned TimeOfDaySeed() override;
+    unsigned FreshSeed() override;
+
+    bool OnPlacingKey(int key);
+    bool OnAimingKey(int key);
+    void MoveAimFrame(CellPos cell);
+    bool ShowsAimFrame() const;
+    void DrawAimFrame(platform::Surface& dc) const;
+    void AnnounceFocusCell();
 
     bool IsPlayingBoard() const;
     void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;
-    void DrawShips(platform::Surface& dc) const;
-    bool IsShownDeck(int col, int row) const;
-    int ShownRun(int col, int row, int stepCol, int stepRow) const;
+    void DrawShips(platform::Surface& dc, ShipLook look) const;
+    bool IsShownDeck(int col, int row, ShipLook look) const;
+    int ShownRun(int col, int row, int stepCol, int stepRow, ShipLook look) const;
     void DrawMarks(platform::Surface& dc) const;
     void DrawColumnLabels(platform::Surface& dc) const;
     void DrawRowLabels(platform::Surface& dc) const;
@@ -62,4 +93,5 @@ private:
     std::unique_ptr<platform::Surface> m_backBuffer;
     // The ship pictures, the burst and the aiming cursor, by scale.
     mutable CBoardArt m_art;
+    CellPos m_aimFrame{0, 0};
 };

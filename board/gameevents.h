@@ -1,5 +1,6 @@
-// The owner notifications (WM_GAMEEVENT codes) and the interface through which
-// boards, buttons, dialogs and the network layer report to the main window.
+// The owner notifications (WM_GAMEEVENT codes), the menu commands that travel
+// with GE_MENU, and the interface through which boards, buttons, dialogs and
+// the network layer report to the main window.
 // Every notification is synchronous: the sender waits until it was handled, so
 // pointers to the sender's locals stay valid.
 #pragma once
@@ -23,6 +24,14 @@ constexpr int GE_MENU = 13345;
 constexpr int GE_MOVE = 13347;
 constexpr int GE_NEW_NETWORK_GAME = 13348;
 constexpr int GE_ADD_CHAMPION = 13350;
+// The own board's hand placement placed ships: the next ship has changed.
+constexpr int GE_FLEET_CHANGED = 13351;
+
+// Menu commands, the argument of GE_MENU.
+constexpr int MENU_SHIPS = 19000;
+constexpr int MENU_SINGLE = 19001;
+constexpr int MENU_NETWORK = 19002;
+constexpr int MENU_HELP = 19003;
 
 // The receiver of WM_GAMEEVENT. arg is 0, a code, or a pointer to a record
 // (MoveRecord, SendBuffer, a drawing surface, a name) on the sender's stack.

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int RANDOM_DIRECTIONS = 4;
+// Random fills around the ships placed by hand before the whole fleet starts anew.
+constexpr int FILLS_AROUND_HAND_SHIPS = 100;
 
 // The cells of a ship, or nothing when it would leave the board.
 std::optional<CellSpan> ShipSpan(int col, int row, int length, int direction) {
@@ -124,17 +126,60 @@ bool CBoard::PlaceRandomShips() {
             if (!FitsAnywhere(length)) {
                 return false;
             }
-            for (;;) {
-                const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
-                const int direction = DIR_RIGHT + RandomBelow(RANDOM_DIRECTIONS);
-                if (TryPlaceShip((r / BOARD_SIZE) * CELL_PIXELS, (r % BOARD_SIZE) * CELL_PIXELS,
-                                 length, direction)) {
-                    break;
-                }
-            }
+            PlaceOneAtRandom(length);
         }
         --m_placedCount;
     }
+    return true;
+}
+
+// Draws anchors and directions until the ship stands; it must fit somewhere.
+void CBoard::PlaceOneAtRandom(int length) {
+    for (;;) {
+        const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
+        const int direction = DIR_RIGHT + RandomBelow(RANDOM_DIRECTIONS);
+        if (TryPlaceShip((r / BOARD_SIZE) * CELL_PIXELS, (r % BOARD_SIZE) * CELL_PIXELS, length,
+                         direction)) {
+            return;
+        }
+    }
+}
+
+// The ships of the hand placement order from the placed-th on, longest first;
+// false when the next one fits nowhere.
+bool CBoard::PlaceShipsAfter(int placed) {
+    for (; placed < FLEET_SHIPS; ++placed) {
+        const int length = LengthAfter(placed);
+        if (!FitsAnywhere(length)) {
+            return false;
+        }
+        PlaceOneAtRandom(length);
+    }
+    return true;
+}
+
+bool CBoard::FillFleetAtRandom() {
+    if (!IsPlacingByHand()) {
+        return false;
+    }
+    SeedRandom(m_host != nullptr ? m_host->FreshSeed() : 0);
+    std::int16_t byHand[BOARD_SIZE][BOARD_SIZE];
+    std::copy(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, &byHand[0][0]);
+    int placed = m_placedCount;
+    for (int fill = 1; !PlaceShipsAfter(placed); ++fill) {
+        // The ships placed by hand can leave the others no room at all; then
+        // only a fresh start of the whole fleet ends the draws.
+        if (fill == FILLS_AROUND_HAND_SHIPS) {
+            placed = 0;
+            std::fill(&byHand[0][0], &byHand[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+        }
+        std::copy(&byHand[0][0], &byHand[0][0] + BOARD_SIZE * BOARD_SIZE, &m_cells[0][0]);
+    }
+    m_placedCount = FLEET_SHIPS;
+    m_shipLength = 0;
+    m_outlineVisible = false;
+    Repaint();
+    Notify(GE_FLEET_CHANGED);
     return true;
 }
 
@@ -165,6 +210,23 @@ bool CBoard::FitsAnywhere(int length) const {
 
 bool CBoard::IsPlacingByHand() const {
     return m_mode == MODE_OWN_BOARD && m_state == BOARD_PLACING && m_shipLength > 0;
+}
+
+bool CBoard::OutlineFits() const {
+    if (m_cursorX < 0 || m_cursorY < 0) {
+        return false;
+    }
+    const std::optional<CellSpan> ship =
+        ShipSpan(m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS, m_shipLength, m_direction);
+    return ship && IsAllWater(*ship);
+}
+
+void CBoard::MoveOutlineBy(int stepCol, int stepRow) {
+    if (m_cursorX == -1) {
+        OnMouseMove(0, 0);
+        return;
+    }
+    OnMouseMove(m_cursorX + stepCol * CELL_PIXELS, m_cursorY + stepRow * CELL_PIXELS);
 }
 
 void CBoard::OnMouseMove(int x, int y) {
@@ -214,6 +276,11 @@ void CBoard::PlaceByHand() {
     if (!m_outlineVisible || m_owner == nullptr || !PlaceAtOutline()) {
         return;
     }
+    // The outline now lies on the new ship: the next, shorter one shows as
+    // refused there, and a complete fleet shows none.
+    const BoardRect placed = GetOutlineRect();
     ++m_placedCount;
     m_shipLength = LengthAfter(m_placedCount);
+    RepaintRect(placed);
+    Notify(GE_FLEET_CHANGED);
 }

@@ -12,6 +12,12 @@ constexpr int KIND_SINGLE = 3;
 
 const QString PLACE_SHIPS_FIRST = QStringLiteral("Расставьте сначала свои корабли");
 
+// Where the placing text and the turning hint stand in the bottom strip.
+constexpr int PLACING_TEXT_LEFT = 340;
+constexpr int TURN_HINT_LEFT = 105;
+constexpr int TURN_HINT_WIDTH = 150;
+const QString TURN_HINT = QStringLiteral("правая — поворот");
+
 } // namespace
 
 std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
@@ -31,6 +37,9 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
         break;
     case GE_STATUS_CHANGED:
         RepaintRect(340, 307, 430, 325);
+        break;
+    case GE_FLEET_CHANGED:
+        UpdateStatus();
         break;
     case GE_YOUR_TURN:
         m_myTurn = true;
@@ -198,11 +207,17 @@ void CKelvoraDlg::OnGameWon() {
     }
 }
 
+// After a loss to the computer its ships that were never sunk are shown; a
+// network opponent's fleet stays its own.
 void CKelvoraDlg::OnGameLost() {
     m_enemyBoard->Command(CMD_STOP);
     const int rating = m_enemyBoard->Accuracy();
+    const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
+    if (againstComputer) {
+        m_enemyBoard->ShowSurvivors();
+    }
     m_gameMode = GAME_OVER;
     UpdateStatus();
 }
@@ -230,6 +245,32 @@ QString CKelvoraDlg::StatusText() const {
     return QString();
 }
 
+QString CKelvoraDlg::PlacingText() const {
+    if (m_gameMode != GAME_PLACING || m_ownBoard->m_state != BOARD_PLACING) {
+        return QString();
+    }
+    if (m_ownBoard->m_shipLength == 0) {
+        return QStringLiteral("Флот готов");
+    }
+    return QStringLiteral("%1-палубный, ещё %2")
+        .arg(m_ownBoard->m_shipLength)
+        .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
+}
+
+QString CKelvoraDlg::StatusStripText() const {
+    if (IsWaitingForOpponent()) {
+        return QStringLiteral("Ожидание соерника");
+    }
+    if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
+        return StatusText();
+    }
+    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TURN_HINT : PlacingText();
+}
+
+bool CKelvoraDlg::ShowsTurnHint() const {
+    return m_gameMode == GAME_PLACING && m_ownBoard->IsPlacingByHand();
+}
+
 bool CKelvoraDlg::IsWaitingForOpponent() const {
     return m_gameMode == GAME_OVER && m_network.HasListeningSocket() && !m_network.HasGameSocket();
 }
@@ -237,11 +278,24 @@ bool CKelvoraDlg::IsWaitingForOpponent() const {
 void CKelvoraDlg::UpdateStatus() {
     platform::WindowDC dc = GetDC();
     dc.BitBlt(380, 307, 100, 20, *m_backBuffer, 380, 307);
+    dc.BitBlt(PLACING_TEXT_LEFT, 307, 380 - PLACING_TEXT_LEFT, 20, *m_backBuffer, PLACING_TEXT_LEFT,
+              307);
+    dc.BitBlt(TURN_HINT_LEFT, 307, TURN_HINT_WIDTH, 20, *m_backBuffer, TURN_HINT_LEFT, 307);
     dc.SetBkMode(platform::BkMode::Transparent);
     if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
         dc.TextOut(380, 307, StatusText());
     }
     if (IsWaitingForOpponent()) {
         dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
+    }
+    DrawPlacingText(dc);
+    UpdateAccessibleTexts();
+}
+
+// The next ship in the status strip, how to turn it under the own board.
+void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
+    dc.TextOut(PLACING_TEXT_LEFT, 307, PlacingText());
+    if (ShowsTurnHint()) {
+        dc.TextOut(TURN_HINT_LEFT, 307, TURN_HINT);
     }
 }

@@ -1,15 +1,14 @@
-// Game modes of the controller and the menu commands of the picture buttons.
+// Game modes of the controller and the areas and contents of the main window.
+// The menu commands of the picture buttons travel with GE_MENU and live
+// beside it.
 #pragma once
+
+#include "board/gameevents.h"
 
 constexpr int GAME_PLACING = 1003;
 constexpr int GAME_VS_COMPUTER = 1004;
 constexpr int GAME_OVER = 1005;
 constexpr int GAME_NETWORK = 1006;
-
-constexpr int MENU_SHIPS = 19000;
-constexpr int MENU_SINGLE = 19001;
-constexpr int MENU_NETWORK = 19002;
-constexpr int MENU_HELP = 19003;
 
 // Areas of the main window's client area for a press on its background.
 constexpr int HIT_CLOSE = 19004;

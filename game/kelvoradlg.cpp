@@ -56,6 +56,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->SetOwner(this);
+    SetTabOrder();
+    CreateAccessibleSpots();
     ShowWindow(true);
     setFocus();
     return true;
@@ -86,6 +88,8 @@ void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
+    m_movesBox->setAccessibleName(PanelHeading(PANEL_MOVES));
+    m_champions->setAccessibleName(PanelHeading(PANEL_CHAMPIONS));
 }
 
 // The back buffer holds the window's background and fixed drawings; it is

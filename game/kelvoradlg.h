@@ -4,7 +4,9 @@
 // and the side panel, painted from an off-screen back buffer and dragged by
 // its background. As the controller it holds the game mode and the turn flag,
 // starts games from the menu commands and handles every WM_GAMEEVENT that
-// boards, buttons, dialogs and the network layer send it.
+// boards, buttons, dialogs and the network layer send it. As a desktop window
+// it takes the keys of the whole game (F1, Ctrl+N, Ctrl+Q, Alt+F4, F10,
+// Ctrl+M, A) and leads Tab over the menu buttons and the boards.
 #pragma once
 
 #include "board/field.h"
@@ -14,6 +16,7 @@
 #include "net/network.h"
 #include "net/networkdlg.h"
 #include "net/networkowner.h"
+#include "platform/accessible.h"
 #include "platform/lockedfile.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -47,6 +50,11 @@ public:
     void UpdateStatus();
     // The turn text of the status strip: "Ваш ход", "Ход компа", "Ход cоперника" or empty.
     QString StatusText() const;
+    // While the fleet is placed by hand: the next ship and how many remain,
+    // or that the fleet is complete; empty otherwise.
+    QString PlacingText() const;
+    // Everything the status strip says now, for a screen reader.
+    QString StatusStripText() const;
     // Serving and not yet joined: the strip reads "Ожидание соерника".
     bool IsWaitingForOpponent() const;
     int HitTest(int x, int y) const;
@@ -82,6 +90,14 @@ public:
     std::unique_ptr<CAboutDlg> m_aboutDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
+    // Stand-ins for a screen reader over what the window only draws: the two
+    // counters, the status strip, and the close, minimise, panel and panel
+    // switch keys.
+    std::unique_ptr<platform::AccessibleSpot> m_ownKillsSpot;
+    std::unique_ptr<platform::AccessibleSpot> m_enemyKillsSpot;
+    std::unique_ptr<platform::AccessibleSpot> m_statusSpot;
+    std::array<std::unique_ptr<platform::AccessibleSpot>, 4> m_captionSpots;
+
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
     platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
@@ -111,6 +127,9 @@ protected:
     // panel has drawn into it so far, and the boards take their background
     // from it again.
     void OnScaleChanged() override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateBoards();
@@ -118,6 +137,11 @@ private:
     void CreatePanelLists();
     void BuildBackBuffer();
     void DrawCaptionButtons();
+    void SetTabOrder();
+    QString CaptionToolTip(int hit) const;
+    void CreateAccessibleSpots();
+    void LayoutCaptionSpots();
+    void UpdateAccessibleTexts();
 
     // The side panel.
     void TogglePanel();
@@ -138,6 +162,9 @@ private:
     void OnGameWon();
     void OnGameLost();
     void UnlightButton(int kind);
+    void DrawPlacingText(platform::Surface& dc);
+    // A ship remains to be placed by hand: the strip says how to turn it.
+    bool ShowsTurnHint() const;
     void RepaintRect(int left, int top, int right, int bottom);
 
     // The data file.

@@ -1,10 +1,12 @@
 #include "platform/window.h"
 
+#include "platform/accessible.h"
 #include "platform/resources.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,8 +37,12 @@ WindowDC::~WindowDC() {
 
 Window::Window(Window* parent, const QRect& rect, bool visible)
     : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
+    InstallAccessibleFactory();
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        // The window keeps the keyboard focus when it comes up; only Tab
+        // moves it to a child.
+        setFocus();
     }
     setMouseTracking(true);
     setGeometry(rect);
@@ -86,6 +92,10 @@ QColor Window::EraseColor() const {
     // A child is erased to transparent so that its parent shows through
     // wherever it draws nothing.
     return isWindow() ? QColor(TOP_LEVEL_ERASE) : QColor(Qt::transparent);
+}
+
+QAccessibleInterface* Window::CreateAccessible() {
+    return new WindowAccessible(this, isWindow() ? QAccessible::Window : QAccessible::Client);
 }
 
 void Window::Invalidate() {
@@ -284,6 +294,20 @@ void Window::mouseReleaseEvent(QMouseEvent* event) {
 void Window::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(event->position().toPoint());
     RefreshCursor();
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonDblClk(event->position().toPoint());
+    } else {
+        mousePressEvent(event);
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (!OnKeyDown(event->key(), event->modifiers())) {
+        event->ignore();
+    }
 }
 
 void Window::enterEvent(QEnterEvent*) {

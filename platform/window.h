@@ -5,8 +5,9 @@
 //    and calls OnPaint with a surface clipped to it. UpdateWindow paints now.
 //  - GetDC draws straight onto what the window shows; that shows at once and
 //    stays until the next paint of that area.
-// Mouse and focus input arrive as the virtual On* hooks; a child that lets the
-// mouse through to its parent sets Qt::WA_TransparentForMouseEvents. A child
+// Mouse, key and focus input arrive as the virtual On* hooks; a child that lets
+// the mouse through to its parent sets Qt::WA_TransparentForMouseEvents. A key
+// that a window does not handle goes on to its parent. A child
 // is erased to transparent, so its parent shows where it draws nothing.
 // While a window holds the capture it gets every mouse move, with points
 // outside its client area when the pointer is outside.
@@ -25,6 +26,7 @@
 
 #include <memory>
 
+class QAccessibleInterface;
 class QEventLoop;
 
 namespace platform {
@@ -82,6 +84,10 @@ public:
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
+    // The interface a screen reader sees (see platform/accessible.h): by
+    // default a window or a plain client area with the window's name.
+    virtual QAccessibleInterface* CreateAccessible();
+
     // What the window shows now (tests read its pixels).
     const QImage& ScreenImage() const { return m_screen; }
 
@@ -91,6 +97,12 @@ protected:
     virtual void OnLButtonDown(QPoint) {}
     virtual void OnLButtonUp(QPoint) {}
     virtual void OnRButtonDown(QPoint) {}
+    // The second press of a double click with the right button; by default
+    // a press like the first.
+    virtual void OnRButtonDblClk(QPoint point) { OnRButtonDown(point); }
+    // A key pressed while this window has the keyboard focus; true when the
+    // window acted on it.
+    virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
     // The cursor to show over this window, or null for the parent's.
     virtual const QCursor* OnSetCursor() { return nullptr; }
     virtual void OnSetFocus() {}
@@ -108,6 +120,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

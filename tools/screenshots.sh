@@ -5,39 +5,15 @@
 #   playing.png      a game against the computer in progress
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
-#   end.png, name.png  with KELVORA_WHOLE_GAME set: the end of a whole game
-#                    and, after a win, the name entry
 # Then it closes the game with the close button of its caption strip and
 # checks that "Data.dat" was created (it is written only when a row is added).
+#   end.png, name.png  with KELVORA_WHOLE_GAME set: the end of a whole game
+#                    and, after a win, the name entry
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
-# With KELVORA_SCALE set (2, 1.5, ...) the game runs at that Qt scale factor
-# on a larger screen; the pointer's coordinates below stay the window's own.
-set -euo pipefail
-scale=${KELVORA_SCALE:-1}
-root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(realpath -m "${1:-$root/build/screenshots}")
-kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
-mkdir -p "$out"
-source "$root/tools/xvfb.sh"
-# The first visible window whose name matches the pattern $1, waiting up to
-# $2 tenths of a second for it; nothing when none came up.
-await_window() {
-    local found=""
-    for _ in $(seq "$2"); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-
-start_xvfb "$(awk -v s="$scale" 'BEGIN{printf "%dx%d", 1024*s, 768*s}')"
-
-cd "$work"
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$kelvora" & game=$!
-window=$(await_window '^Kelvora' 100)
-[ -n "$window" ] || fail "the game window did not appear"
-sleep 1
+# With KELVORA_SCALE set (2, 1.5, ...) the game runs at that Qt scale factor;
+# the pointer's coordinates below stay the window's own.
+source "$(dirname "$0")/xgame.sh"
+start_game
 
 # Moves to (x, y) of the game window's client area by way of a neighbouring
 # pixel, so that the window under the pointer hears a move, as it would from
@@ -49,7 +25,6 @@ at() {
     sleep 0.25
 }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
-shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
 
 # A picture button keeps the mouse after its click until the pointer passes
 # over it again and leaves, as a real pointer does.
@@ -108,9 +83,5 @@ click 548 317                                # the switch strip under the list
 shot panel-champions.png
 
 click 632 0                                  # the close button of the caption strip
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on its close button"
-wait "$game" || fail "the game exited with an error"
-game=""
-[ -f Data.dat ] || fail "Data.dat was not created"
+await_game_end "its close button"
 echo "screenshots in $out"

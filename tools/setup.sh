@@ -8,9 +8,10 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
-    xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
+    xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
     iproute2 procps python3
     weston qt6-wayland
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -13,17 +13,10 @@
 # Then it closes the game with its close key.
 # With KELVORA_SCALE=2 weston's output has two device pixels to a pixel.
 # Usage: tools/wayland_screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(realpath -m "${1:-$root/build/screenshots}")
-kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
-scale=${KELVORA_SCALE:-1}
-mkdir -p "$out"
-source "$root/tools/xvfb.sh"
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-
-start_xvfb "$((1240 * scale))x$((900 * scale))"
+screen_size=1240x900 # weston's window of 1200 x 850 and a margin
+source "$(dirname "$0")/xgame.sh"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 weston --backend=x11-backend.so --socket=kelvora --idle-time=0 --no-config \
     --width=1200 --height=850 --scale="$scale" >"$work/weston.log" 2>&1 & compositor=$!
@@ -35,7 +28,8 @@ cd "$work"
 env -u DISPLAY WAYLAND_DISPLAY=kelvora QT_QPA_PLATFORM=wayland "$kelvora" & game=$!
 sleep 3
 
-shot() { import -window root "$out/$1"; }
+# The whole nested desktop as $out/$1.
+desktop_shot() { import -window root "$out/$1"; }
 # The game's window on the nested desktop, as "x y": the top-left corner of
 # the pixels of the window's background colour, which shows on all four of
 # its edges.
@@ -55,7 +49,7 @@ at() {
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.15; }
 own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
-shot wayland-start.png
+desktop_shot wayland-start.png
 
 # A drag by the background below the boards, in small steps and then a jump.
 at 240 325
@@ -68,13 +62,13 @@ read -r nx ny <<<"$(find_window)"
 [ "$nx $ny" != "$ox $oy" ] || fail "the drag did not move the window"
 ox=$nx
 oy=$ny
-shot wayland-dragged.png
+desktop_shot wayland-dragged.png
 
 click 50 44; at 51 45                        # "корабли": placing by hand
 at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
 for cell in "2 0" "4 0" "6 0" "8 0"; do click $(own $cell); done
 at $(own 2 5)
-shot wayland-placing.png
+desktop_shot wayland-placing.png
 for cell in "2 5" "4 5" "6 5" "8 5" "0 8"; do click $(own $cell); done
 click 291 52; at 292 53                      # "один игрок"
 sleep 0.8
@@ -82,10 +76,10 @@ xdotool key Return                           # "Вы первым начнете
 sleep 0.5
 for row in $(seq 0 9); do
     for col in $(seq 0 9); do click $(enemy "$col" "$row"); done
-    if [ "$row" = 4 ]; then at 240 320; shot wayland-playing.png; fi
+    if [ "$row" = 4 ]; then at 240 320; desktop_shot wayland-playing.png; fi
 done
 sleep 0.5
-shot wayland-end.png
+desktop_shot wayland-end.png
 xdotool key Return                           # the end message
 sleep 0.5
 xdotool key Return                           # the name of a champion, after a win
@@ -93,13 +87,10 @@ sleep 0.5
 click 447 10                                 # the minimise key
 at 240 320
 sleep 0.5
-shot wayland-minimise.png
+desktop_shot wayland-minimise.png
 read -r mx my <<<"$(find_window)"
 [ "$mx $my" = "$ox $oy" ] || fail "the window went away on the minimise key"
 
 click 480 2                                  # the close key
-for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end on its close key"
-wait "$game" || fail "the game exited with an error"
-game=""
+await_game_end "its close key"
 echo "screenshots in $out"

@@ -1,6 +1,6 @@
 #include "widgets/butwnd.h"
 
-#include "game/gamemodes.h"
+#include "platform/accessible.h"
 
 #include <array>
 
@@ -10,15 +10,17 @@ struct ButtonKind {
     int normalPicture;
     int litPicture;
     int command;
+    const char* name;
+    const char* tooltip;
 };
 
 // By kind - 1. The commands do not follow the kinds: kind 2 is the network
 // game and kind 3 the game against the computer.
 constexpr std::array<ButtonKind, 4> BUTTON_KINDS = {{
-    {165, 166, MENU_SHIPS},
-    {167, 168, MENU_NETWORK},
-    {170, 169, MENU_SINGLE},
-    {177, 176, MENU_HELP},
+    {165, 166, MENU_SHIPS, "корабли", "Расставить свои корабли заново"},
+    {167, 168, MENU_NETWORK, "сеть", "Игра по локальной сети"},
+    {170, 169, MENU_SINGLE, "один игрок", "Игра с компьютером (Ctrl+N)"},
+    {177, 176, MENU_HELP, "хэлп", "Об игре (F1)"},
 }};
 
 const ButtonKind* FindKind(int kind) {
@@ -30,7 +32,10 @@ const ButtonKind* FindKind(int kind) {
 
 } // namespace
 
-CButWnd::CButWnd(platform::Window* parent, const QRect& rect) : platform::Window(parent, rect) {}
+CButWnd::CButWnd(platform::Window* parent, const QRect& rect) : platform::Window(parent, rect) {
+    // Tab reaches the button; a click gives it no focus, so it lights as before.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void CButWnd::Init(int kind, IGameEventSink* parent) {
     m_kind = kind;
@@ -38,12 +43,25 @@ void CButWnd::Init(int kind, IGameEventSink* parent) {
     if (const ButtonKind* found = FindKind(kind)) {
         m_picNormal.LoadFromResource(found->normalPicture);
         m_picLit.LoadFromResource(found->litPicture);
+        setToolTip(QString::fromUtf8(found->tooltip));
+        setAccessibleName(QString::fromUtf8(found->name));
     }
 }
 
 int CButWnd::CommandOf(int kind) {
     const ButtonKind* found = FindKind(kind);
     return found ? found->command : 0;
+}
+
+QAccessibleInterface* CButWnd::CreateAccessible() {
+    return new platform::WindowAccessible(this, QAccessible::Button, [this] { Press(); });
+}
+
+void CButWnd::Press() {
+    if (m_parent) {
+        m_parent->OnGameEvent(GE_MENU, CommandOf(m_kind));
+    }
+    Invalidate();
 }
 
 void CButWnd::OnPaint(platform::Surface& dc, const QRect&) {
@@ -76,10 +94,7 @@ void CButWnd::OnMouseMove(QPoint point) {
 void CButWnd::OnLButtonDown(QPoint) {
     m_lastX = -1;
     m_lastY = -1;
-    if (m_parent) {
-        m_parent->OnGameEvent(GE_MENU, CommandOf(m_kind));
-    }
-    Invalidate();
+    Press();
 }
 
 void CButWnd::OnSetFocus() {
@@ -90,4 +105,13 @@ void CButWnd::OnSetFocus() {
 void CButWnd::OnKillFocus() {
     m_isLit = 0;
     Invalidate();
+}
+
+bool CButWnd::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!press || (modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    Press();
+    return true;
 }

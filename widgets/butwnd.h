@@ -2,7 +2,9 @@
 // normal picture, or its lit picture while the mouse is over it or it has the
 // focus, and a left-button press sends its menu command to the owner as
 // GE_MENU. While lit by hover it holds the mouse capture, so that the move
-// that leaves it arrives.
+// that leaves it arrives. Tab reaches it; Enter or Space on the focused
+// button sends its command as a click does. A tooltip says what it does; a
+// screen reader finds a push button named by the word on its picture.
 #pragma once
 
 #include "board/gameevents.h"
@@ -18,6 +20,10 @@ public:
     void Init(int kind, IGameEventSink* parent);
     // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1 to 4.
     static int CommandOf(int kind);
+    // Sends the button's command to the owner, as a click does.
+    void Press();
+    // A push button named by its word, with its tooltip as description.
+    QAccessibleInterface* CreateAccessible() override;
 
     IGameEventSink* m_parent = nullptr;
     CPicture m_picLit;
@@ -33,4 +39,5 @@ protected:
     void OnLButtonDown(QPoint point) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
 };

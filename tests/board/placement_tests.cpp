@@ -1,5 +1,6 @@
-// Fleet placement: the rule for one ship, the outline of hand placement, the
-// order of lengths, and the random fleet.
+// Fleet placement: the rule for one ship, the outline of hand placement (by
+// the mouse and by keys), the order of lengths, the random fleet, and the
+// random fill of the player's own fleet.
 #include "recorder.h"
 #include "tests/support/boardtext.h"
 
@@ -353,6 +354,100 @@ TEST(RandomFleet, StartsAgainWhenTheFourDeckerFitsNowhere) {
     CBoard board(&host);
     board.Command(CMD_RANDOM_FLEET);
     EXPECT_EQ(FleetProblem(board), "");
+}
+
+TEST_F(HandPlacement, KeysMoveTheOutlineOneCellAndKeepItOnTheBoard) {
+    board.MoveOutlineBy(1, 0);
+    EXPECT_EQ(board.GetOutlineRect(), (BoardRect{0, 0, 80, 20})) << "first shown top left";
+    struct Step {
+        int col;
+        int row;
+        BoardRect outline;
+    };
+    const Step steps[] = {
+        {1, 0, {20, 0, 100, 20}}, {0, 1, {20, 20, 100, 40}}, {-1, 0, {0, 20, 80, 40}},
+        {-1, 0, {0, 20, 80, 40}}, {0, -1, {0, 0, 80, 20}},   {0, -1, {0, 0, 80, 20}},
+    };
+    for (const Step& step : steps) {
+        board.MoveOutlineBy(step.col, step.row);
+        EXPECT_EQ(board.GetOutlineRect(), step.outline) << step.col << "," << step.row;
+    }
+    for (int press = 0; press < 12; ++press) {
+        board.MoveOutlineBy(1, 0);
+    }
+    EXPECT_EQ(board.m_cursorX, X(6)) << "the four-decker stops at the right edge";
+}
+
+TEST_F(HandPlacement, OutlineFitsOnlyOnOpenWater) {
+    EXPECT_FALSE(board.OutlineFits()) << "never shown";
+    board.OnMouseMove(0, 0);
+    EXPECT_TRUE(board.OutlineFits());
+    board.OnLeftButton(0, 0);
+    EXPECT_FALSE(board.OutlineFits()) << "the three-decker lies on the four-decker";
+    board.OnMouseMove(X(2), X(1));
+    EXPECT_FALSE(board.OutlineFits()) << "in the ring of the four-decker";
+    board.OnMouseMove(X(2), X(2));
+    EXPECT_TRUE(board.OutlineFits());
+}
+
+TEST_F(HandPlacement, EachPlacedShipRepaintsTheOutlineAndTellsTheOwner) {
+    board.OnMouseMove(0, 0);
+    TakeLog();
+    board.OnLeftButton(0, 0);
+    EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "event 13351"}));
+    board.OnLeftButton(0, 0);
+    EXPECT_EQ(TakeLog(), Log{}) << "a refused click";
+}
+
+// The fill keeps what the hand placed and adds the rest by the rule of one
+// ship, whatever the seed and however far the hand got.
+TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
+    const int anchors[][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4}, {8, 4}, {0, 6}, {2, 6}};
+    for (int byHand : {0, 1, 3, 6, 8}) {
+        for (unsigned seed = 0; seed < 150; ++seed) {
+            board.Command(CMD_START_PLACING);
+            for (int ship = 0; ship < byHand; ++ship) {
+                board.OnMouseMove(X(anchors[ship][0]), X(anchors[ship][1]));
+                board.OnLeftButton(0, 0);
+            }
+            const Drawing handShips = BoardRows(board);
+            rig.recorder.seed = seed;
+            TakeLog();
+            ASSERT_TRUE(board.FillFleetAtRandom());
+            EXPECT_EQ(FleetProblem(board), "") << byHand << " by hand, seed " << seed;
+            for (int r = 0; r < BOARD_SIZE; ++r) {
+                for (int c = 0; c < BOARD_SIZE; ++c) {
+                    if (handShips[r][c] == '#') {
+                        EXPECT_EQ(board.Cell(c, r), CELL_DECK) << "a ship placed by hand moved";
+                    }
+                }
+            }
+            EXPECT_EQ(TakeLog(), (Log{"invalidate", "event 13351"}));
+            EXPECT_EQ(board.Command(CMD_IS_PLACED), 1);
+            EXPECT_FALSE(board.m_outlineVisible);
+            EXPECT_FALSE(board.FillFleetAtRandom()) << "nothing left to fill";
+        }
+    }
+    EXPECT_EQ(board.Command(CMD_RESTORE_FLEET), 1) << "a game can start at once";
+}
+
+TEST_F(HandPlacement, FillStartsTheWholeFleetAnewWhenTheHandLeftNoRoom) {
+    // Nine ships in, and not one open cell left for the last one-decker.
+    std::fill(&board.m_cells[0][0], &board.m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_BORDER);
+    board.m_placedCount = 9;
+    board.m_shipLength = 1;
+    ASSERT_TRUE(board.FillFleetAtRandom());
+    EXPECT_EQ(FleetProblem(board), "");
+}
+
+TEST(FillElsewhere, FillsNothingOutsideThePlacingOwnBoard) {
+    const int cases[][2] = {{MODE_OWN_BOARD, BOARD_IDLE}, {MODE_ENEMY_BOARD, BOARD_PLACING}};
+    for (const auto& [mode, state] : cases) {
+        RecordedBoard rig(mode);
+        rig.board.m_state = state;
+        EXPECT_FALSE(rig.board.FillFleetAtRandom());
+        EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,131 @@
+// The main window as a desktop window: the keys of the whole game, the order
+// in which Tab visits the menu buttons and the boards, the tooltips of the
+// caption keys drawn in its background, and the stand-ins that let a screen
+// reader find what the window only draws.
+#include "game/kelvoradlg.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+constexpr int CAPTION_CLOSE = 0;
+constexpr int CAPTION_MINIMIZE = 1;
+constexpr int CAPTION_PANEL = 2;
+constexpr int CAPTION_PANEL_TAB = 3;
+
+} // namespace
+
+void CKelvoraDlg::SetTabOrder() {
+    QWidget* previous = m_buttons[0].get();
+    for (QWidget* next :
+         {static_cast<QWidget*>(m_buttons[1].get()), static_cast<QWidget*>(m_buttons[2].get()),
+          static_cast<QWidget*>(m_buttons[3].get()), static_cast<QWidget*>(m_ownBoard.get()),
+          static_cast<QWidget*>(m_enemyBoard.get())}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+// The keys that a focused button or board leaves reach the window; Enter and
+// Escape still do nothing here.
+bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
+        DestroyWindow();
+    } else if (key == Qt::Key_F1) {
+        OnMenuCommand(MENU_HELP);
+    } else if (ctrl && key == Qt::Key_N) {
+        OnMenuCommand(MENU_SINGLE);
+    } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
+        Minimize();
+    } else if (key == Qt::Key_A && !ctrl && !alt) {
+        return m_ownBoard->FillFleetAtRandom();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+QString CKelvoraDlg::CaptionToolTip(int hit) const {
+    switch (hit) {
+    case HIT_CLOSE:
+        return QStringLiteral("Закрыть игру (Ctrl+Q)");
+    case HIT_MINIMIZE:
+        return QStringLiteral("Свернуть (F10)");
+    case HIT_PANEL_BUTTON:
+        return m_panelOpen ? QStringLiteral("Закрыть панель")
+                           : QStringLiteral("Открыть панель: история игры и чемпионы");
+    case HIT_PANEL_TAB:
+        return QStringLiteral("Переключить: история игры или чемпионы");
+    default:
+        return QString();
+    }
+}
+
+bool CKelvoraDlg::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return platform::Window::event(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = CaptionToolTip(HitTest(help->pos().x(), help->pos().y()));
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+}
+
+void CKelvoraDlg::CreateAccessibleSpots() {
+    using platform::AccessibleSpot;
+    m_ownKillsSpot = std::make_unique<AccessibleSpot>(this, QRect(30, 303, 80, 20),
+                                                      QAccessible::StaticText, QString());
+    m_enemyKillsSpot = std::make_unique<AccessibleSpot>(this, QRect(260, 303, 70, 20),
+                                                        QAccessible::StaticText, QString());
+    m_statusSpot = std::make_unique<AccessibleSpot>(this, QRect(340, 307, 140, 20),
+                                                    QAccessible::StatusBar, QString());
+    const auto key = [this](const char* name, std::function<void()> press) {
+        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button,
+                                                QString::fromUtf8(name), std::move(press));
+    };
+    m_captionSpots[CAPTION_CLOSE] = key("закрыть", [this] { DestroyWindow(); });
+    m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
+    m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
+    m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
+    LayoutCaptionSpots();
+    UpdateAccessibleTexts();
+}
+
+// Each key stands where a press on the background finds it; the panel switch
+// only while the panel is open.
+void CKelvoraDlg::LayoutCaptionSpots() {
+    const int w = width();
+    const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
+                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
+    const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+    for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
+        platform::AccessibleSpot& spot = *m_captionSpots[i];
+        spot.setGeometry(places[i]);
+        spot.setVisible(HitTest(places[i].x(), places[i].y()) == hits[i]);
+        spot.setAccessibleDescription(CaptionToolTip(hits[i]));
+    }
+}
+
+void CKelvoraDlg::resizeEvent(QResizeEvent* event) {
+    platform::Window::resizeEvent(event);
+    if (m_captionSpots[CAPTION_CLOSE]) {
+        LayoutCaptionSpots();
+    }
+}
+
+void CKelvoraDlg::UpdateAccessibleTexts() {
+    if (!m_statusSpot) {
+        return;
+    }
+    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->m_kills));
+    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->m_kills));
+    m_statusSpot->SetName(StatusStripText());
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Plays a whole game against the computer under Xvfb with the keyboard alone,
+# as a player without a mouse would: Tab to "корабли", Enter, the fleet placed
+# with the arrows and Enter, Ctrl+N, Enter for "Вы первым начнете???", Tab to
+# the enemy board, then every cell framed with the arrows and fired at with
+# Enter until the game ends; Ctrl+Q closes the game. The pointer moves only
+# once the game is over, to show a tooltip.
+# A window manager (openbox) gives the focus back after each message box, as
+# on a desktop.
+# Screenshots, as PNG files:
+#   keys-refused.png  the next ship's outline on the ship just placed, refused
+#   keys-placing.png  half of the fleet placed, the placing text in the strip
+#   keys-aiming.png   the aiming frame on the enemy board
+#   keys-end.png      the end of the game with its message box
+#   keys-after.png    after the message: a loss shows the computer's survivors
+#   keys-tooltip.png  then the pointer rests on "один игрок": its tooltip
+# Usage: tools/keyboard_game.sh [OUTPUT_DIR] [KELVORA_BINARY]
+source "$(dirname "$0")/xgame.sh"
+start_window_manager
+start_game
+
+key() { xdotool key --delay 30 "$@"; sleep 0.05; }
+# A message box (titled "Kelvora" alone) that is up now, or nothing.
+box() { xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true; }
+answer() {
+    local up=""
+    up=$(await_window '^Kelvora$' 50)
+    [ -n "$up" ] || fail "no message box came up"
+    key Return; sleep 0.3
+}
+
+# Moves the outline or the frame from (col, row) to ($1, $2) with the arrows.
+col=0 row=0
+step_to() {
+    while [ "$col" -lt "$1" ]; do key Right; col=$((col + 1)); done
+    while [ "$col" -gt "$1" ]; do key Left; col=$((col - 1)); done
+    while [ "$row" -lt "$2" ]; do key Down; row=$((row + 1)); done
+    while [ "$row" -gt "$2" ]; do key Up; row=$((row - 1)); done
+}
+
+key Tab Return                               # "корабли", the first stop of Tab
+key Tab Tab Tab Tab                          # the own board: the outline shows at a1
+placed=0
+for cell in "0 0" "0 2" "5 2" "0 4" "4 4" "8 4" "0 6" "2 6" "4 6" "6 6"; do
+    step_to $cell
+    key Return
+    placed=$((placed + 1))
+    [ "$placed" -eq 1 ] && sleep 0.3 && shot keys-refused.png
+    [ "$placed" -eq 5 ] && sleep 0.3 && shot keys-placing.png
+done
+
+key ctrl+n                                   # one game against the computer
+answer                                       # "Вы первым начнете???": yes
+key Tab                                      # the enemy board
+col=0 row=0
+sleep 0.3
+shot keys-aiming.png
+
+ended=""
+for r in $(seq 0 9); do
+    for c in $(seq 0 9); do
+        [ $((r % 2)) -eq 1 ] && c=$((9 - c))     # a snake over the rows
+        step_to "$c" "$r"
+        key Return
+        if [ -n "$(box)" ]; then ended=yes; break 2; fi
+    done
+done
+[ -n "$ended" ] || { sleep 1; [ -n "$(box)" ] && ended=yes; }
+[ -n "$ended" ] || fail "the game did not end after every cell was fired at"
+sleep 0.3
+shot keys-end.png
+key Return                                   # the message with the rating
+sleep 0.5
+name=$(await_window '^Запись результата$' 10)
+[ -n "$name" ] && key Escape                 # a win offers the name dialog
+sleep 0.3
+shot keys-after.png
+
+# The pointer comes in small steps to rest on "один игрок" (the game is over).
+for x in 150 200 250 280 290 291; do xdotool mousemove --window "$window" "$x" 52; sleep 0.1; done
+sleep 1.5
+import -window root -crop "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print "483x400+"x"+"y}')" "$out/keys-tooltip.png"
+xdotool mousemove --window "$window" 240 320   # off the button, in one jump
+sleep 0.3
+
+key ctrl+q                                   # the same shutdown as the close button
+await_game_end Ctrl+Q
+echo "keyboard game played; screenshots in $out"
