@@ -74,7 +74,9 @@ void Window::MatchScreenRatio() {
     }
     m_screen = NewScreenImage(size(), devicePixelRatioF());
     m_invalid = QRegion(GetClientRect());
-    // What the owner redraws now shows at the next paint.
+    // All of it goes onto the display, however little this paint covers;
+    // what the owner redraws now shows at the next paint.
+    update();
     ++s_paintDepth;
     OnScaleChanged();
     --s_paintDepth;
