@@ -248,11 +248,17 @@ void CBoard::OnMouseMove(int x, int y) {
     }
 }
 
+// Before the outline has first shown there is no anchor to pivot about: the
+// ship only turns, and the first move shows it in its new direction.
 void CBoard::OnRightButton() {
-    if (!IsPlacingByHand() || m_cursorX < 0) {
+    if (!IsPlacingByHand()) {
         return;
     }
     const int next = NextDirection(m_direction);
+    if (m_cursorX < 0) {
+        m_direction = next;
+        return;
+    }
     if (ShipSpan(m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS, m_shipLength, next)) {
         RedrawOutline(m_cursorX, m_cursorY, next);
     }

@@ -197,10 +197,9 @@ void CKelvoraDlg::OnComputerTurn() {
 void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
     m_wonRating = rating;
+    ShowFinalPosition();
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
-    m_gameMode = GAME_OVER;
-    UpdateStatus();
     if (rating > 0) {
         CenterOver(*m_saveDlg);
         m_saveDlg->ShowDialog(true);
@@ -213,12 +212,25 @@ void CKelvoraDlg::OnGameLost() {
     m_enemyBoard->Command(CMD_STOP);
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
+    ShowFinalPosition();
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
     if (againstComputer) {
         m_enemyBoard->ShowSurvivors();
     }
+}
+
+// The game is over before its end message opens, and the player sees it
+// there: the last shot on its board, both counters, an empty status strip.
+void CKelvoraDlg::ShowFinalPosition() {
     m_gameMode = GAME_OVER;
+    RepaintRect(305, 303, 330, 320);
+    RepaintRect(77, 303, 110, 320);
+    for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
+        board->platform::Window::Invalidate();
+        board->platform::Window::UpdateWindow();
+    }
+    UpdateWindow();
     UpdateStatus();
 }
 

@@ -1,11 +1,12 @@
 #include "game/kelvoradlg.h"
 
+#include "game/snapping.h"
 #include "platform/cp1251.h"
+#include "platform/messagebox.h"
 #include "platform/resources.h"
 #include "widgets/picture.h"
 
 #include <QScreen>
-#include <QWindow>
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr int ID_BITMAP_MINIMIZE = 194;
 constexpr int ID_BITMAP_PANEL_CLOSE = 195;
 
 constexpr int TILE_PIXELS = 50; // the background tile is square
-constexpr int SNAP_PIXELS = 10; // how near a screen edge pulls the window onto it
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
@@ -47,6 +47,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_dragging = false;
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    platform::SetBoxOwner(this);
     m_aboutDlg = std::make_unique<CAboutDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
@@ -215,41 +216,14 @@ void CKelvoraDlg::OnMouseMove(QPoint point) {
     }
 }
 
-// Follows the mouse, snapping each edge that comes within 10 pixels of the
-// screen's edge onto it; the left and top edges win over the right and bottom.
+// Follows the mouse, snapping to the edges of the screen's available area:
+// what a panel covers is no place for the counters and the status strip.
 void CKelvoraDlg::SnapAndMove(QPoint delta) {
-    QRect rect = GetWindowRect().translated(delta);
-    const QRect screenRect = screen()->geometry();
-    const int sw = screenRect.width();
-    const int sh = screenRect.height();
-    const int right = rect.x() + rect.width();
-    const int bottom = rect.y() + rect.height();
-    if (right >= sw - SNAP_PIXELS && right <= sw + SNAP_PIXELS) {
-        rect.moveLeft(sw - rect.width());
-    }
-    if (bottom >= sh - SNAP_PIXELS && bottom <= sh + SNAP_PIXELS) {
-        rect.moveTop(sh - rect.height());
-    }
-    if (rect.x() >= -SNAP_PIXELS && rect.x() <= SNAP_PIXELS) {
-        rect.moveLeft(0);
-    }
-    if (rect.y() >= -SNAP_PIXELS && rect.y() <= SNAP_PIXELS) {
-        rect.moveTop(0);
-    }
-    MoveWindow(rect);
+    MoveWindow(SnapToArea(GetWindowRect().translated(delta), screen()->availableGeometry()));
 }
 
-// Qt learns the frame of a window only once it has been shown; its platform
-// window knows the frame before that, so the first showing is centred too.
 void CKelvoraDlg::CenterOver(QWidget& window) const {
-    const QRect main = GetWindowRect();
-    window.winId();
-    const QSize frame = window.size().grownBy(window.windowHandle()->frameMargins());
-    const int l = main.x();
-    const int t = main.y();
-    const int r = main.x() + main.width();
-    const int b = main.y() + main.height();
-    window.move((r - frame.width() + l) / 2, (b - frame.height() + t) / 2);
+    platform::CenterOver(window, *this);
 }
 
 void CKelvoraDlg::OnDestroy() {

@@ -161,6 +161,7 @@ private:
     void OnComputerTurn();
     void OnGameWon();
     void OnGameLost();
+    void ShowFinalPosition();
     void UnlightButton(int kind);
     void DrawPlacingText(platform::Surface& dc);
     // A ship remains to be placed by hand: the strip says how to turn it.

@@ -3,6 +3,7 @@
 #include "platform/dialogunits.h"
 #include "platform/resources.h"
 #include "platform/surface.h"
+#include "platform/windowmanager.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -169,6 +170,9 @@ void Dialog::ShowControl(int id, bool show) {
 }
 
 void Dialog::ShowDialog(bool show) {
+    if (show && !isVisible()) {
+        KeepOffTaskbar(*this);
+    }
     setVisible(show);
     if (show) {
         raise();

@@ -1,19 +1,24 @@
 #include "platform/window.h"
 
 #include "platform/accessible.h"
+#include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "platform/windowmanager.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -40,6 +45,7 @@ Window::Window(Window* parent, const QRect& rect, bool visible)
     InstallAccessibleFactory();
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        RouteWindowManagerClose();
         // The window keeps the keyboard focus when it comes up; only Tab
         // moves it to a child.
         setFocus();
@@ -257,6 +263,13 @@ void Window::DestroyWindow() {
     if (s_capture == this) {
         ReleaseCapture();
     }
+    // Owned windows go first; a dialog that goes unanswered is cancelled.
+    for (QObject* child : children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (owned != nullptr && owned->isWindow()) {
+            owned->hide();
+        }
+    }
     // A parent hears of its end before its children, as they go with it.
     OnDestroy();
     for (QObject* child : children()) {
@@ -278,24 +291,52 @@ void Window::RefreshCursor() {
     }
 }
 
+template <class Hook> void Window::WithMouseEvent(QMouseEvent* event, Hook hook) {
+    QMouseEvent* outer = std::exchange(m_mouseEvent, event);
+    hook(event->position().toPoint());
+    m_mouseEvent = outer;
+}
+
 void Window::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(point);
+        WithMouseEvent(event, [this](QPoint point) { OnLButtonDown(point); });
     } else if (event->button() == Qt::RightButton) {
-        OnRButtonDown(point);
+        WithMouseEvent(event, [this](QPoint point) { OnRButtonDown(point); });
     }
 }
 
 void Window::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        OnLButtonUp(event->position().toPoint());
+        WithMouseEvent(event, [this](QPoint point) { OnLButtonUp(point); });
     }
 }
 
 void Window::mouseMoveEvent(QMouseEvent* event) {
-    OnMouseMove(event->position().toPoint());
+    WithMouseEvent(event, [this](QPoint point) { OnMouseMove(point); });
     RefreshCursor();
+}
+
+void Window::PassMouseOn() {
+    if (m_mouseEvent == nullptr) {
+        return;
+    }
+    const QMouseEvent& event = *m_mouseEvent;
+    QWidget* top = window();
+    const QPoint inTop = top->mapFromGlobal(event.globalPosition().toPoint());
+    if (!top->rect().contains(inTop)) {
+        return; // beyond the game's windows: nobody here is to have it
+    }
+    QWidget* target = top->childAt(inTop);
+    if (target == nullptr) {
+        target = top;
+    }
+    if (target == this) {
+        return;
+    }
+    QMouseEvent passed(event.type(), target->mapFrom(top, inTop), event.scenePosition(),
+                       event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
+                       event.pointingDevice());
+    QCoreApplication::sendEvent(target, &passed);
 }
 
 void Window::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -324,6 +365,14 @@ void Window::focusOutEvent(QFocusEvent*) {
     OnKillFocus();
 }
 
+void Window::OnCloseRequest() {
+    CancelBoxesThen([window = QPointer<Window>(this)] {
+        if (window) {
+            window->DestroyWindow();
+        }
+    });
+}
+
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     OnCloseRequest();
@@ -334,6 +383,32 @@ void EndProcessOnWayland(int status) {
         std::fflush(nullptr);
         std::_Exit(status);
     }
+}
+
+// Qt takes a move for the place of the frame once it knows the frame; before
+// that, for the place of the client area, around which the window manager
+// then puts its frame.
+void CenterOver(QWidget& window, const QWidget& over) {
+    const QRect main = over.frameGeometry();
+    window.winId();
+    QMargins margins = window.windowHandle()->frameMargins();
+    QPoint clientOffset;
+    const QRect frameSeen = window.frameGeometry();
+    const QRect client = window.geometry();
+    if (frameSeen != client) {
+        margins =
+            QMargins(client.left() - frameSeen.left(), client.top() - frameSeen.top(),
+                     frameSeen.right() - client.right(), frameSeen.bottom() - client.bottom());
+    } else if (margins.isNull()) {
+        margins = FrameMarginsToCome(window);
+        clientOffset = QPoint(margins.left(), margins.top());
+    }
+    const QSize frame = window.size().grownBy(margins);
+    const int l = main.x();
+    const int t = main.y();
+    const int r = main.x() + main.width();
+    const int b = main.y() + main.height();
+    window.move(QPoint((r - frame.width() + l) / 2, (b - frame.height() + t) / 2) + clientOffset);
 }
 
 void RunModal(Window& window) {

@@ -64,6 +64,10 @@ public:
     void SetCapture();
     static void ReleaseCapture();
     bool HasCapture() const;
+    // Hands the mouse event being handled to the window under the pointer, as
+    // it would have gone had no window held the capture; called from an
+    // On* mouse hook by a window that has just let the capture go.
+    void PassMouseOn();
 
     // Child: rect in the parent's client coordinates; top-level: screen.
     void MoveWindow(const QRect& rect);
@@ -78,9 +82,13 @@ public:
     // the pointer that is pressed now to the compositor and says true;
     // elsewhere false, and the caller moves the window itself.
     bool StartSystemMove();
-    // Runs OnDestroy once and hides the window; ends RunModal on it.
+    // Hides the dialogs it owns, runs OnDestroy once and hides the window;
+    // ends RunModal on it.
     void DestroyWindow();
     bool IsDestroyed() const { return m_destroyed; }
+    // A request to end the window from outside: the session's signal or the
+    // window manager's close.
+    void RequestClose() { OnCloseRequest(); }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
     void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
@@ -108,8 +116,9 @@ protected:
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}
     // A close request from the window manager or the session; by default
-    // the window is destroyed.
-    virtual void OnCloseRequest() { DestroyWindow(); }
+    // every open message box is answered as cancelled first, then the window
+    // is destroyed.
+    virtual void OnCloseRequest();
     virtual void OnDestroy() {}
     // The window has come onto a screen of another device pixel ratio; its
     // image is already new and wholly marked for painting.
@@ -139,8 +148,12 @@ private:
     void RefreshCursor();
     QColor EraseColor() const;
 
+    // Runs a mouse hook with the event it came from at hand for PassMouseOn.
+    template <class Hook> void WithMouseEvent(QMouseEvent* event, Hook hook);
+
     QImage m_screen;
     QRegion m_invalid;
+    QMouseEvent* m_mouseEvent = nullptr;
     bool m_destroyed = false;
     bool m_painting = false;
     QEventLoop* m_modalLoop = nullptr;
@@ -158,5 +171,10 @@ bool OnWayland();
 // display waits for an event thread that waits for it); elsewhere it returns
 // and the application is torn down as usual.
 void EndProcessOnWayland(int status);
+
+// Moves a top-level window so that it is centred over another, frames
+// included, each coordinate the truncated mean of the two; also before the
+// window was first shown.
+void CenterOver(QWidget& window, const QWidget& over);
 
 } // namespace platform

@@ -15,20 +15,6 @@
 source "$(dirname "$0")/xgame.sh"
 start_game
 
-# Moves to (x, y) of the game window's client area by way of a neighbouring
-# pixel, so that the window under the pointer hears a move, as it would from
-# a real mouse.
-device() { awk -v s="$scale" -v v="$1" 'BEGIN{printf "%d", v * s + s / 2}'; }
-at() {
-    xdotool mousemove --window "$window" "$(device $(($1 - 1)))" "$(device $(($2 - 1)))"
-    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"
-    sleep 0.25
-}
-click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
-
-# A picture button keeps the mouse after its click until the pointer passes
-# over it again and leaves, as a real pointer does.
-button() { click "$1" "$2"; at $(($1 + 1)) $(($2 + 1)); }
 # Answers the message box that is up with its default button.
 answer() {
     local box=""
@@ -41,7 +27,7 @@ answer() {
 own() { echo $((30 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 enemy() { echo $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10)); }
 
-button 50 44                                 # "корабли": placing by hand
+click 50 44                                  # "корабли": placing by hand
 # The fleet: the four-decker turned upright in column 0; the turn holds for
 # the ships after it.
 at $(own 0 0); click $(own 0 0) 3; click $(own 0 0)
@@ -50,7 +36,7 @@ at $(own 2 5)
 shot placing.png
 for cell in "2 5" "4 5" "6 5" "8 5" "0 8"; do click $(own $cell); done
 
-button 291 52                                # "один игрок"
+click 291 52                                 # "один игрок"
 answer                                       # "Вы первым начнете???": yes
 for cell in "0 0" "2 2" "4 4" "6 6" "8 8" "1 5" "5 1" "3 9" "9 3" "7 0"; do
     click $(enemy $cell)

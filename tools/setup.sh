@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
+    libxcb1-dev tint2
     iproute2 procps python3
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi

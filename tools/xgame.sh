@@ -55,17 +55,67 @@ start_window_manager() {
     done
 }
 
+# Starts tint2, a panel at the bottom of the screen, as on a desktop; the
+# window manager (started first) leaves the rest of the screen to windows.
+start_panel() {
+    tint2 >/dev/null 2>&1 &
+    local height
+    for _ in $(seq 50); do
+        height=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F', ' '/=/{print $4}')
+        [ -n "$height" ] && [ "$height" != 768 ] && break
+        sleep 0.1
+    done
+}
+
+# Run before start_game, the game has a network of its own where that can be
+# had, so that its start-up query to the discovery group stays on this host.
+game_wrapper=()
+in_private_network() {
+    if unshare --net true 2>/dev/null; then
+        game_wrapper=(unshare --net)
+    fi
+}
+
 # Starts the game in a fresh directory and waits for its window ($window).
 start_game() {
     cd "$work"
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$kelvora" & game=$!
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "${game_wrapper[@]}" "$kelvora" & game=$!
     window=$(await_window '^Kelvora' 100)
     [ -n "$window" ] || fail "the game window did not appear"
     sleep 1
 }
 
-# Saves what the game window shows as $out/$1.
-shot() { import -window root -crop "$(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w"x"h"+"x"+"y}')" "$out/$1"; }
+# Saves what the game window shows as $out/$1; with X Y W H, only that
+# rectangle of its client area, as the file $1.
+shot() {
+    local w h x y
+    read -r w h x y < <(xwininfo -id "$window" | awk '/Width/{w=$2}/Height/{h=$2}
+        /Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print w, h, x, y}')
+    if [ $# -ge 5 ]; then
+        import -window root -crop "${4}x${5}+$((x + $2))+$((y + $3))" +repage "$1"
+    else
+        import -window root -crop "${w}x${h}+${x}+${y}" "$out/$1"
+    fi
+}
+
+# A coordinate of the game window's client area in the screen's pixels, at
+# the scale the game runs at.
+device() { awk -v s="$scale" -v v="$1" 'BEGIN{printf "%d", v * s + s / 2}'; }
+# Moves to (x, y) of the game window's client area by way of a neighbouring
+# pixel, so that the window under the pointer hears a move, as it would from
+# a real mouse.
+at() {
+    xdotool mousemove --window "$window" "$(device $(($1 - 1)))" "$(device $(($2 - 1)))"
+    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"
+    sleep 0.25
+}
+click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
+# Straight there in one move, as a tap, a pen or a remote pointer goes.
+jump() { xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"; sleep 0.25; }
+jump_click() {
+    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")" click 1
+    sleep 0.3
+}
 
 # Waits up to five seconds for the game to end on its own, as after its close
 # button; then checks that it ended well and created "Data.dat" (written only

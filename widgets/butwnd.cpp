@@ -68,30 +68,45 @@ void CButWnd::OnPaint(platform::Surface& dc, const QRect&) {
     (m_isLit ? m_picLit : m_picNormal).Draw(dc, GetClientRect());
 }
 
-// Both edges count as inside. While lit by hover the button holds the
-// capture, so the move that leaves it arrives here too.
-void CButWnd::OnMouseMove(QPoint point) {
+// Both edges count as inside.
+bool CButWnd::IsInside(int x, int y) const {
     const QSize outer = GetWindowRect().size();
-    const auto isInside = [&outer](int x, int y) {
-        return x >= 0 && y >= 0 && x <= outer.width() && y <= outer.height();
-    };
-    const bool inside = isInside(point.x(), point.y());
-    const bool wasInside = isInside(m_lastX, m_lastY);
+    return x >= 0 && y >= 0 && x <= outer.width() && y <= outer.height();
+}
+
+// The capture lets go at the first event outside, and that event goes on to
+// the window under the pointer: whether the pointer left by small steps or
+// jumped away after a click (a tap, a pen, a remote pointer).
+void CButWnd::Leave() {
+    ReleaseCapture();
+    m_isLit = 0;
+    Invalidate();
+    PassMouseOn();
+}
+
+// While lit by hover the button holds the capture, so the move that leaves
+// it arrives here too.
+void CButWnd::OnMouseMove(QPoint point) {
+    const bool inside = IsInside(point.x(), point.y());
+    const bool wasInside = IsInside(m_lastX, m_lastY);
+    m_lastX = point.x();
+    m_lastY = point.y();
     if (inside && !wasInside) {
         SetCapture();
         m_isLit = 1;
         Invalidate();
-    } else if (!inside && wasInside) {
-        ReleaseCapture();
-        m_isLit = 0;
-        Invalidate();
+    } else if (!inside && (wasInside || HasCapture())) {
+        Leave();
     }
-    m_lastX = point.x();
-    m_lastY = point.y();
 }
 
 // Forgetting the last position makes the next move inside count as an entry.
-void CButWnd::OnLButtonDown(QPoint) {
+// A press that only the capture brought here is not the button's.
+void CButWnd::OnLButtonDown(QPoint point) {
+    if (!IsInside(point.x(), point.y())) {
+        Leave();
+        return;
+    }
     m_lastX = -1;
     m_lastY = -1;
     Press();

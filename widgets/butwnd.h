@@ -2,9 +2,10 @@
 // normal picture, or its lit picture while the mouse is over it or it has the
 // focus, and a left-button press sends its menu command to the owner as
 // GE_MENU. While lit by hover it holds the mouse capture, so that the move
-// that leaves it arrives. Tab reaches it; Enter or Space on the focused
-// button sends its command as a click does. A tooltip says what it does; a
-// screen reader finds a push button named by the word on its picture.
+// that leaves it arrives; the first pointer event outside gives it back.
+// Tab reaches it; Enter or Space on the focused button sends its command as a
+// click does. A tooltip says what it does; a screen reader finds a push
+// button named by the word on its picture.
 #pragma once
 
 #include "board/gameevents.h"
@@ -40,4 +41,8 @@ protected:
     void OnSetFocus() override;
     void OnKillFocus() override;
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool IsInside(int x, int y) const;
+    void Leave();
 };

@@ -146,10 +146,35 @@ TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
     EXPECT_EQ(board.m_cursorY, 0);
 }
 
-TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
+// Before the outline has first shown the ship turns all the same; the first
+// move shows it turned, where it fits, and nothing is placed off the board.
+TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
+    TakeLog();
     board.OnRightButton();
-    EXPECT_EQ(board.m_direction, DIR_RIGHT) << "no outline to turn yet";
+    EXPECT_EQ(board.m_direction, DIR_DOWN);
+    EXPECT_FALSE(board.m_outlineVisible);
+    EXPECT_EQ(TakeLog(), Log{}) << "nothing to repaint yet";
 
+    board.OnMouseMove(X(3) + 5, X(7) + 5);
+    EXPECT_FALSE(board.m_outlineVisible) << "a four-decker down from row 7 leaves the board";
+    board.OnLeftButton(X(3) + 5, X(7) + 5);
+    EXPECT_EQ(CountCells(board, CELL_DECK), 0);
+
+    board.OnMouseMove(X(3) + 5, X(6) + 5);
+    EXPECT_EQ(TakeLog(), Log{"rect 60,120,80,200"});
+    board.OnLeftButton(X(3) + 5, X(6) + 5);
+    for (int row = 6; row < BOARD_SIZE; ++row) {
+        EXPECT_EQ(board.Cell(3, row), CELL_DECK) << row;
+    }
+
+    board.Command(CMD_START_PLACING);
+    for (int press = 0; press < 4; ++press) {
+        board.OnRightButton();
+    }
+    EXPECT_EQ(board.m_direction, DIR_RIGHT) << "four turns go the whole cycle";
+}
+
+TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
     board.OnMouseMove(0, 0);
     TakeLog();
     board.OnRightButton();

@@ -1,5 +1,6 @@
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
+#include "tests/support/end_message_watch.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QImage>
@@ -214,6 +215,37 @@ TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+}
+
+// The last ship sinks: the end message opens over boards, counters and a
+// status strip that already show the end, whoever sank it.
+TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
+    struct Case {
+        const char* name;
+        std::int16_t target;    // what the player fires at
+        std::int16_t otherwise; // once none of those are left
+        const char* message;
+    };
+    const Case cases[] = {{"won", CELL_DECK, CELL_DECK, "Поздаравляю. Ты выйграл."},
+                          {"lost", CELL_WATER, CELL_BORDER, "К сожалению ты проиграл."}};
+    testsupport::EndMessageWatch watch(*m_dialog);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceFleetByHand();
+        m_dialog->OnMenuCommand(MENU_SINGLE);
+        CBoard& enemy = *m_dialog->m_enemyBoard;
+        for (int shot = 0; shot < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
+             ++shot) {
+            const QPoint cell =
+                FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
+            enemy.OnLeftButton(cell.x(), cell.y());
+        }
+        const Strings ends = watch.TakeEndMessages();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].rfind(c.message, 0), 0u) << ends[0];
+        EXPECT_EQ(watch.StaleWindows(), Strings{});
+        m_dialog->m_saveDlg->ShowDialog(false);
+    }
 }
 
 struct StatusCase {

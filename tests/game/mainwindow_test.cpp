@@ -111,6 +111,61 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + Window().m_ownBoard->m_shots);
 }
 
+// Stands between a picture button and the main window and counts the menu
+// commands the button sends.
+class MenuCounter : public IGameEventSink {
+public:
+    explicit MenuCounter(CKelvoraDlg& window) : m_window(window) {}
+    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
+        m_menus += code == GE_MENU ? 1 : 0;
+        return m_window.OnGameEvent(code, arg);
+    }
+    int m_menus = 0;
+
+private:
+    CKelvoraDlg& m_window;
+};
+
+// A tap, a pen or a remote pointer jumps: the click on a picture button is
+// followed at once by a click far from it, with no move in between. That click
+// is the player's, on a board; the button hands the mouse back.
+TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool onEnemyBoard;
+    };
+    const Case cases[] = {{"ships, then a ship on the own board", 1, false},
+                          {"one player, then a shot at the enemy", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == 3) {
+            PlaceFleetByHand();
+            Answer(platform::IDYES);
+        }
+        CButWnd& button = *Window().m_buttons[static_cast<std::size_t>(c.kind - 1)];
+        MenuCounter counter(Window());
+        button.m_parent = &counter;
+        const QPoint centre = button.rect().center();
+        MouseMove(&button, centre);
+        MouseClick(&button, centre);
+        ASSERT_EQ(counter.m_menus, 1);
+
+        CField& board = c.onEnemyBoard ? *Window().m_enemyBoard : *Window().m_ownBoard;
+        MouseClick(&board, CellCentre(6, 7));
+        EXPECT_EQ(counter.m_menus, 1) << "the far click went to the button";
+        EXPECT_FALSE(button.HasCapture());
+        EXPECT_EQ(button.m_isLit, 0);
+        if (c.onEnemyBoard) {
+            EXPECT_EQ(board.m_shots, 1) << "no shot was fired";
+        } else {
+            EXPECT_EQ(board.Cell(6, 7), CELL_DECK) << "no ship was placed";
+            EXPECT_EQ(board.m_shipLength, 3);
+        }
+        button.m_parent = &Window();
+    }
+}
+
 struct HitCase {
     const char* name;
     bool panelOpen;

@@ -2,8 +2,11 @@
 // its own, against a peer that writes and reads the game connection's bytes
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
+#include "tests/support/end_message_watch.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/quit_while_open.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -404,6 +407,67 @@ TEST_F(NetworkTest, DialogButtonsThatNeedMoreSayWhat) {
     Press(ID_MANUAL);
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(), Strings{"Введите IP адресс"});
+}
+
+// The end message opens over the final boards on both sides: the winner's
+// last sunk ship and counter, the loser's, and an empty status strip each.
+class EndMessageTest : public NetworkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndMessageTest, OpensOverTheFinalBoards) {
+    const bool serverWins = GetParam();
+    if (serverWins) {
+        PeerJoins();
+    } else {
+        JoinPeer();
+    }
+    testsupport::EndMessageWatch watch(Window());
+    if (serverWins) {
+        SinkNineShips();
+        Fire(APART[9][0], APART[9][1]);
+        Peer().Write({RESULT, NET_KILL});
+    } else {
+        for (const auto& [row, col] : FLEET_DECKS_AT) {
+            Peer().Write({row, col});
+            Peer().Read(2);
+        }
+        Peer().Write({GAME_LOST});
+    }
+    ASSERT_TRUE(PumpUntil([&watch] { return !watch.TakeEndMessages().empty(); }));
+    EXPECT_EQ(watch.StaleWindows(), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, EndMessageTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& side) {
+                             return side.param ? "WinningServer" : "LosingClient";
+                         });
+
+// A logout while the question is open: the question is answered as No, then
+// the usual shutdown tells the peer.
+TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr); // a real question, answered by nobody
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGTERM, [this] { Window().OnMenuCommand(MENU_SHIPS); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
+    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK) << "answered Yes: placing began";
+    EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
+    EXPECT_TRUE(Peer().Ended());
+}
+
+// The receive thread's own box ("Соединение разорвано") is open, its thread
+// waiting for the answer, when the session ends.
+TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr);
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGHUP, [this] { Peer().Write({DISCONNECT}); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
+    EXPECT_TRUE(Window().IsDestroyed());
+    EXPECT_FALSE(Window().m_network.HasGameSocket());
 }
 
 // Closing the program while a worker waits for the user-interface thread,

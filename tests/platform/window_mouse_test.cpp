@@ -148,6 +148,41 @@ TEST_F(WindowMouseTest, CaptureMovesFromWindowToWindow) {
     EXPECT_EQ(log.back(), (Heard{"b", "move", {-80, 10}}));
 }
 
+// A window that lets the capture go at the first event outside it and passes
+// that event on.
+class LettingGoWindow : public ListeningWindow {
+public:
+    using ListeningWindow::ListeningWindow;
+
+protected:
+    void OnMouseMove(QPoint p) override { LetGoOutside(p); }
+    void OnLButtonDown(QPoint p) override { LetGoOutside(p); }
+
+private:
+    void LetGoOutside(QPoint p) {
+        if (!GetClientRect().contains(p)) {
+            ReleaseCapture();
+            PassMouseOn();
+        }
+    }
+};
+
+TEST_F(WindowMouseTest, AnEventPassedOnReachesTheWindowUnderThePointer) {
+    LettingGoWindow holder{"holder", log, &top, QRect(10, 100, 30, 30)};
+    holder.SetCapture();
+    testsupport::MouseMove(&top, QPoint(120, 20)); // over b
+    EXPECT_EQ(Take(), (std::vector<Heard>{{"b", "move", {20, 10}}}));
+    EXPECT_FALSE(holder.HasCapture());
+
+    // A press where the pointer already is comes without a move first.
+    testsupport::MouseMove(&top, QPoint(80, 30)); // over top between the children
+    Take();
+    holder.SetCapture();
+    testsupport::MousePress(&top, QPoint(80, 30));
+    EXPECT_EQ(Take(), (std::vector<Heard>{{"top", "left down", {80, 30}}}));
+    testsupport::MouseRelease(&top, QPoint(80, 30));
+}
+
 TEST_F(WindowMouseTest, CursorIsAskedForAtEveryMove) {
     const QCursor cross(Qt::CrossCursor);
     a.cursorToShow = &cross;

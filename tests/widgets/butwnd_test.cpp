@@ -183,16 +183,33 @@ TEST_F(ButtonTest, FirstMoveInsideAfterAClickLightsAgain) {
     EXPECT_TRUE(m_button->HasCapture());
 }
 
-TEST_F(ButtonTest, FirstMoveOutsideAfterAClickChangesNothing) {
-    MoveTo(QPoint(10, 10));
-    testsupport::MouseClick(m_button.get(), QPoint(10, 10));
-    MoveTo(QPoint(200, 40));
-    EXPECT_EQ(m_button->m_isLit, 1);
-    EXPECT_TRUE(m_button->HasCapture());
-    MoveTo(QPoint(10, 10));
-    MoveTo(QPoint(200, 40));
-    EXPECT_EQ(m_button->m_isLit, 0);
-    EXPECT_FALSE(m_button->HasCapture());
+// A pointer that jumps (a tap, a pen, a remote desktop) is outside at its
+// first event after the click: that event leaves the button as a leaving
+// move does, and a click there is not the button's.
+TEST_F(ButtonTest, FirstEventOutsideAfterAClickReleasesAndUnlights) {
+    struct Case {
+        const char* name;
+        bool click; // a click at the far point, else a move to it
+    };
+    for (const Case& c : {Case{"move", false}, Case{"click", true}}) {
+        SCOPED_TRACE(c.name);
+        Make(2);
+        m_events.clear();
+        MoveTo(QPoint(10, 10));
+        testsupport::MouseClick(m_button.get(), QPoint(10, 10));
+        if (c.click) {
+            testsupport::MouseClick(m_button.get(), QPoint(200, 40));
+        } else {
+            MoveTo(QPoint(200, 40));
+        }
+        EXPECT_EQ(m_button->m_isLit, 0);
+        EXPECT_FALSE(m_button->HasCapture());
+        EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE))) << "the normal picture";
+        EXPECT_EQ(m_events.size(), 1u) << "the far click reached the button";
+        MoveTo(QPoint(10, 10));
+        EXPECT_EQ(m_button->m_isLit, 1) << "entering again lights it";
+        EXPECT_TRUE(m_button->HasCapture());
+    }
 }
 
 TEST_F(ButtonTest, FocusLightsWithoutCaptureAndLosingItUnlightsEvenUnderTheMouse) {

@@ -1,0 +1,179 @@
+#include "platform/windowmanager.h"
+
+#include "platform/window.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QPointer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint8_t XCB_SENT_EVENT_BIT = 0x80;
+constexpr std::uint32_t MAX_PROPERTY_VALUES = 1024;
+// How long a window manager may take to tell a window's frame.
+constexpr auto FRAME_EXTENTS_WAIT = std::chrono::milliseconds(200);
+
+xcb_connection_t* X11Connection() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 =
+        app != nullptr ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (reply != nullptr) {
+        atom = reply->atom;
+    }
+    std::free(reply);
+    return atom;
+}
+
+xcb_window_t RootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The 32-bit values of a property, or none.
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type) {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, property, type, 0, MAX_PROPERTY_VALUES);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+bool WindowManagerSupports(xcb_connection_t* connection, const char* name) {
+    const std::vector<std::uint32_t> supported = Property(
+        connection, RootWindow(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), Atom(connection, name)) != supported.end();
+}
+
+// Asks the window manager for the frame it would give the window
+// (_NET_REQUEST_FRAME_EXTENTS) and waits a moment for its answer.
+QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    if (!WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) {
+        return {};
+    }
+    xcb_client_message_event_t request = {};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const auto deadline = std::chrono::steady_clock::now() + FRAME_EXTENTS_WAIT;
+    do {
+        const std::vector<std::uint32_t> sides =
+            Property(connection, window, extents, XCB_ATOM_CARDINAL);
+        if (sides.size() == 4) { // left, right, top, bottom
+            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                            static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+// Takes the WM_DELETE_WINDOW message of the window manager's close before Qt,
+// which would drop it while a modal box blocks the window.
+class CloseFilter : public QAbstractNativeEventFilter {
+public:
+    explicit CloseFilter(xcb_connection_t* connection)
+        : m_protocols(Atom(connection, "WM_PROTOCOLS")),
+          m_deleteWindow(Atom(connection, "WM_DELETE_WINDOW")) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~XCB_SENT_EVENT_BIT) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        if (client->type != m_protocols || client->format != 32 ||
+            client->data.data32[0] != m_deleteWindow) {
+            return false;
+        }
+        auto* window = dynamic_cast<Window*>(QWidget::find(client->window));
+        if (window == nullptr || !window->isWindow()) {
+            return false;
+        }
+        // Out of the window system's event handling, as Qt delivers a close.
+        QMetaObject::invokeMethod(
+            window, [target = QPointer<Window>(window)] { target->RequestClose(); },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    xcb_atom_t m_protocols;
+    xcb_atom_t m_deleteWindow;
+};
+
+} // namespace
+
+QMargins FrameMarginsToCome(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return {};
+    }
+    const QMargins device =
+        RequestFrameExtents(connection, static_cast<xcb_window_t>(window.winId()));
+    const qreal ratio = window.devicePixelRatioF();
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+}
+
+void KeepOffTaskbar(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const std::array<xcb_atom_t, 2> skip = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                            Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, skip.size(), skip.data());
+    xcb_flush(connection);
+}
+
+void RouteWindowManagerClose() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    static CloseFilter filter(connection);
+    static const bool installed = [] {
+        QCoreApplication::instance()->installNativeEventFilter(&filter);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+// Asked to quit by the session (SIGTERM, SIGINT, SIGHUP) while a message box
+// or a dialog is open, the game runs its usual shutdown at once: the box is
+// answered as if cancelled (a question as "Нет"), the table is saved and its
+// file let go, and the program's window is gone, with no person to close
+// anything.
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/quit_while_open.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <csignal>
+#include <string>
+#include <tuple>
+
+namespace {
+
+enum class Open { PlaceFirstBox, Question, NameDialog };
+
+using QuitCase = std::tuple<int, Open>;
+
+class QuitTest : public MainWindowFixture, public testing::WithParamInterface<QuitCase> {
+protected:
+    bool IsOpen(Open open) const {
+        if (open == Open::NameDialog) {
+            return m_dialog->m_saveDlg->isVisible();
+        }
+        return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+    }
+};
+
+TEST_P(QuitTest, ASignalEndsTheGameWhateverIsOpen) {
+    const auto [signal, open] = GetParam();
+    if (open != Open::PlaceFirstBox) {
+        PlaceFleetByHand();
+    }
+    platform::SetMessageBoxHandler(nullptr); // real boxes, answered by nobody
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        *m_dialog, signal,
+        [this, open = open] {
+            if (open == Open::NameDialog) {
+                m_dialog->m_saveDlg->ShowDialog(true);
+            } else {
+                m_dialog->OnMenuCommand(MENU_SINGLE); // a box, or the question who begins
+            }
+        },
+        [this, open = open] { return IsOpen(open); });
+    EXPECT_TRUE(run.raised) << "nothing came up";
+    EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
+    EXPECT_TRUE(m_dialog->IsDestroyed());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(m_dialog->m_saveDlg->isVisible());
+    EXPECT_FALSE(m_dialog->m_dataFile.IsOpen()) << "the usual shutdown did not run";
+    EXPECT_TRUE(m_dialog->m_championRows.empty()) << "a cancelled name dialog adds no row";
+    if (open == Open::Question) {
+        EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0) << "not answered as No: the computer begins";
+    }
+}
+
+std::string QuitCaseName(const testing::TestParamInfo<QuitCase>& row) {
+    static const char* const opened[] = {"PlaceFirstBox", "Question", "NameDialog"};
+    return std::string(sigabbrev_np(std::get<0>(row.param))) +
+           opened[static_cast<int>(std::get<1>(row.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalsAndBoxes, QuitTest,
+                         testing::Combine(testing::Values(SIGTERM, SIGINT, SIGHUP),
+                                          testing::Values(Open::PlaceFirstBox, Open::Question,
+                                                          Open::NameDialog)),
+                         QuitCaseName);
+
+} // namespace
