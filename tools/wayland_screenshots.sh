@@ -26,17 +26,22 @@ sleep 1
 
 cd "$work"
 env -u DISPLAY WAYLAND_DISPLAY=kelvora QT_QPA_PLATFORM=wayland "$kelvora" & game=$!
-sleep 3
 
 # The whole nested desktop as $out/$1.
 desktop_shot() { import -window root "$out/$1"; }
-# The game's window on the nested desktop, as "x y": the top-left corner of
-# the pixels of the window's background colour, which shows on all four of
-# its edges.
+# The game's window on the nested desktop, as "x y", waiting up to ten
+# seconds for it: the pixels of the window's background colour, which shows
+# on all four of its edges, span the whole window once it is drawn.
 find_window() {
-    import -window root "$work/find.png"
-    convert "$work/find.png" -fill black +opaque "rgb(79,200,229)" -trim info: |
-        awk '{split($4, g, "+"); print g[2], g[3]}'
+    local size="$((483 * scale))x$((335 * scale))"
+    for _ in $(seq 50); do
+        import -window root "$work/find.png"
+        convert "$work/find.png" -fill black +opaque "rgb(79,200,229)" -trim info: |
+            awk -v size="$size" '$3 == size {split($4, g, "+"); print g[2], g[3]}' >"$work/found"
+        [ -s "$work/found" ] && break
+        sleep 0.2
+    done
+    cat "$work/found"
 }
 read -r ox oy <<<"$(find_window)"
 [ -n "$ox" ] || fail "the game window did not appear"
@@ -54,8 +59,10 @@ desktop_shot wayland-start.png
 # A drag by the background below the boards, in small steps and then a jump.
 at 240 325
 xdotool mousedown 1
+sleep 0.3 # the press reaches the game, which hands the move to weston
 for i in $(seq 1 10); do at $((240 - 10 * i)) $((325 + 3 * i)); done
 at 60 380
+sleep 0.3
 xdotool mouseup 1
 sleep 0.5
 read -r nx ny <<<"$(find_window)"
@@ -92,5 +99,8 @@ read -r mx my <<<"$(find_window)"
 [ "$mx $my" = "$ox $oy" ] || fail "the window went away on the minimise key"
 
 click 480 2                                  # the close key
-await_game_end "its close key"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game did not end on its close key"
+wait "$game" || fail "the game exited with an error"
+game=""
 echo "screenshots in $out"
