@@ -51,6 +51,8 @@ public:
         m_enemy.m_networkGame = true;
     }
     void OnConnectionLost() override {}
+    // The side shot at always answers; the shooter never takes a shot.
+    bool IsPeersTurn() const override { return true; }
     void FillServerList() override {}
     void HideNetworkDialog() override {}
     void ShowHostAddress(const std::string&) override {}

@@ -1,12 +1,16 @@
 #include "game/kelvoradlg.h"
 
+#include "game/identity.h"
 #include "game/snapping.h"
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
 #include "widgets/picture.h"
 
+#include <QList>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +29,24 @@ constexpr int TILE_PIXELS = 50; // the background tile is square
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
+// Where the game is installed, the icon theme's drawings of the icon at every
+// size it has; the embedded icon elsewhere. The sizes go in smallest first:
+// Qt hands an icon's sizes to the X window system in the icon's order and
+// stops at the first one it finds too big, and a theme keeps them in no order.
+QIcon WindowIcon() {
+    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
+    if (themed.isNull()) {
+        return platform::LoadIconResource(ID_ICON);
+    }
+    QList<QSize> sizes = themed.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QIcon icon;
+    for (const QSize& size : sizes) {
+        icon.addPixmap(themed.pixmap(size));
+    }
+    return icon;
+}
+
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
 const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
@@ -36,7 +58,7 @@ const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов �
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(platform::LoadIconResource(ID_ICON)) {}
+      m_network(*this, network), m_icon(WindowIcon()) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
@@ -234,7 +256,9 @@ void CKelvoraDlg::OnDestroy() {
 }
 
 void CKelvoraDlg::OpenDataFile() {
-    m_dataFile.Open(CHAMPIONS_FILE_NAME);
+    if (!m_dataFilePath.empty()) {
+        m_dataFile.Open(m_dataFilePath);
+    }
     LoadChampions();
 }
 
@@ -257,6 +281,9 @@ void CKelvoraDlg::ShowChampions() {
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
 void CKelvoraDlg::InsertChampion(const char* name) {
+    if (m_dataFilePath.empty()) {
+        return; // the table is not kept, as the player was told at start-up
+    }
     if (!m_dataFile.IsOpen()) {
         OpenDataFile();
     }

@@ -34,6 +34,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CKelvoraDlg : public platform::Window, public INetworkOwner {
 public:
@@ -100,6 +101,8 @@ public:
 
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
+    // With no path the table is not kept.
+    std::string m_dataFilePath = CHAMPIONS_FILE_NAME;
     platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
     bool m_tableChanged = false; // rows this run added that the file does not hold yet
     int m_wonRating = 0;         // the rating of the game won last
@@ -113,6 +116,7 @@ public:
     void OnServerCreated() override;
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
+    bool IsPeersTurn() const override;
     void FillServerList() override;
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;

@@ -1,21 +1,46 @@
+#include "game/commandline.h"
+#include "game/identity.h"
 #include "game/kelvora.h"
 #include "platform/uithread.h"
 #include "platform/window.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The command line is read before the window system is reached: --help,
+// --version and a mistake need no display and open no window.
+StartRequest ReadOwnCommandLine(int argc, char** argv) {
+    const QCoreApplication reader(argc, argv);
+    return ReadCommandLine(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(APPLICATION_NAME);
+    QCoreApplication::setApplicationVersion(KELVORA_VERSION);
+    const StartRequest request = ReadOwnCommandLine(argc, argv);
+    if (request.exitStatus) {
+        std::fputs(request.text.toLocal8Bit().constData(),
+                   *request.exitStatus == EXIT_SUCCESS ? stdout : stderr);
+        return *request.exitStatus;
+    }
+
     // A Wayland client cannot place its own window, and the game moves itself
     // when dragged: run through XWayland where it is there.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
         std::getenv("DISPLAY") != nullptr) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
+    QGuiApplication::setDesktopFileName(APPLICATION_ID);
     QApplication application(argc, argv);
     platform::InitUiThread();
     CKelvoraApp kelvora;
+    kelvora.m_tableFolder = request.tableFolder;
     kelvora.InitInstance();
     platform::EndProcessOnWayland(EXIT_SUCCESS);
     return EXIT_SUCCESS;

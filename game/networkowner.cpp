@@ -31,6 +31,10 @@ void CKelvoraDlg::OnConnectionLost() {
     }
 }
 
+bool CKelvoraDlg::IsPeersTurn() const {
+    return m_gameMode == GAME_NETWORK && !m_myTurn;
+}
+
 void CKelvoraDlg::FillServerList() {
     QStringList names;
     for (const std::string& name : m_network.ServerNames()) {

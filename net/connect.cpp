@@ -9,6 +9,8 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -20,6 +22,9 @@ constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
+// For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
+constexpr int KNOCK_REPEATS = 40;
+constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -46,9 +51,12 @@ NetResult CNetwork::CreateServer() {
     if (platform::Bind(listener, m_ownAddress, m_config.gamePort) != platform::SOCK_OK) {
         return NetResult::Failed;
     }
-    m_listener = std::move(listener);
+    platform::Listen(listener, LISTEN_BACKLOG);
+    m_listener = net::CListener::Open(
+        std::move(listener), [this](int result, platform::Socket accepted, platform::Ipv4 peer) {
+            OnAccepted(result, std::move(accepted), peer);
+        });
     m_owner.OnServerCreated();
-    platform::Listen(m_listener, LISTEN_BACKLOG);
     m_serverName = platform::HostName();
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
                         m_config.discoveryPort);
@@ -64,10 +72,9 @@ NetResult CNetwork::ConnectToServer(int index) {
         return NetResult::Failed;
     }
     const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
-    if (m_discovery->SendTo(KNOCK, server, m_config.discoveryPort) < 0) {
-        return NetResult::Failed;
-    }
-    return ConnectByKnock(server);
+    return ConnectByKnock(server, [discovery = m_discovery, server, port = m_config.discoveryPort] {
+        return discovery->SendTo(KNOCK, server, port);
+    });
 }
 
 NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
@@ -78,25 +85,50 @@ NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
     if (!IsUsable()) {
         return NetResult::Failed;
     }
-    // The knock leaves from a socket of its own, closed when this returns.
-    const platform::Socket knockFrom = platform::OpenUdp();
-    if (platform::Bind(knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK ||
-        platform::SendTo(knockFrom, KNOCK, address, m_config.discoveryPort) < 0) {
+    // The knock leaves from a socket of its own, closed after its repeats.
+    auto knockFrom = std::make_shared<platform::Socket>(platform::OpenUdp());
+    if (platform::Bind(*knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK) {
         return NetResult::Failed;
     }
-    return ConnectByKnock(address);
+    return ConnectByKnock(address, [knockFrom, address, port = m_config.discoveryPort] {
+        return platform::SendTo(*knockFrom, KNOCK, address, port);
+    });
 }
 
-NetResult CNetwork::ConnectByKnock(platform::Ipv4 server) {
+// A knock may be lost, or come before the server's side of the handshake is
+// complete (its answer lost and sent again): the connection would then wait
+// unseen in the server's backlog. So the knock is repeated for a while once
+// the connection is made; a server that has accepted it takes no more knocks.
+NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, std::function<int()> knock) {
+    if (knock() < 0) {
+        return NetResult::Failed;
+    }
     platform::Socket socket = ConnectWithRetries(server);
     if (!socket.IsOpen()) {
         return NetResult::Failed;
     }
+    knock();
+    m_knockAgain = std::move(knock);
+    m_knocksLeft = KNOCK_REPEATS;
+    m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
     StartGame(std::move(socket), server);
     m_owner.OnConnected(NetRole::Client);
     m_owner.HideNetworkDialog();
     m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
     return NetResult::Done;
+}
+
+void CNetwork::KnockAgain() {
+    if (!m_game || m_knocksLeft-- <= 0) {
+        StopKnocking();
+        return;
+    }
+    m_knockAgain();
+}
+
+void CNetwork::StopKnocking() {
+    m_knockTimer.stop();
+    m_knockAgain = nullptr;
 }
 
 platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {
@@ -118,7 +150,7 @@ platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {
 }
 
 void CNetwork::StartGame(platform::Socket socket, platform::Ipv4 peer) {
-    JoinEndedConnections();
+    RetireEnded();
     m_game = net::CConnection::Open(
         std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
             return OnPeerMessage(connection, message);

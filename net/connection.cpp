@@ -1,19 +1,25 @@
 #include "net/connection.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
-#include <vector>
 
 namespace net {
+namespace {
 
-CConnection::CConnection(platform::Socket socket, MessageHandler onMessage)
-    : m_socket(std::move(socket)), m_onMessage(std::move(onMessage)) {
+constexpr std::chrono::milliseconds LOOK_AGAIN_WHILE_UNREAD{100};
+
+} // namespace
+
+CConnection::CConnection(platform::Socket socket, MessageHandler onMessage, SendLimits limits)
+    : m_socket(std::move(socket)), m_onMessage(std::move(onMessage)), m_limits(limits) {
     platform::SetNoDelay(m_socket);
 }
 
-std::shared_ptr<CConnection> CConnection::Open(platform::Socket socket, MessageHandler onMessage) {
+std::shared_ptr<CConnection> CConnection::Open(platform::Socket socket, MessageHandler onMessage,
+                                               SendLimits limits) {
     std::shared_ptr<CConnection> connection(
-        new CConnection(std::move(socket), std::move(onMessage)));
+        new CConnection(std::move(socket), std::move(onMessage), limits));
     connection->m_worker.Start([self = connection] { self->Receive(); });
     return connection;
 }
@@ -25,9 +31,26 @@ void CConnection::BeginGame() {
     m_gateChanged.notify_all();
 }
 
-int CConnection::Send(std::span<const std::uint8_t> bytes) const {
+int CConnection::Send(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(m_mutex);
-    return platform::Send(m_socket, bytes);
+    std::span<const std::uint8_t> left = bytes;
+    if (!m_givenUp && m_queued.empty()) {
+        const int sent = platform::SendNow(m_socket, bytes);
+        if (sent < 0) {
+            return platform::SOCK_FAILED;
+        }
+        left = bytes.subspan(static_cast<std::size_t>(sent));
+    }
+    const std::size_t unread =
+        m_queued.size() + left.size() + platform::UnacknowledgedBytes(m_socket);
+    m_givenUp = m_givenUp || unread > m_limits.unreadBytes;
+    if (!m_givenUp) {
+        m_queued.insert(m_queued.end(), left.begin(), left.end());
+    }
+    // The receive thread looks at once at what now waits, in the queue or in
+    // the kernel.
+    m_sendsChanged.Raise();
+    return m_givenUp ? platform::SOCK_FAILED : static_cast<int>(bytes.size());
 }
 
 void CConnection::Stop() {
@@ -59,29 +82,95 @@ void CConnection::Receive() {
     m_socket.Close();
 }
 
+// The kernel tells no thread when the peer takes its bytes, so while some
+// wait the receive thread looks again now and then.
+int CConnection::MillisecondsToLookAgain() {
+    std::lock_guard lock(m_mutex);
+    // Bytes sent and not yet acknowledged may be on their way over a lossy
+    // network; bytes not even sent wait for the peer to read.
+    const bool waiting = !m_queued.empty() || platform::UnsentBytes(m_socket) != 0;
+    const Clock::time_point now = Clock::now();
+    if (!waiting || !m_waiting) {
+        m_waitingSince = now;
+    }
+    m_waiting = waiting;
+    m_givenUp = m_givenUp || (waiting && now - m_waitingSince >= m_limits.unreadFor);
+    if (m_givenUp) {
+        return 0;
+    }
+    if (!waiting) {
+        return -1;
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(m_waitingSince + m_limits.unreadFor - now);
+    return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
+        left.count(), 1, LOOK_AGAIN_WHILE_UNREAD.count()));
+}
+
+bool CConnection::HasQueued() {
+    std::lock_guard lock(m_mutex);
+    return !m_queued.empty();
+}
+
+void CConnection::WriteQueued() {
+    std::lock_guard lock(m_mutex);
+    const int sent = platform::SendNow(m_socket, m_queued);
+    if (sent > 0) {
+        m_queued.erase(m_queued.begin(), m_queued.begin() + sent);
+    }
+}
+
 void CConnection::ReceiveMessages() {
     std::array<std::uint8_t, WIRE_RECEIVE_BUFFER> buffer{};
     for (;;) {
-        const int got = platform::Receive(m_socket, buffer, m_worker.StopSignal());
-        if (got == platform::SOCK_STOPPED) {
+        // Cleared before the queue is looked at, so a send after the look wakes the wait.
+        m_sendsChanged.Clear();
+        const int timeoutMs = MillisecondsToLookAgain();
+        if (timeoutMs == 0) {
+            HandOver({EncodeDisconnect()});
             return;
+        }
+        platform::Readiness ready;
+        const int wait = platform::WaitReady(m_socket, {true, HasQueued()}, m_worker.StopSignal(),
+                                             m_sendsChanged, timeoutMs, ready);
+        if (wait == platform::SOCK_STOPPED) {
+            return;
+        }
+        if (ready.writable) {
+            WriteQueued();
+        }
+        if (!ready.readable && wait != platform::SOCK_FAILED) {
+            continue;
+        }
+        const int got =
+            wait == platform::SOCK_FAILED ? wait : platform::ReceiveNow(m_socket, buffer);
+        if (got == platform::SOCK_NOTHING) {
+            continue;
         }
         // A closed stream or a failed read ends the connection as the
         // disconnect message does.
         const std::vector<WireMessage> messages =
             got > 0 ? m_framer.Feed(std::span(buffer).first(static_cast<std::size_t>(got)))
                     : std::vector<WireMessage>{EncodeDisconnect()};
-        for (const WireMessage& message : messages) {
-            // Stop comes from the user-interface thread, where this runs:
-            // a message read before it is dropped.
-            const auto handle = [this, &message] {
-                return std::intptr_t{!IsStopped() && m_onMessage(*this, message) ? 1 : 0};
-            };
-            if (m_worker.RunOnUi(handle) == 0) {
-                return;
-            }
+        if (!HandOver(messages)) {
+            return;
         }
     }
+}
+
+// False once the receive thread is to end.
+bool CConnection::HandOver(const std::vector<WireMessage>& messages) {
+    for (const WireMessage& message : messages) {
+        // Stop comes from the user-interface thread, where this runs:
+        // a message read before it is dropped.
+        const auto handle = [this, &message] {
+            return std::intptr_t{!IsStopped() && m_onMessage(*this, message) ? 1 : 0};
+        };
+        if (m_worker.RunOnUi(handle) == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace net

@@ -1,24 +1,35 @@
 // CConnection is one game connection to a peer: the connected socket and its
 // receive thread, which cuts whatever arrives into whole messages and hands
-// each one to the user-interface thread. Always holds: nothing is read
+// each one to the user-interface thread. Sends never wait: what the kernel
+// does not take at once waits in a bounded queue, which the receive thread
+// writes out in order as the socket takes it. Always holds: nothing is read
 // before BeginGame, so the peer's first shot cannot reach a board before this
-// side's new game has started; the end of the stream and a failed read are
-// handed over as the disconnect message; after Stop no message is handed
-// over any more. Shared between its owner and its receive thread, which
-// keeps it alive until it has ended.
+// side's new game has started; the end of the stream, a failed read and a
+// peer that leaves too much unread, or reads nothing for too long while
+// bytes wait, are handed over as the disconnect message, once; after Stop no
+// message is handed over any more. Shared between its owner and its receive
+// thread, which keeps it alive until it has ended.
 #pragma once
 
 #include "net/wire.h"
 #include "net/worker.h"
 #include "platform/sockets.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace net {
+
+// How much a peer may leave unread before it is taken for gone.
+struct SendLimits {
+    std::size_t unreadBytes = 64 * 1024;
+    std::chrono::milliseconds unreadFor = std::chrono::seconds(10); // while bytes wait unsent
+};
 
 class CConnection {
 public:
@@ -26,13 +37,15 @@ public:
     // receive thread.
     using MessageHandler = std::function<bool(CConnection&, const WireMessage&)>;
 
-    static std::shared_ptr<CConnection> Open(platform::Socket socket, MessageHandler onMessage);
+    static std::shared_ptr<CConnection> Open(platform::Socket socket, MessageHandler onMessage,
+                                             SendLimits limits = {});
 
     // The new game of this connection starts: its result is undecided, and
     // messages are read from now on.
     void BeginGame();
-    // One send of the whole message: the bytes sent, or SOCK_FAILED.
-    int Send(std::span<const std::uint8_t> bytes) const;
+    // The whole message is sent or queued behind those still waiting: its
+    // length, or SOCK_FAILED once the connection has failed or is given up.
+    int Send(std::span<const std::uint8_t> bytes);
     // Any thread: the receive thread ends without handing over anything more.
     void Stop();
     // See CWorker::Retire.
@@ -43,19 +56,34 @@ public:
     bool m_decided = false;
 
 private:
-    CConnection(platform::Socket socket, MessageHandler onMessage);
+    using Clock = std::chrono::steady_clock;
+
+    CConnection(platform::Socket socket, MessageHandler onMessage, SendLimits limits);
     bool IsStopped();
     void Receive();
     void ReceiveMessages();
     bool AwaitBegin();
+    bool HandOver(const std::vector<WireMessage>& messages);
+    // How long the receive thread may wait before it looks again at what the
+    // peer has left unread: -1 without limit while nothing waits, 0 once the
+    // peer is given up.
+    int MillisecondsToLookAgain();
+    bool HasQueued();
+    void WriteQueued();
 
     platform::Socket m_socket; // closed when the receive thread ends
     MessageHandler m_onMessage;
+    const SendLimits m_limits;
     WireFramer m_framer;        // receive thread only
-    mutable std::mutex m_mutex; // guards the socket's closing, m_begun and m_stopped
+    mutable std::mutex m_mutex; // guards the socket's closing and writing and what follows
     std::condition_variable m_gateChanged;
     bool m_begun = false;
     bool m_stopped = false;
+    std::vector<std::uint8_t> m_queued;  // bytes the kernel has not taken yet, in order
+    bool m_waiting = false;              // bytes wait queued, or held by the kernel unsent
+    Clock::time_point m_waitingSince;    // since when they have waited without a break
+    bool m_givenUp = false;              // the peer is taken for gone
+    platform::StopSignal m_sendsChanged; // wakes the receive thread to look at what waits
     CWorker m_worker;
 };
 

@@ -1,5 +1,5 @@
-// CNetwork's side of server discovery: what each datagram does, the accept
-// that a knock starts, and refreshing the server table.
+// CNetwork's side of server discovery: what each datagram does, the player
+// that a knock lets in, and refreshing the server table.
 #include "net/network.h"
 
 #include "net/datagrams.h"
@@ -9,9 +9,6 @@
 
 namespace {
 
-// A knock is followed by its connection at once; one that does not come
-// within this time never will, and the server goes back to its datagrams.
-constexpr int ACCEPT_WINDOW_MS = 500;
 constexpr int REFRESH_SECONDS = 2;
 
 } // namespace
@@ -36,7 +33,7 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
         break;
     case net::DatagramKind::Knock:
         if (serving) {
-            AcceptPlayer();
+            m_listener->OpenAcceptWindow();
         }
         break;
     case net::DatagramKind::Ignore:
@@ -48,11 +45,9 @@ void CNetwork::AnswerQuery(const platform::Sender& from) {
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), from.address, from.port);
 }
 
-void CNetwork::AcceptPlayer() {
-    platform::Socket accepted;
-    platform::Ipv4 peer = 0;
-    const int result = platform::AcceptPending(m_listener, ACCEPT_WINDOW_MS, accepted, peer);
-    if (result == platform::SOCK_TIMED_OUT) {
+// The accept window of a knock may outlast the serving.
+void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 peer) {
+    if (!HasListeningSocket() || HasGameSocket()) {
         return;
     }
     if (result != platform::SOCK_OK) {

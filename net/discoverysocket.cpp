@@ -3,18 +3,9 @@
 #include "net/datagrams.h"
 
 #include <array>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace net {
-namespace {
-
-// A read that fails for no reason the socket tells is not retried at once:
-// a socket that fails for good must not keep the thread spinning.
-constexpr auto FAILED_READ_PAUSE = std::chrono::milliseconds(50);
-
-} // namespace
 
 CDiscoverySocket::CDiscoverySocket(platform::Socket socket, DatagramHandler onDatagram)
     : m_socket(std::move(socket)), m_onDatagram(std::move(onDatagram)) {}
@@ -51,7 +42,7 @@ void CDiscoverySocket::Receive() {
             return;
         }
         if (got == platform::SOCK_FAILED) {
-            std::this_thread::sleep_for(FAILED_READ_PAUSE);
+            CWorker::PauseAfterFailure();
             continue;
         }
         if (got == platform::SOCK_TRUNCATED) {

@@ -11,7 +11,9 @@
 #include <array>
 
 CNetwork::CNetwork(INetworkOwner& owner, const NetworkConfig& config)
-    : m_owner(owner), m_config(config) {}
+    : m_owner(owner), m_config(config) {
+    QObject::connect(&m_knockTimer, &QTimer::timeout, [this] { KnockAgain(); });
+}
 
 CNetwork::~CNetwork() {
     StopNetwork();
@@ -35,10 +37,34 @@ void CNetwork::StartNetwork() {
     SendToGroup(net::DGRAM_QUERY);
 }
 
+namespace {
+
+// The threads of ended connections or listeners that have ended are joined.
+template <typename Ended> void RetireFinished(std::vector<std::shared_ptr<Ended>>& ended) {
+    std::erase_if(ended, [](const std::shared_ptr<Ended>& one) {
+        if (!one->Finished()) {
+            return false;
+        }
+        one->Retire();
+        return true;
+    });
+}
+
+template <typename Ended> void RetireAll(std::vector<std::shared_ptr<Ended>>& ended) {
+    for (const auto& one : ended) {
+        one->Stop();
+        one->Retire();
+    }
+    ended.clear();
+}
+
+} // namespace
+
 // A worker may be waiting for the user-interface thread, which is here: so
 // sends to it are stopped first, which lets every waiting worker go on and
 // see that it is to end.
 void CNetwork::StopNetwork() {
+    StopKnocking();
     platform::StopUiSends();
     if (m_discovery) {
         m_discovery->Stop();
@@ -47,20 +73,20 @@ void CNetwork::StopNetwork() {
     if (m_game) {
         m_ended.push_back(std::move(m_game));
     }
-    for (const auto& connection : m_ended) {
-        connection->Stop();
-        connection->Retire();
+    if (m_listener) {
+        m_endedListeners.push_back(std::move(m_listener));
     }
+    RetireAll(m_ended);
+    RetireAll(m_endedListeners);
     platform::ResumeUiSends();
     m_discovery.reset();
-    m_ended.clear();
-    m_listener.Close();
 }
 
 void CNetwork::CloseConnection() {
-    if (m_listener.IsOpen()) {
+    StopKnocking();
+    if (m_listener) {
         SendToGroup(net::DGRAM_WITHDRAWAL);
-        m_listener.Close();
+        CloseListener();
     }
     if (m_game) {
         const net::WireMessage disconnect = net::EncodeDisconnect();
@@ -69,26 +95,29 @@ void CNetwork::CloseConnection() {
     }
 }
 
-// The receive thread of a connection that this side ended may still wait for
-// the user-interface thread; it is joined once it has ended.
+// The thread of a connection or listener that this side ended may still wait
+// for the user-interface thread; it is joined once it has ended.
 void CNetwork::SetAsideConnection() {
     m_game->Stop();
     m_ended.push_back(std::move(m_game));
-    JoinEndedConnections();
+    RetireEnded();
 }
 
-void CNetwork::JoinEndedConnections() {
-    std::erase_if(m_ended, [](const std::shared_ptr<net::CConnection>& connection) {
-        if (!connection->Finished()) {
-            return false;
-        }
-        connection->Retire();
-        return true;
-    });
+void CNetwork::CloseListener() {
+    if (m_listener) {
+        m_listener->Stop();
+        m_endedListeners.push_back(std::move(m_listener));
+    }
+    RetireEnded();
+}
+
+void CNetwork::RetireEnded() {
+    RetireFinished(m_ended);
+    RetireFinished(m_endedListeners);
 }
 
 int CNetwork::SendToPeer(const std::uint8_t* bytes, int length) {
-    if (!m_game || m_peer == 0 || length < 0) {
+    if (!m_game || m_peer == 0 || length < 0 || m_game->m_decided) {
         return -1;
     }
     return m_game->Send(std::span(bytes, static_cast<std::size_t>(length)));

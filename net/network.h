@@ -1,20 +1,23 @@
 // CNetwork is the network layer of one running game: the discovery socket
-// with its thread, the server's listening socket, the game connection with its
-// receive thread, the peer's and this host's addresses and the server table.
-// It lives from the main window's start-up to its shutdown and is used on the
-// user-interface thread only. Its workers never touch boards, controller,
-// windows or the server table: they hand each action and its event to the
-// user-interface thread and wait, so every socket and the server table,
-// which the network dialog lists, change on that thread only.
+// with its thread, the server's listening socket with its accepting thread,
+// the game connection with its receive thread, the peer's and this host's addresses and the server
+// table. It lives from the main window's start-up to its shutdown and is used on the user-interface
+// thread only. Its workers never touch boards, controller, windows or the server table: they hand
+// each action and its event to the user-interface thread and wait, so every socket and the server
+// table, which the network dialog lists, change on that thread only.
 #pragma once
 
 #include "net/connection.h"
 #include "net/discoverysocket.h"
+#include "net/listener.h"
 #include "net/networkowner.h"
 #include "net/servertable.h"
 #include "platform/sockets.h"
 
+#include <QTimer>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,7 +66,8 @@ public:
     int ServerCount() const { return m_servers.Count(); }
     std::vector<std::string> ServerNames() const { return m_servers.Names(); }
 
-    // One send on the game connection; -1 when there is none.
+    // One send on the game connection; -1 when there is none, or when its
+    // game is decided: then only the disconnect byte goes out.
     int SendToPeer(const std::uint8_t* bytes, int length);
     // One datagram of one byte to the group; 0 or -1.
     int SendToGroup(std::uint8_t byte);
@@ -71,7 +75,7 @@ public:
     // actions run meanwhile.
     static void WaitSeconds(int n);
 
-    bool HasListeningSocket() const { return m_listener.IsOpen(); }
+    bool HasListeningSocket() const { return m_listener != nullptr; }
     bool HasGameSocket() const { return m_game != nullptr; }
     platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
@@ -80,21 +84,28 @@ private:
     bool IsOwnAddress(platform::Ipv4 address) const;
     // The question before a running connection is replaced; false on No.
     bool MayEndConnection() const;
-    NetResult ConnectByKnock(platform::Ipv4 server);
+    // knock sends one knock: the bytes sent, or -1.
+    NetResult ConnectByKnock(platform::Ipv4 server, std::function<int()> knock);
+    void KnockAgain();
+    void StopKnocking();
     platform::Socket ConnectWithRetries(platform::Ipv4 server) const;
     void StartGame(platform::Socket socket, platform::Ipv4 peer);
     void SetAsideConnection();
-    void JoinEndedConnections();
+    void CloseListener();
+    void RetireEnded();
 
     // The discovery thread's datagrams.
     void OnDatagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
     void AnswerQuery(const platform::Sender& from);
-    void AcceptPlayer();
+    // The listener's thread has accepted a connection, or failed to.
+    void OnAccepted(int result, platform::Socket accepted, platform::Ipv4 peer);
 
     // The receive thread's messages.
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
+    bool AwaitsResult(const net::CConnection& connection) const;
+    bool TakesShot(const net::CConnection& connection) const;
     void OnGameDecided(net::CConnection& connection, int event);
-    void SendGameLost(const net::CConnection& connection);
+    void SendGameLost(net::CConnection& connection);
     void LoseConnection(net::CConnection& connection);
 
     INetworkOwner& m_owner;
@@ -104,8 +115,13 @@ private:
     std::string m_serverName; // announced while serving
     net::ServerTable m_servers;
     std::shared_ptr<net::CDiscoverySocket> m_discovery;
-    platform::Socket m_listener;
+    std::shared_ptr<net::CListener> m_listener;
     std::shared_ptr<net::CConnection> m_game;
-    // Connections this side ended whose receive threads have not yet ended.
+    // The knock repeated after connecting, a few times.
+    QTimer m_knockTimer;
+    std::function<int()> m_knockAgain;
+    int m_knocksLeft = 0;
+    // Connections and listeners this side ended whose threads have not yet ended.
     std::vector<std::shared_ptr<net::CConnection>> m_ended;
+    std::vector<std::shared_ptr<net::CListener>> m_endedListeners;
 };

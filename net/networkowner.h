@@ -24,6 +24,8 @@ public:
     // The connection was lost: no game runs, and neither board plays over
     // the network or takes clicks.
     virtual void OnConnectionLost() = 0;
+    // A network game runs and the peer has the turn.
+    virtual bool IsPeersTurn() const = 0;
 
     // Shows the server table in the network dialog's list.
     virtual void FillServerList() = 0;

@@ -1,5 +1,8 @@
 // CNetwork's side of the game connection: what each message from the peer
-// does, the end of a game, and a connection that the peer ended.
+// does, the end of a game, and a connection that the peer ended. The peer is
+// held to the rules: a shot is taken only in its turn of an undecided game, a
+// result only for the one shot awaiting it, and an end once per connection;
+// anything else changes nothing.
 #include "net/network.h"
 
 #include "platform/messagebox.h"
@@ -25,19 +28,33 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         OnGameDecided(connection, GE_WON);
         break;
     case net::WireKind::Result:
-        if (m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
+        if (AwaitsResult(connection) &&
+            m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
             // The board has declared the win; the peer learns of its loss.
             connection.m_decided = true;
             SendGameLost(connection);
         }
         break;
     case net::WireKind::Shot:
-        m_owner.OwnBoard().OpponentShot(action.col, action.row);
+        if (TakesShot(connection)) {
+            m_owner.OwnBoard().OpponentShot(action.col, action.row);
+        }
         break;
     case net::WireKind::Ignore:
         break;
     }
     return m_game.get() == &connection;
+}
+
+bool CNetwork::AwaitsResult(const net::CConnection& connection) const {
+    return !connection.m_decided && m_owner.EnemyBoard().m_state == BOARD_AWAITING;
+}
+
+// A fleet whose last ship has sunk takes no more shots, even before the
+// winner's game-lost byte has come.
+bool CNetwork::TakesShot(const net::CConnection& connection) const {
+    return !connection.m_decided && m_owner.IsPeersTurn() &&
+           m_owner.OwnBoard().m_kills < FLEET_SHIPS;
 }
 
 // A peer that sends the game-won byte when its last ship sinks, and that byte
@@ -48,6 +65,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
         return;
     }
     connection.m_decided = true;
+    m_owner.EnemyBoard().Command(CMD_STOP);
     m_owner.OnGameEvent(event, 0);
     if (event == GE_WON) {
         SendGameLost(connection);
@@ -55,7 +73,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
 }
 
 // After the win's message box the connection may be gone.
-void CNetwork::SendGameLost(const net::CConnection& connection) {
+void CNetwork::SendGameLost(net::CConnection& connection) {
     if (m_game.get() == &connection) {
         connection.Send(net::EncodeGameLost().View());
     }
@@ -68,7 +86,7 @@ void CNetwork::LoseConnection(net::CConnection& connection) {
         return;
     }
     SetAsideConnection();
-    m_listener.Close();
+    CloseListener();
     m_owner.OnConnectionLost();
     m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
 }

@@ -1,5 +1,7 @@
 #include "net/wire.h"
 
+#include <utility>
+
 namespace net {
 namespace {
 
@@ -13,6 +15,14 @@ WireMessage TwoBytes(std::uint8_t first, std::uint8_t second) {
 
 bool IsCellIndex(std::uint8_t byte) {
     return byte <= WIRE_LAST_CELL;
+}
+
+bool IsCoordinate(std::uint8_t byte) {
+    return byte <= WIRE_LAST_COORDINATE;
+}
+
+bool IsResultCode(std::uint8_t byte) {
+    return byte >= WIRE_FIRST_CODE && byte <= WIRE_LAST_CODE;
 }
 
 } // namespace
@@ -38,7 +48,7 @@ WireMessage EncodeDisconnect() {
 }
 
 std::size_t MessageLength(std::uint8_t first) {
-    if (first == WIRE_RESULT || IsCellIndex(first)) {
+    if (first == WIRE_RESULT || IsCoordinate(first)) {
         return 2;
     }
     if (first == WIRE_GAME_LOST || first == WIRE_GAME_WON || first == WIRE_DISCONNECT) {
@@ -47,13 +57,20 @@ std::size_t MessageLength(std::uint8_t first) {
     return 0;
 }
 
+bool CompletesMessage(std::uint8_t first, std::uint8_t second) {
+    return first == WIRE_RESULT ? IsResultCode(second)
+                                : IsCoordinate(first) && IsCoordinate(second);
+}
+
 std::vector<WireMessage> WireFramer::Feed(std::span<const std::uint8_t> received) {
     std::vector<WireMessage> messages;
     for (std::uint8_t byte : received) {
         if (m_held) {
-            messages.push_back(TwoBytes(*m_held, byte));
-            m_held.reset();
-            continue;
+            const std::uint8_t first = *std::exchange(m_held, std::nullopt);
+            if (CompletesMessage(first, byte)) {
+                messages.push_back(TwoBytes(first, byte));
+                continue;
+            }
         }
         switch (MessageLength(byte)) {
         case 1:

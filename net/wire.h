@@ -18,7 +18,13 @@ constexpr std::uint8_t WIRE_RESULT = 0x88;     // first byte of a result, the co
 constexpr std::uint8_t WIRE_GAME_LOST = 0x7B;  // the receiver has lost
 constexpr std::uint8_t WIRE_GAME_WON = 0x7C;   // the receiver has won
 constexpr std::uint8_t WIRE_DISCONNECT = 0x7D; // the connection is over
-constexpr std::uint8_t WIRE_LAST_CELL = 9;     // row and column bytes run 0..9
+constexpr std::uint8_t WIRE_FIRST_CODE = 0x7D; // result codes: miss, wound, kill
+constexpr std::uint8_t WIRE_LAST_CODE = 0x7F;
+constexpr std::uint8_t WIRE_LAST_CELL = 9; // row and column bytes run 0..9
+// A byte up to this one is read as a coordinate, on the board or off it: a
+// confused peer's row of 10 or more is taken whole and then ignored, so it
+// shifts nothing. Printable text and the other high bytes begin no message.
+constexpr std::uint8_t WIRE_LAST_COORDINATE = 0x1F;
 
 constexpr std::size_t WIRE_RECEIVE_BUFFER = 1000; // bytes asked of one read
 
@@ -39,15 +45,21 @@ WireMessage EncodeGameLost();
 WireMessage EncodeGameWon();
 WireMessage EncodeDisconnect();
 
-// The length of a message that begins with first: 2 for a result or a row
-// byte, 1 for game lost, game won and disconnect, 0 for a byte that begins
-// no message.
+// The length of a message that begins with first: 2 for a result or a
+// coordinate, 1 for game lost, game won and disconnect, 0 for a byte that
+// begins no message.
 std::size_t MessageLength(std::uint8_t first);
+// Whether second completes the two-byte message that first begins: a result
+// code after the result byte, a coordinate after a coordinate.
+bool CompletesMessage(std::uint8_t first, std::uint8_t second);
 
 // Joins the reads of one connection into whole messages. A byte that begins
 // no message is dropped; the first byte of a two-byte message whose second
-// byte has not come yet is held until the next Feed. Use one framer per
-// connection: a held byte belongs to the connection it came from.
+// byte has not come yet is held until the next Feed. A held byte whose
+// partner cannot complete its message is dropped, and the partner is
+// examined as the start of the next one, so one bad message never shifts
+// those after it. Use one framer per connection: a held byte belongs to the
+// connection it came from.
 class WireFramer {
 public:
     // The whole messages completed by these bytes, in order.

@@ -2,9 +2,19 @@
 
 #include "platform/uithread.h"
 
+#include <chrono>
 #include <utility>
 
 namespace net {
+namespace {
+
+constexpr auto FAILED_WAIT_PAUSE = std::chrono::milliseconds(50);
+
+} // namespace
+
+void CWorker::PauseAfterFailure() {
+    std::this_thread::sleep_for(FAILED_WAIT_PAUSE);
+}
 
 // The last owner can be the worker itself, as it ends after being let go.
 CWorker::~CWorker() {

@@ -28,6 +28,11 @@ public:
     const platform::StopSignal& StopSignal() const { return m_stop; }
     bool Finished() const { return m_finished.load(std::memory_order_acquire); }
 
+    // Worker side: pauses after a wait or read that failed for no reason the
+    // socket tells, so a socket that fails for good does not keep the
+    // thread spinning.
+    static void PauseAfterFailure();
+
     // Worker side: runs fn on the user-interface thread and waits for it;
     // 0 without running fn once sends to the user-interface thread are stopped.
     std::intptr_t RunOnUi(const std::function<std::intptr_t()>& fn);

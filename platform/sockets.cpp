@@ -6,11 +6,13 @@
 #include <chrono>
 #include <fcntl.h>
 #include <ifaddrs.h>
+#include <linux/sockios.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -18,7 +20,9 @@
 namespace platform {
 namespace {
 
-constexpr int SEND_FLAGS = MSG_DONTROUTE | MSG_NOSIGNAL;
+// Sends to one peer are routed; what goes to the group stays on the segment.
+constexpr int SEND_FLAGS = MSG_NOSIGNAL;
+constexpr int GROUP_SEND_FLAGS = MSG_DONTROUTE | MSG_NOSIGNAL;
 
 sockaddr_in SocketAddress(Ipv4 address, std::uint16_t port) {
     sockaddr_in sa{};
@@ -70,6 +74,25 @@ int PollFor(pollfd* fds, nfds_t count, int timeoutMs) {
 
 bool IsTransient(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
+
+bool IsGroup(Ipv4 address) {
+    return IN_MULTICAST(ntohl(address));
+}
+
+// The outcome of a call that does not wait: its count, nothing to do now,
+// or a failure.
+int Immediate(ssize_t result) {
+    if (result >= 0) {
+        return static_cast<int>(result);
+    }
+    return IsTransient(errno) ? SOCK_NOTHING : SOCK_FAILED;
+}
+
+// A count of bytes in the kernel's send queue that ioctl request tells.
+std::size_t HeldBytes(const Socket& socket, unsigned long request) {
+    int held = 0;
+    return ioctl(socket.Fd(), request, &held) == 0 && held > 0 ? static_cast<std::size_t>(held) : 0;
 }
 
 // Drops a failed or unfinished connection attempt, so the socket can connect anew.
@@ -169,11 +192,6 @@ std::uint16_t LocalPort(const Socket& socket) {
 }
 
 int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer) {
-    // Non-blocking, so a connection that vanishes between poll and accept
-    // cannot leave the caller waiting in accept.
-    if (SetCalls(listener.Fd(), Calls::ReturnAtOnce) != SOCK_OK) {
-        return SOCK_FAILED;
-    }
     pollfd wait{listener.Fd(), POLLIN, 0};
     const int ready = PollFor(&wait, 1, timeoutMs);
     if (ready < 0) {
@@ -182,11 +200,21 @@ int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4&
     if (ready == 0) {
         return SOCK_TIMED_OUT;
     }
+    const int result = AcceptNow(listener, accepted, peer);
+    return result == SOCK_NOTHING ? SOCK_TIMED_OUT : result;
+}
+
+int AcceptNow(const Socket& listener, Socket& accepted, Ipv4& peer) {
+    // Non-blocking, so a connection that vanishes between poll and accept
+    // cannot leave the caller waiting in accept.
+    if (SetCalls(listener.Fd(), Calls::ReturnAtOnce) != SOCK_OK) {
+        return SOCK_FAILED;
+    }
     sockaddr_in sa{};
     socklen_t length = sizeof sa;
     const int fd = accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&sa), &length, SOCK_CLOEXEC);
     if (fd < 0) {
-        return IsTransient(errno) ? SOCK_TIMED_OUT : SOCK_FAILED;
+        return Immediate(fd);
     }
     accepted = Socket(fd);
     peer = sa.sin_addr.s_addr;
@@ -225,6 +253,24 @@ int SetReuseAddress(const Socket& socket) {
 int Send(const Socket& socket, std::span<const std::uint8_t> message) {
     const auto sent = send(socket.Fd(), message.data(), message.size(), SEND_FLAGS);
     return sent < 0 ? SOCK_FAILED : static_cast<int>(sent);
+}
+
+int SendNow(const Socket& socket, std::span<const std::uint8_t> message) {
+    const int sent =
+        Immediate(send(socket.Fd(), message.data(), message.size(), SEND_FLAGS | MSG_DONTWAIT));
+    return sent == SOCK_NOTHING ? 0 : sent;
+}
+
+std::size_t UnacknowledgedBytes(const Socket& socket) {
+    return HeldBytes(socket, SIOCOUTQ);
+}
+
+std::size_t UnsentBytes(const Socket& socket) {
+    return HeldBytes(socket, SIOCOUTQNSD);
+}
+
+int ReceiveNow(const Socket& socket, std::span<std::uint8_t> buffer) {
+    return Immediate(recv(socket.Fd(), buffer.data(), buffer.size(), MSG_DONTWAIT));
 }
 
 int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop) {
@@ -277,9 +323,10 @@ Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port, Ipv4 group) {
 int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 address,
            std::uint16_t port) {
     const sockaddr_in sa = SocketAddress(address, port);
-    const auto sent =
-        sendto(socket.Fd(), datagram.data(), datagram.size(), SEND_FLAGS, AsGeneric(sa), sizeof sa);
-    return sent < 0 ? SOCK_FAILED : static_cast<int>(sent);
+    const int flags = (IsGroup(address) ? GROUP_SEND_FLAGS : SEND_FLAGS) | MSG_DONTWAIT;
+    const int sent = Immediate(
+        sendto(socket.Fd(), datagram.data(), datagram.size(), flags, AsGeneric(sa), sizeof sa));
+    return sent == SOCK_NOTHING ? 0 : sent;
 }
 
 int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop,
@@ -324,6 +371,29 @@ int WaitReadable(const Socket& socket, const StopSignal& stop, int timeoutMs) {
     }
     // An error or hang-up is readable too: the read that follows reports it.
     return (fds[1].revents & POLLNVAL) != 0 ? SOCK_FAILED : SOCK_OK;
+}
+
+int WaitReady(const Socket& socket, Readiness wanted, const StopSignal& stop,
+              const StopSignal& wake, int timeoutMs, Readiness& found) {
+    const short events =
+        static_cast<short>((wanted.readable ? POLLIN : 0) | (wanted.writable ? POLLOUT : 0));
+    pollfd fds[] = {{stop.Fd(), POLLIN, 0}, {wake.Fd(), POLLIN, 0}, {socket.Fd(), events, 0}};
+    const nfds_t count = events != 0 ? 3 : 2;
+    const int ready = PollFor(fds, count, timeoutMs);
+    if (ready < 0 || (fds[2].revents & POLLNVAL) != 0) {
+        return SOCK_FAILED;
+    }
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    if (fds[0].revents != 0) {
+        return SOCK_STOPPED;
+    }
+    // An error or hang-up counts as ready for both: the call that follows reports it.
+    const bool broken = (fds[2].revents & (POLLERR | POLLHUP)) != 0;
+    found.readable = wanted.readable && ((fds[2].revents & POLLIN) != 0 || broken);
+    found.writable = wanted.writable && ((fds[2].revents & POLLOUT) != 0 || broken);
+    return SOCK_OK;
 }
 
 std::string HostName() {

@@ -43,6 +43,7 @@ constexpr int SOCK_FAILED = -1;
 constexpr int SOCK_STOPPED = -2;   // the StopSignal of the wait was raised
 constexpr int SOCK_TIMED_OUT = -3; // nothing happened within the time allowed
 constexpr int SOCK_TRUNCATED = -4; // a datagram longer than the buffer; it is lost
+constexpr int SOCK_NOTHING = -5;   // a call that does not wait found nothing to do now
 
 // Owns one socket descriptor and closes it when destroyed. Move-only; an
 // empty Socket (IsOpen() false) is what a failed open returns.
@@ -99,6 +100,9 @@ std::uint16_t LocalPort(const Socket& socket);
 // knock without a connection never holds the caller: SOCK_OK with accepted
 // and peer set, SOCK_TIMED_OUT, or SOCK_FAILED.
 int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer);
+// Accepts a connection only if one is pending: SOCK_OK with accepted and
+// peer set, SOCK_NOTHING, or SOCK_FAILED.
+int AcceptNow(const Socket& listener, Socket& accepted, Ipv4& peer);
 // Blocks until connected (SOCK_OK), refused or unreachable (SOCK_FAILED), or
 // timeoutMs passed (SOCK_TIMED_OUT). After a failure the same socket may
 // connect again.
@@ -108,11 +112,25 @@ int SetNoDelay(const Socket& socket);
 // Lets a listener bind its port while connections of an earlier one on that
 // port wait out their time after closing.
 int SetReuseAddress(const Socket& socket);
-// One send of the whole message, MSG_DONTROUTE: the bytes sent, or SOCK_FAILED.
+// One send of the whole message, waiting while the kernel has no room: the
+// bytes sent, or SOCK_FAILED.
 int Send(const Socket& socket, std::span<const std::uint8_t> message);
+// As much of the message as the kernel takes now, without waiting: the bytes
+// taken (0 when it has no room), or SOCK_FAILED.
+int SendNow(const Socket& socket, std::span<const std::uint8_t> message);
+// The bytes sent on a connection that the peer has not yet taken into its
+// receive buffer: those the kernel still holds, unsent or unacknowledged; 0
+// when unknown.
+std::size_t UnacknowledgedBytes(const Socket& socket);
+// Of those, the bytes the kernel has not even sent, as it does while the
+// peer's receive buffer is full; 0 when unknown.
+std::size_t UnsentBytes(const Socket& socket);
 // Waits for bytes and reads what has arrived into a non-empty buffer: the
 // count, 0 when the peer closed the connection, SOCK_STOPPED or SOCK_FAILED.
 int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop);
+// Reads what has arrived, without waiting: the count, 0 when the peer closed
+// the connection, SOCK_NOTHING or SOCK_FAILED.
+int ReceiveNow(const Socket& socket, std::span<std::uint8_t> buffer);
 
 // UDP. Sockets are opened with SO_REUSEADDR so that several copies on one
 // host can bind the same port.
@@ -125,7 +143,11 @@ int JoinGroup(const Socket& socket, Ipv4 group, Ipv4 interfaceAddress);
 // settings failed still hears unicast datagrams.
 Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port = PORT_DISCOVERY,
                        Ipv4 group = GROUP_ALL_HOSTS);
-// One datagram, MSG_DONTROUTE: the bytes sent, or SOCK_FAILED.
+// One datagram, without waiting: a datagram the kernel has no room for is
+// dropped, as the network may drop it. The bytes sent (0 when dropped), or
+// SOCK_FAILED. A
+// datagram to the group is sent with MSG_DONTROUTE, one to a single peer is
+// routed.
 int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 address,
            std::uint16_t port);
 // Waits for one datagram: its length (0 is an empty datagram), SOCK_TRUNCATED
@@ -136,6 +158,18 @@ int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const Stop
 // Waits until the socket can be read: SOCK_OK, SOCK_STOPPED, SOCK_TIMED_OUT
 // or SOCK_FAILED. timeoutMs < 0 waits without limit.
 int WaitReadable(const Socket& socket, const StopSignal& stop, int timeoutMs);
+
+// What a socket is waited for, and what a wait found.
+struct Readiness {
+    bool readable = false;
+    bool writable = false;
+};
+// Waits until the socket is ready for one of wanted's ways (none waits only
+// for the signals), or wake is raised: SOCK_OK with found set (both false
+// when only wake was raised; wake stays raised until cleared), SOCK_STOPPED,
+// SOCK_TIMED_OUT or SOCK_FAILED. timeoutMs < 0 waits without limit.
+int WaitReady(const Socket& socket, Readiness wanted, const StopSignal& stop,
+              const StopSignal& wake, int timeoutMs, Readiness& found);
 
 // Host names and addresses.
 std::string HostName(); // at most 63 bytes

@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each of them
-# for a bounded time, failing on the first crash it finds.
-#   tools/fuzz.sh [seconds per target, default 30]
+# for a bounded time from its seed corpus in tests/fuzz/corpus, failing on the
+# first crash it finds.
+#   tools/fuzz.sh [SECONDS [grow]]
+# SECONDS per target defaults to 30, what the test command runs. New inputs
+# found go to build/fuzz/corpus and are thrown away, unless "grow" is given:
+# then each target's seeds and everything the run found are merged into the
+# smallest set with the same coverage, which replaces the seed corpus. Grow
+# the seeds with a long run now and then (for instance `tools/fuzz.sh 3600
+# grow`) and commit them, so that the short runs start where it ended.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
+grow=${2:-}
 build="$root/build/fuzz"
-targets=(stream_fuzz datagram_fuzz)
+seeds="$root/tests/fuzz/corpus"
+targets=(stream_fuzz datagram_fuzz champions_fuzz codepage_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
-    corpus="$build/corpus/$target"
-    mkdir -p "$corpus"
+    binary="$build/tests/fuzz/$target"
+    found="$build/corpus/$target"
+    mkdir -p "$found" "$seeds/$target"
     echo "=== $target, ${seconds} s ==="
     # libFuzzer exits non-zero on a crash and leaves the input beside the build.
-    "$build/tests/net/fuzz/$target" \
-        -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus"
+    "$binary" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$found" "$seeds/$target"
+    if [ "$grow" = grow ]; then
+        merged=$(mktemp -d)
+        "$binary" -merge=1 "$merged" "$seeds/$target" "$found" 2>&1 | tail -n 1
+        rm -rf "${seeds:?}/$target" "$found"
+        mv "$merged" "$seeds/$target"
+        chmod 755 "$seeds/$target"
+    fi
 done

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing need.
-# As root it installs what is missing; otherwise it prints the one line to run.
+# Installs the Debian 12 packages that a purpose needs: "play" (building and
+# playing), "package" (building the Debian package) or "test" (everything the
+# test command runs; the default). As root it installs what is missing;
+# otherwise it prints the one line to run.
+#   tools/setup.sh [play|package|test]
 set -euo pipefail
 
-packages=(
+play_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
+)
+package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
+# The rest of what the tests need.
+packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
-    libxcb1-dev tint2
-    iproute2 procps python3
+    iproute2 procps python3 nftables
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
+    desktop-file-utils appstream man-db tint2
 )
+case "${1:-test}" in
+play) packages=("${play_packages[@]}") ;;
+package) packages=("${play_packages[@]}" "${package_packages[@]}") ;;
+test) packages+=("${play_packages[@]}" "${package_packages[@]}") ;;
+*) echo "usage: $0 [play|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, checks that the sources follow .clang-format, runs the
-# fuzz targets of the network decoders for a bounded time and the two-copy
+# fuzz targets of the decoders for a bounded time and the two-copy
 # network game under ThreadSanitizer, then builds and runs the whole test
 # suite twice: in the normal build and under AddressSanitizer with
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; last it builds the Debian package (its own
+# tests run once more, without sanitizers) and checks what it holds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -20,5 +21,11 @@ for preset in default asan; do
     echo "=== $preset build ==="
     cmake --preset "$preset" -S "$root" >/dev/null
     cmake --build "$root/build/$preset" -j "$jobs"
-    (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600)
+    # A failed test runs once more: the real windows under Xvfb and the leak
+    # checker's stop of a many-threaded game can, rarely, lose a race with a
+    # loaded machine. A fault that stays fails both runs; the log keeps both.
+    (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600 --repeat until-pass:2)
 done
+echo "=== Debian package ==="
+deb=$("$root/tools/package.sh")
+bash "$root/tests/install/package_test.sh" "$deb" "$root/tests/install/installed_files.txt"

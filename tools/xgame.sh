@@ -13,7 +13,6 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
 mkdir -p "$out"
 work=$(mktemp -d)
-display=":$((100 + RANDOM % 800))"
 
 cleanup() {
     [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
@@ -38,12 +37,15 @@ await_window() {
     echo "$found"
 }
 
-Xvfb "$display" -screen 0 "$(awk -v s="$scale" -v size="$screen_size" \
+# The server picks a free display itself and names it once it is ready: a
+# display picked here could be another script's, with its windows.
+Xvfb -displayfd 3 -screen 0 "$(awk -v s="$scale" -v size="$screen_size" \
     'BEGIN{split(size, d, "x"); printf "%dx%d", d[1] * s, d[2] * s}')x24" \
-    -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+    -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
 # Starts openbox, which gives the focus back after a message box as a
 # desktop does; a window mapped before it is up would stay unmanaged.

@@ -184,14 +184,7 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
     PlaceShipsByKeys(FLEET_SHIPS);
     StartGameByKeys();
     FireByKeysWhile(Unshot);
-    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    const std::vector<std::string> shown = TakeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
-    const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
-    EXPECT_TRUE(won || lost) << shown[0];
-    EXPECT_EQ(won ? Enemy().m_kills : Own().m_kills, FLEET_SHIPS);
-    EXPECT_EQ(static_cast<int>(MoveLines().size()), Enemy().m_shots + Own().m_shots);
+    ExpectOneEndAndAWholeLog();
 }
 
 TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {

@@ -101,14 +101,7 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
             MouseClick(&enemy, CellCentre(col, row));
         }
     }
-    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    const std::vector<std::string> shown = TakeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
-    const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
-    EXPECT_TRUE(won || lost) << shown[0];
-    EXPECT_EQ(won ? enemy.m_kills : Window().m_ownBoard->m_kills, FLEET_SHIPS);
-    EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + Window().m_ownBoard->m_shots);
+    ExpectOneEndAndAWholeLog();
 }
 
 // Stands between a picture button and the main window and counts the menu

@@ -74,6 +74,7 @@ public:
     bool Join() {
         Knock();
         m_socket = platform::OpenTcp();
+        LimitReceiveBuffer(m_socket);
         return platform::Connect(m_socket, platform::ADDRESS_LOOPBACK, m_gamePort, 2000) ==
                platform::SOCK_OK;
     }
@@ -85,6 +86,7 @@ public:
         m_knocks = platform::OpenUdp();
         platform::Bind(m_knocks, platform::ADDRESS_ANY, m_discoveryPort);
         m_listener = platform::OpenTcp();
+        LimitReceiveBuffer(m_listener);
         platform::SetReuseAddress(m_listener);
         platform::Bind(m_listener, platform::ADDRESS_LOOPBACK, m_gamePort);
         platform::Listen(m_listener, 1);
@@ -113,6 +115,11 @@ public:
     }
 
     void Write(const Bytes& bytes) const { platform::Send(m_socket, bytes); }
+
+    // From the next connection on, the kernel keeps as little as it can of
+    // what this peer has not read, so a peer that does not read soon leaves
+    // the window's bytes waiting on the window's side.
+    void HoldLittleUnread() { m_holdLittle = true; }
 
     // Reads until count bytes have come, the stream ends or limit passes.
     Bytes Read(std::size_t count, std::chrono::milliseconds limit = WAIT_LIMIT) {
@@ -151,6 +158,14 @@ public:
     }
 
 private:
+    // An accepted connection takes the setting of its listener.
+    void LimitReceiveBuffer(const platform::Socket& socket) const {
+        const int smallest = 1;
+        if (m_holdLittle) {
+            setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        }
+    }
+
     std::uint16_t m_discoveryPort;
     std::uint16_t m_gamePort;
     platform::Socket m_socket;
@@ -158,6 +173,7 @@ private:
     platform::Socket m_knocks;
     platform::StopSignal m_stop;
     bool m_ended = false;
+    bool m_holdLittle = false;
 };
 
 } // namespace nettest

@@ -3,6 +3,7 @@
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
 #include "tests/support/end_message_watch.h"
+#include "tests/support/heartbeat.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/quit_while_open.h"
 
@@ -12,10 +13,12 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -164,6 +167,16 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
 }
 
+// A knock may be lost on the way; once the connection waits in the server's
+// backlog, the knocks that follow it let the server accept it.
+TEST_F(NetworkTest, TheKnockIsRepeatedOnceTheConnectionWaits) {
+    JoinPeer();
+    platform::Sender from;
+    for (int knock = 0; knock < 3; ++knock) {
+        EXPECT_EQ(Peer().TakeKnock(from), Bytes{0x7C}) << "knock " << knock;
+    }
+}
+
 // A person takes a moment to close "Можно начать играть", and the server's
 // first shot may come meanwhile: it must land on the new game's fleet.
 TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
@@ -268,11 +281,112 @@ TEST_P(FramingTest, TakesEveryWholeMessageOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Reads, FramingTest,
     testing::Values(
-        Framing{"TwoShotsInOneRead", {{9, 9, 0, 0}}, {"СОП:[k10] - промах", "СОП:[a1] - ранил"}},
+        Framing{"TwoShotsInOneRead", {{0, 0, 9, 9}}, {"СОП:[a1] - ранил", "СОП:[k10] - промах"}},
         Framing{"OneShotInTwoReads", {{9}, {8}}, {"СОП:[k9] - промах"}},
         Framing{"UnknownByteFirst", {{0x55, 9, 9}}, {"СОП:[k10] - промах"}},
-        Framing{"ShotOffTheBoard", {{0, 10}, {9, 9}}, {"СОП:[k10] - промах"}}),
+        Framing{"ShotOffTheBoard", {{0, 10}, {9, 9}}, {"СОП:[k10] - промах"}},
+        Framing{"RowOfTenThenAShot", {{0x0A, 0x05}, {3, 3}}, {"СОП:[d4] - промах"}}),
     [](const testing::TestParamInfo<Framing>& param) { return param.param.name; });
+
+// A peer that breaks the rules changes nothing: the window shows no box, or
+// the one box the game's true end calls for, and sends nothing it should not.
+struct Lie {
+    enum class Step { Fire, Write, Click };
+    struct Action {
+        Step step;
+        Bytes bytes; // the cell (row, column) to fire at or click, or the bytes written
+    };
+    const char* name;
+    std::vector<Action> actions;
+    Strings shown;
+    Bytes peerReads; // after the shots fired
+    int enemyKills;
+    bool myTurn;
+};
+
+void PrintTo(const Lie& lie, std::ostream* out) {
+    *out << lie.name;
+}
+
+class LyingPeerTest : public NetworkTest, public testing::WithParamInterface<Lie> {};
+
+TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
+    PeerJoins();
+    for (const Lie::Action& action : GetParam().actions) {
+        switch (action.step) {
+        case Lie::Step::Fire:
+            Fire(action.bytes[0], action.bytes[1]);
+            break;
+        case Lie::Step::Click:
+            Window().m_enemyBoard->OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
+                                                action.bytes[0] * CELL_PIXELS + 10);
+            break;
+        case Lie::Step::Write:
+            Peer().Write(action.bytes);
+            PumpFor(30ms);
+            break;
+        }
+    }
+    EXPECT_EQ(Peer().ReadFor(300ms), GetParam().peerReads);
+    EXPECT_EQ(TakeShown(), GetParam().shown);
+    EXPECT_EQ(Window().m_enemyBoard->m_kills, GetParam().enemyKills);
+    EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
+    EXPECT_TRUE(Window().m_network.HasGameSocket());
+}
+
+using Step = Lie::Step;
+const Lie::Action KILL{Step::Write, {RESULT, NET_KILL}};
+const Strings LOSS{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"};
+const Strings WIN{"Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, LyingPeerTest,
+    testing::Values(
+        Lie{"TenKillsForOneShot",
+            {{Step::Fire, {0, 0}}, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL},
+            {},
+            {},
+            1,
+            true},
+        Lie{"GameLostThenTenKills",
+            {{Step::Fire, {0, 0}},
+             {Step::Write, {GAME_LOST}},
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL},
+            LOSS,
+            {},
+            0,
+            true},
+        Lie{"ASecondAnswerToOneShot",
+            {{Step::Fire, {0, 0}},
+             {Step::Write, {RESULT, NET_WOUND}},
+             {Step::Write, {RESULT, NET_MISS}}},
+            {},
+            {},
+            0,
+            true},
+        Lie{"AShotOutOfTurn", {{Step::Write, {5, 5}}}, {}, {}, 0, true},
+        Lie{"ClicksAndShotsAfterTheWin",
+            {{Step::Write, {GAME_WON}}, {Step::Click, {5, 5}}, {Step::Write, {9, 9}}},
+            WIN,
+            {GAME_LOST},
+            0,
+            true},
+        Lie{"RowTwoHundredBeforeAMiss",
+            {{Step::Fire, {0, 0}}, {Step::Write, {0xC8, 0x01}}, {Step::Write, {RESULT, NET_MISS}}},
+            {},
+            {},
+            0,
+            false}),
+    [](const testing::TestParamInfo<Lie>& param) { return param.param.name; });
 
 // However the peer goes, the window says so once and plays on its own.
 enum class PeerLeaves { DisconnectByte, Close, Reset };
@@ -350,8 +464,7 @@ TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
-    Peer().Write({9, 9});
-    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
+    Fire(9, 9);
 }
 
 TEST_F(NetworkTest, AStrayKnockLeavesTheServerServing) {
@@ -372,8 +485,56 @@ TEST_F(NetworkTest, APlayingServerAcceptsNoSecondPlayer) {
     second.Join();
     PumpFor(800ms);
     EXPECT_TRUE(TakeShown().empty());
-    Peer().Write({9, 9});
-    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
+    Fire(9, 9);
+}
+
+// The window's user-interface thread never waits for a peer: it beats on
+// through floods, with a generous bound for a loaded machine.
+constexpr auto LONGEST_STALL = 100ms;
+
+TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
+    Peer().HoldLittleUnread();
+    JoinPeer();
+    Heartbeat heartbeat;
+    std::atomic<bool> written{false};
+    std::thread flood([this, &written] {
+        Bytes shots;
+        for (int i = 0; i < 20000; ++i) {
+            shots.push_back(static_cast<std::uint8_t>(i % 100 / 10));
+            shots.push_back(static_cast<std::uint8_t>(i % 10));
+        }
+        Peer().Write(shots);
+        written = true;
+    });
+    EXPECT_TRUE(PumpUntil([&written] { return written.load(); }));
+    PumpFor(1s);
+    flood.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    // The peer's turn ended with its first miss; the shots after it were dropped.
+    EXPECT_EQ(MoveLines().size(), 5u);
+    EXPECT_TRUE(Window().m_myTurn);
+    EXPECT_TRUE(Window().m_network.HasGameSocket());
+}
+
+TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
+    Press(ID_CREATE);
+    Heartbeat heartbeat;
+    std::atomic<bool> knocked{false};
+    std::thread knocks([this, &knocked] {
+        for (int i = 0; i < 1000; ++i) {
+            Peer().Knock();
+            std::this_thread::sleep_for(1ms);
+        }
+        knocked = true;
+    });
+    PumpFor(500ms);
+    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    ASSERT_TRUE(Peer().Join());
+    EXPECT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
+    knocks.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
 TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {

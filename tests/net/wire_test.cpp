@@ -69,6 +69,28 @@ TEST(WireFramer, CutsReadsIntoWholeMessages) {
     }
 }
 
+// A bad two-byte message is dropped without taking a byte of the next one.
+TEST(WireFramer, ResynchronisesAfterABadMessage) {
+    const struct {
+        const char* what;
+        std::vector<Bytes> reads;
+        std::vector<Bytes> messages;
+    } cases[] = {
+        {"a row of 10 is a whole shot", {{0x0A, 0x05}, {3, 3}}, {{0x0A, 0x05}, {3, 3}}},
+        {"a row of 200 begins nothing", {{0xC8, 0x01}, {0x88, 0x7D}}, {{0x88, 0x7D}}},
+        {"a row byte before a result", {{4}, {0x88, 0x7E}}, {{0x88, 0x7E}}},
+        {"a row byte before a disconnect", {{4, 0x7D}}, {{0x7D}}},
+        {"a row byte before game lost", {{4}, {0x7B}}, {{0x7B}}},
+        {"a result byte before a shot", {{0x88, 4, 5}}, {{4, 5}}},
+        {"a result byte before a result", {{0x88}, {0x88, 0x7F}}, {{0x88, 0x7F}}},
+        {"a result byte before game won", {{0x88, 0x7C}}, {{0x7C}}},
+        {"a row byte before text", {{4, 0x41, 0x88, 0x7D}}, {{0x88, 0x7D}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Frame(c.reads), c.messages) << c.what;
+    }
+}
+
 TEST(WireClassification, SaysWhatTheReceiverDoes) {
     const struct {
         WireMessage message;

@@ -1,4 +1,4 @@
-# The code page and the exclusively held file.
+# The code page, the data folder and the exclusively held file.
 kelvora_add_test(posix_test
-    SOURCES cp1251_test.cpp lockedfile_test.cpp
+    SOURCES cp1251_test.cpp datafolder_test.cpp lockedfile_test.cpp
     LIBS kelvora_platform_posix GTest::gtest_main)

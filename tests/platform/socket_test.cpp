@@ -148,6 +148,54 @@ TEST(TcpSockets, AcceptTakesOnlyAConnectionThatIsPending) {
     EXPECT_EQ(AcceptPending(listener, 0, accepted, peer), SOCK_TIMED_OUT);
 }
 
+TEST(TcpSockets, AcceptNowTakesOnlyWhatIsPendingWithoutWaiting) {
+    Socket listener = Listener();
+    Socket accepted;
+    Ipv4 peer = 0;
+    EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_NOTHING);
+    Socket client = OpenTcp();
+    ASSERT_EQ(Connect(client, ADDRESS_LOOPBACK, LocalPort(listener), WAIT_MS), SOCK_OK);
+    EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_OK);
+    EXPECT_EQ(peer, ADDRESS_LOOPBACK);
+    EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_NOTHING);
+}
+
+// The calls of a connection that never wait, and the wait that tells when
+// they would do something.
+TEST(TcpSockets, SendsAndReadsThatDoNotWaitAndTheWaitForEither) {
+    Connection c = ConnectOnLoopback();
+    StopSignal stop;
+    StopSignal wake;
+    std::array<std::uint8_t, 16> buffer{};
+    Readiness found;
+    EXPECT_EQ(ReceiveNow(c.server, buffer), SOCK_NOTHING);
+    EXPECT_EQ(WaitReady(c.server, {true, false}, stop, wake, 0, found), SOCK_TIMED_OUT);
+    EXPECT_EQ(WaitReady(c.server, {false, true}, stop, wake, WAIT_MS, found), SOCK_OK);
+    EXPECT_TRUE(found.writable);
+
+    EXPECT_EQ(SendNow(c.client, Bytes{4, 5}), 2);
+    found = {};
+    EXPECT_EQ(WaitReady(c.server, {true, false}, stop, wake, WAIT_MS, found), SOCK_OK);
+    EXPECT_TRUE(found.readable);
+    EXPECT_EQ(ReceiveNow(c.server, buffer), 2);
+
+    // A peer that reads nothing: the kernel takes less and less, then nothing.
+    const Bytes block(64 * 1024, 0);
+    int taken = 0;
+    for (int i = 0; i < 1000 && (taken = SendNow(c.client, block)) > 0; ++i) {
+    }
+    EXPECT_EQ(taken, 0);
+    EXPECT_GT(UnacknowledgedBytes(c.client), 0u);
+    EXPECT_GT(UnsentBytes(c.client), 0u);
+
+    wake.Raise();
+    found = {};
+    EXPECT_EQ(WaitReady(c.client, {false, false}, stop, wake, WAIT_MS, found), SOCK_OK);
+    EXPECT_FALSE(found.readable || found.writable);
+    stop.Raise();
+    EXPECT_EQ(WaitReady(c.client, {true, true}, stop, wake, WAIT_MS, found), SOCK_STOPPED);
+}
+
 TEST(TcpSockets, ConnectRetriesOnTheSameSocketAfterARefusal) {
     const std::uint16_t port = ClosedPort();
     Socket client = OpenTcp();

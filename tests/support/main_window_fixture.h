@@ -70,6 +70,21 @@ protected:
         ASSERT_EQ(board.Command(CMD_IS_PLACED), 1);
     }
 
+    // After a whole game: one box, the win or the loss; the winner sank the
+    // whole fleet, and the log holds every shot of both sides.
+    void ExpectOneEndAndAWholeLog() {
+        ASSERT_EQ(m_dialog->m_gameMode, GAME_OVER);
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
+        const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
+        EXPECT_TRUE(won || lost) << shown[0];
+        const CBoard& enemy = *m_dialog->m_enemyBoard;
+        const CBoard& own = *m_dialog->m_ownBoard;
+        EXPECT_EQ(won ? enemy.m_kills : own.m_kills, FLEET_SHIPS);
+        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + own.m_shots);
+    }
+
     std::vector<std::string> MoveLines() const {
         std::vector<std::string> lines;
         for (int i = 0; i < m_dialog->m_movesBox->Count(); ++i) {

@@ -33,7 +33,8 @@ ArtPieces PaintShips(int scale);
 ArtPieces PaintMarks(int scale);
 // The window's tile, title and caption buttons.
 ArtPieces PaintBackdrop(int scale);
-// The About logo, and at the natural size the application icon.
+// The About logo, and at the natural size the application icon and its sizes
+// for the icon theme.
 ArtPieces PaintEmblems(int scale);
 // The normal and lit pictures of the four menu buttons.
 ArtPieces PaintMenuButtons(int scale);

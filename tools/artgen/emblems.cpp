@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace artgen {
 
 namespace {
@@ -81,15 +83,19 @@ QImage LogoImage(int scale) {
     return logo.convertToFormat(QImage::Format_RGB32);
 }
 
-// The application icon: a round badge with a warship at sea, in the colours of the window.
-QImage IconImage() {
-    QImage icon = NewCanvas(QSize(64, 64), Qt::transparent);
+// The application icon: a round badge with a warship at sea, in the colours of the window. The
+// design is laid out on 64 units and drawn afresh at each size, so every size is sharp; below 32
+// pixels the ship grows, the ring thickens and the lower wave goes, so the badge still reads.
+QImage IconImage(int size) {
+    const bool small = size < 32;
+    QImage icon = NewCanvas(QSize(size, size), Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
     const QPointF centre(32, 32);
     QPainterPath badge;
     badge.addEllipse(centre, 30.5, 30.5);
-    PaintHalo(painter, badge, QColor(0, 0, 0, 90), 1, QPointF(0.5, 1));
+    PaintHalo(painter, badge, QColor(0, 0, 0, 90), std::max(1, size / 64), QPointF(0.5, 1));
 
     QLinearGradient sky(0, 2, 0, 62);
     sky.setColorAt(0, QColor(196, 240, 252));
@@ -103,15 +109,17 @@ QImage IconImage() {
     painter.save();
     painter.setClipPath(badge);
     PaintInked(
-        painter, WarshipShape(QRectF(9, 20, 46, 17)),
+        painter, WarshipShape(small ? QRectF(5, 17, 54, 20) : QRectF(9, 20, 46, 17)),
         {QColor(96, 108, 136), QColor(ART_NAVY_DEEP), QColor(ART_IVORY), 0.9, Qt::transparent, {}});
-    painter.fillPath(WavesShape(QRectF(0, 42, 64, 4), 5, 1.6), QColor(150, 226, 250));
-    painter.fillPath(WavesShape(QRectF(6, 50, 52, 4), 4, 1.6), QColor(110, 196, 240));
+    painter.fillPath(WavesShape(QRectF(0, 42, 64, 4), 5, small ? 3 : 1.6), QColor(150, 226, 250));
+    if (!small) {
+        painter.fillPath(WavesShape(QRectF(6, 50, 52, 4), 4, 1.6), QColor(110, 196, 240));
+    }
     painter.restore();
 
     QPainterPath ring = badge.subtracted([&] {
         QPainterPath inner;
-        inner.addEllipse(centre, 27, 27);
+        inner.addEllipse(centre, small ? 25 : 27, small ? 25 : 27);
         return inner;
     }());
     PaintInked(painter, ring, GOLD_INK);
@@ -123,8 +131,14 @@ QImage IconImage() {
 
 ArtPieces PaintEmblems(int scale) {
     ArtPieces pieces{{ArtPath("bitmap", 149, "bmp", scale), LogoImage(scale)}};
-    if (scale == 1) {
-        pieces.push_back({"icon/128.png", IconImage()});
+    if (scale > 1) {
+        return pieces;
+    }
+    pieces.push_back({"icon/128.png", IconImage(64)});
+    // The icon theme's sizes, installed with the game.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        pieces.push_back(
+            {QString("hicolor/%1x%1/apps/org.kelvora.Kelvora.png").arg(size), IconImage(size)});
     }
     return pieces;
 }

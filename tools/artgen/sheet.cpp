@@ -22,6 +22,12 @@ QImage Read(const QString& resFolder, const QString& path) {
     return QImage(resFolder + "/" + path).convertToFormat(QImage::Format_ARGB32);
 }
 
+// How many times a picture is enlarged beside itself: icons for the icon theme beyond 128 pixels
+// are big enough as they are.
+int Zoom(const QImage& image) {
+    return image.width() > 128 ? 1 : 4;
+}
+
 QImage Stretched(const QImage& image, QSize size) {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -160,8 +166,9 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
     QPoint cursor(gap, gap);
     int rowHeight = 0;
     for (const View& view : views) {
-        const QSize block(std::max(view.image.width() * 5 + gap, labelWidth),
-                          labelHeight + view.image.height() * 4);
+        const int zoom = Zoom(view.image);
+        const QSize block(std::max(view.image.width() * (zoom + 1) + gap, labelWidth),
+                          labelHeight + view.image.height() * zoom);
         if (cursor.x() + block.width() > sheetWidth) {
             cursor = QPoint(gap, cursor.y() + rowHeight + gap);
             rowHeight = 0;
@@ -192,9 +199,9 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
         painter.setPen(QColor(ART_NAVY_DEEP));
         painter.drawText(at + QPoint(0, 12), view.label);
         painter.drawImage(at + QPoint(0, labelHeight), view.image);
-        painter.drawImage(
-            QRect(at + QPoint(view.image.width() + gap, labelHeight), view.image.size() * 4),
-            view.image);
+        painter.drawImage(QRect(at + QPoint(view.image.width() + gap, labelHeight),
+                                view.image.size() * Zoom(view.image)),
+                          view.image);
     }
     painter.drawText(QPoint(gap, mockupTop + 12), "window mock-up, 1x and 2x");
     painter.drawImage(QPoint(gap, mockupTop + labelHeight), mockup);

@@ -104,6 +104,8 @@ bool CDriver::RunStep(const QString& step) {
         ok = Address(argument);
     } else if (verb == QLatin1String("wait")) {
         return Wait(words.mid(1));
+    } else if (verb == QLatin1String("press")) {
+        return PressUntil(words.mid(1));
     } else if (verb == QLatin1String("autoplay")) {
         return AutoPlay(argument.toInt());
     } else if (verb == QLatin1String("sleep")) {
@@ -205,30 +207,8 @@ bool CDriver::Address(const QString& dotted) {
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
-    const QString argument = words.mid(2).join(QLatin1Char(' '));
-    std::function<bool()> done;
-    if (what == QLatin1String("servers")) {
-        const int count = std::max(argument.toInt(), 1);
-        done = [this, count] {
-            return m_window.m_network.ServerCount() >= count;
-        };
-    } else if (what == QLatin1String("connected")) {
-        done = [this] {
-            return m_window.m_gameMode == GAME_NETWORK;
-        };
-    } else if (what == QLatin1String("turn")) {
-        done = [this] {
-            return IsMyTurn();
-        };
-    } else if (what == QLatin1String("over")) {
-        done = [this] {
-            return !IsPlaying();
-        };
-    } else if (what == QLatin1String("box")) {
-        done = [this, argument] {
-            return m_boxes.contains(argument);
-        };
-    } else {
+    const std::function<bool()> done = Condition(what, words.mid(2).join(QLatin1Char(' ')));
+    if (!done) {
         m_observer.Print(QStringLiteral("bad step"), words.join(QLatin1Char(' ')));
         m_result = DRIVER_BAD_STEP;
         return false;
@@ -241,6 +221,63 @@ bool CDriver::Wait(const QStringList& words) {
         m_result = DRIVER_TIMED_OUT;
     }
     return false;
+}
+
+// press <button> <times> <what> [argument]: presses a button of the network
+// dialog until what "wait" would wait for holds, at most times times, as a
+// player presses "Обновить" or "Подключиться" again on a network that loses
+// packets.
+bool CDriver::PressUntil(const QStringList& words) {
+    const int times = words.value(1).toInt();
+    const std::function<bool()> done =
+        Condition(words.value(2), words.mid(3).join(QLatin1Char(' ')));
+    if (!done) {
+        m_observer.Print(QStringLiteral("bad step"), words.join(QLatin1Char(' ')));
+        m_result = DRIVER_BAD_STEP;
+        return false;
+    }
+    for (int i = 0; i < times && !m_window.IsDestroyed(); ++i) {
+        if (!Button(words.value(0))) {
+            m_result = DRIVER_BAD_STEP;
+            return false;
+        }
+        if (done()) {
+            return true;
+        }
+    }
+    m_observer.Print(QStringLiteral("timeout"), words.join(QLatin1Char(' ')));
+    m_result = DRIVER_TIMED_OUT;
+    return false;
+}
+
+std::function<bool()> CDriver::Condition(const QString& what, const QString& argument) {
+    if (what == QLatin1String("servers")) {
+        const int count = std::max(argument.toInt(), 1);
+        return [this, count] {
+            return m_window.m_network.ServerCount() >= count;
+        };
+    }
+    if (what == QLatin1String("connected")) {
+        return [this] {
+            return m_window.m_gameMode == GAME_NETWORK;
+        };
+    }
+    if (what == QLatin1String("turn")) {
+        return [this] {
+            return IsMyTurn();
+        };
+    }
+    if (what == QLatin1String("over")) {
+        return [this] {
+            return !IsPlaying();
+        };
+    }
+    if (what == QLatin1String("box")) {
+        return [this, argument] {
+            return m_boxes.contains(argument);
+        };
+    }
+    return {};
 }
 
 // Fires at the next untried cell, row by row, whenever it is the player's

@@ -38,6 +38,9 @@ private:
     bool Select(const QString& row);
     bool Address(const QString& dotted);
     bool Wait(const QStringList& words);
+    bool PressUntil(const QStringList& words);
+    // What "wait" and "press" wait for; empty when what names nothing.
+    std::function<bool()> Condition(const QString& what, const QString& argument);
     bool AutoPlay(int seconds);
     bool FireAtNextCell();
 

@@ -51,6 +51,22 @@ def stray_knock(server):
         sys.exit("the server did not answer a query after a stray knock")
 
 
+def knock_flood(server):
+    """A thousand knocks with no connection after them, queries among them,
+    each answered at once; then knocks for three seconds more, while a
+    player joins."""
+    s = udp(0)
+    for i in range(1000):
+        s.sendto(bytes([KNOCK]), (server, PORT))
+        if i % 250 == 249 and not query_answered(server, 0.5):
+            sys.exit(f"the server answered no query after {i + 1} knocks")
+    print("flooding", flush=True)
+    deadline = time.monotonic() + 3.0
+    while time.monotonic() < deadline:
+        s.sendto(bytes([KNOCK]), (server, PORT))
+        time.sleep(0.001)
+
+
 def silent(copy):
     """A copy that is not free to serve answers no query."""
     if query_answered(copy, 1.5):
@@ -93,5 +109,5 @@ def ghost(target):
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"stray-knock": stray_knock, "silent": silent, "watch-withdrawal": watch_withdrawal,
+    {"stray-knock": stray_knock, "knock-flood": knock_flood, "silent": silent, "watch-withdrawal": watch_withdrawal,
      "flood": flood, "ghost": ghost}[command](*arguments)

@@ -49,3 +49,42 @@ netns_run() {
     shift
     ip netns exec "$ns" "$@"
 }
+
+# netns_router: a namespace that forwards between the subnets that
+# netns_add_routed makes; datagrams to the discovery group stay on each side.
+netns_router() {
+    local ns="${NETNS_PREFIX}router"
+    ip netns add "$ns"
+    NETNS_MADE+=("$ns")
+    ip -n "$ns" link set lo up
+    ip netns exec "$ns" sysctl -qw net.ipv4.ip_forward=1
+}
+
+# netns_add_routed <name> <subnet> <last octet>: a namespace kv<pid><name> at
+# 10.77.<subnet>.<octet>/24, whose only way out is the router at
+# 10.77.<subnet>.254.
+netns_add_routed() {
+    local ns="${NETNS_PREFIX}$1" router="${NETNS_PREFIX}router"
+    ip netns add "$ns"
+    NETNS_MADE+=("$ns")
+    ip -n "$router" link add "r$1" type veth peer name eth0 netns "$ns"
+    ip -n "$router" addr add "10.77.$2.254/24" dev "r$1"
+    ip -n "$router" link set "r$1" up
+    ip -n "$ns" link set lo up
+    ip -n "$ns" addr add "10.77.$2.$3/24" dev eth0
+    ip -n "$ns" link set eth0 up
+    ip -n "$ns" route add default via "10.77.$2.254"
+}
+
+# netns_lose_one_in_five <name>: the namespace drops a fifth of the packets
+# that reach it over its link, at random, datagrams and connections alike.
+netns_lose_one_in_five() {
+    netns_run "$1" nft -f - <<'RULES'
+table inet loss {
+    chain input {
+        type filter hook input priority 0;
+        iifname "eth0" numgen random mod 5 0 drop
+    }
+}
+RULES
+}

@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 SERVER=10.77.0.1
 CLIENT=10.77.0.2
 THIRD=10.77.0.3
-LIMIT=90 # seconds any one copy may run
+LIMIT=150 # seconds any one copy may run
 
 fail() {
     echo "FAIL ($scenario): $*" >&2
@@ -70,6 +70,8 @@ expect_line() { grep -qx -- "$2" "$work/$1.log" || fail "copy $1 did not print: 
 third() { netns_run third timeout 20 python3 "$here/datagrams.py" "$@"; }
 
 SERVE=(place "menu network" "button create")
+# A server that waits for one player and plays nothing until the player leaves.
+SERVE_ONE=("${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait box 30 Соединение разорвано" quit)
 JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
 
 # A whole game to its end, and parting: the server shoots first and, both
@@ -158,6 +160,27 @@ scenario_knock() {
     expect_count server "^box: Невозможно создать сервер" 0
 }
 
+# A flood of knocks with no connection after them: the server answers the
+# queries among them at once, and a player who joins during the flood plays.
+scenario_knockflood() {
+    netns_add server 1
+    netns_add client 2
+    netns_add third 3
+    start server "${SERVE_ONE[@]}"
+    await server "status: Ожидание соерника"
+    third knock-flood "$SERVER" >"$work/flood.log" &
+    local flooder=$!
+    await flood "flooding"
+    start client place "menu network" "button manual" "address $SERVER" "button yes" \
+        "wait connected 10" "sleep 1" quit
+    wait "$flooder" || fail "the server stopped answering queries during a knock flood"
+    finish client
+    finish server
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Присоединился игрок!" 1
+    expect_count server "^box: Невозможно создать сервер" 0
+}
+
 # Malformed, oversized and crafted announcements reach a copy from one
 # address: a name without its zero byte is cut at 63 bytes, a Windows-1251
 # name is shown in Cyrillic, a sixth server is dropped, a withdrawal removes
@@ -211,6 +234,45 @@ scenario_refresh() {
     expect_line client "servers: vm"
     expect_line client "box: Можно начать играть"
     expect_count server "^box: Присоединился игрок!" 1
+}
+
+# A player on another subnet, behind a router, types the server's address;
+# the knock and the connection are routed to it, and a whole game is played.
+scenario_routed() {
+    netns_router
+    netns_add_routed server 1 1
+    netns_add_routed client 2 1
+    local server=10.77.1.1
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client place "menu network" "button manual" "address $server" "button yes" \
+        "wait connected 10" "autoplay 60" quit
+    finish server
+    finish client
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Невозможно соединиться с сервером" 0
+}
+
+# Each copy loses a fifth of the packets that reach it: the server is found
+# after a few refreshes, and the game is played to its end.
+scenario_lossy() {
+    netns_add server 1
+    netns_add client 2
+    netns_lose_one_in_five server
+    netns_lose_one_in_five client
+    start server "${SERVE[@]}" "wait box 60 Присоединился игрок!" "autoplay 80" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client place "menu network" "press refresh 10 servers 1" "select 0" \
+        "press connect 5 connected" "autoplay 80" quit
+    finish server
+    finish client
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Соединение разорвано" 0
 }
 
 # A host with no address of its own: the game plays against the computer,

@@ -1,0 +1,31 @@
+# Shell helpers for tests that run copies of the game: sourced, not run.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to 10 s for a condition.
+wait_until() {
+    for _ in $(seq 100); do
+        if eval "$1"; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for: $1"
+}
+
+# Ends a copy as the session would and checks that it exits cleanly.
+terminate() {
+    kill -TERM "$1"
+    local status=0
+    timeout 10 tail --pid="$1" -f /dev/null || fail "copy $1 did not exit"
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "copy $1 exited with $status"
+}
+
+# Each copy in a network of its own where that can be had, so that its
+# start-up query to the discovery group stays on this host. unshare execs the
+# copy, so $! is the copy's own process.
+private_network=()
+if unshare --net true 2>/dev/null; then
+    private_network=(unshare --net)
+elif unshare --user --map-root-user --net true 2>/dev/null; then
+    private_network=(unshare --user --map-root-user --net)
+fi
