@@ -1,30 +1,19 @@
 #include "board/field.h"
 
 #include "board/fieldaccessible.h"
-#include "platform/resources.h"
 
 #include <QDateTime>
-#include <QPainter>
 #include <QTime>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ID_CURSOR_AIM = 140;
-constexpr int ID_BITMAP_HIT = 191;
-// By vertical + 2 * length - 2; a one-deck ship always counts as upright.
-constexpr std::array<int, 8> ID_BITMAP_SHIPS = {129, 129, 135, 130, 136, 131, 184, 183};
-
 const QColor GRID_COLOUR(0, 0, 0);
 const QColor MISS_COLOUR(255, 0, 0);
 const QColor SUNK_BORDER_COLOUR(22, 60, 84);
 const QColor AIM_FRAME_COLOUR(255, 230, 0);
 constexpr int AIM_FRAME_PIXELS = 2; // the frame's line width
-// A refused outline is blended halfway to red; a survivor greyed and faded.
-const QColor REFUSED_TINT(220, 30, 30);
-constexpr int REFUSED_TINT_PERCENT = 50;
-constexpr int SURVIVOR_FADE_PERCENT = 55;
 
 constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
 constexpr const char* ROW_LABELS = "abcdefghik";
@@ -35,47 +24,6 @@ QRect ToQRect(const BoardRect& r) {
 
 QRect CellRect(int col, int row) {
     return QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
-}
-
-// The picture with every pixel of its background colour (that of its
-// top-left pixel) made fully transparent.
-QImage WithoutBackground(const QImage& picture) {
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    if (keyed.isNull()) {
-        return keyed;
-    }
-    const QRgb background = keyed.pixel(0, 0) & RGB_MASK;
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & RGB_MASK) == background) {
-                line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-    }
-    return keyed;
-}
-
-// Each pixel blended toward colour by percent.
-QImage Blended(const QImage& picture, const QColor& colour, int percent) {
-    QImage blended = picture.convertToFormat(QImage::Format_RGB32);
-    const auto mix = [percent](int from, int to) {
-        return from + (to - from) * percent / 100;
-    };
-    for (int y = 0; y < blended.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(blended.scanLine(y));
-        for (int x = 0; x < blended.width(); ++x) {
-            line[x] = qRgb(mix(qRed(line[x]), colour.red()), mix(qGreen(line[x]), colour.green()),
-                           mix(qBlue(line[x]), colour.blue()));
-        }
-    }
-    return blended;
-}
-
-// The picture in greys, then faded toward white.
-QImage Faded(const QImage& picture) {
-    return Blended(picture.convertToFormat(QImage::Format_Grayscale8), Qt::white,
-                   SURVIVOR_FADE_PERCENT);
 }
 
 QString AccessibleNameOf(int mode) {
@@ -94,14 +42,7 @@ QString AccessibleNameOf(int mode) {
 } // namespace
 
 CField::CField(platform::Window* parent, const QRect& rect, int mode)
-    : platform::Window(parent, rect), CBoard(this),
-      m_hitBitmap(WithoutBackground(platform::LoadBitmapResource(ID_BITMAP_HIT))),
-      m_aimCursor(platform::LoadCursorResource(ID_CURSOR_AIM)) {
-    for (std::size_t i = 0; i < m_shipBitmaps.size(); ++i) {
-        m_shipBitmaps[i] = platform::LoadBitmapResource(ID_BITMAP_SHIPS[i]);
-        m_refusedShipBitmaps[i] = Blended(m_shipBitmaps[i], REFUSED_TINT, REFUSED_TINT_PERCENT);
-        m_survivorShipBitmaps[i] = Faded(m_shipBitmaps[i]);
-    }
+    : platform::Window(parent, rect), CBoard(this) {
     SetMode(mode);
     // The strips let the mouse through to the main window beneath them.
     setAttribute(Qt::WA_TransparentForMouseEvents, !IsPlayingBoard());
@@ -142,7 +83,7 @@ void CField::AnnounceFocusCell() {
 
 void CField::Attach(IGameEventSink* owner) {
     SetOwner(owner);
-    m_backBuffer = std::make_unique<platform::Surface>(width(), height());
+    m_backBuffer = CreateCompatibleSurface(width(), height());
     owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
 }
 
@@ -154,24 +95,15 @@ void CField::DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look) c
     const int index = upright + 2 * length - 2;
     // Only a confused network peer can make a sunk run longer than any ship;
     // such a run has no picture.
-    if (index < 0 || index >= static_cast<int>(m_shipBitmaps.size())) {
+    if (index < 0 || index >= CBoardArt::SHIP_PICTURES) {
         return;
     }
-    const auto& pictures = look == ShipLook::Refused    ? m_refusedShipBitmaps
-                           : look == ShipLook::Survivor ? m_survivorShipBitmaps
-                                                        : m_shipBitmaps;
-    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1, pictures[index], 0, 0);
+    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1,
+              m_art.Ship(index, look, dc.ArtScale()), 0, 0);
 }
 
-// Composed on a copy of the cell so that the burst covers only its own pixels,
-// whatever the pixel format of the target.
 void CField::DrawHitMark(const QRect& cell, platform::Surface& dc) const {
-    QImage composed = dc.Image().copy(cell).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter painter(&composed);
-        painter.drawImage(0, 0, m_hitBitmap);
-    }
-    dc.BitBlt(cell.left(), cell.top(), cell.width(), cell.height(), composed, 0, 0);
+    dc.DrawOver(m_art.Hit(dc.ArtScale()), cell);
 }
 
 void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
@@ -458,7 +390,7 @@ void CField::OnKillFocus() {
 
 const QCursor* CField::OnSetCursor() {
     const bool aiming = m_state == BOARD_AIMING || m_state == BOARD_AWAITING;
-    return m_mode == MODE_ENEMY_BOARD && aiming ? &m_aimCursor : nullptr;
+    return m_mode == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
 }
 
 void CField::Invalidate() {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/boardart.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -37,9 +38,7 @@ public:
     // background (GE_FILL_BACKGROUND with the background surface).
     void Attach(IGameEventSink* owner);
 
-    // A ship as placed, as an outline that cannot stand where it is, or as
-    // the computer's survivor after a loss.
-    enum class ShipLook { Placed, Refused, Survivor };
+    using ShipLook = CBoardArt::ShipLook;
     // A ship picture copied one pixel in from the top-left of rect, so that
     // the grid lines on the top and left of its cells stay visible. Upright
     // when rect is at least as many cells high as wide.
@@ -92,13 +91,7 @@ private:
     void DrawRowLabels(platform::Surface& dc) const;
 
     std::unique_ptr<platform::Surface> m_backBuffer;
-    // By vertical + 2 * length - 2, vertical being 1 for an upright ship.
-    std::array<QImage, 8> m_shipBitmaps;
-    // The same pictures tinted for a refused outline and faded for survivors.
-    std::array<QImage, 8> m_refusedShipBitmaps;
-    std::array<QImage, 8> m_survivorShipBitmaps;
-    // The burst alone: the picture's background is fully transparent.
-    QImage m_hitBitmap;
-    QCursor m_aimCursor;
+    // The ship pictures, the burst and the aiming cursor, by scale.
+    mutable CBoardArt m_art;
     CellPos m_aimFrame{0, 0};
 };

@@ -116,11 +116,12 @@ void CKelvoraDlg::CreatePanelLists() {
 }
 
 // The back buffer holds the window's background and fixed drawings; it is
-// 150 pixels wider than the window so that it also holds the side panel's.
+// 150 pixels wider than the window without its panel so that it also holds
+// the side panel's. It is at the window's device pixel ratio.
 void CKelvoraDlg::BuildBackBuffer() {
-    const int w = width();
+    const int w = width() - (m_panelOpen ? PANEL_WIDTH : 0);
     const int h = height();
-    m_backBuffer = std::make_unique<platform::Surface>(w + PANEL_WIDTH, h);
+    m_backBuffer = CreateCompatibleSurface(w + PANEL_WIDTH, h);
     platform::Surface& buffer = *m_backBuffer;
 
     CPicture picture;
@@ -141,10 +142,11 @@ void CKelvoraDlg::BuildBackBuffer() {
 
     picture.LoadFromResource(ID_IMAGE_TITLE);
     picture.Draw(buffer, QRect(170, 1, 130, 19));
-    m_captionClose = platform::LoadBitmapResource(ID_BITMAP_CLOSE);
-    m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE);
-    m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN);
-    m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE);
+    const int scale = ArtScale();
+    m_captionClose = platform::LoadBitmapResource(ID_BITMAP_CLOSE, scale);
+    m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE, scale);
+    m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN, scale);
+    m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE, scale);
     DrawCaptionButtons();
     buffer.TextOut(w + 20, 83, PanelHeading(PANEL_MOVES));
     buffer.SetTextAlign(platform::TextAlign::Center);
@@ -156,6 +158,18 @@ void CKelvoraDlg::DrawCaptionButtons() {
     m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
     m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
                          0, 0);
+}
+
+void CKelvoraDlg::OnScaleChanged() {
+    BuildBackBuffer();
+    if (m_headingSwitched) {
+        DrawPanelHeading(m_panelContent);
+    }
+    if (m_panelShownOnce) {
+        DrawPanelSwitch(m_panelOpen);
+    }
+    m_ownBoard->platform::Window::Invalidate();
+    m_enemyBoard->platform::Window::Invalidate();
 }
 
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
@@ -200,6 +214,10 @@ void CKelvoraDlg::OnLButtonDown(QPoint point) {
         SwitchPanelList();
         break;
     case HIT_BACKGROUND:
+        // Where the compositor moves windows, it also snaps them.
+        if (StartSystemMove()) {
+            break;
+        }
         m_dragging = true;
         SetCapture();
         m_dragAnchor = point;

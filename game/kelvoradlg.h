@@ -127,6 +127,10 @@ protected:
     void OnLButtonDown(QPoint point) override;
     void OnLButtonUp(QPoint point) override;
     void OnDestroy() override;
+    // The back buffer is built anew at the new ratio with what the side
+    // panel has drawn into it so far, and the boards take their background
+    // from it again.
+    void OnScaleChanged() override;
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -148,6 +152,7 @@ private:
     void ApplyPanelState();
     void LayoutMenuButtons(bool open);
     void DrawPanelSwitch(bool show);
+    void DrawPanelHeading(int content);
     void SwitchPanelList();
     static QString PanelHeading(int content);
 
@@ -183,4 +188,9 @@ private:
     QImage m_captionPanelClose;
     bool m_dragging = false;
     QPoint m_dragAnchor;
+    // What the side panel has left in the back buffer: the switch strip's
+    // band once the panel has been opened, the heading band once the list
+    // has been switched.
+    bool m_panelShownOnce = false;
+    bool m_headingSwitched = false;
 };

@@ -2,6 +2,7 @@
 #include "game/identity.h"
 #include "game/kelvora.h"
 #include "platform/uithread.h"
+#include "platform/window.h"
 
 #include <QApplication>
 
@@ -41,5 +42,6 @@ int main(int argc, char** argv) {
     CKelvoraApp kelvora;
     kelvora.m_tableFolder = request.tableFolder;
     kelvora.InitInstance();
+    platform::EndProcessOnWayland(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }

@@ -76,6 +76,7 @@ void CKelvoraDlg::LayoutMenuButtons(bool open) {
 }
 
 void CKelvoraDlg::DrawPanelSwitch(bool show) {
+    m_panelShownOnce = true;
     platform::Surface& buffer = *m_backBuffer;
     const int w = width();
     buffer.FillSolidRect(QRect(w - 170, 307, 170, 24), PANEL_COLOUR);
@@ -97,8 +98,7 @@ void CKelvoraDlg::SwitchPanelList() {
     const int w = width();
     const int next = OtherList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
-    buffer.FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);
-    buffer.TextOut(w - 85, 83, PanelHeading(next));
+    DrawPanelHeading(next);
     {
         platform::WindowDC dc = GetDC();
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
@@ -107,4 +107,12 @@ void CKelvoraDlg::SwitchPanelList() {
     m_champions->setVisible(next == PANEL_CHAMPIONS);
     m_panelContent = next;
     DrawPanelSwitch(true);
+}
+
+// The heading of a list over the open panel, in the back buffer.
+void CKelvoraDlg::DrawPanelHeading(int content) {
+    m_headingSwitched = true;
+    const int w = width() + (m_panelOpen ? 0 : PANEL_WIDTH);
+    m_backBuffer->FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);
+    m_backBuffer->TextOut(w - 85, 83, PanelHeading(content));
 }

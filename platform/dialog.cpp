@@ -92,9 +92,12 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control) {
     case ControlKind::Picture: {
         // A picture static takes the size of its bitmap.
         auto* label = new QLabel(this);
-        const QImage picture = LoadBitmapResource(text.toInt());
+        // The copy of the picture that suits the screen of the dialog; a
+        // larger one shows at the size of the natural one.
+        const QImage picture = LoadBitmapResource(text.toInt(), ArtScaleFor(devicePixelRatioF()));
         label->setPixmap(QPixmap::fromImage(picture));
-        label->setGeometry(QRect(rect.topLeft(), picture.isNull() ? rect.size() : picture.size()));
+        const QSize size = picture.deviceIndependentSize().toSize();
+        label->setGeometry(QRect(rect.topLeft(), picture.isNull() ? rect.size() : size));
         return label;
     }
     case ControlKind::Edit:

@@ -1,22 +1,33 @@
 // The program's resources, embedded in the binary and looked up by numeric id:
 // bitmaps, the cursor, the icon and the raw JPEG data of type "IMAGE".
+//
+// Every picture but the icon also comes painted at twice and three times its
+// size for dense screens; scale picks the copy (1, 2 or 3). A larger bitmap
+// or cursor comes with its device pixel ratio set to its scale, so that Qt
+// and the surfaces take it for a picture of the natural size. A scale with no
+// copy of its own gives the natural-size picture.
 #pragma once
 
 #include <QByteArray>
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QtGlobal>
 
 #include <optional>
 
 namespace platform {
 
+// The scale of the art for a screen of this device pixel ratio: the nearest
+// scale the art comes in that is not smaller, up to the largest there is.
+int ArtScaleFor(qreal devicePixelRatio);
+
 // A bitmap resource, or a null image when there is none with this id.
-QImage LoadBitmapResource(int id);
+QImage LoadBitmapResource(int id, int scale = 1);
 // The bytes of an "IMAGE" resource, or nothing when there is none.
-std::optional<QByteArray> LoadImageResource(int id);
+std::optional<QByteArray> LoadImageResource(int id, int scale = 1);
 // A cursor resource with its hot spot.
-QCursor LoadCursorResource(int id);
+QCursor LoadCursorResource(int id, int scale = 1);
 QIcon LoadIconResource(int id);
 
 } // namespace platform

@@ -3,6 +3,13 @@
 // default font, scaled pictures). A Surface either owns its bitmap (a memory
 // context with a compatible bitmap selected) or draws on an image it borrows,
 // such as what a window shows; an optional clip limits every operation.
+//
+// Coordinates are pixels of the game's layout. A surface for a dense screen
+// has more device pixels to each of them (its device pixel ratio, which its
+// image carries): rectangles are filled and copied on whole device pixels,
+// a line is one layout pixel wide, text is rendered at the device resolution,
+// and a picture that carries its own ratio (a larger copy of the art) is
+// copied by the layout pixels it stands for.
 #pragma once
 
 #include <QColor>
@@ -23,11 +30,17 @@ enum class TextAlign { Left, Center }; // Center: x is the middle of the text
 // The font text is drawn in when nothing else is chosen.
 QFont DefaultFont();
 
+// An image of size pixels of the layout at devicePixelRatio device pixels to
+// each, carrying that ratio; the sizes round as Surface::DeviceRect does.
+QImage NewDeviceImage(QSize size, qreal devicePixelRatio, QImage::Format format);
+
 class Surface {
 public:
-    // A memory surface of width x height pixels, black like a new bitmap.
-    Surface(int width, int height);
-    // Draws on target (not owned), limited to clip when it is not empty.
+    // A memory surface of width x height pixels, black like a new bitmap,
+    // with devicePixelRatio device pixels to each pixel.
+    Surface(int width, int height, qreal devicePixelRatio = 1);
+    // Draws on target (not owned), at its device pixel ratio, limited to
+    // clip when it is not empty.
     explicit Surface(QImage* target, const QRegion& clip = QRegion());
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -50,20 +63,37 @@ public:
     void SetTextAlign(TextAlign align) { m_textAlign = align; }
     // The whole of picture scaled per axis into dest.
     void DrawScaled(const QImage& picture, const QRect& dest);
+    // The whole of picture scaled into dest over what dest shows: where the
+    // picture is transparent the surface stays as it is.
+    void DrawOver(const QImage& picture, const QRect& dest);
 
+    // The image in device pixels.
     QImage& Image() { return *m_target; }
     const QImage& Image() const { return *m_target; }
-    int Width() const { return m_target->width(); }
-    int Height() const { return m_target->height(); }
-    QRgb Pixel(int x, int y) const { return m_target->pixel(x, y); }
+    qreal DevicePixelRatio() const { return m_ratio; }
+    // The scale of the art that suits this surface (1, 2 or 3).
+    int ArtScale() const;
+    int Width() const;
+    int Height() const;
+    // The device pixels of a rectangle of the layout, edges rounded to the
+    // nearest device pixel so that rectangles that meet still meet.
+    QRect DeviceRect(const QRect& r) const;
+    // The colour at a pixel of the layout (its top-left device pixel).
+    QRgb Pixel(int x, int y) const;
 
 private:
     bool Begin(QPainter& painter);
+    int ToDevice(int v) const;
     void PutPixel(int x, int y, QRgb color);
+    void FillDevice(const QRect& device, QRgb color);
 
     QImage m_owned;
     QImage* m_target;
-    QRegion m_clip;
+    // The image's own pixels seen as a picture of ratio 1, so that painting
+    // addresses device pixels.
+    QImage m_device;
+    qreal m_ratio;
+    QRegion m_clip; // in device pixels
     QPoint m_position;
     QColor m_pen = Qt::black;
     QColor m_bkColor = Qt::white;

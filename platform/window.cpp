@@ -2,11 +2,13 @@
 
 #include "platform/accessible.h"
 #include "platform/messagebox.h"
+#include "platform/resources.h"
 #include "platform/windowmanager.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +16,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -48,9 +52,7 @@ Window::Window(Window* parent, const QRect& rect, bool visible)
     }
     setMouseTracking(true);
     setGeometry(rect);
-    m_screen = QImage(rect.size(), parent == nullptr ? QImage::Format_RGB32
-                                                     : QImage::Format_ARGB32_Premultiplied);
-    m_screen.fill(EraseColor());
+    m_screen = NewScreenImage(rect.size(), devicePixelRatioF());
     if (parent != nullptr || visible) {
         setVisible(visible);
     }
@@ -63,6 +65,35 @@ Window::~Window() {
     if (m_modalLoop != nullptr) {
         m_modalLoop->quit();
     }
+}
+
+QImage Window::NewScreenImage(QSize size, qreal ratio) const {
+    QImage image = NewDeviceImage(
+        size, ratio, isWindow() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(EraseColor());
+    return image;
+}
+
+void Window::MatchScreenRatio() {
+    if (devicePixelRatioF() == m_screen.devicePixelRatio()) {
+        return;
+    }
+    m_screen = NewScreenImage(size(), devicePixelRatioF());
+    m_invalid = QRegion(GetClientRect());
+    // All of it goes onto the display, however little this paint covers;
+    // what the owner redraws now shows at the next paint.
+    update();
+    ++s_paintDepth;
+    OnScaleChanged();
+    --s_paintDepth;
+}
+
+std::unique_ptr<Surface> Window::CreateCompatibleSurface(int width, int height) const {
+    return std::make_unique<Surface>(width, height, devicePixelRatioF());
+}
+
+int Window::ArtScale() const {
+    return ArtScaleFor(devicePixelRatioF());
 }
 
 QColor Window::EraseColor() const {
@@ -106,14 +137,8 @@ void Window::PaintInvalid() {
     if (region.isEmpty()) {
         return;
     }
-    {
-        QPainter eraser(&m_screen);
-        eraser.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : region) {
-            eraser.fillRect(r, EraseColor());
-        }
-    }
     Surface dc(&m_screen, region);
+    dc.FillSolidRect(region.boundingRect(), EraseColor());
     m_painting = true;
     ++s_paintDepth;
     OnPaint(dc, region.boundingRect());
@@ -134,18 +159,23 @@ void Window::ShowNow(const QRegion& region) {
 
 void Window::OnPaint(Surface&, const QRect&) {}
 
+// The image carries the ratio of the screen, so it goes onto the display
+// pixel for pixel.
 void Window::paintEvent(QPaintEvent* event) {
+    MatchScreenRatio();
     PaintInvalid();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_screen, event->rect());
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), m_screen);
 }
 
 void Window::resizeEvent(QResizeEvent*) {
-    if (m_screen.size() == size()) {
+    if (m_screen.deviceIndependentSize() == QSizeF(size())) {
         return;
     }
-    QImage resized(size(), m_screen.format());
-    resized.fill(EraseColor());
+    // At the old ratio: a new ratio is taken up, with all it entails, at the
+    // next paint.
+    QImage resized = NewScreenImage(size(), m_screen.devicePixelRatio());
     {
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -190,8 +220,39 @@ void Window::ShowWindow(bool show) {
     setVisible(show);
 }
 
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+
+// Desktops whose shell lists minimised windows to bring them back (a task
+// bar, a dock or an overview). Weston and bare compositors have none.
+bool DesktopListsMinimisedWindows() {
+    static const char* const desktops[] = {"GNOME", "KDE",  "XFCE",   "MATE",  "Cinnamon",
+                                           "LXQt",  "LXDE", "Budgie", "Unity", "Pantheon"};
+    const QStringList current =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const char* desktop : desktops) {
+        if (current.contains(QLatin1String(desktop), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void Window::Minimize() {
+    if (OnWayland() && !DesktopListsMinimisedWindows()) {
+        return;
+    }
     window()->showMinimized();
+}
+
+bool Window::StartSystemMove() {
+    QWindow* handle = window()->windowHandle();
+    return OnWayland() && handle != nullptr && handle->startSystemMove();
 }
 
 void Window::DestroyWindow() {
@@ -315,6 +376,13 @@ void Window::OnCloseRequest() {
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
     OnCloseRequest();
+}
+
+void EndProcessOnWayland(int status) {
+    if (OnWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
 }
 
 // Qt takes a move for the place of the frame once it knows the frame; before

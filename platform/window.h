@@ -11,6 +11,9 @@
 // is erased to transparent, so its parent shows where it draws nothing.
 // While a window holds the capture it gets every mouse move, with points
 // outside its client area when the pointer is outside.
+// The image a window shows has the device pixel ratio of its screen; when the
+// window comes onto a screen of another ratio, its image is made anew at that
+// ratio, OnScaleChanged runs and the whole window is painted again.
 #pragma once
 
 #include "platform/surface.h"
@@ -20,6 +23,8 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+
+#include <memory>
 
 class QAccessibleInterface;
 class QEventLoop;
@@ -48,6 +53,11 @@ public:
 
     void Invalidate();
     void InvalidateRect(const QRect& r);
+    // A memory surface of width x height pixels for off-screen drawing that
+    // this window copies from: at the window's device pixel ratio.
+    std::unique_ptr<Surface> CreateCompatibleSurface(int width, int height) const;
+    // The scale of the art that suits the window's screen (1, 2 or 3).
+    int ArtScale() const;
     void UpdateWindow();
     WindowDC GetDC() { return WindowDC(this); }
 
@@ -64,7 +74,14 @@ public:
     QRect GetClientRect() const { return QRect(0, 0, width(), height()); }
     QRect GetWindowRect() const; // screen coordinates
     void ShowWindow(bool show);
+    // Minimises the window where the desktop can give it back: on Wayland
+    // only under a desktop known to list minimised windows, since a
+    // compositor without a task bar hides a minimised window for good.
     void Minimize();
+    // On Wayland, where a client cannot place its window, hands a move by
+    // the pointer that is pressed now to the compositor and says true;
+    // elsewhere false, and the caller moves the window itself.
+    bool StartSystemMove();
     // Hides the dialogs it owns, runs OnDestroy once and hides the window;
     // ends RunModal on it.
     void DestroyWindow();
@@ -103,6 +120,9 @@ protected:
     // is destroyed.
     virtual void OnCloseRequest();
     virtual void OnDestroy() {}
+    // The window has come onto a screen of another device pixel ratio; its
+    // image is already new and wholly marked for painting.
+    virtual void OnScaleChanged() {}
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -120,6 +140,9 @@ private:
     friend class WindowDC;
     friend void RunModal(Window& window);
     void PaintInvalid();
+    // Makes the image anew when the screen's ratio is not the image's.
+    void MatchScreenRatio();
+    QImage NewScreenImage(QSize size, qreal ratio) const;
     // Puts what the screen image holds in region on the display now.
     void ShowNow(const QRegion& region);
     void RefreshCursor();
@@ -138,6 +161,16 @@ private:
 
 // Runs the event loop until window is destroyed.
 void RunModal(Window& window);
+
+// The game runs on the Wayland platform itself (not through XWayland).
+bool OnWayland();
+
+// Called at the end of main, once the game has saved and closed everything
+// it keeps: on Wayland it ends the process at once with status, since Qt
+// 6.4's Wayland client can deadlock while it tears its connection down (its
+// display waits for an event thread that waits for it); elsewhere it returns
+// and the application is torn down as usual.
+void EndProcessOnWayland(int status);
 
 // Moves a top-level window so that it is centred over another, frames
 // included, each coordinate the truncated mean of the two; also before the

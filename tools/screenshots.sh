@@ -7,7 +7,11 @@
 #   panel-champions.png  the side panel open with the champions table
 # Then it closes the game with the close button of its caption strip and
 # checks that "Data.dat" was created (it is written only when a row is added).
+#   end.png, name.png  with KELVORA_WHOLE_GAME set: the end of a whole game
+#                    and, after a win, the name entry
 # Usage: tools/screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
+# With KELVORA_SCALE set (2, 1.5, ...) the game runs at that Qt scale factor;
+# the pointer's coordinates below stay the window's own.
 source "$(dirname "$0")/xgame.sh"
 start_game
 
@@ -39,6 +43,25 @@ for cell in "0 0" "2 2" "4 4" "6 6" "8 8" "1 5" "5 1" "3 9" "9 3" "7 0"; do
 done
 at 240 320
 shot playing.png
+
+# With KELVORA_WHOLE_GAME set the game is played to its end, every cell of
+# the enemy board in turn until the message of the end comes up; a won game
+# asks for a name, which is given.
+if [ -n "${KELVORA_WHOLE_GAME:-}" ]; then
+    for cell in $(seq 0 99); do
+        [ -n "$(await_window '^Kelvora$' 1)" ] && break
+        click $(enemy $((cell % 10)) $((cell / 10)))
+    done
+    at 240 320
+    shot end.png
+    answer                                   # the rating of the game
+    name=$(await_window '^Запись результата$' 20)
+    if [ -n "$name" ]; then
+        xdotool windowfocus --sync "$name"; xdotool type --delay 50 "Kelvora"
+        shot name.png
+        xdotool key Return; sleep 0.3
+    fi
+fi
 
 click 424 10                                 # the side panel's caption button
 shot panel-moves.png

@@ -17,6 +17,7 @@ packages=(
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
     iproute2 procps python3 nftables
+    weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db tint2
 )

@@ -2,11 +2,16 @@
 # reads their arguments [OUTPUT_DIR] [KELVORA_BINARY], starts an X server on
 # a display of its own, and gives the helpers below. Everything it started
 # goes when the script ends.
+# With KELVORA_SCALE set (2, 1.5, ...) the screen is that much larger and the
+# game runs at that Qt scale factor. A script may set screen_size (WxH at
+# scale 1) before it sources this, and $compositor to a process to end too.
 set -euo pipefail
 # Leaks are the offscreen tests' to find: at the exit of a sanitizer build on
 # a real X server the leak checker meets a torn thread-local block that a
 # desktop library leaves behind, and crashes.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+scale=${KELVORA_SCALE:-1}
+screen_size=${screen_size:-1024x768}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
@@ -16,6 +21,7 @@ work=$(mktemp -d)
 cleanup() {
     [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
+    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -37,7 +43,9 @@ await_window() {
 
 # The server picks a free display itself and names it once it is ready: a
 # display picked here could be another script's, with its windows.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -screen 0 "$(awk -v s="$scale" -v size="$screen_size" \
+    'BEGIN{split(size, d, "x"); printf "%dx%d", d[1] * s, d[2] * s}')x24" \
+    -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
@@ -77,7 +85,7 @@ in_private_network() {
 # Starts the game in a fresh directory and waits for its window ($window).
 start_game() {
     cd "$work"
-    QT_QPA_PLATFORM=xcb "${game_wrapper[@]}" "$kelvora" & game=$!
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "${game_wrapper[@]}" "$kelvora" & game=$!
     window=$(await_window '^Kelvora' 100)
     [ -n "$window" ] || fail "the game window did not appear"
     sleep 1
@@ -96,18 +104,24 @@ shot() {
     fi
 }
 
+# A coordinate of the game window's client area in the screen's pixels, at
+# the scale the game runs at.
+device() { awk -v s="$scale" -v v="$1" 'BEGIN{printf "%d", v * s + s / 2}'; }
 # Moves to (x, y) of the game window's client area by way of a neighbouring
 # pixel, so that the window under the pointer hears a move, as it would from
 # a real mouse.
 at() {
-    xdotool mousemove --window "$window" $(($1 - 1)) $(($2 - 1))
-    xdotool mousemove --window "$window" "$1" "$2"
+    xdotool mousemove --window "$window" "$(device $(($1 - 1)))" "$(device $(($2 - 1)))"
+    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"
     sleep 0.25
 }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.2; }
 # Straight there in one move, as a tap, a pen or a remote pointer goes.
-jump() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.25; }
-jump_click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+jump() { xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")"; sleep 0.25; }
+jump_click() {
+    xdotool mousemove --window "$window" "$(device "$1")" "$(device "$2")" click 1
+    sleep 0.3
+}
 
 # Waits up to five seconds for the game to end on its own, as after its close
 # button; then checks that it ended well and created "Data.dat" (written only

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HIMETRIC_PER_INCH = 2540;
@@ -23,7 +25,9 @@ bool CPicture::LoadFromResource(int id) {
     if (!data) {
         return false;
     }
-    return LoadFromStream(*data);
+    LoadFromStream(*data);
+    m_id = id;
+    return true;
 }
 
 bool CPicture::LoadFromStream(const QByteArray& data) {
@@ -41,8 +45,24 @@ bool CPicture::Draw(platform::Surface& dc, QRect rect) const {
     if (rect == QRect()) {
         rect = QRect(QPoint(0, 0), GetPixelSize());
     }
-    dc.DrawScaled(m_picture, rect);
+    dc.DrawScaled(PictureFor(dc.ArtScale()), rect);
     return true;
+}
+
+const QImage& CPicture::PictureFor(int scale) const {
+    if (scale < 2 || m_id == 0) {
+        return m_picture;
+    }
+    QImage& larger = m_larger[static_cast<std::size_t>(std::min(scale, 3) - 2)];
+    if (larger.isNull()) {
+        if (const std::optional<QByteArray> data = platform::LoadImageResource(m_id, scale)) {
+            larger.loadFromData(*data);
+        }
+        if (larger.isNull()) {
+            larger = m_picture;
+        }
+    }
+    return larger;
 }
 
 QSize CPicture::GetPixelSize(int dpiX, int dpiY) const {
@@ -60,4 +80,6 @@ void CPicture::GetHimetricSize(int& width, int& height) const {
 
 void CPicture::Free() {
     m_picture = QImage();
+    m_id = 0;
+    m_larger = {};
 }

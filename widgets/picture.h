@@ -1,6 +1,9 @@
 // CPicture holds one JPEG picture from the program's "IMAGE" resources,
 // decoded once and drawn on demand scaled per axis into any rectangle.
 // Empty until a load succeeds; a failed lookup keeps the previous picture.
+// A picture from the resources is drawn on a dense surface from its copy
+// painted at that surface's scale, decoded the first time it is drawn there;
+// its natural size stays that of the natural-size picture.
 #pragma once
 
 #include "platform/surface.h"
@@ -9,6 +12,8 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+
+#include <array>
 
 class CPicture {
 public:
@@ -32,5 +37,12 @@ public:
     bool IsEmpty() const { return m_picture.isNull(); }
 
 private:
+    // The copy for an art scale (1, 2 or 3); the natural-size picture where
+    // there is no larger copy.
+    const QImage& PictureFor(int scale) const;
+
     QImage m_picture;
+    // The resource the picture came from, or 0 for one from a stream.
+    int m_id = 0;
+    mutable std::array<QImage, 2> m_larger; // at 2x and 3x
 };

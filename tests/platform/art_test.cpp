@@ -50,3 +50,40 @@ TEST(ArtTest, AimingCursorAndIcon) {
     EXPECT_EQ(aim.hotSpot(), QPoint(15, 16));
     EXPECT_FALSE(platform::LoadIconResource(128).isNull());
 }
+
+TEST(ArtTest, ScaleOfTheArtIsTheNextOneUpForTheScreensRatio) {
+    struct Ratio {
+        qreal ratio;
+        int scale;
+    };
+    for (const Ratio& r : {Ratio{0.75, 1}, Ratio{1, 1}, Ratio{1.25, 2}, Ratio{1.5, 2}, Ratio{2, 2},
+                           Ratio{2.000001, 2}, Ratio{2.5, 3}, Ratio{3, 3}, Ratio{4, 3}}) {
+        EXPECT_EQ(platform::ArtScaleFor(r.ratio), r.scale) << "ratio " << r.ratio;
+    }
+}
+
+// Every picture but the icon comes again at twice and three times its size,
+// standing for a picture of the natural size.
+TEST(ArtTest, LargerCopiesAreTheirScaleTimesTheNaturalSize) {
+    for (const int scale : {2, 3}) {
+        for (const int id : {129, 130, 131, 135, 136, 183, 184, 191, 192, 193, 194, 195, 149}) {
+            const QImage natural = platform::LoadBitmapResource(id);
+            const QImage larger = platform::LoadBitmapResource(id, scale);
+            EXPECT_EQ(larger.size(), natural.size() * scale) << "bitmap " << id << " " << scale;
+            EXPECT_EQ(larger.devicePixelRatio(), scale) << "bitmap " << id;
+            EXPECT_EQ(larger.deviceIndependentSize(), QSizeF(natural.size())) << "bitmap " << id;
+        }
+        EXPECT_EQ(platform::LoadBitmapResource(191, scale).format(), QImage::Format_Indexed8)
+            << "the larger bursts keep a colour table";
+        for (const int id : {165, 166, 167, 168, 169, 170, 171, 176, 177, 178}) {
+            QImage natural;
+            QImage larger;
+            ASSERT_TRUE(natural.loadFromData(*platform::LoadImageResource(id)));
+            ASSERT_TRUE(larger.loadFromData(*platform::LoadImageResource(id, scale)));
+            EXPECT_EQ(larger.size(), natural.size() * scale) << "image " << id << " " << scale;
+        }
+        const QCursor aim = platform::LoadCursorResource(140, scale);
+        EXPECT_EQ(aim.pixmap().size(), QSize(32, 32) * scale);
+        EXPECT_EQ(aim.hotSpot(), QPoint(15, 16)) << "the natural sight's hot spot";
+    }
+}

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"to_itself", {{2, 2}, {2, 2}}, {".....", ".....", ".....", ".....", "....."}}),
     CaseName());
 
-TEST(SurfaceTest, TextHasItsTopAtYAndOnlyTwoColours) {
+TEST(SurfaceTest, TextHasItsTopAtYAndSmoothedEdges) {
     Surface surface(80, 30);
     surface.FillSolidRect(QRect(0, 0, 80, 30), Qt::red);
     surface.SetTextColor(Qt::white);
@@ -131,13 +131,20 @@ TEST(SurfaceTest, TextHasItsTopAtYAndOnlyTwoColours) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(box.contains(ink)) << "ink outside the text box";
     EXPECT_EQ(InkBox(surface.Image(), BLUE), box) << "the opaque background is the text box";
+    int smoothed = 0;
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 80; ++x) {
             const QRgb pixel = surface.Pixel(x, y);
-            ASSERT_TRUE(pixel == WHITE || pixel == BLUE || pixel == RED)
-                << "smoothed pixel at " << x << "," << y;
+            if (!box.contains(x, y)) {
+                ASSERT_EQ(pixel, RED) << "drawn outside the text box at " << x << "," << y;
+                continue;
+            }
+            ASSERT_EQ(qBlue(pixel), 255)
+                << "not between the text and its background at " << x << "," << y;
+            smoothed += pixel != WHITE && pixel != BLUE ? 1 : 0;
         }
     }
+    EXPECT_GT(smoothed, 0) << "the text is not antialiased";
 }
 
 TEST(SurfaceTest, TransparentTextKeepsWhatIsBehindIt) {
@@ -232,3 +239,54 @@ INSTANTIATE_TEST_SUITE_P(Operations, SurfaceClipTest,
                                                       }
                                                   }}),
                          CaseName());
+
+// On a surface of two device pixels to a pixel a line is two device pixels
+// across; a slanting one steps by single device pixels.
+TEST(SurfaceTest, LinesOnADenseSurfaceAreOnePixelAcrossOnWholeDevicePixels) {
+    struct DenseLine {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        Rows expected; // 10 x 10 device pixels
+    };
+    for (const DenseLine& c : {
+             DenseLine{"rightwards",
+                       {0, 1},
+                       {4, 1},
+                       {"..........", "..........", "########..", "########..", "..........",
+                        "..........", "..........", "..........", "..........", ".........."}},
+             DenseLine{"diagonal",
+                       {0, 0},
+                       {4, 4},
+                       {"##........", "###.......", ".###......", "..###.....", "...###....",
+                        "....###...", ".....###..", "......##..", "..........", ".........."}},
+         }) {
+        Surface surface(5, 5, 2);
+        surface.SetPenColor(Qt::white);
+        surface.MoveTo(c.from.x(), c.from.y());
+        surface.LineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(Picture(surface), c.expected) << c.name;
+    }
+}
+
+TEST(SurfaceTest, DenseSurfaceTakesAPictureOfItsRatioPixelForPixel) {
+    QImage picture(4, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x) {
+        picture.setPixel(x, 0, x % 2 ? RED : BLUE);
+        picture.setPixel(x, 1, x % 2 ? WHITE : RED);
+    }
+    picture.setDevicePixelRatio(2); // a picture of 2 x 1 pixels
+    Surface surface(4, 1, 2);
+    surface.BitBlt(1, 0, 2, 1, picture, 0, 0);
+    EXPECT_EQ(Picture(surface), (Rows{"..brbr..", "..r#r#.."}));
+    EXPECT_EQ(surface.Width(), 4);
+    EXPECT_EQ(surface.Pixel(1, 0), BLUE);
+}
+
+TEST(SurfaceTest, RectanglesThatMeetStillMeetAtAFractionalRatio) {
+    Surface surface(3, 1, 1.5);
+    surface.FillSolidRect(QRect(0, 0, 1, 1), Qt::red);
+    surface.FillSolidRect(QRect(1, 0, 1, 1), Qt::blue);
+    surface.FillSolidRect(QRect(2, 0, 1, 1), Qt::white);
+    EXPECT_EQ(Picture(surface).front(), "rrb##");
+}

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace artgen {
@@ -16,15 +17,26 @@ struct ArtPiece {
 
 using ArtPieces = std::vector<ArtPiece>;
 
+// Every picture is painted at its natural size and again at twice and three times that, for
+// screens with that many device pixels to a pixel; each is painted at its own size.
+constexpr std::array<int, 3> ART_SCALES{1, 2, 3};
+
+// The file of a picture under res/: folder/id.extension at its natural size, and folder/id@2x and
+// folder/id@3x beside it for the larger ones. The larger bitmaps are PNG files, which keep them
+// small and lossless; the JPEG pictures stay JPEG.
+QString ArtPath(const char* folder, int id, const char* extension, int scale);
+
+// Each painter paints its pictures at one scale.
 // Ship pictures of the boards.
-ArtPieces PaintShips();
+ArtPieces PaintShips(int scale);
 // The hit burst and the aiming cursor.
-ArtPieces PaintMarks();
+ArtPieces PaintMarks(int scale);
 // The window's tile, title and caption buttons.
-ArtPieces PaintBackdrop();
-// The About logo, the application icon and its sizes for the icon theme.
-ArtPieces PaintEmblems();
+ArtPieces PaintBackdrop(int scale);
+// The About logo, and at the natural size the application icon and its sizes
+// for the icon theme.
+ArtPieces PaintEmblems(int scale);
 // The normal and lit pictures of the four menu buttons.
-ArtPieces PaintMenuButtons();
+ArtPieces PaintMenuButtons(int scale);
 
 } // namespace artgen

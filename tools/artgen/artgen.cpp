@@ -18,12 +18,20 @@
 namespace {
 
 constexpr int JPEG_QUALITY = 92;
+// The larger pictures spread JPEG's faults over more pixels, so they take a stronger compression;
+// their PNG files are compressed as far as zlib goes. The natural-size ones keep the settings
+// their committed bytes were written with.
+constexpr int LARGER_JPEG_QUALITY = 85;
+constexpr int PNG_SMALLEST = 0;
 
 bool Write(const QString& resFolder, const artgen::ArtPiece& piece) {
     const QString file = resFolder + "/" + piece.path;
     QDir().mkpath(QFileInfo(file).path());
-    const bool jpeg = piece.path.endsWith(".jpg");
-    return piece.image.save(file, nullptr, jpeg ? JPEG_QUALITY : -1);
+    const bool larger = piece.path.contains('@');
+    if (piece.path.endsWith(".jpg")) {
+        return piece.image.save(file, nullptr, larger ? LARGER_JPEG_QUALITY : JPEG_QUALITY);
+    }
+    return piece.image.save(file, nullptr, larger ? PNG_SMALLEST : -1);
 }
 
 // What was written must read back at the same size; the tile must also come back exactly flat,
@@ -33,7 +41,7 @@ bool ReadsBack(const QString& resFolder, const artgen::ArtPiece& piece) {
     if (written.size() != piece.image.size()) {
         return false;
     }
-    if (piece.path != "image/171.jpg") {
+    if (!piece.path.startsWith("image/171")) {
         return true;
     }
     for (int y = 0; y < written.height(); ++y) {
@@ -70,10 +78,12 @@ int main(int argc, char** argv) {
     }
 
     artgen::ArtPieces pieces;
-    for (auto paint : {artgen::PaintShips, artgen::PaintMarks, artgen::PaintBackdrop,
-                       artgen::PaintEmblems, artgen::PaintMenuButtons}) {
-        for (artgen::ArtPiece& piece : paint()) {
-            pieces.push_back(std::move(piece));
+    for (const int scale : artgen::ART_SCALES) {
+        for (auto paint : {artgen::PaintShips, artgen::PaintMarks, artgen::PaintBackdrop,
+                           artgen::PaintEmblems, artgen::PaintMenuButtons}) {
+            for (artgen::ArtPiece& piece : paint(scale)) {
+                pieces.push_back(std::move(piece));
+            }
         }
     }
     for (const artgen::ArtPiece& piece : pieces) {

@@ -11,15 +11,15 @@ namespace artgen {
 
 namespace {
 
-QImage TileImage() {
-    QImage tile(50, 50, QImage::Format_RGB32);
+QImage TileImage(int scale) {
+    QImage tile(50 * scale, 50 * scale, QImage::Format_RGB32);
     tile.fill(QColor(ART_TILE));
     return tile;
 }
 
 // The name, drawn tall and heavy: the window squeezes this picture to 130 x 19.
-QImage TitleImage() {
-    QImage title = NewCanvas(QSize(155, 33), QColor(ART_TILE));
+QImage TitleImage(int scale) {
+    QImage title = NewCanvas(QSize(155, 33), QColor(ART_TILE), scale);
     QPainter painter(&title);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath name =
@@ -69,8 +69,9 @@ QPainterPath GlyphHead(CaptionGlyph glyph) {
 
 // A small glossy key in the caption strip. Its face leaves the last row and column to the
 // background, since the menu buttons may overlap the strip's bottom row.
-QImage CaptionButton(CaptionGlyph glyph, const QColor& faceTop, const QColor& faceBottom) {
-    QImage button = NewCanvas(QSize(20, 20), QColor(ART_TILE));
+QImage CaptionButton(CaptionGlyph glyph, const QColor& faceTop, const QColor& faceBottom,
+                     int scale) {
+    QImage button = NewCanvas(QSize(20, 20), QColor(ART_TILE), scale);
     QPainter painter(&button);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face(1.5, 1.5, 17, 17);
@@ -108,16 +109,21 @@ QImage CaptionButton(CaptionGlyph glyph, const QColor& faceTop, const QColor& fa
 
 } // namespace
 
-ArtPieces PaintBackdrop() {
+ArtPieces PaintBackdrop(int scale) {
     const QColor navyTop(52, 112, 184);
     const QColor navyBottom(ART_NAVY);
+    const auto caption = [scale](int id, CaptionGlyph glyph, const QColor& top,
+                                 const QColor& bottom) {
+        return ArtPiece{ArtPath("bitmap", id, "bmp", scale),
+                        CaptionButton(glyph, top, bottom, scale)};
+    };
     return {
-        {"image/171.jpg", TileImage()},
-        {"image/178.jpg", TitleImage()},
-        {"bitmap/193.bmp", CaptionButton(GLYPH_CROSS, QColor(236, 96, 78), QColor(168, 34, 26))},
-        {"bitmap/194.bmp", CaptionButton(GLYPH_BAR, navyTop, navyBottom)},
-        {"bitmap/192.bmp", CaptionButton(GLYPH_ARROW_RIGHT, navyTop, navyBottom)},
-        {"bitmap/195.bmp", CaptionButton(GLYPH_ARROW_LEFT, navyTop, navyBottom)},
+        {ArtPath("image", 171, "jpg", scale), TileImage(scale)},
+        {ArtPath("image", 178, "jpg", scale), TitleImage(scale)},
+        caption(193, GLYPH_CROSS, QColor(236, 96, 78), QColor(168, 34, 26)),
+        caption(194, GLYPH_BAR, navyTop, navyBottom),
+        caption(192, GLYPH_ARROW_RIGHT, navyTop, navyBottom),
+        caption(195, GLYPH_ARROW_LEFT, navyTop, navyBottom),
     };
 }
 

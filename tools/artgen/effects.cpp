@@ -10,10 +10,15 @@
 
 namespace artgen {
 
-QImage NewCanvas(QSize size, const QColor& fill) {
-    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+QImage NewCanvas(QSize size, const QColor& fill, int scale) {
+    QImage canvas(size * scale, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
     canvas.fill(fill);
     return canvas;
+}
+
+int CanvasScale(const QPainter& painter) {
+    return qRound(painter.device()->devicePixelRatio());
 }
 
 namespace {
@@ -66,8 +71,9 @@ QImage Blurred(const QImage& image, int radius) {
 void PaintHalo(QPainter& painter, const QPainterPath& shape, const QColor& colour, int radius,
                QPointF offset) {
     const QTransform transform = painter.worldTransform();
-    QImage halo =
-        NewCanvas(QSize(painter.device()->width(), painter.device()->height()), Qt::transparent);
+    const int scale = CanvasScale(painter);
+    QImage halo = NewCanvas(QSize(painter.device()->width(), painter.device()->height()) / scale,
+                            Qt::transparent, scale);
     {
         QPainter haloPainter(&halo);
         haloPainter.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +82,7 @@ void PaintHalo(QPainter& painter, const QPainterPath& shape, const QColor& colou
     }
     painter.save();
     painter.resetTransform();
-    painter.drawImage(0, 0, Blurred(halo, radius));
+    painter.drawImage(0, 0, Blurred(halo, radius * scale));
     painter.restore();
 }
 

@@ -10,15 +10,21 @@ class QPainter;
 
 namespace artgen {
 
-// A canvas in the premultiplied format that all painting here uses, filled with one colour.
-QImage NewCanvas(QSize size, const QColor& fill);
+// A canvas in the premultiplied format that all painting here uses, filled with one colour. Its
+// size is given in the pixels of the picture at its natural size; the canvas has scale times as
+// many pixels each way, and painting on it is in natural pixels all the same, so that a picture
+// painted at 2x or 3x is the same drawing rendered at that resolution.
+QImage NewCanvas(QSize size, const QColor& fill, int scale = 1);
+
+// How many canvas pixels make one natural pixel of what the painter paints on.
+int CanvasScale(const QPainter& painter);
 
 // The image blurred by three passes of a box filter of the given radius, alpha included; pixels
 // beyond the border count as copies of the nearest border pixel.
 QImage Blurred(const QImage& image, int radius);
 
 // A soft halo under what is painted next: the shape, shifted by the offset, filled with the
-// colour and blurred. The shape is in the painter's current coordinates.
+// colour and blurred by radius natural pixels. The shape is in the painter's current coordinates.
 void PaintHalo(QPainter& painter, const QPainterPath& shape, const QColor& colour, int radius,
                QPointF offset = {});
 

@@ -32,15 +32,15 @@ QPainterPath RibbonShape(const QRectF& band) {
 
 // The About box's naval badge: an anchor in a gold-ringed roundel over the sea, the name on a
 // ribbon, a warship beneath.
-QImage LogoImage() {
+QImage LogoImage(int scale) {
     const QSize size(75, 94);
-    QImage logo = NewCanvas(size, QColor(ART_NAVY_DEEP));
+    QImage logo = NewCanvas(size, QColor(ART_NAVY_DEEP), scale);
     QPainter painter(&logo);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient depth(0, 0, 0, size.height());
     depth.setColorAt(0, QColor(36, 88, 156));
     depth.setColorAt(1, QColor(ART_NAVY_DEEP));
-    painter.fillRect(logo.rect(), depth);
+    painter.fillRect(QRect(QPoint(0, 0), size), depth);
     painter.setPen(QPen(QColor(ART_GOLD), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(2.5, 2.5, size.width() - 5, size.height() - 5), 4, 4);
@@ -129,11 +129,12 @@ QImage IconImage(int size) {
 
 } // namespace
 
-ArtPieces PaintEmblems() {
-    ArtPieces pieces{
-        {"bitmap/149.bmp", LogoImage()},
-        {"icon/128.png", IconImage(64)},
-    };
+ArtPieces PaintEmblems(int scale) {
+    ArtPieces pieces{{ArtPath("bitmap", 149, "bmp", scale), LogoImage(scale)}};
+    if (scale > 1) {
+        return pieces;
+    }
+    pieces.push_back({"icon/128.png", IconImage(64)});
     // The icon theme's sizes, installed with the game.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         pieces.push_back(

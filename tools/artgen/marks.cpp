@@ -33,8 +33,8 @@ QPainterPath StarPath(QPointF centre, const std::vector<qreal>& tips, qreal inne
     return star;
 }
 
-QImage FlameImage() {
-    QImage flame = NewCanvas(QSize(CELL, CELL), Qt::transparent);
+QImage FlameImage(int scale) {
+    QImage flame = NewCanvas(QSize(CELL, CELL), Qt::transparent, scale);
     QPainter painter(&flame);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(10, 10);
@@ -126,7 +126,8 @@ constexpr int SIGHT_SIZE = 32;
 constexpr int RING_RADIUS = 8;
 constexpr int CROSS_REACH = 14;
 
-// Black lines with a one-pixel white outline, transparent elsewhere.
+// Black lines with a one-pixel white outline, transparent elsewhere, set pixel by pixel so that
+// the natural size is crisp.
 QImage SightImage() {
     std::vector<QPoint> black = RingPixels(HOT_SPOT, RING_RADIUS);
     for (int d = -CROSS_REACH; d <= CROSS_REACH; ++d) {
@@ -149,12 +150,39 @@ QImage SightImage() {
     return sight;
 }
 
+// The same sight drawn at a larger scale: lines of one natural pixel centred where the natural
+// size has its pixels, the ring antialiased. The hot spot is that of the natural size, scaled, so
+// that it names the same natural pixel.
+QImage SightImage(int scale) {
+    const QPointF centre = (QPointF(HOT_SPOT) + QPointF(0.5, 0.5)) * scale;
+    const qreal reach = (CROSS_REACH + 0.5) * scale;
+    QImage sight(SIGHT_SIZE * scale, SIGHT_SIZE * scale, QImage::Format_ARGB32_Premultiplied);
+    sight.fill(Qt::transparent);
+    QPainter painter(&sight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] :
+         {std::pair{QColor(Qt::white), 3.0 * scale}, std::pair{QColor(Qt::black), 1.0 * scale}}) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, RING_RADIUS * scale, RING_RADIUS * scale);
+        painter.drawLine(centre - QPointF(reach - width / 2, 0),
+                         centre + QPointF(reach - width / 2, 0));
+        painter.drawLine(centre - QPointF(0, reach - width / 2),
+                         centre + QPointF(0, reach - width / 2));
+    }
+    painter.end();
+    const QPoint hotSpot = HOT_SPOT * scale;
+    QImage straight = sight.convertToFormat(QImage::Format_ARGB32);
+    straight.setText("HotSpot", QString("%1,%2").arg(hotSpot.x()).arg(hotSpot.y()));
+    return straight;
+}
+
 } // namespace
 
-ArtPieces PaintMarks() {
+ArtPieces PaintMarks(int scale) {
     return {
-        {"bitmap/191.bmp", IndexedBurst(FlameImage())},
-        {"cursor/140.png", SightImage()},
+        {ArtPath("bitmap", 191, "bmp", scale), IndexedBurst(FlameImage(scale))},
+        {ArtPath("cursor", 140, "png", scale), scale == 1 ? SightImage() : SightImage(scale)},
     };
 }
 

@@ -157,8 +157,8 @@ void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
 
 // A button is drawn at its normal size; the lit picture of the first button, a few rows
 // shorter, is the same drawing squeezed, so both look alike once the window stretches them.
-QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored) {
-    QImage canvas = NewCanvas(look.size, QColor(ART_TILE));
+QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored, int scale) {
+    QImage canvas = NewCanvas(look.size, QColor(ART_TILE), scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plaque =
@@ -174,19 +174,19 @@ QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored) {
     }
     painter.end();
     if (stored != look.size) {
-        canvas = canvas.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        canvas = canvas.scaled(stored * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return canvas.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
 
-ArtPieces PaintMenuButtons() {
+ArtPieces PaintMenuButtons(int scale) {
     ArtPieces pieces;
     for (const ButtonPicture& picture : BUTTON_PICTURES) {
         const ButtonLook& look = Looks()[static_cast<size_t>(picture.look)];
-        pieces.push_back({QString("image/%1.jpg").arg(picture.id),
-                          ButtonImage(look, picture.glow, picture.size)});
+        pieces.push_back({ArtPath("image", picture.id, "jpg", scale),
+                          ButtonImage(look, picture.glow, picture.size, scale)});
     }
     return pieces;
 }

@@ -36,9 +36,9 @@ QImage Stretched(const QImage& image, QSize size) {
 // window paints them.
 class MockBoard {
 public:
-    MockBoard(QPainter& painter, QPoint origin, const QString& resFolder)
-        : m_painter(painter), m_origin(origin), m_resFolder(resFolder) {
-        QImage burst = Read(resFolder, "bitmap/191.bmp");
+    MockBoard(QPainter& painter, QPoint origin, const QString& resFolder, int scale)
+        : m_painter(painter), m_origin(origin), m_resFolder(resFolder), m_scale(scale) {
+        QImage burst = Read(resFolder, ArtPath("bitmap", 191, "bmp", scale));
         const QRgb key = burst.pixel(0, 0);
         for (int y = 0; y < burst.height(); ++y) {
             for (int x = 0; x < burst.width(); ++x) {
@@ -47,6 +47,7 @@ public:
                 }
             }
         }
+        burst.setDevicePixelRatio(scale);
         m_burst = burst;
         m_painter.setPen(Qt::black);
         for (int i = 0; i < 10; ++i) {
@@ -56,9 +57,10 @@ public:
     }
 
     void Ship(int id, int col, int row, int cols, int rows) {
-        const QImage picture = Read(m_resFolder, QString("bitmap/%1.bmp").arg(id));
-        m_painter.drawImage(Cell(col, row) + QPoint(1, 1), picture,
-                            QRect(0, 0, 20 * cols - 1, 20 * rows - 1));
+        const QImage picture = Read(m_resFolder, ArtPath("bitmap", id, "bmp", m_scale));
+        m_painter.drawImage(
+            QRectF(Cell(col, row) + QPoint(1, 1), QSize(20 * cols - 1, 20 * rows - 1)), picture,
+            QRectF(0, 0, (20 * cols - 1) * m_scale, (20 * rows - 1) * m_scale));
     }
     void Hit(int col, int row) { m_painter.drawImage(Cell(col, row), m_burst); }
     void Miss(int col, int row) {
@@ -76,23 +78,28 @@ private:
     QPainter& m_painter;
     QPoint m_origin;
     QString m_resFolder;
+    int m_scale;
     QImage m_burst;
 };
 
-QImage WindowMockup(const QString& resFolder) {
+// The window's top strip and boards from the files of one scale, at that many pixels a pixel.
+QImage WindowMockup(const QString& resFolder, int scale) {
     const int width = 483;
-    QImage window = NewCanvas(QSize(width, 335), QColor(ART_TILE));
+    QImage window = NewCanvas(QSize(width, 335), QColor(ART_TILE), scale);
     QPainter painter(&window);
-    painter.drawImage(QRect(170, 1, 130, 19), Read(resFolder, "image/178.jpg"));
-    painter.drawImage(QPoint(width - 21, 1), Read(resFolder, "bitmap/193.bmp"));
-    painter.drawImage(QPoint(width - 45, 1), Read(resFolder, "bitmap/194.bmp"));
-    painter.drawImage(QPoint(width - 69, 1), Read(resFolder, "bitmap/192.bmp"));
-    painter.drawImage(QRect(0, 0, 103, 88), Read(resFolder, "image/165.jpg"));
-    painter.drawImage(QRect(105, 20, 112, 65), Read(resFolder, "image/167.jpg"));
-    painter.drawImage(QRect(220, 18, 142, 68), Read(resFolder, "image/169.jpg"));
-    painter.drawImage(QRect(365, 20, 118, 58), Read(resFolder, "image/177.jpg"));
+    const auto picture = [&](const char* folder, int id, const char* extension) {
+        return Read(resFolder, ArtPath(folder, id, extension, scale));
+    };
+    painter.drawImage(QRect(170, 1, 130, 19), picture("image", 178, "jpg"));
+    painter.drawImage(QRect(width - 21, 1, 20, 20), picture("bitmap", 193, "bmp"));
+    painter.drawImage(QRect(width - 45, 1, 20, 20), picture("bitmap", 194, "bmp"));
+    painter.drawImage(QRect(width - 69, 1, 20, 20), picture("bitmap", 192, "bmp"));
+    painter.drawImage(QRect(0, 0, 103, 88), picture("image", 165, "jpg"));
+    painter.drawImage(QRect(105, 20, 112, 65), picture("image", 167, "jpg"));
+    painter.drawImage(QRect(220, 18, 142, 68), picture("image", 169, "jpg"));
+    painter.drawImage(QRect(365, 20, 118, 58), picture("image", 177, "jpg"));
 
-    MockBoard own(painter, QPoint(30, 100), resFolder);
+    MockBoard own(painter, QPoint(30, 100), resFolder, scale);
     own.Ship(184, 0, 0, 4, 1);
     own.Ship(131, 6, 2, 1, 3);
     own.Ship(136, 1, 4, 3, 1);
@@ -109,7 +116,7 @@ QImage WindowMockup(const QString& resFolder) {
     own.Miss(4, 6);
     own.Miss(7, 0);
 
-    MockBoard enemy(painter, QPoint(260, 100), resFolder);
+    MockBoard enemy(painter, QPoint(260, 100), resFolder, scale);
     for (int col = 1; col <= 5; ++col) {
         enemy.Ring(col, 3);
         enemy.Ring(col, 5);
@@ -125,7 +132,9 @@ QImage WindowMockup(const QString& resFolder) {
     enemy.Miss(8, 2);
     enemy.Miss(6, 8);
     const QPoint aim = enemy.Cell(7, 6) + QPoint(10, 10);
-    painter.drawImage(aim - QPoint(15, 16), Read(resFolder, "cursor/140.png"));
+    QImage sight = picture("cursor", 140, "png");
+    sight.setDevicePixelRatio(scale);
+    painter.drawImage(aim - QPoint(15, 16), sight);
     painter.end();
     return window;
 }
@@ -135,6 +144,9 @@ QImage WindowMockup(const QString& resFolder) {
 QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
     std::vector<View> views;
     for (const ArtPiece& piece : pieces) {
+        if (piece.path.contains('@')) {
+            continue; // the larger pictures show in the mock-ups below
+        }
         const QImage image = Read(resFolder, piece.path);
         views.push_back(
             {QString("%1  %2x%3").arg(piece.path).arg(image.width()).arg(image.height()), image});
@@ -165,10 +177,20 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
         cursor.rx() += block.width() + 2 * gap;
         rowHeight = std::max(rowHeight, block.height());
     }
-    const QImage mockup = WindowMockup(resFolder);
+    const QImage mockup = WindowMockup(resFolder, 1);
     const int mockupTop = cursor.y() + rowHeight + 2 * gap;
-    QImage sheet = NewCanvas(QSize(sheetWidth, mockupTop + labelHeight + 2 * mockup.height() + gap),
-                             QColor(ART_TILE));
+    std::vector<QImage> larger;
+    int largerHeight = 0;
+    for (const int scale : ART_SCALES) {
+        if (scale > 1) {
+            larger.push_back(WindowMockup(resFolder, scale));
+            largerHeight += labelHeight + larger.back().height() + gap;
+        }
+    }
+    const int largerTop = mockupTop + labelHeight + 2 * mockup.height() + gap;
+    QImage sheet = NewCanvas(
+        QSize(std::max(sheetWidth, larger.back().width() + 2 * gap), largerTop + largerHeight),
+        QColor(ART_TILE));
     QPainter painter(&sheet);
     painter.setFont(ArtFont(FACE_SANS, 12));
     for (size_t i = 0; i < views.size(); ++i) {
@@ -186,6 +208,15 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
     painter.drawImage(
         QRect(QPoint(mockup.width() + 2 * gap, mockupTop + labelHeight), mockup.size() * 2),
         mockup);
+    int top = largerTop;
+    for (QImage& view : larger) {
+        painter.drawText(
+            QPoint(gap, top + 12),
+            QString("window mock-up from the %1x files").arg(qRound(view.devicePixelRatio())));
+        view.setDevicePixelRatio(1);
+        painter.drawImage(QPoint(gap, top + labelHeight), view);
+        top += labelHeight + view.height() + gap;
+    }
     painter.end();
     return sheet;
 }

@@ -135,10 +135,10 @@ void PaintShip(QPainter& painter, int decks, const QColor& hull) {
     }
 }
 
-QImage ShipImage(const ShipPicture& picture) {
+QImage ShipImage(const ShipPicture& picture, int scale) {
     const int length = CELL * picture.decks;
     const QSize size = picture.axis == AXIS_LYING ? QSize(length, CELL) : QSize(CELL, length);
-    QImage canvas = NewCanvas(size, QColor(ART_SHIP_BACKGROUND));
+    QImage canvas = NewCanvas(size, QColor(ART_SHIP_BACKGROUND), scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     if (picture.axis == AXIS_UPRIGHT) {
@@ -152,10 +152,10 @@ QImage ShipImage(const ShipPicture& picture) {
 
 } // namespace
 
-ArtPieces PaintShips() {
+ArtPieces PaintShips(int scale) {
     ArtPieces pieces;
     for (const ShipPicture& picture : SHIP_PICTURES) {
-        pieces.push_back({QString("bitmap/%1.bmp").arg(picture.id), ShipImage(picture)});
+        pieces.push_back({ArtPath("bitmap", picture.id, "bmp", scale), ShipImage(picture, scale)});
     }
     return pieces;
 }

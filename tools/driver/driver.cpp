@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <map>
@@ -27,9 +28,13 @@ QPoint CellCentre(int col, int row) {
     return QPoint(col * CELL_PIXELS + CELL_PIXELS / 2, row * CELL_PIXELS + CELL_PIXELS / 2);
 }
 
+// Through the top-level window, as the window system delivers a click, so
+// that it also works where the pointer cannot be placed (on Wayland).
 void ClickAt(QWidget& widget, QPoint point) {
-    QTest::mouseMove(&widget, point);
-    QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint inWindow = widget.mapTo(widget.window(), point);
+    QTest::mouseMove(window, inWindow);
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
 }
 
 } // namespace

@@ -47,5 +47,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, [&] { result = driver.Run(steps); });
     platform::RunModal(window);
     platform::OnTerminationSignal(nullptr);
+    platform::EndProcessOnWayland(result);
     return result;
 }
