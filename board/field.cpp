@@ -98,8 +98,8 @@ void CField::DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look) c
     if (index < 0 || index >= CBoardArt::SHIP_PICTURES) {
         return;
     }
-    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1,
-              m_art.Ship(index, look, dc.ArtScale()), 0, 0);
+    dc.BitBlt(rect.left() + 1, rect.top() + 1, w - 1, h - 1, m_art.Ship(index, look, dc.ArtScale()),
+              0, 0);
 }
 
 void CField::DrawHitMark(const QRect& cell, platform::Surface& dc) const {
