@@ -20,7 +20,7 @@ case " ${DEB_BUILD_OPTIONS:-} " in
 *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" ;;
 esac
 (cd "$out/src" && dpkg-buildpackage --build=binary --no-sign) >"$out/build.log" 2>&1 ||
-    { tail -n 60 "$out/build.log"; echo "package.sh: the build failed, see $out/build.log" >&2; exit 1; }
+    { tail -n 60 "$out/build.log" >&2; echo "package.sh: the build failed, see $out/build.log" >&2; exit 1; }
 version=$(dpkg-parsechangelog -l "$out/src/debian/changelog" -S Version)
 deb="$out/kelvora_${version}_$(dpkg --print-architecture).deb"
 lintian --fail-on error --info "$deb" >&2
