@@ -21,8 +21,11 @@ void CListener::OpenAcceptWindow() {
     m_windowOpened.Raise();
 }
 
+// The thread may hold the socket a while longer; the port is let go at once,
+// so a server created again right away can bind it.
 void CListener::Stop() {
     m_stopped = true;
+    platform::StopListening(m_socket);
     m_worker.RequestStop();
 }
 

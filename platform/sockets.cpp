@@ -182,6 +182,10 @@ int Listen(const Socket& socket, int backlog) {
     return Outcome(listen(socket.Fd(), backlog));
 }
 
+void StopListening(const Socket& socket) {
+    shutdown(socket.Fd(), SHUT_RDWR);
+}
+
 std::uint16_t LocalPort(const Socket& socket) {
     sockaddr_in sa{};
     socklen_t length = sizeof sa;

@@ -94,6 +94,10 @@ struct Sender {
 Socket OpenTcp();
 int Bind(const Socket& socket, Ipv4 address, std::uint16_t port);
 int Listen(const Socket& socket, int backlog);
+// Any thread: a listening socket stops listening at once and wakes its
+// waits, so its port can be bound again (with SO_REUSEADDR) before the
+// socket itself is closed.
+void StopListening(const Socket& socket);
 // The port a bound socket has (useful after binding port 0); 0 if unknown.
 std::uint16_t LocalPort(const Socket& socket);
 // Accepts a connection that is pending or arrives within timeoutMs, so a

@@ -453,7 +453,7 @@ TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
     PumpFor(100ms);
     TakeShown();
     Press(ID_CREATE);
-    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_EQ(TakeShown(), Strings{});
     EXPECT_TRUE(Window().IsWaitingForOpponent());
 }
 
