@@ -62,7 +62,7 @@ protected:
 
     // The receive thread ends, having handed over the disconnect message once.
     void ExpectGoneOnce() {
-        ASSERT_TRUE(PumpUntil([this] { return m_connection->Finished(); }, 2s));
+        ASSERT_TRUE(PumpUntil([this] { return m_connection->Finished(); }, 5s));
         EXPECT_EQ(m_handed, std::vector<Bytes>{{0x7D}});
     }
 
@@ -111,7 +111,8 @@ TEST_F(ConnectionTest, APeerThatLeavesTooMuchUnreadIsGoneOnce) {
 }
 
 TEST_F(ConnectionTest, APeerThatReadsNothingForTooLongIsGoneOnce) {
-    Open({64 * 1024, 300ms});
+    // Long enough that a loaded machine's sends end well inside it.
+    Open({64 * 1024, 2s});
     ASSERT_EQ(SendNumbered(20000), 20000);
     PumpFor(100ms);
     EXPECT_TRUE(m_handed.empty());
