@@ -3,6 +3,7 @@
 #include "game/kelvora.h"
 #include "game/kelvoradlg.h"
 #include "tests/support/case_name.h"
+#include "tests/support/fresh_directory.h"
 #include "tests/support/quiet_network.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/scripted_boxes.h"
@@ -10,8 +11,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,14 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
 // window is up, with message boxes recorded instead of shown.
 class TableFolderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kelvora-start-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_directory = pattern;
-        ASSERT_EQ(chdir(pattern), 0);
-    }
-    void TearDown() override { fs::remove_all(m_directory); }
-
     // Runs the program with the table folder, where a won game's row is
     // offered; tells whether it held a table.
     bool Run(const std::optional<std::string>& folder) {
@@ -109,7 +100,8 @@ protected:
     // The file of the one row "ab" with its rating: 2 + 4 bytes, then the note.
     static constexpr std::uintmax_t ROW_AND_NOTE = 6 + 96;
 
-    fs::path m_directory;
+    testsupport::FreshDirectory m_fresh{"/tmp/kelvora-start-XXXXXX"};
+    const fs::path& m_directory = m_fresh.Path();
     testsupport::ScriptedBoxes m_boxes;
 };
 

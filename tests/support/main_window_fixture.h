@@ -4,26 +4,23 @@
 
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
+#include "tests/support/fresh_directory.h"
 #include "tests/support/quiet_network.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelvora-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_directory = pattern;
-        ASSERT_EQ(chdir(pattern), 0);
+        m_directory.emplace();
         platform::SetMessageBoxHandler([this](const QString& text, int flags) {
             m_shown.push_back(text.toStdString());
             if (!m_answers.empty()) {
@@ -43,7 +40,7 @@ protected:
         }
         m_dialog.reset();
         platform::SetMessageBoxHandler(nullptr);
-        std::filesystem::remove_all(m_directory);
+        m_directory.reset();
     }
 
     // Where the window's network layer meets its peers: nobody, unless a
@@ -96,7 +93,7 @@ protected:
     std::unique_ptr<CKelvoraDlg> m_dialog;
 
 private:
-    std::string m_directory;
+    std::optional<testsupport::FreshDirectory> m_directory;
     std::deque<int> m_answers;
     std::vector<std::string> m_shown;
 };
