@@ -17,6 +17,9 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
 mkdir -p "$out"
 work=$(mktemp -d)
+# The game remembers choices in the user's configuration: a run here keeps them
+# to itself.
+export XDG_CONFIG_HOME="$work/config"
 
 cleanup() {
     [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
