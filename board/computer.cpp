@@ -32,7 +32,7 @@ void ResetComputerMemory() {
     TheComputerMemory() = ComputerMemory{};
 }
 
-bool IsOpenToComputer(std::int16_t code) {
+bool IsOpenToComputer(CellCode code) {
     return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
 }
 
@@ -48,27 +48,27 @@ void CBoard::ComputerMove() {
         case RESULT_WOUND:
             ++m_hits;
             record.result = RESULT_WOUND;
-            NotifyMove(record);
+            Owner().OnMove(record);
             from = shot.cell;
             break;
         case RESULT_KILL:
             record.result = RESULT_KILL;
-            NotifyMove(record);
+            Owner().OnMove(record);
             ++m_kills;
             ++m_hits;
             if (m_kills >= FLEET_SHIPS) {
                 Repaint();
-                Notify(GE_LOST);
+                Owner().OnLost();
                 return;
             }
             from.reset();
             break;
         case RESULT_FOLLOWUP_MISS:
-            NotifyMove(record);
+            Owner().OnMove(record);
             memory.pendingTarget = shot.anchor;
             return;
         default:
-            NotifyMove(record);
+            Owner().OnMove(record);
             return;
         }
     }
@@ -163,7 +163,7 @@ bool CBoard::IsFollowUpCandidate(CellPos cell, int stepCol, int stepRow) const {
     if (!IsOnBoard(beyondCol, beyondRow)) {
         return true;
     }
-    const std::int16_t beyond = m_cells[beyondRow][beyondCol];
+    const CellCode beyond = m_cells[beyondRow][beyondCol];
     if (beyond == CELL_SUNK || beyond == CELL_HIT) {
         return false;
     }
@@ -175,13 +175,13 @@ bool CBoard::HoldsDeck(int col, int row) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const std::int16_t code = m_cells[row][col];
+    const CellCode code = m_cells[row][col];
     return code == CELL_DECK || code == CELL_HIT || code == CELL_SUNK;
 }
 
 bool CBoard::HasOpenCell() const {
     for (const auto& line : m_cells) {
-        for (const std::int16_t code : line) {
+        for (const CellCode code : line) {
             if (IsOpenToComputer(code)) {
                 return true;
             }

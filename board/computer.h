@@ -21,4 +21,4 @@ ComputerMemory& TheComputerMemory();
 void ResetComputerMemory();
 
 // The computer may still fire at a cell of this code.
-bool IsOpenToComputer(std::int16_t code);
+bool IsOpenToComputer(CellCode code);

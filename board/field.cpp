@@ -41,7 +41,7 @@ QString AccessibleNameOf(int mode) {
 
 } // namespace
 
-CField::CField(platform::Window* parent, const QRect& rect, int mode)
+CField::CField(platform::Window* parent, const QRect& rect, BoardMode mode)
     : platform::Window(parent, rect), CBoard(this) {
     SetMode(mode);
     // The strips let the mouse through to the main window beneath them.
@@ -81,10 +81,10 @@ void CField::AnnounceFocusCell() {
     }
 }
 
-void CField::Attach(IGameEventSink* owner) {
+void CField::Attach(IBoardEvents* owner, const platform::Surface& background) {
     SetOwner(owner);
     m_backBuffer = CreateCompatibleSurface(width(), height());
-    owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
+    m_backBuffer->BitBlt(0, 0, width(), height(), background, 0, 0);
 }
 
 void CField::DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look) const {
@@ -163,7 +163,7 @@ bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const std::int16_t cell = m_cells[row][col];
+    const CellCode cell = m_cells[row][col];
     if (look == ShipLook::Survivor) {
         return cell == CELL_DECK || cell == CELL_HIT;
     }

@@ -24,11 +24,11 @@ constexpr platform::DialogTemplate TEMPLATE = {197, "Запись результ
 CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {}
 
 void CSaveDialog::OnCommand(int id) {
-    if (id == platform::IDOK && m_owner != nullptr) {
+    if (id == platform::IDOK && m_onName) {
         // The name travels as the bytes the table stores, at most 99 of them.
         std::string name = platform::Utf8ToCp1251(Edit(ID_NAME_EDIT)->text().toStdString());
         name.resize(std::min(name.size(), CHAMPIONS_TEXT_BYTES));
-        m_owner->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+        m_onName(name);
     }
     platform::Dialog::OnCommand(id);
 }
