@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/messagebox.h"
+#include "platform/physicalkey.h"
 #include "platform/resources.h"
 #include "platform/windowmanager.h"
 
@@ -348,7 +349,7 @@ void Window::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (!OnKeyDown(event->key(), event->modifiers())) {
+    if (!OnKeyDown(PhysicalKey(*event), event->modifiers())) {
         event->ignore();
     }
 }

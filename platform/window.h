@@ -109,7 +109,8 @@ protected:
     // a press like the first.
     virtual void OnRButtonDblClk(QPoint point) { OnRButtonDown(point); }
     // A key pressed while this window has the keyboard focus; true when the
-    // window acted on it.
+    // window acted on it. A letter key is named by its place on the keyboard
+    // whatever the layout (see platform/physicalkey.h).
     virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
     // The cursor to show over this window, or null for the parent's.
     virtual const QCursor* OnSetCursor() { return nullptr; }
