@@ -149,8 +149,9 @@ void CKelvoraDlg::StartSingleGame() {
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
     m_enemyBoard->Command(CMD_RANDOM_FLEET);
+    m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove();
+        m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
@@ -183,7 +184,7 @@ void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove();
+    m_ownBoard->ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
