@@ -228,6 +228,13 @@ bool OnWayland();
 // and the application is torn down as usual.
 void EndProcessOnWayland(int status);
 
+// The platform window of a top-level window, made if it is not yet. Unlike a
+// bare QWidget::winId(), which makes every other child of the window's owner
+// native too (the main window's boards then take the events of their area
+// for themselves, and a move that leads a ship's outline reaches the main
+// window instead), it leaves the owner's children as they are.
+WId CreateTopLevelId(QWidget& window);
+
 // Moves a top-level window so that it is centred over another, frames
 // included, each coordinate the truncated mean of the two; also before the
 // window was first shown.
