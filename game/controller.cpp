@@ -57,7 +57,8 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     }
     case GE_FILL_BACKGROUND: {
         auto* target = reinterpret_cast<platform::Surface*>(arg);
-        target->BitBlt(0, 0, m_ownBoard->width(), m_ownBoard->height(), *m_backBuffer, 0, 0);
+        target->BitBlt(0, 0, m_ownBoard->GetClientRect().width(),
+                       m_ownBoard->GetClientRect().height(), *m_backBuffer, 0, 0);
         break;
     }
     case GE_MENU:
