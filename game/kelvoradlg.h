@@ -169,6 +169,8 @@ private:
     void OnGameWon();
     void OnGameLost();
     void ShowFinalPosition();
+    void ShowNewGame();
+    void RepaintCounters();
     void UnlightButton(int kind);
     void DrawPlacingText(platform::Surface& dc);
     // A ship remains to be placed by hand: the strip says how to turn it.
