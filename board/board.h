@@ -2,7 +2,7 @@
 // shots fired at it, its counters and state, and every operation that changes
 // them (named operations, shot resolution, placement, the computer's turn). It
 // knows no window: it reaches its window through IBoardHost (repaints, the
-// time-of-day seed) and the main window through IBoardEvents.
+// seeds of random fleets) and the main window through IBoardEvents.
 //
 // The data members carry the names the rest of the game uses; the controller
 // and the network layer read m_kills and write m_state and m_networkGame
@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <optional>
+
+class IComputerPlayer;
 
 // A block of cells; all four bounds are inclusive and lie on the board.
 struct CellSpan {
@@ -29,10 +31,9 @@ public:
     virtual void Invalidate() = 0;                       // repaint the whole board, erasing
     virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
     virtual void UpdateWindow() = 0;                     // paint what is invalid, now
-    virtual unsigned TimeOfDaySeed() = 0;                // hour + minute + second, local time
-    // A seed that differs from one call to the next, for the player's own
-    // random fleet.
-    virtual unsigned FreshSeed() { return TimeOfDaySeed(); }
+    // The seed of the next random fleet: a new draw of the run's stream
+    // each call in the game, fixed in tests.
+    virtual unsigned NextSeed() = 0;
 
 protected:
     ~IBoardHost() = default;
@@ -66,8 +67,9 @@ public:
     // as the byte that came; a byte that answers nothing changes nothing.
     AnswerOutcome ApplyShotResult(int answer);
 
-    // The computer's whole turn against this (own) board.
-    void ComputerMove();
+    // The computer's whole turn against this (own) board: player chooses
+    // every shot until one misses or the fleet is sunk.
+    void ComputerMove(IComputerPlayer& player);
     // A network opponent's shot at this (own) board.
     void OpponentShot(int col, int row);
     // The player's hits * 100 / shots, truncated; 0 before the first shot.
@@ -122,12 +124,6 @@ public:
     bool m_survivorsShown = false;
 
 private:
-    struct ComputerShotResult {
-        CellPos cell;
-        ShotResult result; // RESULT_MISS, RESULT_WOUND, RESULT_KILL or RESULT_FOLLOWUP_MISS
-        CellPos anchor;    // the follow-up's anchor, meaningful with RESULT_FOLLOWUP_MISS
-    };
-
     void ResetTo(BoardState state);
     void Reset();
     void ClearCells();
@@ -149,12 +145,9 @@ private:
     void PlaceByHand();
     void RedrawOutline(int x, int y, Direction direction);
 
-    // The computer.
-    ComputerShotResult ComputerShot(std::optional<CellPos> anchor);
-    CellPos ChooseSearchTarget() const;
-    std::optional<CellPos> FindFollowUpTarget(CellPos anchor) const;
-    bool IsFollowUpCandidate(CellPos cell, int stepCol, int stepRow) const;
-    bool HoldsDeck(int col, int row) const;
+    // The computer: resolves its shot at target, the result RESULT_MISS,
+    // RESULT_WOUND or RESULT_KILL.
+    ShotResult ComputerShot(CellPos target);
     bool HasOpenCell() const;
 
     // The owner and the window. A board without an owner reports to a sink

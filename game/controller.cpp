@@ -34,8 +34,7 @@ void CKelvoraDlg::OnShotAnswered(NetAnswer answer) {
 }
 
 void CKelvoraDlg::OnKillsChanged() {
-    RepaintRect(305, 303, 330, 320);
-    RepaintRect(77, 303, 110, 320);
+    RepaintCounters();
 }
 
 void CKelvoraDlg::OnWon() {
@@ -71,6 +70,7 @@ void CKelvoraDlg::OnStatusChanged() {
 void CKelvoraDlg::OnNewNetworkGame() {
     m_ownBoard->RestoreFleet();
     m_enemyBoard->Clear();
+    ShowNewGame();
 }
 
 // The refresh has refilled the table; a selected row must name the entry it
@@ -121,6 +121,7 @@ void CKelvoraDlg::StartPlacing() {
     RepaintRect(105, 300, 130, 345);
     m_gameMode = GAME_PLACING;
     UpdateStatus();
+    ShowNewGame();
 }
 
 void CKelvoraDlg::StartSingleGame() {
@@ -142,14 +143,16 @@ void CKelvoraDlg::StartSingleGame() {
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
     m_enemyBoard->PlaceComputerFleet();
+    m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove();
+        m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
     m_enemyBoard->Aim();
     UpdateStatus();
     OnStatusChanged();
+    ShowNewGame();
 }
 
 void CKelvoraDlg::OpenNetworkGame() {
@@ -176,7 +179,7 @@ void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove();
+    m_ownBoard->ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
@@ -213,12 +216,25 @@ void CKelvoraDlg::OnGameLost() {
     }
 }
 
+// A new game shows its counters and aims from the top-left cell at once, not
+// only from its first shot on; after the computer's opening shots the own
+// counter says what they sank.
+void CKelvoraDlg::ShowNewGame() {
+    RepaintCounters();
+    m_enemyBoard->ResetAimFrame();
+    UpdateAccessibleTexts();
+}
+
+void CKelvoraDlg::RepaintCounters() {
+    RepaintRect(305, 303, 330, 320);
+    RepaintRect(77, 303, 110, 320);
+}
+
 // The game is over before its end message opens, and the player sees it
 // there: the last shot on its board, both counters, an empty status strip.
 void CKelvoraDlg::ShowFinalPosition() {
     m_gameMode = GAME_OVER;
-    RepaintRect(305, 303, 330, 320);
-    RepaintRect(77, 303, 110, 320);
+    RepaintCounters();
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
         board->platform::Window::Invalidate();
         board->platform::Window::UpdateWindow();

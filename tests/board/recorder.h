@@ -18,7 +18,7 @@ public:
     void Invalidate() override;
     void InvalidateRect(const BoardRect& r) override;
     void UpdateWindow() override;
-    unsigned TimeOfDaySeed() override { return seed; }
+    unsigned NextSeed() override { return seed; }
 
     void OnMove(const MoveRecord& move) override;
     void OnShotFired(CellPos cell) override;
