@@ -319,7 +319,7 @@ bool CDriver::AutoPlay(int seconds) {
 }
 
 bool CDriver::FireAtNextCell() {
-    const CBoard& enemy = *m_window.m_enemyBoard;
+    const CBoard& enemy = m_window.m_enemyBoard->Board();
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const std::int16_t cell = enemy.Cell(col, row);
@@ -355,5 +355,6 @@ bool CDriver::IsPlaying() const {
 }
 
 bool CDriver::IsMyTurn() const {
-    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->State() == BOARD_AIMING;
+    return IsPlaying() && m_window.m_myTurn &&
+           m_window.m_enemyBoard->Board().State() == BOARD_AIMING;
 }
