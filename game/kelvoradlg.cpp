@@ -5,6 +5,7 @@
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
+#include "platform/zoom.h"
 #include "widgets/picture.h"
 
 #include <QList>
@@ -78,9 +79,11 @@ bool CKelvoraDlg::OnInitDialog() {
     CreatePanelLists();
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
-    m_saveDlg->SetOwner(this);
+    m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
     SetTabOrder();
     CreateAccessibleSpots();
+    SetZoom(platform::RememberedZoom());
+    CenterOnPointerScreen();
     ShowWindow(true);
     setFocus();
     return true;
@@ -102,13 +105,13 @@ void CKelvoraDlg::CreateButtons() {
     for (int kind = 1; kind <= 4; ++kind) {
         auto& button = m_buttons[static_cast<std::size_t>(kind - 1)];
         button = std::make_unique<CButWnd>(this, rects[kind - 1]);
-        button->Init(kind, this);
+        button->Init(kind, [this](MenuCommand command) { OnMenuCommand(command); });
     }
 }
 
 // Both lists lie in the strip that the side panel uncovers.
 void CKelvoraDlg::CreatePanelLists() {
-    const QRect listRect(width() - 10, 100, 150, 200);
+    const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
     m_movesBox->setAccessibleName(PanelHeading(PANEL_MOVES));
@@ -119,8 +122,8 @@ void CKelvoraDlg::CreatePanelLists() {
 // 150 pixels wider than the window without its panel so that it also holds
 // the side panel's. It is at the window's device pixel ratio.
 void CKelvoraDlg::BuildBackBuffer() {
-    const int w = width() - (m_panelOpen ? PANEL_WIDTH : 0);
-    const int h = height();
+    const int w = GetClientRect().width() - (m_panelOpen ? PANEL_WIDTH : 0);
+    const int h = GetClientRect().height();
     m_backBuffer = CreateCompatibleSurface(w + PANEL_WIDTH, h);
     platform::Surface& buffer = *m_backBuffer;
 
@@ -137,8 +140,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     buffer.TextOut(262, 306, QStringLiteral("Убито:"));
 
     // The boards take their background before the title is drawn.
-    m_ownBoard->Attach(this);
-    m_enemyBoard->Attach(this);
+    m_ownBoard->Attach(this, buffer);
+    m_enemyBoard->Attach(this, buffer);
 
     picture.LoadFromResource(ID_IMAGE_TITLE);
     picture.Draw(buffer, QRect(170, 1, 130, 19));
@@ -153,7 +156,7 @@ void CKelvoraDlg::BuildBackBuffer() {
 }
 
 void CKelvoraDlg::DrawCaptionButtons() {
-    const int w = width();
+    const int w = GetClientRect().width();
     m_backBuffer->BitBlt(w - 21, 1, 20, 20, m_captionClose, 0, 0);
     m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
     m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
@@ -173,7 +176,7 @@ void CKelvoraDlg::OnScaleChanged() {
 }
 
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
-    dc.BitBlt(0, 0, width(), height(), *m_backBuffer, 0, 0);
+    dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
     dc.TextOut(77, 306, QString::number(m_ownBoard->m_kills));
     dc.TextOut(307, 306, QString::number(m_enemyBoard->m_kills));
@@ -181,8 +184,8 @@ void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     UpdateStatus();
 }
 
-int CKelvoraDlg::HitTest(int x, int y) const {
-    const int w = width();
+HitArea CKelvoraDlg::HitTest(int x, int y) const {
+    const int w = GetClientRect().width();
     const bool captionRow = y >= 0 && y <= 20;
     if (captionRow && x >= w - 20 && x <= w) {
         return HIT_CLOSE;
@@ -241,7 +244,8 @@ void CKelvoraDlg::OnMouseMove(QPoint point) {
 // Follows the mouse, snapping to the edges of the screen's available area:
 // what a panel covers is no place for the counters and the status strip.
 void CKelvoraDlg::SnapAndMove(QPoint delta) {
-    MoveWindow(SnapToArea(GetWindowRect().translated(delta), screen()->availableGeometry()));
+    const QPoint onScreen(qRound(delta.x() * Zoom()), qRound(delta.y() * Zoom()));
+    MoveWindow(SnapToArea(GetWindowRect().translated(onScreen), screen()->availableGeometry()));
 }
 
 void CKelvoraDlg::CenterOver(QWidget& window) const {
@@ -280,7 +284,7 @@ void CKelvoraDlg::ShowChampions() {
 // of the game loses nothing. A copy that could not take the file at start-up
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
-void CKelvoraDlg::InsertChampion(const char* name) {
+void CKelvoraDlg::InsertChampion(std::string_view name) {
     if (m_dataFilePath.empty()) {
         return; // the table is not kept, as the player was told at start-up
     }
