@@ -74,10 +74,10 @@ CellSet BoardFleet(FleetKind kind, unsigned seed) {
     CBoard board(&host);
     if (kind == FleetKind::Fill) {
         board.SetMode(MODE_OWN_BOARD);
-        board.Command(CMD_START_PLACING);
+        board.StartPlacing();
         board.FillFleetAtRandom();
     } else {
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
     }
     return FleetOf(board);
 }

@@ -39,12 +39,12 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(ComputerLevel level, std::ui
     return std::make_unique<CNormalComputer>();
 }
 
-void PlaceComputerFleet(ComputerLevel level, CBoard& board, std::uint64_t seed) {
+void LayComputerFleet(ComputerLevel level, CBoard& board, std::uint64_t seed) {
     if (level != ComputerLevel::Hard) {
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
         return;
     }
-    board.Command(CMD_CLEAR);
+    board.Clear();
     FastRandom random(seed);
     PlaceFleet(board, HardFleet(random));
 }

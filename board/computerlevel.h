@@ -29,7 +29,7 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(ComputerLevel level, std::ui
 
 // Lays the computer's fleet of the level on its board, idle and reset: a
 // random fleet by the board's rule at easy and normal, hard's own at hard.
-void PlaceComputerFleet(ComputerLevel level, CBoard& board, std::uint64_t seed);
+void LayComputerFleet(ComputerLevel level, CBoard& board, std::uint64_t seed);
 
 // A win at easy is not rated against the champions.
 bool IsRatedLevel(ComputerLevel level);

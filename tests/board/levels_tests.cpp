@@ -74,7 +74,7 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
     for (unsigned seed = 0; seed < 12; ++seed) {
         RecordedBoard rig(MODE_OWN_BOARD);
         rig.recorder.seed = seed;
-        rig.board.Command(CMD_RANDOM_FLEET);
+        rig.board.PlaceComputerFleet();
         const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(GetParam(), seed, {});
         Drawing before = BoardRows(rig.board);
         rig.recorder.onMove = [&](const MoveRecord& move) {
@@ -98,7 +98,7 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
             rig.board.ComputerMove(*player);
         }
         EXPECT_EQ(rig.board.m_kills, FLEET_SHIPS) << "seed " << seed;
-        EXPECT_EQ(rig.recorder.log.back(), "GE_LOST");
+        EXPECT_EQ(rig.recorder.log.back(), "Lost");
     }
 }
 
@@ -112,7 +112,7 @@ TEST(LevelGame, SameSeedPlaysTheSameShots) {
         for (std::vector<std::string>& log : logs) {
             RecordedBoard rig(MODE_OWN_BOARD);
             rig.recorder.seed = 5;
-            rig.board.Command(CMD_RANDOM_FLEET);
+            rig.board.PlaceComputerFleet();
             const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
             for (int turn = 0; turn < 5; ++turn) {
                 rig.board.ComputerMove(*player);
@@ -143,12 +143,12 @@ TEST(ComputerFleet, EveryLevelLaysAWholeFleetCountedAsRandom) {
             rig.recorder.seed = seed;
             DrawBoard(rig.board, {"xXo~"});
             rig.board.m_state = BOARD_AIMING;
-            PlaceComputerFleet(level, rig.board, seed);
+            LayComputerFleet(level, rig.board, seed);
             EXPECT_TRUE(IsWholeFleet(FleetOf(rig.board))) << Name(level) << " seed " << seed;
             EXPECT_EQ(CountCells(rig.board, CELL_DECK), FLEET_DECKS);
             EXPECT_EQ(CountCells(rig.board, CELL_HIT) + CountCells(rig.board, CELL_MISS), 0);
             EXPECT_EQ(rig.board.m_state, BOARD_IDLE);
-            EXPECT_EQ(rig.board.Command(CMD_IS_PLACED), 0) << "not placed by hand";
+            EXPECT_FALSE(rig.board.IsPlaced()) << "not placed by hand";
         }
     }
 }
