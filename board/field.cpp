@@ -124,7 +124,10 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
     }
     DrawMarks(dc);
     if (ShowsAimFrame()) {
-        DrawAimFrame(dc);
+        DrawFrame(dc, CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0));
+    }
+    if (ShowsFocusFrame()) {
+        DrawFrame(dc, GetClientRect());
     }
     if (m_mode == MODE_COLUMN_LABELS) {
         DrawColumnLabels(dc);
@@ -260,9 +263,14 @@ bool CField::ShowsAimFrame() const {
     return m_mode == MODE_ENEMY_BOARD && hasFocus();
 }
 
-// A frame of two-pixel lines just inside the cell's grid lines.
-void CField::DrawAimFrame(platform::Surface& dc) const {
-    const QRect cell = CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0);
+// The own board's focus mark: the frame round the whole board.
+bool CField::ShowsFocusFrame() const {
+    return m_mode == MODE_OWN_BOARD && hasFocus();
+}
+
+// A frame of two-pixel lines just inside cell (the aiming frame: just inside
+// a cell's grid lines).
+void CField::DrawFrame(platform::Surface& dc, const QRect& cell) const {
     const int w = cell.width();
     const int h = cell.height();
     const int t = AIM_FRAME_PIXELS;
@@ -376,16 +384,25 @@ bool CField::OnAimingKey(int key) {
     }
 }
 
-// A keyboard player sees the outline at once; the frame shows only with the focus.
+// A keyboard player sees the outline at once; the aiming frame and the own
+// board's focus mark show only with the focus.
 void CField::OnSetFocus() {
     if (IsPlacingByHand() && m_cursorX == -1) {
         MoveOutlineBy(0, 0);
     }
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
 }
 
 void CField::OnKillFocus() {
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
+}
+
+void CField::InvalidateFocusMarks() {
+    if (m_mode == MODE_OWN_BOARD) {
+        platform::Window::Invalidate();
+    } else {
+        platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    }
 }
 
 const QCursor* CField::OnSetCursor() {

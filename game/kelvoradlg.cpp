@@ -80,8 +80,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->SetOwner(this);
-    SetTabOrder();
     CreateAccessibleSpots();
+    SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);
