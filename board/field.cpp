@@ -1,9 +1,7 @@
 #include "board/field.h"
 
 #include "board/fieldaccessible.h"
-
-#include <QDateTime>
-#include <QTime>
+#include "board/runseed.h"
 
 #include <algorithm>
 
@@ -422,11 +420,6 @@ void CField::UpdateWindow() {
     platform::Window::UpdateWindow();
 }
 
-unsigned CField::FreshSeed() {
-    return static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
-}
-
-unsigned CField::TimeOfDaySeed() {
-    const QTime now = QTime::currentTime();
-    return static_cast<unsigned>(now.hour() + now.minute() + now.second());
+unsigned CField::NextSeed() {
+    return NextRunSeed();
 }
