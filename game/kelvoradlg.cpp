@@ -80,8 +80,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
-    SetTabOrder();
     CreateAccessibleSpots();
+    SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);

@@ -394,7 +394,7 @@ TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {
     };
     const Case cases[] = {{{473, 10}, "Закрыть игру (Ctrl+Q)"},
                           {{448, 10}, "Свернуть (F10)"},
-                          {{424, 10}, "Открыть панель: история игры и чемпионы"}};
+                          {{424, 10}, "Открыть панель: история игры и чемпионы (F2)"}};
     for (const Case& c : cases) {
         QHelpEvent help(QEvent::ToolTip, c.at, Window().mapToGlobal(c.at));
         QApplication::sendEvent(&Window(), &help);
