@@ -62,9 +62,15 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     case GE_MENU:
         OnMenuCommand(static_cast<int>(arg));
         break;
-    case GE_MOVE:
-        m_movesBox->AppendMove(*reinterpret_cast<const MoveRecord*>(arg));
+    case GE_MOVE: {
+        const auto& record = *reinterpret_cast<const MoveRecord*>(arg);
+        m_movesBox->AppendMove(record);
+        // The shot that won against the computer is heard with the win.
+        if (m_gameMode != GAME_OVER) {
+            m_sounds.OnShot(record.result);
+        }
         break;
+    }
     case GE_ADD_CHAMPION:
         InsertChampion(reinterpret_cast<const char*>(arg));
         break;
@@ -200,6 +206,7 @@ void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
     m_wonRating = rating;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(true);
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
     if (rating > 0) {
@@ -215,6 +222,7 @@ void CKelvoraDlg::OnGameLost() {
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(false);
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
     if (againstComputer) {
@@ -229,6 +237,7 @@ void CKelvoraDlg::ShowNewGame() {
     RepaintCounters();
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    m_sounds.OnNewGame();
 }
 
 void CKelvoraDlg::RepaintCounters() {

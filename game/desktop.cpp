@@ -13,6 +13,7 @@ constexpr int CAPTION_CLOSE = 0;
 constexpr int CAPTION_MINIMIZE = 1;
 constexpr int CAPTION_PANEL = 2;
 constexpr int CAPTION_PANEL_TAB = 3;
+constexpr int CAPTION_SOUND = 4;
 
 } // namespace
 
@@ -42,6 +43,8 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
         return m_ownBoard->FillFleetAtRandom();
+    } else if (key == Qt::Key_S && !ctrl && !alt) {
+        ToggleSound();
     } else {
         return false;
     }
@@ -59,6 +62,9 @@ QString CKelvoraDlg::CaptionToolTip(int hit) const {
                            : QStringLiteral("Открыть панель: история игры и чемпионы");
     case HIT_PANEL_TAB:
         return QStringLiteral("Переключить: история игры или чемпионы");
+    case HIT_SOUND:
+        return m_sounds.IsOn() ? QStringLiteral("Выключить звук (S)")
+                               : QStringLiteral("Включить звук (S)");
     default:
         return QString();
     }
@@ -95,6 +101,7 @@ void CKelvoraDlg::CreateAccessibleSpots() {
     m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
     m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
     m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
+    m_captionSpots[CAPTION_SOUND] = key("звук", [this] { ToggleSound(); });
     LayoutCaptionSpots();
     UpdateAccessibleTexts();
 }
@@ -104,8 +111,9 @@ void CKelvoraDlg::CreateAccessibleSpots() {
 void CKelvoraDlg::LayoutCaptionSpots() {
     const int w = width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
-                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
-    const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21),
+                            QRect(w - 93, 0, 21, 21)};
+    const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB, HIT_SOUND};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
         spot.setGeometry(places[i]);

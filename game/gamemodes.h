@@ -16,6 +16,7 @@ constexpr int HIT_MINIMIZE = 19005;
 constexpr int HIT_BACKGROUND = 19006;
 constexpr int HIT_PANEL_BUTTON = 19007;
 constexpr int HIT_PANEL_TAB = 19008;
+constexpr int HIT_SOUND = 19009; // the caption key that turns sound on and off
 
 // The side panel widens the window by this many pixels.
 constexpr int PANEL_WIDTH = 150;

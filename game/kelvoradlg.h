@@ -6,13 +6,14 @@
 // starts games from the menu commands and handles every WM_GAMEEVENT that
 // boards, buttons, dialogs and the network layer send it. As a desktop window
 // it takes the keys of the whole game (F1, Ctrl+N, Ctrl+Q, Alt+F4, F10,
-// Ctrl+M, A) and leads Tab over the menu buttons and the boards.
+// Ctrl+M, A, S) and leads Tab over the menu buttons and the boards.
 #pragma once
 
 #include "board/field.h"
 #include "board/gameevents.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
+#include "game/soundcues.h"
 #include "net/network.h"
 #include "net/networkdlg.h"
 #include "net/networkowner.h"
@@ -93,11 +94,11 @@ public:
 
     // Stand-ins for a screen reader over what the window only draws: the two
     // counters, the status strip, and the close, minimise, panel and panel
-    // switch keys.
+    // switch keys and the sound key.
     std::unique_ptr<platform::AccessibleSpot> m_ownKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_enemyKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_statusSpot;
-    std::array<std::unique_ptr<platform::AccessibleSpot>, 4> m_captionSpots;
+    std::array<std::unique_ptr<platform::AccessibleSpot>, 5> m_captionSpots;
 
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
@@ -109,6 +110,11 @@ public:
 
     CNetwork m_network;
     std::unique_ptr<CNetworkDlg> m_networkDlg;
+
+    // The sounds of the game, and whether they are on.
+    CSoundCues m_sounds;
+    // Turns sound on or off: the S key and the caption key.
+    void ToggleSound();
 
     // What the network layer needs of the main window.
     CBoard& OwnBoard() override;
@@ -188,6 +194,8 @@ private:
     QImage m_captionMinimize;
     QImage m_captionPanelOpen;
     QImage m_captionPanelClose;
+    QImage m_captionSoundOn;
+    QImage m_captionSoundOff;
     bool m_dragging = false;
     QPoint m_dragAnchor;
     // What the side panel has left in the back buffer: the switch strip's
