@@ -394,7 +394,8 @@ TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {
     };
     const Case cases[] = {{{473, 10}, "Закрыть игру (Ctrl+Q)"},
                           {{448, 10}, "Свернуть (F10)"},
-                          {{424, 10}, "Открыть панель: история игры и чемпионы"}};
+                          {{424, 10}, "Открыть панель: история игры и чемпионы"},
+                          {{400, 10}, "Выключить звук (S)"}};
     for (const Case& c : cases) {
         QHelpEvent help(QEvent::ToolTip, c.at, Window().mapToGlobal(c.at));
         QApplication::sendEvent(&Window(), &help);
