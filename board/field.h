@@ -73,8 +73,7 @@ private:
     void Invalidate() override;
     void InvalidateRect(const BoardRect& r) override;
     void UpdateWindow() override;
-    unsigned TimeOfDaySeed() override;
-    unsigned FreshSeed() override;
+    unsigned NextSeed() override;
 
     bool OnPlacingKey(int key);
     bool OnAimingKey(int key);

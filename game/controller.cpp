@@ -56,7 +56,8 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     }
     case GE_FILL_BACKGROUND: {
         auto* target = reinterpret_cast<platform::Surface*>(arg);
-        target->BitBlt(0, 0, m_ownBoard->width(), m_ownBoard->height(), *m_backBuffer, 0, 0);
+        target->BitBlt(0, 0, m_ownBoard->GetClientRect().width(),
+                       m_ownBoard->GetClientRect().height(), *m_backBuffer, 0, 0);
         break;
     }
     case GE_MENU:
@@ -156,8 +157,9 @@ void CKelvoraDlg::StartSingleGame() {
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
     m_enemyBoard->Command(CMD_RANDOM_FLEET);
+    m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove();
+        m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
@@ -191,7 +193,7 @@ void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove();
+    m_ownBoard->ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;

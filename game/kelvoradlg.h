@@ -11,6 +11,7 @@
 
 #include "board/field.h"
 #include "board/gameevents.h"
+#include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
 #include "game/soundcues.h"
@@ -71,6 +72,8 @@ public:
     int m_gameMode = GAME_OVER;
     bool m_myTurn = true;
     bool m_computerFirst = false;
+    // The computer of the game against it that was started last.
+    std::unique_ptr<IComputerPlayer> m_computer = std::make_unique<CNormalComputer>();
 
     // Children.
     std::unique_ptr<CField> m_ownBoard;
