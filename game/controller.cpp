@@ -187,6 +187,11 @@ void CKelvoraDlg::ShowAbout() {
     m_aboutDlg->ShowDialog(true);
 }
 
+void CKelvoraDlg::ShowRules() {
+    CenterOver(*m_rulesDlg);
+    m_rulesDlg->ShowDialog(true);
+}
+
 // The player's shot missed: the computer fires until it misses, then the
 // player has the turn again unless the computer has won.
 void CKelvoraDlg::OnComputerTurn() {

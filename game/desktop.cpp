@@ -39,7 +39,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
-        OnMenuCommand(MENU_HELP);
+        ShowRules();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MENU_SINGLE);
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {

@@ -73,7 +73,8 @@ bool CKelvoraDlg::OnInitDialog() {
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
     platform::SetBoxOwner(this);
-    m_aboutDlg = std::make_unique<CAboutDlg>(this);
+    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_rulesDlg = std::make_unique<CRulesDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
     m_network.StartNetwork();

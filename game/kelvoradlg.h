@@ -14,6 +14,7 @@
 #include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
+#include "game/rulesdlg.h"
 #include "game/soundcues.h"
 #include "net/network.h"
 #include "net/networkdlg.h"
@@ -93,6 +94,7 @@ public:
     std::unique_ptr<CPanelList> m_champions;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;
+    std::unique_ptr<CRulesDlg> m_rulesDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
     // Stand-ins for a screen reader over what the window only draws: the two
@@ -171,6 +173,7 @@ private:
     void StartSingleGame();
     void OpenNetworkGame();
     void ShowAbout();
+    void ShowRules();
     void OnComputerTurn();
     void OnGameWon();
     void OnGameLost();

@@ -360,7 +360,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopKeyTest,
     ::testing::Values(DesktopKeyCase{"F1", Qt::Key_F1, Qt::NoModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_aboutDlg->isVisible();
+                                         return w.m_rulesDlg->isVisible();
+                                     }},
+                      DesktopKeyCase{"S", Qt::Key_S, Qt::NoModifier,
+                                     [](CKelvoraDlg& w) {
+                                         return !w.m_sounds.IsOn();
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
