@@ -1,6 +1,6 @@
 #include "game/soundcues.h"
 
-#include "game/soundplayer.h"
+#include "game/soundloader.h"
 #include "platform/usersettings.h"
 
 namespace {
@@ -9,7 +9,7 @@ const QString SOUND_ON_KEY = QStringLiteral("sound/on");
 
 } // namespace
 
-CSoundCues::CSoundCues() : CSoundCues(std::make_unique<CSoundPlayer>()) {}
+CSoundCues::CSoundCues() : CSoundCues(std::make_unique<CSoundModulePlayer>()) {}
 
 CSoundCues::CSoundCues(std::unique_ptr<ISoundPlayer> player)
     : m_player(std::move(player)),

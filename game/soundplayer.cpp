@@ -1,5 +1,7 @@
 #include "game/soundplayer.h"
 
+#include "game/soundmodule.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -63,4 +65,8 @@ void CSoundPlayer::Stop() {
             effect->stop();
         }
     }
+}
+
+extern "C" Q_DECL_EXPORT ISoundPlayer* KELVORA_SOUND_MODULE_ENTRY() {
+    return new CSoundPlayer();
 }
