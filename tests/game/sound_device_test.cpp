@@ -128,15 +128,19 @@ bool HavePulseAudio() {
 // them to the main window.
 struct SoundEvent {
     const char* name;
-    int code;
-    int result; // of the shot, for GE_MOVE
+    std::function<void(CKelvoraDlg&)> happen;
+    bool endsTheGame; // with its message
 };
 
-const SoundEvent EVENTS[] = {{"Miss", GE_MOVE, RESULT_MISS},
-                             {"Hit", GE_MOVE, RESULT_WOUND},
-                             {"Sunk", GE_MOVE, RESULT_KILL},
-                             {"Won", GE_WON, 0},
-                             {"Lost", GE_LOST, 0}};
+void Shot(CKelvoraDlg& window, ShotResult result) {
+    window.OnMove(MoveRecord{3, 4, result, SHOOTER_PLAYER});
+}
+
+const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS); }, false},
+                             {"Hit", [](CKelvoraDlg& w) { Shot(w, RESULT_WOUND); }, false},
+                             {"Sunk", [](CKelvoraDlg& w) { Shot(w, RESULT_KILL); }, false},
+                             {"Won", [](CKelvoraDlg& w) { w.OnWon(); }, true},
+                             {"Lost", [](CKelvoraDlg& w) { w.OnLost(); }, true}};
 
 void PrintTo(const SoundEvent& event, std::ostream* out) {
     *out << event.name;
@@ -168,8 +172,7 @@ protected:
     }
 
     void Happen(const SoundEvent& event) {
-        MoveRecord record{3, 4, event.result, SHOOTER_PLAYER};
-        m_dialog->OnGameEvent(event.code, reinterpret_cast<std::intptr_t>(&record));
+        event.happen(*m_dialog);
         m_dialog->m_gameMode = GAME_PLACING; // the end of a game does not end the next case
     }
 
@@ -186,7 +189,7 @@ TEST_P(EachSoundTest, ReachesTheSoundServer) {
     const qsizetype mark = m_sink->Mark();
     Happen(GetParam());
     EXPECT_TRUE(Heard(mark)) << "loudest: " << m_sink->LoudestSince(mark);
-    EXPECT_EQ(TakeShown().size(), GetParam().code == GE_MOVE ? 0u : 1u);
+    EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseName());

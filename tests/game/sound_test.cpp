@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ComputerGameSoundTest,
 // shots, as the network layer hands them to the boards.
 TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
     PlaceFleetByHand();
-    Window().OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+    Window().OnNewNetworkGame();
     Window().OnConnected(NetRole::Client);
     CField& own = *Window().m_ownBoard;
     CField& enemy = *Window().m_enemyBoard;
@@ -134,19 +134,19 @@ TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
     own.OpponentShot(0, 6); // the one-decker at a7
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
-    Window().OnGameEvent(GE_YOUR_TURN, 0);
+    Window().OnYourTurn();
     enemy.PressCell(9, 9);
-    enemy.Command(CMD_SHOT_RESULT, NET_MISS);
-    Window().OnGameEvent(GE_YOUR_TURN, 0);
+    enemy.ApplyShotResult(NET_MISS);
+    Window().OnYourTurn();
     enemy.PressCell(0, 0);
-    enemy.Command(CMD_SHOT_RESULT, NET_WOUND);
+    enemy.ApplyShotResult(NET_WOUND);
     enemy.PressCell(1, 0);
-    enemy.Command(CMD_SHOT_RESULT, NET_KILL);
+    enemy.ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
     enemy.m_kills = FLEET_SHIPS - 1;
     enemy.PressCell(5, 5);
-    enemy.Command(CMD_SHOT_RESULT, NET_KILL);
+    enemy.ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Blast, Sound::Won}));
     EXPECT_EQ(TakeShown().size(), 1u);
 }
