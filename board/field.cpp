@@ -105,7 +105,10 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
     }
     DrawMarks(dc);
     if (ShowsAimFrame()) {
-        DrawAimFrame(dc);
+        DrawFrame(dc, CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0));
+    }
+    if (ShowsFocusFrame()) {
+        DrawFrame(dc, GetClientRect());
     }
 }
 
@@ -217,9 +220,14 @@ bool CField::ShowsAimFrame() const {
     return m_board.Mode() == MODE_ENEMY_BOARD && hasFocus();
 }
 
-// A frame of two-pixel lines just inside the cell's grid lines.
-void CField::DrawAimFrame(platform::Surface& dc) const {
-    const QRect cell = CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0);
+// The own board's focus mark: the frame round the whole board.
+bool CField::ShowsFocusFrame() const {
+    return m_board.Mode() == MODE_OWN_BOARD && hasFocus();
+}
+
+// A frame of two-pixel lines just inside cell (the aiming frame: just inside
+// a cell's grid lines).
+void CField::DrawFrame(platform::Surface& dc, const QRect& cell) const {
     const int w = cell.width();
     const int h = cell.height();
     const int t = AIM_FRAME_PIXELS;
@@ -334,16 +342,25 @@ bool CField::OnAimingKey(int key) {
     }
 }
 
-// A keyboard player sees the outline at once; the frame shows only with the focus.
+// A keyboard player sees the outline at once; the aiming frame and the own
+// board's focus mark show only with the focus.
 void CField::OnSetFocus() {
     if (m_board.IsPlacingByHand() && m_board.CursorX() == -1) {
         m_board.MoveOutlineBy(0, 0);
     }
-    InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
 }
 
 void CField::OnKillFocus() {
-    InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
+}
+
+void CField::InvalidateFocusMarks() {
+    if (m_board.Mode() == MODE_OWN_BOARD) {
+        Invalidate();
+    } else {
+        InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    }
 }
 
 const QCursor* CField::OnSetCursor() {

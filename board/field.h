@@ -5,7 +5,8 @@
 //
 // Every paint draws, in this order: the background and the grid, the ship
 // pictures, the placement outline (own board), the marks of misses, hits and
-// sunk ships, and the aiming frame (enemy board with the keyboard focus).
+// sunk ships, and the aiming frame (enemy board with the keyboard focus) or
+// the focus mark round the whole board (own board with the keyboard focus).
 // The own board shows its whole fleet; the
 // enemy board shows only its sunk ships, and after a loss to the computer its
 // survivors in a faded look. An outline that cannot be placed where it is
@@ -91,7 +92,9 @@ private:
     bool OnAimingKey(int key);
     void MoveAimFrame(CellPos cell);
     bool ShowsAimFrame() const;
-    void DrawAimFrame(platform::Surface& dc) const;
+    bool ShowsFocusFrame() const;
+    void DrawFrame(platform::Surface& dc, const QRect& cell) const;
+    void InvalidateFocusMarks();
     void AnnounceFocusCell();
 
     void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;
