@@ -117,6 +117,7 @@ public:
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
     bool IsPeersTurn() const override;
+    bool HasWholeFleet() const override;
     void FillServerList() override;
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;

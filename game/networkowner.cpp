@@ -35,6 +35,10 @@ bool CKelvoraDlg::IsPeersTurn() const {
     return m_gameMode == GAME_NETWORK && !m_myTurn;
 }
 
+bool CKelvoraDlg::HasWholeFleet() const {
+    return m_ownBoard->Command(CMD_IS_PLACED) == 1;
+}
+
 void CKelvoraDlg::FillServerList() {
     QStringList names;
     for (const std::string& name : m_network.ServerNames()) {

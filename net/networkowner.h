@@ -26,6 +26,8 @@ public:
     virtual void OnConnectionLost() = 0;
     // A network game runs and the peer has the turn.
     virtual bool IsPeersTurn() const = 0;
+    // All ten ships of the player's fleet are placed: a game may start.
+    virtual bool HasWholeFleet() const = 0;
 
     // Shows the server table in the network dialog's list.
     virtual void FillServerList() = 0;
