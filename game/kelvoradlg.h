@@ -176,7 +176,10 @@ private:
     // The data file.
     void OpenDataFile();
     void LoadChampions();
-    void SaveChampions();
+    // False when the table changed in this run and could not be written.
+    bool SaveChampions();
+    // The folder of the data file, for the player.
+    QString DataFolder() const;
     void ShowChampions();
 
     void SnapAndMove(QPoint delta);
