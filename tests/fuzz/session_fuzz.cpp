@@ -135,7 +135,7 @@ struct TurnModel {
             }
             break;
         case net::WireKind::GameLost:
-            lost = !decided;
+            lost = lost || !decided;
             decided = true;
             break;
         case net::WireKind::Result:
