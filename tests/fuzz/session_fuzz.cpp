@@ -253,8 +253,8 @@ public:
     // is waited for, without running the event loop.
     Bytes Drain() {
         const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
-        while (!Arrived(m_windowsEnd, m_socket.Fd()) &&
-               std::chrono::steady_clock::now() < deadline) {
+        while (!Arrived(m_windowsEnd, m_socket.Fd())) {
+            Require(std::chrono::steady_clock::now() < deadline);
             usleep(20);
         }
         Bytes got;
@@ -283,7 +283,9 @@ public:
     }
 
 private:
-    // All that one end sent has reached the other's queue, or either end is closed.
+    // All that one end sent has reached the other's queue, or either end is
+    // closed. Bytes sent again (a probe while the other end delays its
+    // acknowledgement) count once.
     static bool Arrived(int from, int to) {
         tcp_info sender{};
         tcp_info receiver{};
@@ -293,7 +295,7 @@ private:
         }
         length = sizeof receiver;
         return getsockopt(to, IPPROTO_TCP, TCP_INFO, &receiver, &length) != 0 ||
-               receiver.tcpi_bytes_received >= sender.tcpi_bytes_sent;
+               receiver.tcpi_bytes_received >= sender.tcpi_bytes_sent - sender.tcpi_bytes_retrans;
     }
 
     platform::Socket m_knocks;
@@ -436,14 +438,15 @@ private:
     // is left unread, every other thread sleeps, and a round of the event
     // loop after that finds no action a worker handed over.
     void Settle() {
-        PumpUntil([this] {
+        // A window that does not take what it was sent has stalled.
+        Require(PumpUntil([this] {
             if (!m_peer.WindowHasReadAll() || !OtherThreadsSleep()) {
                 return false;
             }
             const int before = s_handedOver;
             QApplication::processEvents();
             return s_handedOver == before;
-        });
+        }));
     }
 
     void TakeSent() {
