@@ -31,7 +31,7 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         if (AwaitsResult(connection) &&
             m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
             // The board has declared the win; the peer learns of its loss.
-            connection.m_decided = true;
+            connection.GameDecided();
             SendGameLost(connection);
         }
         break;
@@ -65,7 +65,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
     if (connection.m_decided) {
         return;
     }
-    connection.m_decided = true;
+    connection.GameDecided();
     m_owner.EnemyBoard().Command(CMD_STOP);
     m_owner.OnGameEvent(event, 0);
     if (event == GE_WON) {
