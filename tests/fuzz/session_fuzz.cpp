@@ -156,6 +156,9 @@ struct TurnModel {
                 ++resultsSent;
                 windowsTurn = answer.code == NET_MISS;
                 ownKills += answer.code == NET_KILL ? 1 : 0;
+                // The loser shows its loss once it has answered the last shot.
+                lost = ownKills == FLEET_SHIPS;
+                decided = lost;
             }
             break;
         case net::WireKind::Ignore:
