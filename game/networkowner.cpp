@@ -36,7 +36,15 @@ bool CKelvoraDlg::IsPeersTurn() const {
 }
 
 bool CKelvoraDlg::HasWholeFleet() const {
-    return m_ownBoard->Command(CMD_IS_PLACED) == 1;
+    return m_ownBoard->IsPlaced();
+}
+
+void CKelvoraDlg::OnVerdict(Verdict verdict) {
+    if (verdict == Verdict::Won) {
+        OnGameWon();
+    } else {
+        OnGameLost();
+    }
 }
 
 void CKelvoraDlg::FillServerList() {

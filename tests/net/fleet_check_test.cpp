@@ -104,7 +104,7 @@ TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
     m_dialog->OnMenuCommand(MENU_NETWORK);
     Press(ID_CREATE);
     ASSERT_TRUE(m_dialog->IsWaitingForOpponent());
-    m_dialog->m_ownBoard->Command(CMD_START_PLACING);
+    m_dialog->m_ownBoard->StartPlacing();
     ASSERT_TRUE(m_peer->Join());
     Strings shown;
     ASSERT_TRUE(PumpUntil([&] {
