@@ -352,7 +352,7 @@ void PlaceFleet(CKelvoraDlg& window) {
         board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
     }
-    Require(board.Command(CMD_IS_PLACED) == 1);
+    Require(board.IsPlaced());
 }
 
 class Session {
