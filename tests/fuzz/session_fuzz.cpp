@@ -16,6 +16,8 @@
 #include "net/wire.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
+#include "tests/net/loopback.h"
+#include "tests/net/network_dialog_ids.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +47,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using nettest::ID_ADDRESS;
+using nettest::ID_ADDRESS_YES;
+using nettest::ID_CREATE;
+using nettest::ID_MANUAL;
 using Bytes = std::vector<std::uint8_t>;
 
 void Require(bool holds) {
@@ -53,38 +59,17 @@ void Require(bool holds) {
     }
 }
 
-// Ids of the network dialog's buttons and address field.
-constexpr int ID_CREATE = 2;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
-
 constexpr auto SETTLE_LIMIT = 2s;
 
+// The event loop, run without pausing between looks, until done() or limit.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = SETTLE_LIMIT) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        QEventLoop pause;
-        QTimer::singleShot(0, &pause, &QEventLoop::quit);
-        pause.exec();
-    }
-    return true;
+    return nettest::PumpUntil(done, limit, 0ms);
 }
 
-// A port of 127.0.0.1 free for TCP and UDP alike.
 std::uint16_t FreePort() {
-    for (;;) {
-        platform::Socket tcp = platform::OpenTcp();
-        platform::Socket udp = platform::OpenUdp();
-        platform::Bind(tcp, platform::ADDRESS_LOOPBACK, 0);
-        const std::uint16_t port = platform::LocalPort(tcp);
-        if (platform::Bind(udp, platform::ADDRESS_ANY, port) == platform::SOCK_OK) {
-            return port;
-        }
-    }
+    const std::uint16_t port = nettest::FindFreePort();
+    Require(port != 0);
+    return port;
 }
 
 // The rules as the peer sees the window keep them. What the window sent

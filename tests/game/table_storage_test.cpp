@@ -57,9 +57,9 @@ protected:
     void WinAndName(const char* name) {
         m_dialog->m_enemyBoard->m_hits = 7;
         m_dialog->m_enemyBoard->m_shots = 9;
-        m_dialog->OnGameEvent(GE_WON, 0);
+        m_dialog->OnWon();
         TakeShown();
-        m_dialog->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name));
+        m_dialog->InsertChampion(name);
     }
 
     Strings Panel() const {

@@ -4,6 +4,7 @@
 // player joins it.
 #include "net/datagrams.h"
 #include "tests/net/loopback_peer.h"
+#include "tests/net/network_dialog_ids.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QListWidget>
@@ -17,13 +18,6 @@ namespace {
 using namespace nettest;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_CREATE = 2;
-constexpr int ID_CONNECT = 3;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_SERVER_LIST = 1005;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
-
 const std::string PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
 
 // Another loopback address, for a server the window does not take for itself.
@@ -35,7 +29,6 @@ protected:
 
     void SetUp() override {
         MainWindowFixture::SetUp();
-        PlaceFleetByHand();
         m_peer.emplace(m_config.discoveryPort, m_config.gamePort);
     }
 
@@ -101,6 +94,7 @@ TEST_F(FleetCheckTest, PlacingAgainWithTheDialogOpenRefusesEveryWayToAGame) {
 // A server whose fleet was taken up closes the joined player's connection
 // without a byte and goes on waiting.
 TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
+    PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_NETWORK);
     Press(ID_CREATE);
     ASSERT_TRUE(m_dialog->IsWaitingForOpponent());
