@@ -8,6 +8,8 @@
 #include "platform/zoom.h"
 #include "widgets/picture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QScreen>
 
@@ -56,6 +58,12 @@ const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов за
                                          "Результат не сохранён.";
 const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
                                    "Результат не сохранён.";
+const char* const TABLE_READ_ONLY = "Файл таблицы чемпионов в папке «%1» можно только читать. "
+                                    "Результат не сохранён.";
+// The row stays in the panel; leaving the game tries the file once more.
+const char* const TABLE_NOT_WRITTEN =
+    "Не удалось записать таблицу чемпионов в папку «%1». "
+    "Результат виден до выхода из игры; при выходе запись будет повторена.";
 
 } // namespace
 
@@ -309,17 +317,29 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
             QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
         return;
     }
+    if (m_dataFile.IsReadOnly()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_READ_ONLY).arg(DataFolder()));
+        return;
+    }
     const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
-    SaveChampions();
+    if (!SaveChampions()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_NOT_WRITTEN).arg(DataFolder()));
+    }
 }
 
 // Only a table that changed in this run is written, so a file this copy
-// only looked at stays as it was.
-void CKelvoraDlg::SaveChampions() {
+// only looked at stays as it was. A write that failed leaves the file as it
+// was and the table marked as changed.
+bool CKelvoraDlg::SaveChampions() {
     if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
         m_tableChanged = false;
     }
+    return !m_tableChanged;
+}
+
+QString CKelvoraDlg::DataFolder() const {
+    return QFileInfo(QFile::decodeName(m_dataFilePath.c_str())).absolutePath();
 }

@@ -150,6 +150,7 @@ public:
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
     bool IsPeersTurn() const override;
+    bool HasWholeFleet() const override;
     void OnVerdict(Verdict verdict) override;
     void FillServerList() override;
     void HideNetworkDialog() override;
@@ -211,7 +212,10 @@ private:
     // The data file.
     void OpenDataFile();
     void LoadChampions();
-    void SaveChampions();
+    // False when the table changed in this run and could not be written.
+    bool SaveChampions();
+    // The folder of the data file, for the player.
+    QString DataFolder() const;
     void ShowChampions();
 
     void SnapAndMove(QPoint delta);
