@@ -29,8 +29,15 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 window=$(await_window '^Kelvora' 100)
 [ -n "$window" ] || fail "the game window did not appear"
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "the window's class is not $wm_class"
+# The icon comes once the window's first frame is drawn.
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" && break
+    sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" ||
     fail "the window offers no 16-pixel icon"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" &&
+    fail "the window offers a 128-pixel icon, which no panel shows"
 sleep 1
 import -window root "$out/desktop.png"
 
