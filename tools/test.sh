@@ -21,11 +21,12 @@ mkdir -p "$logs"
 check_format() {
     cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 }
-# The whole suite in the build of a preset; a failed test fails it.
+# The whole suite in the build of a preset, but for the tests given to leave
+# out; a failed test fails it.
 suite() {
     cmake --preset "$1" -S "$root" >/dev/null
     cmake --build "$root/build/$1" -j "$jobs"
-    cd "$root" && ctest --preset "$1" -j "$jobs" --timeout 600
+    cd "$root" && ctest --preset "$1" -j "$jobs" --timeout 600 ${2:+-E "$2"}
 }
 package() {
     local deb
@@ -35,6 +36,8 @@ package() {
 
 declare -A stage_pid stage_start
 # stage NAME COMMAND...: runs the command now, beside the other stages.
+# background_stage NAME COMMAND...: the same at a lower priority, for a stage
+# that ends before the suites, so that it does not slow them down.
 stage() {
     local name=$1
     shift
@@ -42,13 +45,22 @@ stage() {
     stage_pid[$name]=$!
     stage_start[$name]=$SECONDS
 }
+background_stage() {
+    stage "$1" at_low_priority "${@:2}"
+}
+at_low_priority() {
+    renice -n 10 -p "$BASHPID" >/dev/null
+    "$@"
+}
 
 stage format check_format
-stage fuzz "$root/tools/fuzz.sh" 30
-stage tsan "$root/tools/tsan.sh"
+background_stage fuzz "$root/tools/fuzz.sh" 30
+background_stage tsan "$root/tools/tsan.sh"
 stage default suite default
-stage asan suite asan
-stage package package
+# The build without tests is made with its own options, whatever the preset:
+# the default suite has made it.
+stage asan suite asan minimal_build_without_tests
+background_stage package package
 
 failed=()
 while [ ${#stage_pid[@]} -gt 0 ]; do
