@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-CBoard::CBoard(IBoardHost* host) : m_host(host) {
-    ClearCells();
-}
+CBoard::CBoard(IBoardHost* host) : m_host(host) {}
 
 bool IsOnBoard(int col, int row) {
     return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
@@ -15,42 +13,86 @@ BoardRect ToPixels(const CellSpan& span) {
             (span.bottom + 1) * CELL_PIXELS};
 }
 
-int CBoard::Command(int code, int arg) {
-    switch (code) {
-    case CMD_START_PLACING:
-        m_state = BOARD_PLACING;
-        Reset();
-        Repaint();
-        return 1;
-    case CMD_IDLE:
-    case CMD_STOP:
+BoardPosition CBoard::Position() const {
+    return {.cells = m_cells,
+            .state = m_state,
+            .hits = m_hits,
+            .shots = m_shots,
+            .kills = m_kills,
+            .lastShot = LastShot(),
+            .networkGame = m_networkGame,
+            .shipLength = m_shipLength,
+            .placedCount = m_placedCount,
+            .direction = m_direction,
+            .cursorX = m_cursorX,
+            .cursorY = m_cursorY,
+            .outlineVisible = m_outlineVisible,
+            .survivorsShown = m_survivorsShown};
+}
+
+void CBoard::SetPosition(const BoardPosition& position) {
+    m_cells = position.cells;
+    m_state = position.state;
+    m_hits = position.hits;
+    m_shots = position.shots;
+    m_kills = position.kills;
+    m_lastShotCol = position.lastShot.col;
+    m_lastShotRow = position.lastShot.row;
+    m_networkGame = position.networkGame;
+    m_shipLength = position.shipLength;
+    m_placedCount = static_cast<std::int16_t>(position.placedCount);
+    m_direction = position.direction;
+    m_cursorX = position.cursorX;
+    m_cursorY = position.cursorY;
+    m_outlineVisible = position.outlineVisible;
+    m_survivorsShown = position.survivorsShown;
+}
+
+void CBoard::StartPlacing() {
+    ResetTo(BOARD_PLACING);
+}
+
+void CBoard::Stop() {
+    m_state = BOARD_IDLE;
+    Repaint();
+}
+
+void CBoard::PlaceComputerFleet() {
+    m_state = BOARD_IDLE;
+    Reset();
+    PlaceRandomFleet();
+    m_kills = 0;
+    Repaint();
+}
+
+void CBoard::Aim() {
+    m_state = BOARD_AIMING;
+}
+
+void CBoard::PrepareComputerGame() {
+    m_networkGame = false;
+    if (m_mode == MODE_ENEMY_BOARD) {
         m_state = BOARD_IDLE;
-        Repaint();
-        return 1;
-    case CMD_RESTORE_FLEET:
-        return RestoreFleet();
-    case CMD_RANDOM_FLEET:
-        m_state = BOARD_IDLE;
-        Reset();
-        PlaceRandomFleet();
-        m_kills = 0;
-        Repaint();
-        return 1;
-    case CMD_AIM:
-        m_state = BOARD_AIMING;
-        return 1;
-    case CMD_CLEAR:
-        m_state = BOARD_IDLE;
-        Reset();
-        Repaint();
-        return 1;
-    case CMD_IS_PLACED:
-        return m_shipLength == 0 ? 1 : 0;
-    case CMD_SHOT_RESULT:
-        return ApplyShotResult(arg);
-    default:
-        return 1;
     }
+}
+
+void CBoard::JoinNetworkGame() {
+    m_networkGame = true;
+}
+
+void CBoard::LeaveNetworkGame() {
+    m_networkGame = false;
+    m_state = BOARD_IDLE;
+}
+
+void CBoard::Clear() {
+    ResetTo(BOARD_IDLE);
+}
+
+void CBoard::ResetTo(BoardState state) {
+    m_state = state;
+    Reset();
+    Repaint();
 }
 
 void CBoard::ShowSurvivors() {
@@ -98,17 +140,17 @@ void CBoard::Reset() {
 }
 
 void CBoard::ClearCells() {
-    std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+    m_cells = WaterGrid();
 }
 
 // Turns a played board back into the fleet as it was placed by hand, for the
 // next game with the same placement.
-int CBoard::RestoreFleet() {
-    if (m_shipLength != 0) {
-        return 0;
+bool CBoard::RestoreFleet() {
+    if (!IsPlaced()) {
+        return false;
     }
     for (auto& line : m_cells) {
-        for (std::int16_t& cell : line) {
+        for (CellCode& cell : line) {
             if (cell == CELL_MISS) {
                 cell = CELL_WATER;
             } else if (cell == CELL_HIT || cell == CELL_SUNK) {
@@ -122,22 +164,12 @@ int CBoard::RestoreFleet() {
     m_hits = 0;
     m_shots = 0;
     Repaint();
-    return 1;
+    return true;
 }
 
-void CBoard::Notify(int code, std::intptr_t arg) {
-    if (m_owner != nullptr) {
-        m_owner->OnGameEvent(code, arg);
-    }
-}
-
-void CBoard::NotifyMove(const MoveRecord& record) {
-    Notify(GE_MOVE, reinterpret_cast<std::intptr_t>(&record));
-}
-
-void CBoard::Send(std::initializer_list<std::uint8_t> bytes) {
-    const SendBuffer buffer{bytes.begin(), static_cast<std::int32_t>(bytes.size())};
-    Notify(GE_SEND, reinterpret_cast<std::intptr_t>(&buffer));
+IBoardEvents& CBoard::Owner() {
+    static QuietBoardEvents quiet;
+    return m_owner != nullptr ? *m_owner : quiet;
 }
 
 void CBoard::Repaint() {

@@ -57,9 +57,9 @@ bool CKelvoraDlg::OnInitDialog() {
     CreatePanelLists();
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
-    m_saveDlg->SetOwner(this);
-    SetTabOrder();
+    m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
     CreateAccessibleSpots();
+    SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);
@@ -83,7 +83,7 @@ void CKelvoraDlg::CreateButtons() {
     for (int kind = 1; kind <= 4; ++kind) {
         auto& button = m_buttons[static_cast<std::size_t>(kind - 1)];
         button = std::make_unique<CButWnd>(this, rects[kind - 1]);
-        button->Init(kind, this);
+        button->Init(kind, [this](MenuCommand command) { OnMenuCommand(command); });
     }
 }
 
@@ -118,8 +118,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     buffer.TextOut(262, 306, QStringLiteral("Убито:"));
 
     // The boards take their background before the title is drawn.
-    m_ownBoard->Attach(this);
-    m_enemyBoard->Attach(this);
+    m_ownBoard->Attach(this, buffer);
+    m_enemyBoard->Attach(this, buffer);
 
     picture.LoadFromResource(ID_IMAGE_TITLE);
     picture.Draw(buffer, QRect(170, 1, 130, 19));
@@ -156,13 +156,13 @@ void CKelvoraDlg::OnScaleChanged() {
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->m_kills));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->m_kills));
+    dc.TextOut(77, 306, QString::number(m_ownBoard->Kills()));
+    dc.TextOut(307, 306, QString::number(m_enemyBoard->Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }
 
-int CKelvoraDlg::HitTest(int x, int y) const {
+HitArea CKelvoraDlg::HitTest(int x, int y) const {
     const int w = GetClientRect().width();
     const bool captionRow = y >= 0 && y <= 20;
     if (captionRow && x >= w - 20 && x <= w) {
@@ -262,7 +262,7 @@ void CKelvoraDlg::ShowChampions() {
 // of the game loses nothing. A copy that could not take the file at start-up
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
-void CKelvoraDlg::InsertChampion(const char* name) {
+void CKelvoraDlg::InsertChampion(std::string_view name) {
     if (m_dataFilePath.empty()) {
         return; // the table is not kept, as the player was told at start-up
     }

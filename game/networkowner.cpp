@@ -19,20 +19,27 @@ void CKelvoraDlg::OnServerCreated() {
 void CKelvoraDlg::OnConnected(NetRole role) {
     m_myTurn = role == NetRole::Server;
     m_gameMode = GAME_NETWORK;
-    m_ownBoard->m_networkGame = true;
-    m_enemyBoard->m_networkGame = true;
+    m_ownBoard->JoinNetworkGame();
+    m_enemyBoard->JoinNetworkGame();
 }
 
 void CKelvoraDlg::OnConnectionLost() {
     m_gameMode = GAME_OVER;
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->m_networkGame = false;
-        board->m_state = BOARD_IDLE;
+        board->LeaveNetworkGame();
     }
 }
 
 bool CKelvoraDlg::IsPeersTurn() const {
     return m_gameMode == GAME_NETWORK && !m_myTurn;
+}
+
+void CKelvoraDlg::OnVerdict(Verdict verdict) {
+    if (verdict == Verdict::Won) {
+        OnGameWon();
+    } else {
+        OnGameLost();
+    }
 }
 
 void CKelvoraDlg::FillServerList() {

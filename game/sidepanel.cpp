@@ -5,7 +5,7 @@
 
 namespace {
 
-int OtherList(int content) {
+PanelContent OtherList(PanelContent content) {
     return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
 }
 
@@ -13,7 +13,7 @@ int OtherList(int content) {
 
 // The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
 // shows the heading of the list it switches to.
-QString CKelvoraDlg::PanelHeading(int content) {
+QString CKelvoraDlg::PanelHeading(PanelContent content) {
     return content == PANEL_MOVES ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
 }
 
@@ -96,21 +96,30 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
 // window keeps naming the list that is shown.
 void CKelvoraDlg::SwitchPanelList() {
     const int w = GetClientRect().width();
-    const int next = OtherList(m_panelContent);
+    const PanelContent next = OtherList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
     DrawPanelHeading(next);
     {
         platform::WindowDC dc = GetDC();
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
     }
-    m_movesBox->setVisible(next == PANEL_MOVES);
-    m_champions->setVisible(next == PANEL_CHAMPIONS);
+    // The list that comes up first, so that the focus passes from one to the other.
+    QWidget* shown = next == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
+                                         : static_cast<QWidget*>(m_champions.get());
+    QWidget* hidden = next == PANEL_MOVES ? static_cast<QWidget*>(m_champions.get())
+                                          : static_cast<QWidget*>(m_movesBox.get());
+    const bool listFocused = hidden->hasFocus();
+    shown->show();
+    if (listFocused) {
+        shown->setFocus(Qt::TabFocusReason);
+    }
+    hidden->hide();
     m_panelContent = next;
     DrawPanelSwitch(true);
 }
 
 // The heading of a list over the open panel, in the back buffer.
-void CKelvoraDlg::DrawPanelHeading(int content) {
+void CKelvoraDlg::DrawPanelHeading(PanelContent content) {
     m_headingSwitched = true;
     const int w = GetClientRect().width() + (m_panelOpen ? 0 : PANEL_WIDTH);
     m_backBuffer->FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);

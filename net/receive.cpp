@@ -9,12 +9,6 @@
 
 #include <QString>
 
-namespace {
-
-constexpr int TENTH_KILL = 10; // what CMD_SHOT_RESULT returns for the last ship
-
-} // namespace
-
 bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessage& message) {
     const net::WireAction action = net::ClassifyMessage(message);
     switch (action.kind) {
@@ -22,16 +16,16 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         LoseConnection(connection);
         return false;
     case net::WireKind::GameLost:
-        OnGameDecided(connection, GE_LOST);
+        OnGameDecided(connection, Verdict::Lost);
         break;
     case net::WireKind::GameWon:
-        OnGameDecided(connection, GE_WON);
+        OnGameDecided(connection, Verdict::Won);
         break;
     case net::WireKind::Result:
         if (AwaitsResult(connection) &&
-            m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
+            m_owner.EnemyBoard().ApplyShotResult(action.code) == AnswerOutcome::TenthKill) {
             // The board has declared the win; the peer learns of its loss.
-            connection.m_decided = true;
+            connection.Decide();
             SendGameLost(connection);
         }
         break;
@@ -48,27 +42,26 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
 }
 
 bool CNetwork::AwaitsResult(const net::CConnection& connection) const {
-    return !connection.m_decided && m_owner.EnemyBoard().m_state == BOARD_AWAITING;
+    return !connection.IsDecided() && m_owner.EnemyBoard().AwaitsAnswer();
 }
 
 // A fleet whose last ship has sunk takes no more shots, even before the
 // winner's game-lost byte has come.
 bool CNetwork::TakesShot(const net::CConnection& connection) const {
-    return !connection.m_decided && m_owner.IsPeersTurn() &&
-           m_owner.OwnBoard().m_kills < FLEET_SHIPS;
+    return !connection.IsDecided() && m_owner.IsPeersTurn() && !m_owner.OwnBoard().IsFleetSunk();
 }
 
 // A peer that sends the game-won byte when its last ship sinks, and that byte
 // once more after it, is told of its loss; the win or loss of one game is
 // shown once, whatever the peer sends after it.
-void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
-    if (connection.m_decided) {
+void CNetwork::OnGameDecided(net::CConnection& connection, Verdict verdict) {
+    if (connection.IsDecided()) {
         return;
     }
-    connection.m_decided = true;
-    m_owner.EnemyBoard().Command(CMD_STOP);
-    m_owner.OnGameEvent(event, 0);
-    if (event == GE_WON) {
+    connection.Decide();
+    m_owner.EnemyBoard().Stop();
+    m_owner.OnVerdict(verdict);
+    if (verdict == Verdict::Won) {
         SendGameLost(connection);
     }
 }
@@ -77,8 +70,8 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
 // not only when the winner's game-lost byte comes, which waits for the winner
 // to close the box of his win. That byte then changes nothing.
 void CNetwork::OnShotTaken(net::CConnection& connection) {
-    if (m_owner.OwnBoard().m_kills == FLEET_SHIPS) {
-        OnGameDecided(connection, GE_LOST);
+    if (m_owner.OwnBoard().IsFleetSunk()) {
+        OnGameDecided(connection, Verdict::Lost);
     }
 }
 
@@ -98,5 +91,5 @@ void CNetwork::LoseConnection(net::CConnection& connection) {
     SetAsideConnection();
     CloseListener();
     m_owner.OnConnectionLost();
-    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    m_owner.OnStatusChanged();
 }

@@ -1,4 +1,4 @@
-// The controller's commands, the rating, and a new board.
+// The controller's named operations, the rating, and a new board.
 #include "recorder.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
@@ -10,32 +10,32 @@ namespace {
 TEST(NewBoard, IsEmptyIdleWaterReadyForTheFourDecker) {
     const CBoard board;
     EXPECT_EQ(BoardRows(board), FullRows({}));
-    EXPECT_EQ(board.m_state, BOARD_IDLE);
-    EXPECT_EQ(board.m_shipLength, 4);
-    EXPECT_EQ(board.m_direction, DIR_RIGHT);
-    EXPECT_EQ(board.m_cursorX, -1);
-    EXPECT_EQ(board.m_cursorY, -1);
-    EXPECT_FALSE(board.m_outlineVisible);
-    EXPECT_EQ(board.m_hits + board.m_shots + board.m_kills + board.m_placedCount, 0);
-    EXPECT_EQ(board.m_lastShotCol, -1);
-    EXPECT_EQ(board.m_lastShotRow, -1);
+    EXPECT_EQ(board.State(), BOARD_IDLE);
+    EXPECT_EQ(board.ShipLength(), 4);
+    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.CursorX(), -1);
+    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_FALSE(board.IsOutlineVisible());
+    EXPECT_EQ(board.Hits() + board.Shots() + board.Kills() + board.PlacedCount(), 0);
+    EXPECT_EQ(board.LastShot().col, -1);
+    EXPECT_EQ(board.LastShot().row, -1);
     EXPECT_EQ(board.Accuracy(), 0);
 }
 
-// What a command leaves of the board's fleet, counters and placement.
+// What an operation leaves of the board's fleet, counters and placement.
 enum class Leaves { EVERYTHING, EMPTY_BOARD, RANDOM_FLEET };
 
 struct CommandCase {
     const char* name;
-    int code;
-    int stateAfter;
+    bool (*run)(CBoard& board); // the operation; true for one that answers nothing
+    BoardState stateAfter;
     Leaves leaves;
     bool repaints;
-    int result;
+    bool result;
 };
 
 // Halfway through something: the four-decker placed by hand and shot at, an
-// outline turned down, counters moving, and a state that no command sets.
+// outline turned down, counters moving, and a state that no operation sets.
 const Drawing BUSY_BOARD = {
     "------",
     "-#xx#-o",
@@ -44,16 +44,16 @@ const Drawing BUSY_BOARD = {
 
 void MakeBusy(CBoard& board) {
     DrawBoard(board, BUSY_BOARD);
-    board.m_state = BOARD_AWAITING;
-    board.m_shipLength = 3;
-    board.m_placedCount = 1;
-    board.m_direction = DIR_DOWN;
-    board.m_cursorX = 40;
-    board.m_cursorY = 60;
-    board.m_outlineVisible = true;
-    board.m_hits = 2;
-    board.m_shots = 3;
-    board.m_kills = 1;
+    ChangePosition(board, &BoardPosition::state, BOARD_AWAITING);
+    ChangePosition(board, &BoardPosition::shipLength, 3);
+    ChangePosition(board, &BoardPosition::placedCount, 1);
+    ChangePosition(board, &BoardPosition::direction, DIR_DOWN);
+    ChangePosition(board, &BoardPosition::cursorX, 40);
+    ChangePosition(board, &BoardPosition::cursorY, 60);
+    ChangePosition(board, &BoardPosition::outlineVisible, true);
+    ChangePosition(board, &BoardPosition::hits, 2);
+    ChangePosition(board, &BoardPosition::shots, 3);
+    ChangePosition(board, &BoardPosition::kills, 1);
 }
 
 class CommandTable : public testing::TestWithParam<CommandCase> {};
@@ -64,22 +64,22 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     CBoard& board = rig.board;
     MakeBusy(board);
 
-    EXPECT_EQ(board.Command(c.code), c.result);
+    EXPECT_EQ(c.run(board), c.result);
 
-    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(board.State(), c.stateAfter);
     EXPECT_EQ(rig.recorder.log,
               c.repaints ? std::vector<std::string>{"invalidate"} : std::vector<std::string>{});
     switch (c.leaves) {
     case Leaves::EVERYTHING:
         EXPECT_EQ(BoardRows(board), FullRows(BUSY_BOARD));
-        EXPECT_EQ(board.m_shipLength, 3);
-        EXPECT_EQ(board.m_placedCount, 1);
-        EXPECT_EQ(board.m_direction, DIR_DOWN);
-        EXPECT_EQ(board.m_cursorX, 40);
-        EXPECT_TRUE(board.m_outlineVisible);
-        EXPECT_EQ(board.m_hits, 2);
-        EXPECT_EQ(board.m_shots, 3);
-        EXPECT_EQ(board.m_kills, 1);
+        EXPECT_EQ(board.ShipLength(), 3);
+        EXPECT_EQ(board.PlacedCount(), 1);
+        EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+        EXPECT_EQ(board.CursorX(), 40);
+        EXPECT_TRUE(board.IsOutlineVisible());
+        EXPECT_EQ(board.Hits(), 2);
+        EXPECT_EQ(board.Shots(), 3);
+        EXPECT_EQ(board.Kills(), 1);
         return;
     case Leaves::EMPTY_BOARD:
         EXPECT_EQ(BoardRows(board), FullRows({}));
@@ -88,34 +88,36 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
         EXPECT_EQ(CountCells(board, CELL_DECK), FLEET_DECKS);
         break;
     }
-    EXPECT_EQ(board.m_shipLength, 4);
-    EXPECT_EQ(board.m_placedCount, 0);
-    EXPECT_EQ(board.m_direction, DIR_RIGHT);
-    EXPECT_EQ(board.m_cursorX, -1);
-    EXPECT_EQ(board.m_cursorY, -1);
-    EXPECT_FALSE(board.m_outlineVisible);
-    EXPECT_EQ(board.m_hits, 0);
-    EXPECT_EQ(board.m_shots, 0);
-    EXPECT_EQ(board.m_kills, 0);
+    EXPECT_EQ(board.ShipLength(), 4);
+    EXPECT_EQ(board.PlacedCount(), 0);
+    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.CursorX(), -1);
+    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_FALSE(board.IsOutlineVisible());
+    EXPECT_EQ(board.Hits(), 0);
+    EXPECT_EQ(board.Shots(), 0);
+    EXPECT_EQ(board.Kills(), 0);
+}
+
+template <void (CBoard::*operation)()> bool Run(CBoard& board) {
+    (board.*operation)();
+    return true;
 }
 
 const CommandCase COMMANDS[] = {
-    {"StartPlacing", CMD_START_PLACING, BOARD_PLACING, Leaves::EMPTY_BOARD, true, 1},
-    {"Idle", CMD_IDLE, BOARD_IDLE, Leaves::EVERYTHING, true, 1},
-    {"RestoreIncompleteFleet", CMD_RESTORE_FLEET, BOARD_AWAITING, Leaves::EVERYTHING, false, 0},
-    {"RandomFleet", CMD_RANDOM_FLEET, BOARD_IDLE, Leaves::RANDOM_FLEET, true, 1},
-    {"Aim", CMD_AIM, BOARD_AIMING, Leaves::EVERYTHING, false, 1},
-    {"Clear", CMD_CLEAR, BOARD_IDLE, Leaves::EMPTY_BOARD, true, 1},
-    {"Stop", CMD_STOP, BOARD_IDLE, Leaves::EVERYTHING, true, 1},
-    {"IsPlacedWhileShipsRemain", CMD_IS_PLACED, BOARD_AWAITING, Leaves::EVERYTHING, false, 0},
-    {"Unused11002", 11002, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"BelowTheRange", 10999, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"AboveTheRange", 11009, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"Zero", 0, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"NextToTheResultTag", CMD_SHOT_RESULT - 1, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
+    {"StartPlacing", Run<&CBoard::StartPlacing>, BOARD_PLACING, Leaves::EMPTY_BOARD, true, true},
+    {"RestoreIncompleteFleet", [](CBoard& board) { return board.RestoreFleet(); }, BOARD_AWAITING,
+     Leaves::EVERYTHING, false, false},
+    {"ComputerFleet", Run<&CBoard::PlaceComputerFleet>, BOARD_IDLE, Leaves::RANDOM_FLEET, true,
+     true},
+    {"Aim", Run<&CBoard::Aim>, BOARD_AIMING, Leaves::EVERYTHING, false, true},
+    {"Clear", Run<&CBoard::Clear>, BOARD_IDLE, Leaves::EMPTY_BOARD, true, true},
+    {"Stop", Run<&CBoard::Stop>, BOARD_IDLE, Leaves::EVERYTHING, true, true},
+    {"IsPlacedWhileShipsRemain", [](CBoard& board) { return board.IsPlaced(); }, BOARD_AWAITING,
+     Leaves::EVERYTHING, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Codes, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
+INSTANTIATE_TEST_SUITE_P(Operations, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
 
 TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     RecordedBoard rig(MODE_OWN_BOARD);
@@ -129,13 +131,13 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
                          "",
                          "........o",
                      });
-    board.m_shipLength = 0;
-    board.m_state = BOARD_AIMING;
-    board.m_hits = 3;
-    board.m_shots = 6;
-    board.m_kills = 1;
+    ChangePosition(board, &BoardPosition::shipLength, 0);
+    ChangePosition(board, &BoardPosition::state, BOARD_AIMING);
+    ChangePosition(board, &BoardPosition::hits, 3);
+    ChangePosition(board, &BoardPosition::shots, 6);
+    ChangePosition(board, &BoardPosition::kills, 1);
 
-    EXPECT_EQ(board.Command(CMD_RESTORE_FLEET), 1);
+    EXPECT_TRUE(board.RestoreFleet());
 
     // The miss on the wounded ship's border comes back as water, not border.
     EXPECT_EQ(BoardRows(board), FullRows({
@@ -143,12 +145,12 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
                                     "-#--###-",
                                     "--------",
                                 }));
-    EXPECT_EQ(board.m_hits, 0);
-    EXPECT_EQ(board.m_shots, 0);
-    EXPECT_EQ(board.m_kills, 0);
-    EXPECT_EQ(board.m_state, BOARD_AIMING);
-    EXPECT_EQ(board.m_shipLength, 0);
-    EXPECT_EQ(board.Command(CMD_IS_PLACED), 1);
+    EXPECT_EQ(board.Hits(), 0);
+    EXPECT_EQ(board.Shots(), 0);
+    EXPECT_EQ(board.Kills(), 0);
+    EXPECT_EQ(board.State(), BOARD_AIMING);
+    EXPECT_EQ(board.ShipLength(), 0);
+    EXPECT_TRUE(board.IsPlaced());
     EXPECT_EQ(rig.recorder.log, std::vector<std::string>{"invalidate"});
 }
 
@@ -164,8 +166,8 @@ TEST(Accuracy, IsHitsPerHundredShotsTruncated) {
     };
     for (const AccuracyCase& c : cases) {
         CBoard board;
-        board.m_hits = c.hits;
-        board.m_shots = c.shots;
+        ChangePosition(board, &BoardPosition::hits, c.hits);
+        ChangePosition(board, &BoardPosition::shots, c.shots);
         EXPECT_EQ(board.Accuracy(), c.rating) << c.hits << " hits in " << c.shots << " shots";
     }
 }
@@ -174,12 +176,13 @@ TEST(Notifications, NeedNeitherOwnerNorWindow) {
     CBoard board;
     board.SetMode(MODE_ENEMY_BOARD);
     DrawBoard(board, {"#"});
-    board.Command(CMD_AIM);
+    board.Aim();
     board.OnLeftButton(5, 5);
     board.OnLeftButton(45, 5);
     EXPECT_EQ(BoardRows(board), FullRows({"X~o", "~~"}));
-    EXPECT_EQ(board.m_state, BOARD_IDLE);
-    EXPECT_EQ(board.Command(CMD_CLEAR), 1);
+    EXPECT_EQ(board.State(), BOARD_IDLE);
+    board.Clear();
+    EXPECT_EQ(BoardRows(board), FullRows({}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/quiet_network.h"
 
 #include <QApplication>
@@ -48,9 +49,9 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    window.m_enemyBoard->m_hits = WRITER_RATING;
-    window.m_enemyBoard->m_shots = 100;
-    window.OnGameEvent(GE_WON, 0);
+    ChangePosition(*window.m_enemyBoard, &BoardPosition::hits, WRITER_RATING);
+    ChangePosition(*window.m_enemyBoard, &BoardPosition::shots, 100);
+    window.OnWon();
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());
         return answer(flags);
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
         const std::string name = WriterRowName(number);
-        window.OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+        window.InsertChampion(name);
         if (!Report(std::to_string(number))) {
             return EXIT_FAILURE;
         }

@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(PanelTest, OpeningCoversTheOldCaptionButtonsWithTheBackground) {
-    platform::Surface background(70, 20);
-    Window().OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(&background));
+    // The window's top-left corner shows the plain background.
+    const QImage background = Shown().copy(QRect(0, 0, 70, 20));
     ClickPanelButton();
-    EXPECT_TRUE(ShowsAt(Shown(), QPoint(NARROW - 69, 1), background.Image()));
+    EXPECT_TRUE(ShowsAt(Shown(), QPoint(NARROW - 69, 1), background));
 }
 
 TEST_F(PanelTest, ClosingLeavesTheSwitchBandInThePanelColour) {
@@ -366,9 +366,9 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
         }
     }
     EXPECT_EQ(loggedPlayerShots, playerShots);
-    EXPECT_EQ(computerLines, own.m_shots);
-    EXPECT_EQ(kills["ВЫ"], enemy.m_kills);
-    EXPECT_EQ(kills["КОМП"], own.m_kills);
+    EXPECT_EQ(computerLines, own.Shots());
+    EXPECT_EQ(kills["ВЫ"], enemy.Kills());
+    EXPECT_EQ(kills["КОМП"], own.Kills());
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGameLogTest,
@@ -381,7 +381,7 @@ enum class Ending { Won, Lost };
 struct ClearingCase {
     std::string name;
     Ending ending;
-    int command;
+    MenuCommand command;
 };
 
 class FinishedLogTest : public MoveLogTest, public ::testing::WithParamInterface<ClearingCase> {};
@@ -401,7 +401,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     ASSERT_EQ(end.rfind(expectedEnd, 0), 0u) << end;
     const std::vector<std::string> finished = MoveLines();
     ASSERT_EQ(static_cast<int>(finished.size()),
-              Window().m_enemyBoard->m_shots + Window().m_ownBoard->m_shots);
+              Window().m_enemyBoard->Shots() + Window().m_ownBoard->Shots());
 
     // Looking at the panel, the help and the name dialog changes nothing.
     ClickPanelButton();
@@ -419,7 +419,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     EXPECT_EQ(MoveLines(), finished);
     EXPECT_TRUE(MovesShown());
 
-    Window().OnGameEvent(GE_MENU, GetParam().command);
+    Window().OnMenuCommand(GetParam().command);
     EXPECT_TRUE(MoveLines().empty());
 }
 
