@@ -36,7 +36,7 @@ private:
     bool Answer(const QString& answer);
     bool Button(const QString& name);
     bool Select(const QString& row);
-    bool Address(const QString& dotted);
+    bool Address(const QString& typed);
     bool Wait(const QStringList& words);
     bool PressUntil(const QStringList& words);
     // What "wait" and "press" wait for; empty when what names nothing.
