@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/messagebox.h"
+#include "platform/physicalkey.h"
 #include "platform/resources.h"
 #include "platform/windowmanager.h"
 
@@ -348,7 +349,7 @@ void Window::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (!OnKeyDown(event->key(), event->modifiers())) {
+    if (!OnKeyDown(PhysicalKey(*event), event->modifiers())) {
         event->ignore();
     }
 }
@@ -385,12 +386,21 @@ void EndProcessOnWayland(int status) {
     }
 }
 
+WId CreateTopLevelId(QWidget& window) {
+    const bool siblingsKept =
+        QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    const WId id = window.winId();
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblingsKept);
+    return id;
+}
+
 // Qt takes a move for the place of the frame once it knows the frame; before
 // that, for the place of the client area, around which the window manager
 // then puts its frame.
 void CenterOver(QWidget& window, const QWidget& over) {
     const QRect main = over.frameGeometry();
-    window.winId();
+    CreateTopLevelId(window);
     QMargins margins = window.windowHandle()->frameMargins();
     QPoint clientOffset;
     const QRect frameSeen = window.frameGeometry();

@@ -109,7 +109,8 @@ protected:
     // a press like the first.
     virtual void OnRButtonDblClk(QPoint point) { OnRButtonDown(point); }
     // A key pressed while this window has the keyboard focus; true when the
-    // window acted on it.
+    // window acted on it. A letter key is named by its place on the keyboard
+    // whatever the layout (see platform/physicalkey.h).
     virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
     // The cursor to show over this window, or null for the parent's.
     virtual const QCursor* OnSetCursor() { return nullptr; }
@@ -171,6 +172,13 @@ bool OnWayland();
 // display waits for an event thread that waits for it); elsewhere it returns
 // and the application is torn down as usual.
 void EndProcessOnWayland(int status);
+
+// The platform window of a top-level window, made if it is not yet. Unlike a
+// bare QWidget::winId(), which makes every other child of the window's owner
+// native too (the main window's boards then take the events of their area
+// for themselves, and a move that leads a ship's outline reaches the main
+// window instead), it leaves the owner's children as they are.
+WId CreateTopLevelId(QWidget& window);
 
 // Moves a top-level window so that it is centred over another, frames
 // included, each coordinate the truncated mean of the two; also before the

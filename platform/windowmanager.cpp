@@ -144,7 +144,7 @@ QMargins FrameMarginsToCome(QWidget& window) {
         return {};
     }
     const QMargins device =
-        RequestFrameExtents(connection, static_cast<xcb_window_t>(window.winId()));
+        RequestFrameExtents(connection, static_cast<xcb_window_t>(CreateTopLevelId(window)));
     const qreal ratio = window.devicePixelRatioF();
     return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
                     qRound(device.right() / ratio), qRound(device.bottom() / ratio));
@@ -155,7 +155,7 @@ void KeepOffTaskbar(QWidget& window) {
     if (connection == nullptr) {
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t id = static_cast<xcb_window_t>(CreateTopLevelId(window));
     const std::array<xcb_atom_t, 2> skip = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                             Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_STATE"),
