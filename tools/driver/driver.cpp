@@ -66,7 +66,7 @@ int CDriver::Run(const QStringList& steps) {
     QTimer looker;
     QObject::connect(&looker, &QTimer::timeout, [this] { m_observer.Look(); });
     looker.start(LOOK_INTERVAL_MS);
-    m_observer.Print(QStringLiteral("caption"), m_window.m_networkDlg->windowTitle());
+    m_observer.Look();
     for (const QString& step : steps) {
         if (m_window.IsDestroyed()) {
             break;
@@ -114,6 +114,13 @@ bool CDriver::RunStep(const QString& step) {
     } else if (verb == QLatin1String("sleep")) {
         RunUntil(argument.toInt(), [] { return false; });
         return !m_window.IsDestroyed();
+    } else if (verb == QLatin1String("beat")) {
+        m_heartbeat.emplace();
+        return true;
+    } else if (verb == QLatin1String("stall")) {
+        const auto stall = m_heartbeat ? m_heartbeat->LongestStall().count() : -1;
+        m_observer.Print(QStringLiteral("stall"), QString::number(stall));
+        return true;
     } else if (verb == QLatin1String("quit")) {
         m_window.DestroyWindow();
         return false;
