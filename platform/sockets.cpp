@@ -72,6 +72,18 @@ int PollFor(pollfd* fds, nfds_t count, int timeoutMs) {
     }
 }
 
+// What a poll of a stop signal, a wake signal and a socket came to: SOCK_OK
+// when something is ready and the stop was not raised.
+int PollOutcome(int ready, const pollfd& stop, const pollfd& socket) {
+    if (ready < 0 || (socket.revents & POLLNVAL) != 0) {
+        return SOCK_FAILED;
+    }
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    return stop.revents != 0 ? SOCK_STOPPED : SOCK_OK;
+}
+
 bool IsTransient(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
@@ -484,15 +496,9 @@ int WaitReady(const Socket& socket, Readiness wanted, const StopSignal& stop,
         static_cast<short>((wanted.readable ? POLLIN : 0) | (wanted.writable ? POLLOUT : 0));
     pollfd fds[] = {{stop.Fd(), POLLIN, 0}, {wake.Fd(), POLLIN, 0}, {socket.Fd(), events, 0}};
     const nfds_t count = events != 0 ? 3 : 2;
-    const int ready = PollFor(fds, count, timeoutMs);
-    if (ready < 0 || (fds[2].revents & POLLNVAL) != 0) {
-        return SOCK_FAILED;
-    }
-    if (ready == 0) {
-        return SOCK_TIMED_OUT;
-    }
-    if (fds[0].revents != 0) {
-        return SOCK_STOPPED;
+    const int outcome = PollOutcome(PollFor(fds, count, timeoutMs), fds[0], fds[2]);
+    if (outcome != SOCK_OK) {
+        return outcome;
     }
     // An error or hang-up counts as ready for both: the call that follows reports it.
     const bool broken = (fds[2].revents & (POLLERR | POLLHUP)) != 0;
@@ -511,15 +517,9 @@ int WaitListener(const Socket& listening, std::span<const Socket* const> held,
         // sends before its game are left for the game.
         fds.push_back({connection->Fd(), POLLRDHUP, 0});
     }
-    const int ready = PollFor(fds.data(), fds.size(), timeoutMs);
-    if (ready < 0 || (fds[2].revents & POLLNVAL) != 0) {
-        return SOCK_FAILED;
-    }
-    if (ready == 0) {
-        return SOCK_TIMED_OUT;
-    }
-    if (fds[0].revents != 0) {
-        return SOCK_STOPPED;
+    const int outcome = PollOutcome(PollFor(fds.data(), fds.size(), timeoutMs), fds[0], fds[2]);
+    if (outcome != SOCK_OK) {
+        return outcome;
     }
     found.pending = (fds[2].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
     found.ended.assign(held.size(), false);
