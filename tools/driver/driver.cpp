@@ -6,7 +6,7 @@
 
 #include <QAbstractButton>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +46,7 @@ CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
     platform::SetMessageBoxHandler([this](const QString& text, int flags) {
         m_observer.ShowBox(text);
         m_boxes << text;
+        HoldBox(text);
         if ((flags & platform::MB_YESNO) == 0) {
             return platform::IDOK;
         }
@@ -121,6 +122,8 @@ bool CDriver::RunStep(const QString& step) {
         const auto stall = m_heartbeat ? m_heartbeat->LongestStall().count() : -1;
         m_observer.Print(QStringLiteral("stall"), QString::number(stall));
         return true;
+    } else if (verb == QLatin1String("hold")) {
+        ok = Hold(words.mid(1));
     } else if (verb == QLatin1String("quit")) {
         m_window.DestroyWindow();
         return false;
@@ -130,6 +133,23 @@ bool CDriver::RunStep(const QString& step) {
         m_result = DRIVER_BAD_STEP;
     }
     return ok;
+}
+
+// hold <seconds> <file>: from now on every message box stays open, as for a
+// player who walks away, until the file exists or the seconds have passed.
+bool CDriver::Hold(const QStringList& words) {
+    m_holdSeconds = words.value(0).toInt();
+    m_holdUntil = words.value(1);
+    return m_holdSeconds > 0 && !m_holdUntil.isEmpty();
+}
+
+void CDriver::HoldBox(const QString& text) {
+    if (m_holdUntil.isEmpty()) {
+        return;
+    }
+    const QString file = m_holdUntil;
+    RunUntil(m_holdSeconds, [&file] { return QFileInfo::exists(file); });
+    m_observer.Print(QStringLiteral("closed"), text);
 }
 
 bool CDriver::Menu(const QString& name) {
@@ -279,7 +299,7 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     }
     if (what == QLatin1String("file")) {
         return [argument] {
-            return QFile::exists(argument);
+            return QFileInfo::exists(argument);
         };
     }
     if (what == QLatin1String("caption")) {

@@ -41,6 +41,8 @@ private:
     bool Button(const QString& name);
     bool Select(const QString& row);
     bool Address(const QString& typed);
+    bool Hold(const QStringList& words);
+    void HoldBox(const QString& text);
     bool Wait(const QStringList& words);
     bool PressUntil(const QStringList& words);
     // What "wait" and "press" wait for; empty when what names nothing.
@@ -60,4 +62,7 @@ private:
     QStringList m_boxes;
     std::optional<Heartbeat> m_heartbeat;
     int m_result = DRIVER_OK;
+    // While set, a message box is answered only once this file exists.
+    QString m_holdUntil;
+    int m_holdSeconds = 0;
 };
