@@ -216,12 +216,13 @@ scenario_refresh() {
     netns_add server 1
     netns_add client 2
     netns_add third 3
+    # The client stays until the server has taken it and left: a connection
+    # that ends before the server takes it is dropped without a word.
     start client place "wait servers 30 2" "menu network" "button connect" "button refresh" \
-        "select 0" "button connect" "wait connected 5" quit
+        "select 0" "button connect" "wait connected 5" "wait box 30 Соединение разорвано" quit
     await client "caption:"
     third ghost "$CLIENT"
-    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
-        "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" quit
     finish client
     finish server
     expect_line client "servers: ghost | vm"
