@@ -179,7 +179,7 @@ NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddre
     StartGame(std::move(socket), server);
     m_owner.OnConnected(NetRole::Client);
     m_owner.HideNetworkDialog();
-    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    m_owner.OnStatusChanged();
     return NetResult::Done;
 }
 

@@ -170,9 +170,9 @@ bool CListener::HandOver(std::size_t index) {
         if (!m_stopped) {
             m_onAccept(platform::SOCK_OK, std::move(taken.socket), taken.host);
         }
-        return std::intptr_t{1};
+        return true;
     };
-    return m_worker.RunOnUi(handle) != 0;
+    return m_worker.RunOnUi(handle);
 }
 
 bool CListener::HandOverFailure() {
@@ -180,9 +180,9 @@ bool CListener::HandOverFailure() {
         if (!m_stopped) {
             m_onAccept(platform::SOCK_FAILED, platform::Socket(), platform::HostAddress());
         }
-        return std::intptr_t{1};
+        return true;
     };
-    const bool goOn = m_worker.RunOnUi(handle) != 0;
+    const bool goOn = m_worker.RunOnUi(handle);
     CWorker::PauseAfterFailure();
     return goOn;
 }

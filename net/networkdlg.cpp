@@ -158,7 +158,7 @@ void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     case NetResult::Done:
         Say("Можно начать играть", platform::MB_SYSTEMMODAL);
         if (m_owner != nullptr) {
-            m_owner->OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+            m_owner->OnNewNetworkGame();
         }
         m_network.BeginGame();
         break;
@@ -174,7 +174,7 @@ void CNetworkDlg::CreateServer() {
     switch (m_network.CreateServer(IsChecked(ID_ROUTER_PORTS))) {
     case NetResult::Done:
         if (m_owner != nullptr) {
-            m_owner->OnGameEvent(GE_STATUS_CHANGED, 0);
+            m_owner->OnStatusChanged();
         }
         break;
     case NetResult::Failed:
@@ -190,5 +190,5 @@ void CNetworkDlg::Refresh() {
         return;
     }
     m_network.RefreshServers();
-    m_owner->OnGameEvent(GE_REFRESH, 0);
+    m_owner->OnServersRefreshed();
 }

@@ -32,7 +32,7 @@ void CRouterPorts::Run() {
         if (!m_stopped) {
             m_onMapping(mapping);
         }
-        return std::intptr_t{1};
+        return true;
     };
     m_worker.RunOnUi(handle);
     if (mapping.way != platform::RouterWay::None) {

@@ -3,13 +3,14 @@
 #include "platform/accessible.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
 struct ButtonKind {
     int normalPicture;
     int litPicture;
-    int command;
+    MenuCommand command;
     const char* name;
     const char* tooltip;
 };
@@ -37,9 +38,9 @@ CButWnd::CButWnd(platform::Window* parent, const QRect& rect) : platform::Window
     setFocusPolicy(Qt::TabFocus);
 }
 
-void CButWnd::Init(int kind, IGameEventSink* parent) {
+void CButWnd::Init(int kind, CommandHandler onCommand) {
     m_kind = kind;
-    m_parent = parent;
+    m_onCommand = std::move(onCommand);
     if (const ButtonKind* found = FindKind(kind)) {
         m_picNormal.LoadFromResource(found->normalPicture);
         m_picLit.LoadFromResource(found->litPicture);
@@ -48,9 +49,11 @@ void CButWnd::Init(int kind, IGameEventSink* parent) {
     }
 }
 
-int CButWnd::CommandOf(int kind) {
-    const ButtonKind* found = FindKind(kind);
-    return found ? found->command : 0;
+std::optional<MenuCommand> CButWnd::CommandOf(int kind) {
+    if (const ButtonKind* found = FindKind(kind)) {
+        return found->command;
+    }
+    return std::nullopt;
 }
 
 QAccessibleInterface* CButWnd::CreateAccessible() {
@@ -58,8 +61,9 @@ QAccessibleInterface* CButWnd::CreateAccessible() {
 }
 
 void CButWnd::Press() {
-    if (m_parent) {
-        m_parent->OnGameEvent(GE_MENU, CommandOf(m_kind));
+    const std::optional<MenuCommand> command = CommandOf(m_kind);
+    if (m_onCommand && command) {
+        m_onCommand(*command);
     }
     Invalidate();
 }
