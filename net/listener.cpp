@@ -119,20 +119,23 @@ bool CListener::KnockedLately(Clock::time_point now) {
                        [now](const Knock& knock) { return now - knock.at < KNOCK_MEMORY; });
 }
 
-// The knocker's connection first; with no knock lately, the oldest that has
-// waited long enough. Connections found dead on the way are dropped.
+// The knocker's connection first, its newest: an older one from the same
+// host is an attempt its client gave up. With no knock lately, the oldest
+// that has waited long enough. Connections found dead on the way are dropped.
 int CListener::Choose(Clock::time_point now) {
     const bool knocked = KnockedLately(now);
-    for (std::size_t i = 0; i < m_held.size();) {
+    for (std::size_t looked = 0; looked < m_held.size();) {
+        const std::size_t i = knocked ? m_held.size() - 1 - looked : looked;
         const Held& one = m_held[i];
         const bool wanted = knocked ? WasKnocked(one.host, now) : now - one.since >= NO_KNOCK_WAIT;
         if (!wanted) {
-            ++i;
+            ++looked;
             continue;
         }
         if (platform::IsAlive(one.socket)) {
             return static_cast<int>(i);
         }
+        // Either way the next one to look at is now at the same count.
         m_held.erase(m_held.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return -1;

@@ -3,7 +3,8 @@
 // yet a game, so it can tell which host each one came from; a knock names
 // the host whose connection is the player. Always holds:
 // - a held connection from a host that knocked in the last KNOCK_MEMORY is
-//   taken, the oldest first, and every other held connection is closed;
+//   taken, its newest (an older one from that host is an attempt its client
+//   gave up), and every other held connection is closed;
 // - with no knock in that time, a connection held for NO_KNOCK_WAIT is taken
 //   all the same (a router that forwards only the game's port drops the
 //   knock), the oldest live one, and the others are closed;

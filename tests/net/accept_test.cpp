@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         BacklogCase{"closed_other_host", {{OTHER_HOST, Stray::ClosedAtOnce}}},
         BacklogCase{"reset_same_host", {{platform::ADDRESS_LOOPBACK, Stray::ResetAtOnce}}},
         BacklogCase{"closed_same_host", {{platform::ADDRESS_LOOPBACK, Stray::ClosedAtOnce}}},
+        BacklogCase{"given_up_attempt_same_host", {{platform::ADDRESS_LOOPBACK, Stray::Unknocked}}},
         BacklogCase{"unknocked_and_stale",
                     {{OTHER_HOST, Stray::ClosedAtOnce},
                      {OTHER_HOST, Stray::Unknocked},
