@@ -23,6 +23,10 @@ const QString TURN_HINT = QStringLiteral("правая — поворот");
 
 void CKelvoraDlg::OnMove(const MoveRecord& move) {
     m_movesBox->AppendMove(move);
+    // The shot that won against the computer is heard with the win.
+    if (m_gameMode != GAME_OVER) {
+        m_sounds.OnShot(move.result);
+    }
 }
 
 void CKelvoraDlg::OnShotFired(CellPos cell) {
@@ -134,9 +138,8 @@ void CKelvoraDlg::StartSingleGame() {
         return;
     }
     m_gameMode = GAME_VS_COMPUTER;
-    m_enemyBoard->m_state = BOARD_IDLE;
-    m_ownBoard->m_networkGame = false;
-    m_enemyBoard->m_networkGame = false;
+    m_enemyBoard->PrepareComputerGame();
+    m_ownBoard->PrepareComputerGame();
     const int answer =
         platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
@@ -173,6 +176,11 @@ void CKelvoraDlg::ShowAbout() {
     m_aboutDlg->ShowDialog(true);
 }
 
+void CKelvoraDlg::ShowRules() {
+    CenterOver(*m_rulesDlg);
+    m_rulesDlg->ShowDialog(true);
+}
+
 // The player's shot missed: the computer fires until it misses, then the
 // player has the turn again unless the computer has won.
 void CKelvoraDlg::OnComputerTurn() {
@@ -194,6 +202,7 @@ void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
     m_wonRating = rating;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(true);
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
     if (rating > 0) {
@@ -209,6 +218,7 @@ void CKelvoraDlg::OnGameLost() {
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(false);
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
     if (againstComputer) {
@@ -223,6 +233,7 @@ void CKelvoraDlg::ShowNewGame() {
     RepaintCounters();
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    m_sounds.OnNewGame();
 }
 
 void CKelvoraDlg::RepaintCounters() {
@@ -245,8 +256,7 @@ void CKelvoraDlg::ShowFinalPosition() {
 
 void CKelvoraDlg::UnlightButton(int kind) {
     CButWnd& button = *m_buttons[static_cast<std::size_t>(kind - 1)];
-    button.m_isLit = 0;
-    button.Invalidate();
+    button.Unlight();
 }
 
 void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
@@ -267,15 +277,15 @@ QString CKelvoraDlg::StatusText() const {
 }
 
 QString CKelvoraDlg::PlacingText() const {
-    if (m_gameMode != GAME_PLACING || m_ownBoard->m_state != BOARD_PLACING) {
+    if (m_gameMode != GAME_PLACING || m_ownBoard->State() != BOARD_PLACING) {
         return QString();
     }
-    if (m_ownBoard->m_shipLength == 0) {
+    if (m_ownBoard->IsPlaced()) {
         return QStringLiteral("Флот готов");
     }
     return QStringLiteral("%1-палубный, ещё %2")
-        .arg(m_ownBoard->m_shipLength)
-        .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
+        .arg(m_ownBoard->ShipLength())
+        .arg(FLEET_SHIPS - m_ownBoard->PlacedCount());
 }
 
 QString CKelvoraDlg::StatusStripText() const {

@@ -167,7 +167,7 @@ void CNetwork::SendAnswer(NetAnswer answer) {
 }
 
 int CNetwork::SendToPeer(const net::WireMessage& message) {
-    if (!m_game || m_peer.IsEmpty() || m_game->m_decided) {
+    if (!m_game || m_peer.IsEmpty() || m_game->IsDecided()) {
         return -1;
     }
     return m_game->Send(message.View());
