@@ -59,6 +59,9 @@ bool CNetwork::MayEndConnection() const {
 }
 
 NetResult CNetwork::CreateServer(bool openRouterPorts) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -115,6 +118,9 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
 }
 
 NetResult CNetwork::ConnectToServer(int index) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -140,6 +146,9 @@ NetResult CNetwork::ConnectToServer(int index) {
 
 NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) {
     failure = net::DialFailure::None;
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }

@@ -27,7 +27,8 @@
 #include <string>
 #include <vector>
 
-enum class NetResult { Done, Declined, Failed };
+// NoFleet: the player's fleet is not whole, so no game may start; nothing was sent.
+enum class NetResult { Done, Declined, Failed, NoFleet };
 
 // Where copies meet; the defaults are the game's own.
 struct NetworkConfig {
@@ -55,9 +56,9 @@ public:
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection();
 
-    // Each first asks whether a running connection may end.
-    // With openRouterPorts the home router is asked to forward the game's
-    // ports to this host while it serves.
+    // Each first requires a whole fleet, then asks whether a running
+    // connection may end. With openRouterPorts the home router is asked to
+    // forward the game's ports to this host while it serves.
     NetResult CreateServer(bool openRouterPorts = false);
     // index is a row of the server table.
     NetResult ConnectToServer(int index);

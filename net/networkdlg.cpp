@@ -23,6 +23,8 @@ constexpr int ID_ROUTER_PORTS = 1019;
 
 const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
 
+constexpr const char* PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
+
 using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
@@ -165,6 +167,9 @@ void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     case NetResult::Failed:
         Say(FailureText(failure));
         break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
+        break;
     case NetResult::Declined:
         break;
     }
@@ -179,6 +184,9 @@ void CNetworkDlg::CreateServer() {
         break;
     case NetResult::Failed:
         Say("Невозможно создать сервер");
+        break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
         break;
     case NetResult::Declined:
         break;
