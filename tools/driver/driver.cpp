@@ -227,9 +227,10 @@ bool CDriver::Address(const QString& typed) {
 // wait <what> <seconds> [argument]: servers (the table holds at least the
 // argument's number of entries), connected (a network game runs), turn (it
 // is the player's turn in it), over (no game runs), box (a message box with
-// the rest of the step as its text has been shown), file (the file named by
-// the argument exists, as a test's sign that something has been done),
-// caption (the network dialog's caption ends with the argument).
+// the rest of the step as its text has been shown), file (a file of that
+// path exists, made by the script that runs the copy, as a sign that
+// something has been done), caption (the network dialog's caption ends with
+// the argument).
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
