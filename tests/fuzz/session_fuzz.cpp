@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -417,7 +418,7 @@ private:
             return false;
         }
         m_window->m_networkDlg->Button(ID_MANUAL)->click();
-        m_window->m_networkDlg->SetAddress(ID_ADDRESS, 0x7F000001);
+        m_window->m_networkDlg->Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
         m_window->m_networkDlg->Button(ID_ADDRESS_YES)->click();
         return m_window->m_gameMode == GAME_NETWORK && m_peer.Accept();
     }

@@ -299,11 +299,6 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
             return !IsPlaying();
         };
     }
-    if (what == QLatin1String("file")) {
-        return [argument] {
-            return QFileInfo::exists(argument);
-        };
-    }
     if (what == QLatin1String("caption")) {
         return [this, argument] {
             return m_window.m_networkDlg->windowTitle().endsWith(argument);
