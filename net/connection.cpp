@@ -32,7 +32,7 @@ void CConnection::BeginGame() {
     m_gateChanged.notify_all();
 }
 
-void CConnection::GameDecided() {
+void CConnection::Decide() {
     m_decided = true;
     WatchSilence(false);
 }

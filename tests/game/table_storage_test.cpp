@@ -55,8 +55,10 @@ protected:
 
     // A game won with a rating of 7 * 100 / 9, and the name typed.
     void WinAndName(const char* name) {
-        m_dialog->m_enemyBoard->m_hits = 7;
-        m_dialog->m_enemyBoard->m_shots = 9;
+        BoardPosition position = m_dialog->m_enemyBoard->Position();
+        position.hits = 7;
+        position.shots = 9;
+        m_dialog->m_enemyBoard->SetPosition(position);
         m_dialog->OnWon();
         TakeShown();
         m_dialog->InsertChampion(name);
