@@ -153,7 +153,7 @@ int ShotsToSink(IComputerPlayer& player, CellSet decks) {
     constexpr int MOST_TURNS = BOARD_SIZE * BOARD_SIZE;
     CBoard board;
     PlaceFleet(board, decks);
-    for (int turn = 0; turn < MOST_TURNS && board.Kills() < FLEET_SHIPS; ++turn) {
+    for (int turn = 0; turn < MOST_TURNS && !board.IsFleetSunk(); ++turn) {
         board.ComputerMove(player);
     }
     return board.Shots();

@@ -94,7 +94,7 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
                 << "seed " << seed << ": " << move.col << "," << move.row << " while a ship floats";
             before = BoardRows(rig.board);
         };
-        for (int turn = 0; turn < MAX_TURNS && rig.board.Kills() < FLEET_SHIPS; ++turn) {
+        for (int turn = 0; turn < MAX_TURNS && !rig.board.IsFleetSunk(); ++turn) {
             rig.board.ComputerMove(*player);
         }
         EXPECT_EQ(rig.board.Kills(), FLEET_SHIPS) << "seed " << seed;
@@ -142,7 +142,9 @@ TEST(ComputerFleet, EveryLevelLaysAWholeFleetCountedAsRandom) {
             RecordedBoard rig(MODE_ENEMY_BOARD);
             rig.recorder.seed = seed;
             DrawBoard(rig.board, {"xXo~"});
-            rig.board.Aim();
+            BoardPosition aiming = rig.board.Position();
+            aiming.state = BOARD_AIMING;
+            rig.board.SetPosition(aiming);
             LayComputerFleet(level, rig.board, seed);
             EXPECT_TRUE(IsWholeFleet(FleetOf(rig.board))) << Name(level) << " seed " << seed;
             EXPECT_EQ(CountCells(rig.board, CELL_DECK), FLEET_DECKS);
