@@ -1,7 +1,7 @@
 #include "game/kelvoradlg.h"
 
-#include "game/identity.h"
 #include "game/snapping.h"
+#include "game/windowicon.h"
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -10,17 +10,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int CLIENT_WIDTH = 483;
 constexpr int CLIENT_HEIGHT = 335;
 
-constexpr int ID_ICON = 128;
 constexpr int ID_IMAGE_TILE = 171;
 constexpr int ID_IMAGE_TITLE = 178;
 constexpr int ID_BITMAP_PANEL_OPEN = 192;
@@ -33,24 +29,6 @@ constexpr int ID_BITMAP_SOUND_OFF = 199;
 constexpr int TILE_PIXELS = 50; // the background tile is square
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
-
-// Where the game is installed, the icon theme's drawings of the icon at every
-// size it has; the embedded icon elsewhere. The sizes go in smallest first:
-// Qt hands an icon's sizes to the X window system in the icon's order and
-// stops at the first one it finds too big, and a theme keeps them in no order.
-QIcon WindowIcon() {
-    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
-    if (themed.isNull()) {
-        return platform::LoadIconResource(ID_ICON);
-    }
-    QList<QSize> sizes = themed.availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QIcon icon;
-    for (const QSize& size : sizes) {
-        icon.addPixmap(themed.pixmap(size));
-    }
-    return icon;
-}
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
@@ -69,12 +47,12 @@ const char* const TABLE_NOT_WRITTEN =
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(WindowIcon()) {}
+      m_network(*this, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
 bool CKelvoraDlg::OnInitDialog() {
-    SetIcon(m_icon);
+    SetIconAfterFirstFrame(*this);
     CreateBoards();
     m_gameMode = GAME_PLACING;
     m_dragging = false;

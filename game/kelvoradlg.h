@@ -30,7 +30,6 @@
 #include "widgets/panellist.h"
 #include "widgets/savedialog.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -220,7 +219,6 @@ private:
 
     void SnapAndMove(QPoint delta);
 
-    QIcon m_icon;
     std::unique_ptr<platform::Surface> m_backBuffer;
     QImage m_captionClose;
     QImage m_captionMinimize;

@@ -32,7 +32,7 @@ void CConnection::BeginGame() {
     m_gateChanged.notify_all();
 }
 
-void CConnection::Decide() {
+void CConnection::GameDecided() {
     m_decided = true;
     WatchSilence(false);
 }

@@ -53,6 +53,8 @@ public:
     // The new game of this connection starts: its result is undecided, and
     // messages are read from now on.
     void BeginGame();
+    // The game is won or lost: its silence is no longer watched (user-interface thread).
+    void GameDecided();
     // The whole message is sent or queued behind those still waiting: its
     // length, or SOCK_FAILED once the connection has failed or is given up.
     int Send(std::span<const std::uint8_t> bytes);
@@ -63,10 +65,8 @@ public:
     bool Finished() const { return m_worker.Finished(); }
 
     // A win or a loss was shown for this game (user-interface thread only);
-    // from then on the game's messages change nothing, and its silence is
-    // no longer watched.
+    // from then on the game's messages change nothing.
     bool IsDecided() const { return m_decided; }
-    void Decide();
 
 private:
     bool m_decided = false;
