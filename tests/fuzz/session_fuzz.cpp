@@ -468,9 +468,9 @@ private:
         Require(m_won == m_model.won && m_lost == m_model.lost);
         const CBoard& enemy = *m_window->m_enemyBoard;
         const CBoard& own = *m_window->m_ownBoard;
-        Require(enemy.m_shots <= m_model.shotsSent);
-        Require(enemy.m_shots == m_model.resultsApplied);
-        Require(own.m_shots == m_model.resultsSent);
+        Require(enemy.Shots() <= m_model.shotsSent);
+        Require(enemy.Shots() == m_model.resultsApplied);
+        Require(own.Shots() == m_model.resultsSent);
         if (m_model.connected && !m_model.decided) {
             Require(m_window->m_gameMode == GAME_NETWORK);
             Require(m_window->m_myTurn == m_model.windowsTurn);
