@@ -22,12 +22,16 @@ QString ModulePath() {
 
 } // namespace
 
+CSoundModulePlayer::CSoundModulePlayer() = default;
+
+CSoundModulePlayer::~CSoundModulePlayer() = default;
+
 ISoundPlayer* CSoundModulePlayer::Loaded() {
     if (!m_tried) {
         m_tried = true;
-        auto* module = new QLibrary(ModulePath()); // never unloaded: the player's code is in it
+        m_module = std::make_unique<QLibrary>(ModulePath());
         const auto make =
-            reinterpret_cast<NewSoundPlayer>(module->resolve(SOUND_MODULE_ENTRY_NAME));
+            reinterpret_cast<NewSoundPlayer>(m_module->resolve(SOUND_MODULE_ENTRY_NAME));
         if (make != nullptr) {
             m_player.reset(make());
         }
