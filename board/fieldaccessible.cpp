@@ -74,7 +74,7 @@ private:
 namespace {
 
 QString ShownText(const CField& field, int col, int row) {
-    const bool own = field.m_mode == MODE_OWN_BOARD;
+    const bool own = field.Mode() == MODE_OWN_BOARD;
     switch (field.Cell(col, row)) {
     case CELL_MISS:
         return QStringLiteral("промах");
@@ -85,7 +85,7 @@ QString ShownText(const CField& field, int col, int row) {
     case CELL_SUNK_BORDER:
         return QStringLiteral("пусто");
     case CELL_DECK:
-        if (own || field.m_survivorsShown) {
+        if (own || field.AreSurvivorsShown()) {
             return QStringLiteral("корабль");
         }
         break;
@@ -100,7 +100,7 @@ QString ShownText(const CField& field, int col, int row) {
 // The outline's anchor cell also says whether the ship may stand there.
 QString CellStateText(const CField& field, int col, int row) {
     const QString shown = ShownText(field, col, row);
-    if (!field.m_outlineVisible || !field.IsPlacingByHand() ||
+    if (!field.IsOutlineVisible() || !field.IsPlacingByHand() ||
         !(field.FocusCell() == CellPos{col, row})) {
         return shown;
     }

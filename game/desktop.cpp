@@ -1,5 +1,6 @@
 // The main window as a desktop window: the keys of the whole game, the order
-// in which Tab visits the menu buttons and the boards, the tooltips of the
+// in which Tab visits the menu buttons, the boards, the caption keys and the
+// side panel's list, the tooltips of the
 // caption keys drawn in its background, and the stand-ins that let a screen
 // reader find what the window only draws.
 #include "game/kelvoradlg.h"
@@ -17,12 +18,19 @@ constexpr int CAPTION_SOUND = 4;
 
 } // namespace
 
+// The menu buttons, the boards, the caption keys and the side panel's list
+// (those hidden are passed over).
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
     for (QWidget* next :
          {static_cast<QWidget*>(m_buttons[1].get()), static_cast<QWidget*>(m_buttons[2].get()),
           static_cast<QWidget*>(m_buttons[3].get()), static_cast<QWidget*>(m_ownBoard.get()),
-          static_cast<QWidget*>(m_enemyBoard.get())}) {
+          static_cast<QWidget*>(m_enemyBoard.get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_CLOSE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_MINIMIZE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL_TAB].get()),
+          static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get())}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -40,6 +48,10 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
         ShowRules();
+    } else if (key == Qt::Key_F2) {
+        TogglePanel();
+    } else if (key == Qt::Key_F3 && m_panelOpen) {
+        SwitchPanelList();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MENU_SINGLE);
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
@@ -61,10 +73,10 @@ QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     case HIT_MINIMIZE:
         return QStringLiteral("Свернуть (F10)");
     case HIT_PANEL_BUTTON:
-        return m_panelOpen ? QStringLiteral("Закрыть панель")
-                           : QStringLiteral("Открыть панель: история игры и чемпионы");
+        return m_panelOpen ? QStringLiteral("Закрыть панель (F2)")
+                           : QStringLiteral("Открыть панель: история игры и чемпионы (F2)");
     case HIT_PANEL_TAB:
-        return QStringLiteral("Переключить: история игры или чемпионы");
+        return QStringLiteral("Переключить: история игры или чемпионы (F3)");
     case HIT_SOUND:
         return m_sounds.IsOn() ? QStringLiteral("Выключить звук (S)")
                                : QStringLiteral("Включить звук (S)");
@@ -137,7 +149,7 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->m_kills));
-    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->m_kills));
+    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->Kills()));
+    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->Kills()));
     m_statusSpot->SetName(StatusStripText());
 }

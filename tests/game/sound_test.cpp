@@ -144,7 +144,9 @@ TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
     enemy.ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
-    enemy.m_kills = FLEET_SHIPS - 1;
+    BoardPosition nineSunk = enemy.Position();
+    nineSunk.kills = FLEET_SHIPS - 1;
+    enemy.SetPosition(nineSunk);
     enemy.PressCell(5, 5);
     enemy.ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Blast, Sound::Won}));
