@@ -1,24 +1,22 @@
 #include "game/kelvoradlg.h"
 
-#include "game/identity.h"
 #include "game/snapping.h"
+#include "game/windowicon.h"
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
 #include "platform/zoom.h"
 #include "widgets/picture.h"
 
-#include <QList>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int CLIENT_WIDTH = 483;
 constexpr int CLIENT_HEIGHT = 335;
 
-constexpr int ID_ICON = 128;
 constexpr int ID_IMAGE_TILE = 171;
 constexpr int ID_IMAGE_TITLE = 178;
 constexpr int ID_BITMAP_PANEL_OPEN = 192;
@@ -32,41 +30,29 @@ constexpr int TILE_PIXELS = 50; // the background tile is square
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
 
-// Where the game is installed, the icon theme's drawings of the icon at every
-// size it has; the embedded icon elsewhere. The sizes go in smallest first:
-// Qt hands an icon's sizes to the X window system in the icon's order and
-// stops at the first one it finds too big, and a theme keeps them in no order.
-QIcon WindowIcon() {
-    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
-    if (themed.isNull()) {
-        return platform::LoadIconResource(ID_ICON);
-    }
-    QList<QSize> sizes = themed.availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QIcon icon;
-    for (const QSize& size : sizes) {
-        icon.addPixmap(themed.pixmap(size));
-    }
-    return icon;
-}
-
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
 const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
                                          "Результат не сохранён.";
 const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
                                    "Результат не сохранён.";
+const char* const TABLE_READ_ONLY = "Файл таблицы чемпионов в папке «%1» можно только читать. "
+                                    "Результат не сохранён.";
+// The row stays in the panel; leaving the game tries the file once more.
+const char* const TABLE_NOT_WRITTEN =
+    "Не удалось записать таблицу чемпионов в папку «%1». "
+    "Результат виден до выхода из игры; при выходе запись будет повторена.";
 
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(WindowIcon()) {}
+      m_network(*this, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
 bool CKelvoraDlg::OnInitDialog() {
-    SetIcon(m_icon);
+    SetIconAfterFirstFrame(*this);
     CreateBoards();
     m_gameMode = GAME_PLACING;
     m_dragging = false;
@@ -309,17 +295,29 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
             QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
         return;
     }
+    if (m_dataFile.IsReadOnly()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_READ_ONLY).arg(DataFolder()));
+        return;
+    }
     const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
-    SaveChampions();
+    if (!SaveChampions()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_NOT_WRITTEN).arg(DataFolder()));
+    }
 }
 
 // Only a table that changed in this run is written, so a file this copy
-// only looked at stays as it was.
-void CKelvoraDlg::SaveChampions() {
+// only looked at stays as it was. A write that failed leaves the file as it
+// was and the table marked as changed.
+bool CKelvoraDlg::SaveChampions() {
     if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
         m_tableChanged = false;
     }
+    return !m_tableChanged;
+}
+
+QString CKelvoraDlg::DataFolder() const {
+    return QFileInfo(QFile::decodeName(m_dataFilePath.c_str())).absolutePath();
 }

@@ -37,6 +37,9 @@ bool CNetwork::MayEndConnection() const {
 }
 
 NetResult CNetwork::CreateServer() {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -64,6 +67,9 @@ NetResult CNetwork::CreateServer() {
 }
 
 NetResult CNetwork::ConnectToServer(int index) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -78,6 +84,9 @@ NetResult CNetwork::ConnectToServer(int index) {
 }
 
 NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }

@@ -54,6 +54,12 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 
         platform::MessageBox(QStringLiteral("Невозможно создать сервер"), platform::MB_SYSTEMMODAL);
         return;
     }
+    // The player went back to placing: the joined player finds the
+    // connection closed without a byte, and the server waits on.
+    if (!m_owner.HasWholeFleet()) {
+        platform::MessageBox(QStringLiteral("Расставьте сначала свои корабли"));
+        return;
+    }
     StartGame(std::move(accepted), peer);
     const net::CConnection* joined = m_game.get();
     platform::MessageBox(QStringLiteral("Присоединился игрок!"), platform::MB_SYSTEMMODAL);

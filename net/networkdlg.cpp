@@ -18,6 +18,8 @@ constexpr int ID_ADDRESS_YES = 1015;
 constexpr int ID_HEADING = 1016;
 constexpr int ID_ADDRESS_CANCEL = 1017;
 
+constexpr const char* PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
+
 using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
@@ -134,6 +136,9 @@ void CNetworkDlg::Report(NetResult result) {
     case NetResult::Failed:
         Say("Невозможно соединиться с сервером");
         break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
+        break;
     case NetResult::Declined:
         break;
     }
@@ -148,6 +153,9 @@ void CNetworkDlg::CreateServer() {
         break;
     case NetResult::Failed:
         Say("Невозможно создать сервер");
+        break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
         break;
     case NetResult::Declined:
         break;
