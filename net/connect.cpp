@@ -1,6 +1,7 @@
 // CNetwork's ways to a game connection: creating a server, and connecting
 // to one from the server table or at a typed address.
 #include "net/network.h"
+#include "net/networktext.h"
 
 #include "net/datagrams.h"
 #include "platform/messagebox.h"
@@ -32,7 +33,7 @@ bool CNetwork::MayEndConnection() const {
     if (!HasListeningSocket() && !HasGameSocket()) {
         return true;
     }
-    return platform::MessageBox(QStringLiteral("Желаете прервать соединение?"),
+    return platform::MessageBox(NetworkText::tr("Do you want to end the connection?"),
                                 platform::MB_YESNO) != platform::IDNO;
 }
 

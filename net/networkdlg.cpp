@@ -1,6 +1,7 @@
 #include "net/networkdlg.h"
 
 #include "net/network.h"
+#include "net/networktext.h"
 #include "platform/messagebox.h"
 
 #include <QListWidget>
@@ -20,23 +21,33 @@ constexpr int ID_ADDRESS_CANCEL = 1017;
 
 using platform::ControlKind;
 
+constexpr const char* CONTEXT = "NetworkDialog";
+
 constexpr platform::ControlTemplate CONTROLS[] = {
-    {ID_EXIT, ControlKind::DefaultButton, "Выход", 123, 63, 54, 12},
+    {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 54,
+     12},
     {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 59},
-    {ID_CREATE, ControlKind::DefaultButton, "Создать", 123, 7, 54, 12},
-    {ID_CONNECT, ControlKind::DefaultButton, "Подключиться", 123, 20, 54, 13},
-    {ID_MANUAL, ControlKind::DefaultButton, "Подкл.вручную", 123, 35, 54, 13},
-    {ID_REFRESH, ControlKind::DefaultButton, "Обновить", 123, 49, 54, 12},
-    {ID_HEADING, ControlKind::CenteredStatic, "Список созданных серверов", 7, 7, 114, 9},
+    {ID_CREATE, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Create"), 123, 7,
+     54, 12},
+    {ID_CONNECT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Connect"), 123, 20,
+     54, 13},
+    {ID_MANUAL, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "By address"), 123,
+     35, 54, 13},
+    {ID_REFRESH, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Refresh"), 123, 49,
+     54, 12},
+    {ID_HEADING, ControlKind::CenteredStatic,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Servers on the network"), 7, 7, 114, 9},
     {ID_ADDRESS, ControlKind::IpAddress, "IPAddress3", 7, 7, 113, 17},
-    {ID_ADDRESS_YES, ControlKind::Button, "Да", 7, 27, 57, 11},
-    {ID_ADDRESS_CANCEL, ControlKind::Button, "Отмена", 65, 27, 55, 11},
+    {ID_ADDRESS_YES, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "OK"), 7, 27, 57, 11},
+    {ID_ADDRESS_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 65, 27,
+     55, 11},
 };
 
-constexpr platform::DialogTemplate TEMPLATE = {156, "Сетевая игра", 185, 82, false, CONTROLS};
+constexpr platform::DialogTemplate TEMPLATE = {
+    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
 
-void Say(const char* text, int flags = platform::MB_OK) {
-    platform::MessageBox(QString::fromUtf8(text), flags);
+void Say(const QString& text, int flags = platform::MB_OK) {
+    platform::MessageBox(text, flags);
 }
 
 } // namespace
@@ -47,7 +58,7 @@ CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
 }
 
 void CNetworkDlg::ShowHostAddress(const QString& dotted) {
-    setWindowTitle(QStringLiteral("Сетевая игра. IP компа: %1").arg(dotted));
+    setWindowTitle(NetworkText::tr("Network game. This computer's IP: %1").arg(dotted));
 }
 
 void CNetworkDlg::ShowServers(const QStringList& names) {
@@ -97,12 +108,12 @@ void CNetworkDlg::ShowFace(bool manual) {
 // selected asks for a selection.
 void CNetworkDlg::ConnectToSelected() {
     if (m_network.ServerCount() == 0) {
-        Say("Нету доступных серверов");
+        Say(NetworkText::tr("No servers are available"));
         return;
     }
     const int row = SelectedRow(ID_SERVER_LIST);
     if (row < 0) {
-        Say("Выделите сервер для подключения");
+        Say(NetworkText::tr("Select a server to connect to"));
         return;
     }
     Report(m_network.ConnectToServer(row));
@@ -111,7 +122,7 @@ void CNetworkDlg::ConnectToSelected() {
 void CNetworkDlg::ConnectToTyped() {
     const std::uint32_t typed = Address(ID_ADDRESS);
     if (typed == 0) {
-        Say("Введите IP адресс");
+        Say(NetworkText::tr("Type the IP address"));
         return;
     }
     const auto field = [typed](int shift) {
@@ -125,14 +136,14 @@ void CNetworkDlg::ConnectToTyped() {
 void CNetworkDlg::Report(NetResult result) {
     switch (result) {
     case NetResult::Done:
-        Say("Можно начать играть", platform::MB_SYSTEMMODAL);
+        Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
         if (m_owner != nullptr) {
             m_owner->OnGameEvent(GE_NEW_NETWORK_GAME, 0);
         }
         m_network.BeginGame();
         break;
     case NetResult::Failed:
-        Say("Невозможно соединиться с сервером");
+        Say(NetworkText::tr("Cannot connect to the server"));
         break;
     case NetResult::Declined:
         break;
@@ -147,7 +158,7 @@ void CNetworkDlg::CreateServer() {
         }
         break;
     case NetResult::Failed:
-        Say("Невозможно создать сервер");
+        Say(NetworkText::tr("Cannot create the server"));
         break;
     case NetResult::Declined:
         break;

@@ -1,0 +1,220 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>**************Kelvora************** Placing the ships - &quot;Ships&quot; A game against the computer - &quot;One player&quot; A game on the network - &quot;Network&quot; Author: the Kelvora team, kelvora@example.org</source>
+        <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora, kelvora@example.org</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Kelvora</source>
+        <translation>Об авторе</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos; or write into it. The champions table is not kept.</source>
+        <translation>Не удалось создать папку «%1» или записать в неё. Таблица чемпионов не сохраняется.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>
+        <translation>Морской бой против компьютера или другой копии Kelvora в локальной сети.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>Keep the champions table Data.dat in &lt;dir&gt;, created when missing.</source>
+        <translation>Хранить таблицу чемпионов Data.dat в папке &lt;папка&gt;, создав её, если её нет.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>Keep the champions table in $XDG_DATA_HOME/kelvora (~/.local/share/kelvora when unset).</source>
+        <translation>Хранить таблицу чемпионов в $XDG_DATA_HOME/kelvora (в ~/.local/share/kelvora, если переменная не задана).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;, one of %1; by default the desktop&apos;s language.</source>
+        <translation>Говорить на языке &lt;язык&gt;, одном из %1; по умолчанию на языке рабочего стола.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>--data-dir and --user-data exclude each other.</source>
+        <translation>--data-dir и --user-data исключают друг друга.</translation>
+    </message>
+    <message>
+        <source>Kelvora does not speak &apos;%1&apos;; it speaks %2.</source>
+        <translation>Kelvora не знает языка «%1»; её языки: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButtons</name>
+    <message>
+        <source>Ships</source>
+        <translation>корабли</translation>
+    </message>
+    <message>
+        <source>Place your ships anew</source>
+        <translation>Расставить свои корабли заново</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>сеть</translation>
+    </message>
+    <message>
+        <source>A game on the local network</source>
+        <translation>Игра по локальной сети</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>один игрок</translation>
+    </message>
+    <message>
+        <source>A game against the computer (Ctrl+N)</source>
+        <translation>Игра с компьютером (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>хэлп</translation>
+    </message>
+    <message>
+        <source>About the game (F1)</source>
+        <translation>Об игре (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Type your name</source>
+        <translation>Введите своё имя</translation>
+    </message>
+    <message>
+        <source>Saving the result</source>
+        <translation>Запись результата</translation>
+    </message>
+    <message>
+        <source>A name may hold Latin and Cyrillic letters, digits and punctuation.</source>
+        <translation>Имя может содержать латинские и русские буквы, цифры и знаки препинания.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Do you want to end the connection?</source>
+        <translation>Желаете прервать соединение?</translation>
+    </message>
+    <message>
+        <source>Cannot create the server</source>
+        <translation>Невозможно создать сервер</translation>
+    </message>
+    <message>
+        <source>A player has joined!</source>
+        <translation>Присоединился игрок!</translation>
+    </message>
+    <message>
+        <source>Network game. This computer&apos;s IP: %1</source>
+        <translation>Сетевая игра. IP компа: %1</translation>
+    </message>
+    <message>
+        <source>No servers are available</source>
+        <translation>Нету доступных серверов</translation>
+    </message>
+    <message>
+        <source>Select a server to connect to</source>
+        <translation>Выделите сервер для подключения</translation>
+    </message>
+    <message>
+        <source>Type the IP address</source>
+        <translation>Введите IP адресс</translation>
+    </message>
+    <message>
+        <source>You can start playing</source>
+        <translation>Можно начать играть</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server</source>
+        <translation>Невозможно соединиться с сервером</translation>
+    </message>
+    <message>
+        <source>The connection is lost</source>
+        <translation>Соединение разорвано</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>By address</source>
+        <translation>Подкл.вручную</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Servers on the network</source>
+        <translation>Список созданных серверов</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Сетевая игра</translation>
+    </message>
+</context>
+</TS>
