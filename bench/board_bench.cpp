@@ -2,7 +2,7 @@
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
 #include "board/board.h"
-#include "board/computer.h"
+#include "board/normalcomputer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,15 +17,15 @@ constexpr int FILLS = 100000;
 constexpr int GAMES = 20000;
 constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 
-// A board window that shows nothing and an owner that hears nothing; its time
-// of day is whatever seed is set.
+// A board window that shows nothing and an owner that hears nothing; its
+// seeds are whatever seed is set.
 class QuietHost : public IBoardHost, public IGameEventSink {
 public:
     std::intptr_t OnGameEvent(int, std::intptr_t) override { return 0; }
     void Invalidate() override {}
     void InvalidateRect(const BoardRect&) override {}
     void UpdateWindow() override {}
-    unsigned TimeOfDaySeed() override { return seed; }
+    unsigned NextSeed() override { return seed; }
 
     unsigned seed = 0;
 };
@@ -76,12 +76,12 @@ void MeasureComputer() {
     shots.reserve(GAMES);
     const auto start = std::chrono::steady_clock::now();
     for (int game = 0; game < GAMES; ++game) {
-        ResetComputerMemory();
+        CNormalComputer computer;
         host.seed = static_cast<unsigned>(game);
         CBoard board(&host);
         board.Command(CMD_RANDOM_FLEET);
         for (int turn = 0; turn < MAX_TURNS && board.m_kills < FLEET_SHIPS; ++turn) {
-            board.ComputerMove();
+            board.ComputerMove(computer);
         }
         shots.push_back(board.m_shots);
     }

@@ -1,8 +1,8 @@
 // CBoard is the game state of one 10 x 10 sea: the fleet, the marks of the
 // shots fired at it, its counters and state, and every operation that changes
 // them (commands, shot resolution, placement, the computer's turn). It knows
-// no window: it reaches its window through IBoardHost (repaints, the time-of-day
-// seed) and the main window through m_owner (notifications).
+// no window: it reaches its window through IBoardHost (repaints, the seeds of
+// random fleets) and the main window through m_owner (notifications).
 //
 // The data members carry the names the rest of the game uses; the controller
 // and the network layer read m_kills and write m_state and m_networkGame
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+
+class IComputerPlayer;
 
 // A cell by column and row, both 0 to 9 on the board.
 struct CellPos {
@@ -37,10 +39,9 @@ public:
     virtual void Invalidate() = 0;                       // repaint the whole board, erasing
     virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
     virtual void UpdateWindow() = 0;                     // paint what is invalid, now
-    virtual unsigned TimeOfDaySeed() = 0;                // hour + minute + second, local time
-    // A seed that differs from one call to the next, for the player's own
-    // random fleet.
-    virtual unsigned FreshSeed() { return TimeOfDaySeed(); }
+    // The seed of the next random fleet: a new draw of the run's stream
+    // each call in the game, fixed in tests.
+    virtual unsigned NextSeed() = 0;
 
 protected:
     ~IBoardHost() = default;
@@ -56,8 +57,9 @@ public:
     // The controller's commands (CMD_*); see boardtypes.h.
     int Command(int code, int arg = 0);
 
-    // The computer's whole turn against this (own) board.
-    void ComputerMove();
+    // The computer's whole turn against this (own) board: player chooses
+    // every shot until one misses or the fleet is sunk.
+    void ComputerMove(IComputerPlayer& player);
     // A network opponent's shot at this (own) board.
     void OpponentShot(int col, int row);
     // The player's hits * 100 / shots, truncated; 0 before the first shot.
@@ -112,12 +114,6 @@ public:
     bool m_survivorsShown = false;
 
 private:
-    struct ComputerShotResult {
-        CellPos cell;
-        int result;     // RESULT_MISS, RESULT_WOUND, RESULT_KILL or RESULT_FOLLOWUP_MISS
-        CellPos anchor; // the follow-up's anchor, meaningful with RESULT_FOLLOWUP_MISS
-    };
-
     void Reset();
     void ClearCells();
     int RestoreFleet();
@@ -140,12 +136,9 @@ private:
     void PlaceByHand();
     void RedrawOutline(int x, int y, int direction);
 
-    // The computer.
-    ComputerShotResult ComputerShot(std::optional<CellPos> anchor);
-    CellPos ChooseSearchTarget() const;
-    std::optional<CellPos> FindFollowUpTarget(CellPos anchor) const;
-    bool IsFollowUpCandidate(CellPos cell, int stepCol, int stepRow) const;
-    bool HoldsDeck(int col, int row) const;
+    // The computer: resolves its shot at target, the result RESULT_MISS,
+    // RESULT_WOUND or RESULT_KILL.
+    int ComputerShot(CellPos target);
     bool HasOpenCell() const;
 
     // The owner and the window.

@@ -1,9 +1,7 @@
 #include "board/field.h"
 
 #include "board/fieldaccessible.h"
-
-#include <QDateTime>
-#include <QTime>
+#include "board/runseed.h"
 
 #include <algorithm>
 
@@ -83,7 +81,7 @@ void CField::AnnounceFocusCell() {
 
 void CField::Attach(IGameEventSink* owner) {
     SetOwner(owner);
-    m_backBuffer = CreateCompatibleSurface(width(), height());
+    m_backBuffer = CreateCompatibleSurface(GetClientRect().width(), GetClientRect().height());
     owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
 }
 
@@ -251,7 +249,7 @@ void CField::DrawColumnLabels(platform::Surface& dc) const {
 // tall the strip.
 void CField::DrawRowLabels(platform::Surface& dc) const {
     dc.SetBkMode(platform::BkMode::Transparent);
-    for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < height(); ++row) {
+    for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < GetClientRect().height(); ++row) {
         dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
     }
 }
@@ -405,11 +403,6 @@ void CField::UpdateWindow() {
     platform::Window::UpdateWindow();
 }
 
-unsigned CField::FreshSeed() {
-    return static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
-}
-
-unsigned CField::TimeOfDaySeed() {
-    const QTime now = QTime::currentTime();
-    return static_cast<unsigned>(now.hour() + now.minute() + now.second());
+unsigned CField::NextSeed() {
+    return NextRunSeed();
 }

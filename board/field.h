@@ -48,6 +48,8 @@ public:
 
     // The enemy board's aiming frame: the cell that Enter or Space fires at.
     CellPos AimFrame() const { return m_aimFrame; }
+    // A new game aims from the top-left cell again.
+    void ResetAimFrame() { MoveAimFrame({0, 0}); }
     // The cell that keys act on: the aiming frame's, or the outline's anchor.
     CellPos FocusCell() const;
     // A cell pressed as the mouse would press it: moved onto, then clicked.
@@ -71,8 +73,7 @@ private:
     void Invalidate() override;
     void InvalidateRect(const BoardRect& r) override;
     void UpdateWindow() override;
-    unsigned TimeOfDaySeed() override;
-    unsigned FreshSeed() override;
+    unsigned NextSeed() override;
 
     bool OnPlacingKey(int key);
     bool OnAimingKey(int key);

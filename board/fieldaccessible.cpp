@@ -39,9 +39,8 @@ public:
         if (!m_field) {
             return QRect();
         }
-        const QPoint corner =
-            m_field->mapToGlobal(QPoint(m_col * CELL_PIXELS, m_row * CELL_PIXELS));
-        return QRect(corner, QSize(CELL_PIXELS, CELL_PIXELS));
+        return m_field->ScreenRectOf(
+            QRect(m_col * CELL_PIXELS, m_row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS));
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -155,7 +154,7 @@ QAccessibleInterface* FieldAccessible::childAt(int x, int y) const {
     if (!m_field) {
         return nullptr;
     }
-    const QPoint point = m_field->mapFromGlobal(QPoint(x, y));
+    const QPoint point = m_field->ClientPointAt(QPoint(x, y));
     if (point.x() < 0 || point.y() < 0) {
         return nullptr;
     }

@@ -107,7 +107,7 @@ BoardRect CBoard::GetOutlineRect() const {
 
 void CBoard::PlaceRandomFleet() {
     m_shipLength = LONGEST_SHIP;
-    SeedRandom(m_host != nullptr ? m_host->TimeOfDaySeed() : 0);
+    SeedRandom(m_host != nullptr ? m_host->NextSeed() : 0);
     // The small ships go first and can leave the four-decker no room at all;
     // then only a fresh start can end the draws.
     while (!PlaceRandomShips()) {
@@ -162,7 +162,7 @@ bool CBoard::FillFleetAtRandom() {
     if (!IsPlacingByHand()) {
         return false;
     }
-    SeedRandom(m_host != nullptr ? m_host->FreshSeed() : 0);
+    SeedRandom(m_host != nullptr ? m_host->NextSeed() : 0);
     std::int16_t byHand[BOARD_SIZE][BOARD_SIZE];
     std::copy(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, &byHand[0][0]);
     int placed = m_placedCount;

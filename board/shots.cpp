@@ -170,8 +170,8 @@ void CBoard::OpponentShot(int col, int row) {
         ++m_hits;
         ++m_kills;
         Notify(GE_KILLS_CHANGED);
-        // The ordinary answer tells the winner; its tenth kill makes it send the
-        // game-lost byte back, so no notice of our own is needed here.
+        // The ordinary answer tells the winner; the network layer shows the
+        // loss once the answer has gone.
         if (m_kills == FLEET_SHIPS) {
             m_state = BOARD_IDLE;
             Notify(GE_FLEET_LOST);

@@ -32,8 +32,7 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
         OnGameWon();
         break;
     case GE_KILLS_CHANGED:
-        RepaintRect(305, 303, 330, 320);
-        RepaintRect(77, 303, 110, 320);
+        RepaintCounters();
         break;
     case GE_STATUS_CHANGED:
         RepaintRect(340, 307, 430, 325);
@@ -57,7 +56,8 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     }
     case GE_FILL_BACKGROUND: {
         auto* target = reinterpret_cast<platform::Surface*>(arg);
-        target->BitBlt(0, 0, m_ownBoard->width(), m_ownBoard->height(), *m_backBuffer, 0, 0);
+        target->BitBlt(0, 0, m_ownBoard->GetClientRect().width(),
+                       m_ownBoard->GetClientRect().height(), *m_backBuffer, 0, 0);
         break;
     }
     case GE_MENU:
@@ -72,6 +72,7 @@ std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
     case GE_NEW_NETWORK_GAME:
         m_ownBoard->Command(CMD_RESTORE_FLEET);
         m_enemyBoard->Command(CMD_CLEAR);
+        ShowNewGame();
         break;
     case GE_REFRESH:
         // The refresh has refilled the table; a selected row must name the
@@ -128,6 +129,7 @@ void CKelvoraDlg::StartPlacing() {
     RepaintRect(105, 300, 130, 345);
     m_gameMode = GAME_PLACING;
     UpdateStatus();
+    ShowNewGame();
 }
 
 void CKelvoraDlg::StartSingleGame() {
@@ -149,14 +151,16 @@ void CKelvoraDlg::StartSingleGame() {
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
     m_enemyBoard->Command(CMD_RANDOM_FLEET);
+    m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove();
+        m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
     m_enemyBoard->Command(CMD_AIM);
     UpdateStatus();
     OnGameEvent(GE_STATUS_CHANGED, 0);
+    ShowNewGame();
 }
 
 void CKelvoraDlg::OpenNetworkGame() {
@@ -183,7 +187,7 @@ void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove();
+    m_ownBoard->ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
@@ -220,12 +224,25 @@ void CKelvoraDlg::OnGameLost() {
     }
 }
 
+// A new game shows its counters and aims from the top-left cell at once, not
+// only from its first shot on; after the computer's opening shots the own
+// counter says what they sank.
+void CKelvoraDlg::ShowNewGame() {
+    RepaintCounters();
+    m_enemyBoard->ResetAimFrame();
+    UpdateAccessibleTexts();
+}
+
+void CKelvoraDlg::RepaintCounters() {
+    RepaintRect(305, 303, 330, 320);
+    RepaintRect(77, 303, 110, 320);
+}
+
 // The game is over before its end message opens, and the player sees it
 // there: the last shot on its board, both counters, an empty status strip.
 void CKelvoraDlg::ShowFinalPosition() {
     m_gameMode = GAME_OVER;
-    RepaintRect(305, 303, 330, 320);
-    RepaintRect(77, 303, 110, 320);
+    RepaintCounters();
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
         board->platform::Window::Invalidate();
         board->platform::Window::UpdateWindow();

@@ -32,6 +32,9 @@ void CKelvoraDlg::SetTabOrder() {
 bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
     const bool alt = modifiers & Qt::AltModifier;
+    if (OnZoomKey(key, modifiers)) {
+        return true;
+    }
     if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
@@ -69,7 +72,8 @@ bool CKelvoraDlg::event(QEvent* event) {
         return platform::Window::event(event);
     }
     auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = CaptionToolTip(HitTest(help->pos().x(), help->pos().y()));
+    const QPoint point = ClientPointAt(help->globalPos());
+    const QString text = CaptionToolTip(HitTest(point.x(), point.y()));
     if (text.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
@@ -102,13 +106,13 @@ void CKelvoraDlg::CreateAccessibleSpots() {
 // Each key stands where a press on the background finds it; the panel switch
 // only while the panel is open.
 void CKelvoraDlg::LayoutCaptionSpots() {
-    const int w = width();
+    const int w = GetClientRect().width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
                             QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
     const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
-        spot.setGeometry(places[i]);
+        platform::PlaceChild(spot, places[i]);
         spot.setVisible(HitTest(places[i].x(), places[i].y()) == hits[i]);
         spot.setAccessibleDescription(CaptionToolTip(hits[i]));
     }

@@ -11,6 +11,7 @@
 
 #include "board/field.h"
 #include "board/gameevents.h"
+#include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
 #include "net/network.h"
@@ -70,6 +71,8 @@ public:
     int m_gameMode = GAME_OVER;
     bool m_myTurn = true;
     bool m_computerFirst = false;
+    // The computer of the game against it that was started last.
+    std::unique_ptr<IComputerPlayer> m_computer = std::make_unique<CNormalComputer>();
 
     // Children.
     std::unique_ptr<CField> m_ownBoard;
@@ -166,6 +169,8 @@ private:
     void OnGameWon();
     void OnGameLost();
     void ShowFinalPosition();
+    void ShowNewGame();
+    void RepaintCounters();
     void UnlightButton(int kind);
     void DrawPlacingText(platform::Surface& dc);
     // A ship remains to be placed by hand: the strip says how to turn it.

@@ -24,10 +24,10 @@ void CKelvoraDlg::TogglePanel() {
 
 void CKelvoraDlg::ApplyPanelState() {
     platform::Surface& buffer = *m_backBuffer;
-    QRect rect = GetWindowRect();
-    rect.setWidth(rect.width() + (m_panelOpen ? PANEL_WIDTH : -PANEL_WIDTH));
-    MoveWindow(rect);
-    const int w = width();
+    const QRect client = GetClientRect();
+    ResizeClient(
+        QSize(client.width() + (m_panelOpen ? PANEL_WIDTH : -PANEL_WIDTH), client.height()));
+    const int w = GetClientRect().width();
     if (m_panelOpen) {
         // Background over the caption buttons' old places, then the buttons.
         buffer.BitBlt(w - 219, 1, 70, 20, buffer, 0, 0);
@@ -51,7 +51,7 @@ void CKelvoraDlg::ApplyPanelState() {
 // Buttons of kinds 2 to 4 spread over the current width; the moves run from
 // the far side so that no button passes over another.
 void CKelvoraDlg::LayoutMenuButtons(bool open) {
-    const int d = (width() - 475) / 3;
+    const int d = (GetClientRect().width() - 475) / 3;
     CButWnd& network = *m_buttons[1];
     CButWnd& single = *m_buttons[2];
     CButWnd& help = *m_buttons[3];
@@ -78,7 +78,7 @@ void CKelvoraDlg::LayoutMenuButtons(bool open) {
 void CKelvoraDlg::DrawPanelSwitch(bool show) {
     m_panelShownOnce = true;
     platform::Surface& buffer = *m_backBuffer;
-    const int w = width();
+    const int w = GetClientRect().width();
     buffer.FillSolidRect(QRect(w - 170, 307, 170, 24), PANEL_COLOUR);
     if (show) {
         buffer.SetPenColor(Qt::black);
@@ -95,7 +95,7 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
 // The heading goes into the back buffer too, so that a later repaint of the
 // window keeps naming the list that is shown.
 void CKelvoraDlg::SwitchPanelList() {
-    const int w = width();
+    const int w = GetClientRect().width();
     const int next = OtherList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
     DrawPanelHeading(next);
@@ -112,7 +112,7 @@ void CKelvoraDlg::SwitchPanelList() {
 // The heading of a list over the open panel, in the back buffer.
 void CKelvoraDlg::DrawPanelHeading(int content) {
     m_headingSwitched = true;
-    const int w = width() + (m_panelOpen ? 0 : PANEL_WIDTH);
+    const int w = GetClientRect().width() + (m_panelOpen ? 0 : PANEL_WIDTH);
     m_backBuffer->FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);
     m_backBuffer->TextOut(w - 85, 83, PanelHeading(content));
 }

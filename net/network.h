@@ -104,6 +104,7 @@ private:
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
     bool AwaitsResult(const net::CConnection& connection) const;
     bool TakesShot(const net::CConnection& connection) const;
+    void OnShotTaken(net::CConnection& connection);
     void OnGameDecided(net::CConnection& connection, int event);
     void SendGameLost(net::CConnection& connection);
     void LoseConnection(net::CConnection& connection);

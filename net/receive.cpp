@@ -39,6 +39,7 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
     case net::WireKind::Shot:
         if (TakesShot(connection)) {
             m_owner.OwnBoard().OpponentShot(action.col, action.row);
+            OnShotTaken(connection);
         }
         break;
     case net::WireKind::Ignore:
@@ -70,6 +71,15 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
     m_owner.OnGameEvent(event, 0);
     if (event == GE_WON) {
         SendGameLost(connection);
+    }
+}
+
+// The answer that sank the last ship has gone: the loser is told at once,
+// not only when the winner's game-lost byte comes, which waits for the winner
+// to close the box of his win. That byte then changes nothing.
+void CNetwork::OnShotTaken(net::CConnection& connection) {
+    if (m_owner.OwnBoard().m_kills == FLEET_SHIPS) {
+        OnGameDecided(connection, GE_LOST);
     }
 }
 

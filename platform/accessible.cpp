@@ -43,7 +43,7 @@ AccessibleSpot::AccessibleSpot(QWidget* parent, const QRect& rect, QAccessible::
     : QWidget(parent), m_role(role), m_press(std::move(press)) {
     InstallAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(rect);
+    PlaceChild(*this, rect);
     setAccessibleName(name);
     show();
 }

@@ -2,8 +2,10 @@
 
 #include "platform/accessible.h"
 #include "platform/messagebox.h"
+#include "platform/physicalkey.h"
 #include "platform/resources.h"
 #include "platform/windowmanager.h"
+#include "platform/zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,18 +43,19 @@ WindowDC::~WindowDC() {
 }
 
 Window::Window(Window* parent, const QRect& rect, bool visible)
-    : QWidget(parent), m_invalid(QRect(QPoint(0, 0), rect.size())) {
+    : QWidget(parent), m_layoutRect(rect), m_invalid(QRect(QPoint(0, 0), rect.size())) {
     InstallAccessibleFactory();
     if (parent == nullptr) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         RouteWindowManagerClose();
+        RouteMaximiseRequests();
         // The window keeps the keyboard focus when it comes up; only Tab
         // moves it to a child.
         setFocus();
     }
     setMouseTracking(true);
-    setGeometry(rect);
-    m_screen = NewScreenImage(rect.size(), devicePixelRatioF());
+    setGeometry(ZoomedRect(rect, Zoom()));
+    m_screen = NewScreenImage(rect.size(), Ratio());
     if (parent != nullptr || visible) {
         setVisible(visible);
     }
@@ -75,10 +78,10 @@ QImage Window::NewScreenImage(QSize size, qreal ratio) const {
 }
 
 void Window::MatchScreenRatio() {
-    if (devicePixelRatioF() == m_screen.devicePixelRatio()) {
+    if (Ratio() == m_screen.devicePixelRatio()) {
         return;
     }
-    m_screen = NewScreenImage(size(), devicePixelRatioF());
+    m_screen = NewScreenImage(GetClientRect().size(), Ratio());
     m_invalid = QRegion(GetClientRect());
     // All of it goes onto the display, however little this paint covers;
     // what the owner redraws now shows at the next paint.
@@ -89,11 +92,11 @@ void Window::MatchScreenRatio() {
 }
 
 std::unique_ptr<Surface> Window::CreateCompatibleSurface(int width, int height) const {
-    return std::make_unique<Surface>(width, height, devicePixelRatioF());
+    return std::make_unique<Surface>(width, height, Ratio());
 }
 
 int Window::ArtScale() const {
-    return ArtScaleFor(devicePixelRatioF());
+    return ArtScaleFor(Ratio());
 }
 
 QColor Window::EraseColor() const {
@@ -116,7 +119,7 @@ void Window::InvalidateRect(const QRect& r) {
         return;
     }
     m_invalid += area;
-    update(area);
+    update(ZoomedRect(area, Zoom()));
 }
 
 void Window::UpdateWindow() {
@@ -150,32 +153,36 @@ void Window::ShowNow(const QRegion& region) {
     if (!isVisible()) {
         return;
     }
+    QRegion zoomed;
+    for (const QRect& r : region) {
+        zoomed += ZoomedRect(r, Zoom());
+    }
     if (s_paintDepth > 0) {
-        update(region);
+        update(zoomed);
     } else {
-        repaint(region);
+        repaint(zoomed);
     }
 }
 
 void Window::OnPaint(Surface&, const QRect&) {}
 
-// The image carries the ratio of the screen, so it goes onto the display
-// pixel for pixel.
+// The image carries the ratio of the screen times the zoom, so it covers the
+// window pixel for pixel.
 void Window::paintEvent(QPaintEvent* event) {
     MatchScreenRatio();
     PaintInvalid();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), m_screen);
+    painter.drawImage(QRectF(rect()), m_screen, QRectF(m_screen.rect()));
 }
 
 void Window::resizeEvent(QResizeEvent*) {
-    if (m_screen.deviceIndependentSize() == QSizeF(size())) {
+    if (m_screen.deviceIndependentSize() == QSizeF(GetClientRect().size())) {
         return;
     }
     // At the old ratio: a new ratio is taken up, with all it entails, at the
     // next paint.
-    QImage resized = NewScreenImage(size(), m_screen.devicePixelRatio());
+    QImage resized = NewScreenImage(GetClientRect().size(), m_screen.devicePixelRatio());
     {
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -206,7 +213,14 @@ bool Window::HasCapture() const {
 }
 
 void Window::MoveWindow(const QRect& rect) {
-    setGeometry(rect);
+    if (!isWindow()) {
+        m_layoutRect = rect;
+        setGeometry(ZoomedRect(rect, Zoom()));
+        return;
+    }
+    m_layoutRect.setSize(LayoutSize(rect.size(), Zoom()));
+    setGeometry(QRect(rect.topLeft(), geometry().size()));
+    ApplyZoom(Keep::TopLeft);
 }
 
 QRect Window::GetWindowRect() const {
@@ -293,7 +307,7 @@ void Window::RefreshCursor() {
 
 template <class Hook> void Window::WithMouseEvent(QMouseEvent* event, Hook hook) {
     QMouseEvent* outer = std::exchange(m_mouseEvent, event);
-    hook(event->position().toPoint());
+    hook(LayoutPointOf(event->position()));
     m_mouseEvent = outer;
 }
 
@@ -341,14 +355,14 @@ void Window::PassMouseOn() {
 
 void Window::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        OnRButtonDblClk(event->position().toPoint());
+        OnRButtonDblClk(LayoutPointOf(event->position()));
     } else {
         mousePressEvent(event);
     }
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (!OnKeyDown(event->key(), event->modifiers())) {
+    if (!OnKeyDown(PhysicalKey(*event), event->modifiers())) {
         event->ignore();
     }
 }
@@ -385,12 +399,21 @@ void EndProcessOnWayland(int status) {
     }
 }
 
+WId CreateTopLevelId(QWidget& window) {
+    const bool siblingsKept =
+        QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    const WId id = window.winId();
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblingsKept);
+    return id;
+}
+
 // Qt takes a move for the place of the frame once it knows the frame; before
 // that, for the place of the client area, around which the window manager
 // then puts its frame.
 void CenterOver(QWidget& window, const QWidget& over) {
     const QRect main = over.frameGeometry();
-    window.winId();
+    CreateTopLevelId(window);
     QMargins margins = window.windowHandle()->frameMargins();
     QPoint clientOffset;
     const QRect frameSeen = window.frameGeometry();

@@ -11,9 +11,13 @@
 // is erased to transparent, so its parent shows where it draws nothing.
 // While a window holds the capture it gets every mouse move, with points
 // outside its client area when the pointer is outside.
-// The image a window shows has the device pixel ratio of its screen; when the
-// window comes onto a screen of another ratio, its image is made anew at that
-// ratio, OnScaleChanged runs and the whole window is painted again.
+// The image a window shows has the device pixel ratio of its screen times the
+// zoom of its top-level window (see platform/zoom.h); when the window comes
+// onto a screen of another ratio or the zoom changes, its image is made anew
+// at that ratio, OnScaleChanged runs and the whole window is painted again.
+// Every rectangle and point a window's user sees (client rectangles, child
+// rectangles, mouse points) is in the pixels of the layout, whatever the
+// zoom; GetWindowRect and a top-level MoveWindow are in the screen's.
 #pragma once
 
 #include "platform/surface.h"
@@ -25,6 +29,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAccessibleInterface;
 class QEventLoop;
@@ -56,8 +61,10 @@ public:
     // A memory surface of width x height pixels for off-screen drawing that
     // this window copies from: at the window's device pixel ratio.
     std::unique_ptr<Surface> CreateCompatibleSurface(int width, int height) const;
-    // The scale of the art that suits the window's screen (1, 2 or 3).
+    // The scale of the art that suits the window's screen and zoom (1, 2 or 3).
     int ArtScale() const;
+    // Device pixels to a pixel of the layout: the screen's ratio times the zoom.
+    qreal Ratio() const;
     void UpdateWindow();
     WindowDC GetDC() { return WindowDC(this); }
 
@@ -71,8 +78,38 @@ public:
 
     // Child: rect in the parent's client coordinates; top-level: screen.
     void MoveWindow(const QRect& rect);
-    QRect GetClientRect() const { return QRect(0, 0, width(), height()); }
+    // A new size of the client area in the layout's pixels; the window's
+    // top-left corner stays.
+    void ResizeClient(QSize size);
+    QRect GetClientRect() const { return QRect(QPoint(0, 0), m_layoutRect.size()); }
     QRect GetWindowRect() const; // screen coordinates
+    // Where a rectangle of the client area is on the screen, and the client
+    // point at a point of the screen.
+    QRect ScreenRectOf(const QRect& client) const;
+    QPoint ClientPointAt(QPoint global) const;
+
+    // The zoom of this window's top-level window (1 for a window that is not
+    // a platform::Window's child).
+    qreal Zoom() const;
+    // Top-level: the zoom the player asks for (one of ZOOM_STEPS). The
+    // window shows the largest step up to it that fits the available area
+    // of its screen, its centre staying where it is; while the window
+    // manager has it maximised, the largest step that fits, centred, and
+    // the asked one again once it is restored.
+    void SetZoom(qreal zoom);
+    qreal WantedZoom() const { return m_wantedZoom; }
+    // Top-level: maximised, the window shows the largest step that fits,
+    // centred on the available area; restored, the step asked for at its
+    // old place again. A window manager's maximise and restore arrive here.
+    void SetMaximised(bool maximised);
+    bool IsMaximised() const { return m_restoredCorner.has_value(); }
+    // Top-level: places the window centred on the available area of the
+    // screen the pointer is on.
+    void CenterOnPointerScreen();
+    // Top-level: Ctrl+= or Ctrl++ zooms in a step (as far as the screen
+    // allows), Ctrl+- out a step, Ctrl+0 back to 1; the zoom asked for is
+    // remembered for the next run. True for those keys.
+    bool OnZoomKey(int key, Qt::KeyboardModifiers modifiers);
     void ShowWindow(bool show);
     // Minimises the window where the desktop can give it back: on Wayland
     // only under a desktop known to list minimised windows, since a
@@ -109,7 +146,8 @@ protected:
     // a press like the first.
     virtual void OnRButtonDblClk(QPoint point) { OnRButtonDown(point); }
     // A key pressed while this window has the keyboard focus; true when the
-    // window acted on it.
+    // window acted on it. A letter key is named by its place on the keyboard
+    // whatever the layout (see platform/physicalkey.h).
     virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
     // The cursor to show over this window, or null for the parent's.
     virtual const QCursor* OnSetCursor() { return nullptr; }
@@ -135,6 +173,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class WindowDC;
@@ -147,10 +186,27 @@ private:
     void ShowNow(const QRegion& region);
     void RefreshCursor();
     QColor EraseColor() const;
+    QPoint LayoutPointOf(QPointF point) const;
+    enum class Keep { TopLeft, Centre };
+    // Top-level: takes up the zoom to show now: the window's size, which the
+    // window manager is told exactly (minimum = maximum), and every child's
+    // place; the window keeps its top-left corner or its centre, and stays
+    // inside the available area when its size changes.
+    void ApplyZoom(Keep keep);
+    qreal ZoomToShow() const;
+    void PlaceChildren();
+    QRect AvailableArea() const;
 
     // Runs a mouse hook with the event it came from at hand for PassMouseOn.
     template <class Hook> void WithMouseEvent(QMouseEvent* event, Hook hook);
 
+    // Child: in the parent's client area; top-level: only its size counts.
+    QRect m_layoutRect;
+    qreal m_zoom = 1;
+    qreal m_wantedZoom = 1;
+    // While the window manager has the window maximised: the top-left
+    // corner to go back to when it restores it.
+    std::optional<QPoint> m_restoredCorner;
     QImage m_screen;
     QRegion m_invalid;
     QMouseEvent* m_mouseEvent = nullptr;
@@ -172,9 +228,24 @@ bool OnWayland();
 // and the application is torn down as usual.
 void EndProcessOnWayland(int status);
 
+// The platform window of a top-level window, made if it is not yet. Unlike a
+// bare QWidget::winId(), which makes every other child of the window's owner
+// native too (the main window's boards then take the events of their area
+// for themselves, and a move that leads a ship's outline reaches the main
+// window instead), it leaves the owner's children as they are.
+WId CreateTopLevelId(QWidget& window);
+
 // Moves a top-level window so that it is centred over another, frames
 // included, each coordinate the truncated mean of the two; also before the
 // window was first shown.
 void CenterOver(QWidget& window, const QWidget& over);
+
+// Places a widget that is no platform::Window (a list, a stand-in for a
+// screen reader) at rect of its parent's client area, in the layout's
+// pixels; it keeps that place at every zoom.
+void PlaceChild(QWidget& child, const QRect& rect);
+// Gives such a widget a font whose pixel size is in the layout's pixels, so
+// that its text grows with the zoom.
+void SetLayoutFont(QWidget& widget, const QFont& font);
 
 } // namespace platform

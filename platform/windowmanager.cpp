@@ -136,6 +136,78 @@ private:
     xcb_atom_t m_deleteWindow;
 };
 
+// Hears the requests that clients send the window manager by way of the
+// root window, where this client listens too: a maximise or restore of a
+// game window goes to that window. Such requests about the game's windows
+// (its own included) are none of Qt's business, which would warn of each.
+class MaximiseFilter : public QAbstractNativeEventFilter {
+public:
+    explicit MaximiseFilter(xcb_connection_t* connection)
+        : m_state(Atom(connection, "_NET_WM_STATE")),
+          m_maximised{Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                      Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                      Atom(connection, "_NET_WM_STATE_FULLSCREEN")} {
+        for (const char* name : ROOT_REQUESTS) {
+            m_rootRequests.push_back(Atom(connection, name));
+        }
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~XCB_SENT_EVENT_BIT) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        auto* window = dynamic_cast<Window*>(QWidget::find(client->window));
+        const bool request = std::find(m_rootRequests.begin(), m_rootRequests.end(),
+                                       client->type) != m_rootRequests.end();
+        if (window == nullptr || !window->isWindow() || !request) {
+            return false;
+        }
+        if (client->type == m_state && client->format == 32 && Maximising(*client)) {
+            const std::uint32_t action = client->data.data32[0]; // remove, add, toggle
+            const bool maximise = action == 2 ? !window->IsMaximised() : action == 1;
+            QMetaObject::invokeMethod(
+                window,
+                [target = QPointer<Window>(window), maximise] {
+                    if (target) {
+                        target->SetMaximised(maximise);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    // What clients ask of the window manager through the root window.
+    static constexpr std::array<const char*, 9> ROOT_REQUESTS = {"_NET_WM_STATE",
+                                                                 "_NET_MOVERESIZE_WINDOW",
+                                                                 "_NET_WM_MOVERESIZE",
+                                                                 "_NET_CLOSE_WINDOW",
+                                                                 "_NET_REQUEST_FRAME_EXTENTS",
+                                                                 "_NET_RESTACK_WINDOW",
+                                                                 "_NET_ACTIVE_WINDOW",
+                                                                 "_NET_WM_DESKTOP",
+                                                                 "WM_CHANGE_STATE"};
+
+    bool Maximising(const xcb_client_message_event_t& client) const {
+        for (const std::uint32_t property : {client.data.data32[1], client.data.data32[2]}) {
+            if (std::find(m_maximised.begin(), m_maximised.end(), property) != m_maximised.end()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    xcb_atom_t m_state;
+    std::array<xcb_atom_t, 3> m_maximised;
+    std::vector<xcb_atom_t> m_rootRequests;
+};
+
 } // namespace
 
 QMargins FrameMarginsToCome(QWidget& window) {
@@ -144,7 +216,7 @@ QMargins FrameMarginsToCome(QWidget& window) {
         return {};
     }
     const QMargins device =
-        RequestFrameExtents(connection, static_cast<xcb_window_t>(window.winId()));
+        RequestFrameExtents(connection, static_cast<xcb_window_t>(CreateTopLevelId(window)));
     const qreal ratio = window.devicePixelRatioF();
     return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
                     qRound(device.right() / ratio), qRound(device.bottom() / ratio));
@@ -155,7 +227,7 @@ void KeepOffTaskbar(QWidget& window) {
     if (connection == nullptr) {
         return;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t id = static_cast<xcb_window_t>(CreateTopLevelId(window));
     const std::array<xcb_atom_t, 2> skip = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                             Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_STATE"),
@@ -170,6 +242,28 @@ void RouteWindowManagerClose() {
     }
     static CloseFilter filter(connection);
     static const bool installed = [] {
+        QCoreApplication::instance()->installNativeEventFilter(&filter);
+        return true;
+    }();
+    (void)installed;
+}
+
+void RouteMaximiseRequests() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    static MaximiseFilter filter(connection);
+    static const bool installed = [connection] {
+        // Keeps what Qt listens for on the root window.
+        const xcb_window_t root = RootWindow(connection);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, root), nullptr);
+        const std::uint32_t mask = (attributes != nullptr ? attributes->your_event_mask : 0) |
+                                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        std::free(attributes);
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
         QCoreApplication::instance()->installNativeEventFilter(&filter);
         return true;
     }();

@@ -17,7 +17,8 @@ git -C "$root" archive "${tree:-HEAD}" | tar -x -C "$out/src"
 
 case " ${DEB_BUILD_OPTIONS:-} " in
 *" parallel="*) ;;
-*) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} parallel=$(nproc)" ;;
+# A leading space would reach dpkg as an empty, invalid option.
+*) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)" ;;
 esac
 (cd "$out/src" && dpkg-buildpackage --build=binary --no-sign) >"$out/build.log" 2>&1 ||
     { tail -n 60 "$out/build.log" >&2; echo "package.sh: the build failed, see $out/build.log" >&2; exit 1; }

@@ -78,7 +78,7 @@ void CButWnd::OnPaint(platform::Surface& dc, const QRect&) {
 
 // Both edges count as inside.
 bool CButWnd::IsInside(int x, int y) const {
-    const QSize outer = GetWindowRect().size();
+    const QSize outer = GetClientRect().size();
     return x >= 0 && y >= 0 && x <= outer.width() && y <= outer.height();
 }
 

@@ -6,8 +6,8 @@
 #include <QPalette>
 
 CPanelList::CPanelList(platform::Window* parent, const QRect& rect) : QListWidget(parent) {
-    setGeometry(rect);
-    setFont(platform::DefaultFont());
+    platform::PlaceChild(*this, rect);
+    platform::SetLayoutFont(*this, platform::DefaultFont());
     // Lines flow top to bottom in columns and the list scrolls sideways.
     setFlow(QListView::TopToBottom);
     setWrapping(true);

@@ -1,6 +1,7 @@
 #include "widgets/savedialog.h"
 
 #include "platform/cp1251.h"
+#include "platform/window.h"
 #include "widgets/champions.h"
 #include "widgets/namefilter.h"
 
@@ -31,13 +32,31 @@ CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
 }
 
 void CSaveDialog::OnCommand(int id) {
-    if (id == platform::IDOK && m_owner != nullptr) {
-        // The name travels as the bytes the table stores, at most 99 of them.
-        std::string name = platform::Utf8ToCp1251(Edit(ID_NAME_EDIT)->text().toStdString());
-        name.resize(std::min(name.size(), CHAMPIONS_TEXT_BYTES));
-        m_owner->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+    if (id == platform::IDOK) {
+        SendName();
     }
     platform::Dialog::OnCommand(id);
+}
+
+// The name travels as the bytes the table stores, at most 99 of them.
+void CSaveDialog::SendName() {
+    if (m_owner == nullptr) {
+        return;
+    }
+    std::string name = platform::Utf8ToCp1251(Edit(ID_NAME_EDIT)->text().toStdString());
+    name.resize(std::min(name.size(), CHAMPIONS_TEXT_BYTES));
+    m_owner->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+}
+
+// The game ends while the dialog waits for a name (its window is going, and
+// takes its dialogs with it): the row is kept under the name typed so far, so
+// a won game is not lost without a word; an empty field keeps nothing.
+void CSaveDialog::hideEvent(QHideEvent* event) {
+    platform::Dialog::hideEvent(event);
+    const auto* window = dynamic_cast<const platform::Window*>(parentWidget());
+    if (window != nullptr && window->IsDestroyed() && !Edit(ID_NAME_EDIT)->text().isEmpty()) {
+        SendName();
+    }
 }
 
 void CSaveDialog::showEvent(QShowEvent* event) {

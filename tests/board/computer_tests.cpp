@@ -1,6 +1,6 @@
-// The computer opponent: the follow-up after a wound, the checkerboard search,
-// the turn as a whole, and whole games against random fleets.
-#include "board/computer.h"
+// The computer of normal level: the follow-up after a wound, the checkerboard
+// search, the turn as a whole, and whole games against random fleets.
+#include "board/normalcomputer.h"
 #include "board/random.h"
 #include "recorder.h"
 #include "tests/support/boardtext.h"
@@ -15,14 +15,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Every test starts as a fresh run of the program with a fixed sequence.
+// Every test starts a game with a fixed sequence.
 class Computer : public testing::Test {
 protected:
-    Computer() {
-        ResetComputerMemory();
-        SeedRandom(7);
-    }
-    ~Computer() override { ResetComputerMemory(); }
+    Computer() { SeedRandom(7); }
+
+    // A computer that follows up from anchor, as after a wound.
+    static CNormalComputer FollowingUp(CellPos anchor) { return CNormalComputer({anchor, {}}); }
 
     RecordedBoard rig{MODE_OWN_BOARD};
     CBoard& board = rig.board;
@@ -40,9 +39,9 @@ class FollowUp : public Computer, public testing::WithParamInterface<FollowUpCas
 TEST_P(FollowUp, ShootsTheFirstCellThatCouldStillBeADeckOfTheWoundedShip) {
     const FollowUpCase& c = GetParam();
     DrawBoard(board, c.board);
-    TheComputerMemory().pendingTarget = c.anchor;
+    CNormalComputer computer = FollowingUp(c.anchor);
 
-    board.ComputerMove();
+    board.ComputerMove(computer);
 
     ASSERT_FALSE(rig.recorder.moves.empty());
     EXPECT_EQ(rig.recorder.moves[0].col, c.firstShot.col);
@@ -132,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(Anchors, FollowUp, testing::ValuesIn(FOLLOW_UPS), CaseN
 
 TEST_F(Computer, FollowUpMissEndsTheTurnAndTheNextTurnShootsTheOtherEnd) {
     DrawBoard(board, FromRow(3, {".#xx."}));
-    TheComputerMemory().pendingTarget = CellPos{3, 3};
+    CNormalComputer computer = FollowingUp({3, 3});
 
-    board.ComputerMove();
+    board.ComputerMove(computer);
     EXPECT_EQ(rig.recorder.log, (Log{"rect 80,60,100,80", "GE_MOVE 4,3,1000,КОМП"}));
-    EXPECT_EQ(TheComputerMemory().pendingTarget, (CellPos{3, 3}));
+    EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{3, 3}));
 
     rig.recorder.log.clear();
-    board.ComputerMove();
+    board.ComputerMove(computer);
     ASSERT_GE(rig.recorder.log.size(), 2u);
     EXPECT_EQ(rig.recorder.log[0], "rect 0,40,100,100");
     EXPECT_EQ(rig.recorder.log[1], "GE_MOVE 1,3,1004,КОМП");
@@ -163,9 +162,9 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     const TurnCase& c = GetParam();
     DrawBoard(board, c.board);
     board.m_kills = c.killsBefore;
-    TheComputerMemory().pendingTarget = CellPos{5, 5};
+    CNormalComputer computer = FollowingUp({5, 5});
 
-    board.ComputerMove();
+    board.ComputerMove(computer);
 
     std::vector<int> results;
     for (const MoveRecord& move : rig.recorder.moves) {
@@ -176,7 +175,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     EXPECT_EQ(board.m_shots, static_cast<int>(c.results.size()));
     EXPECT_EQ(board.m_hits, c.hits);
     EXPECT_EQ(board.m_kills, c.kills);
-    EXPECT_EQ(TheComputerMemory().pendingTarget, std::nullopt);
+    EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
     const Log& log = rig.recorder.log;
     EXPECT_EQ(std::count(log.begin(), log.end(), "GE_KILLS_CHANGED"), 0);
     if (c.lost) {
@@ -208,11 +207,17 @@ const TurnCase TURNS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Turns, ComputerTurn, testing::ValuesIn(TURNS), CaseName());
 
-TEST_F(Computer, PendingTargetFromAnEarlierGameStartsTheNextGameBesideIt) {
-    TheComputerMemory().pendingTarget = CellPos{5, 5};
-    board.ComputerMove();
+TEST_F(Computer, PendingTargetStartsTheTurnBesideIt) {
+    CNormalComputer computer = FollowingUp({5, 5});
+    board.ComputerMove(computer);
     EXPECT_EQ(rig.recorder.log, (Log{"rect 120,100,140,120", "GE_MOVE 6,5,1000,КОМП"}));
-    EXPECT_EQ(TheComputerMemory().pendingTarget, (CellPos{5, 5}));
+    EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{5, 5}));
+}
+
+TEST_F(Computer, NewComputerRemembersNothingOfAnEarlierGame) {
+    const CNormalComputer computer;
+    EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
+    EXPECT_EQ(computer.GetMemory().searchColour, std::nullopt);
 }
 
 TEST_F(Computer, StalePendingTargetWithNoCandidateGivesWayToASearch) {
@@ -233,27 +238,27 @@ TEST_F(Computer, StalePendingTargetWithNoCandidateGivesWayToASearch) {
     for (const Drawing& drawing : boards) {
         rig.recorder.moves.clear();
         DrawBoard(board, drawing);
-        TheComputerMemory().pendingTarget = CellPos{5, 5};
+        CNormalComputer computer = FollowingUp({5, 5});
 
-        board.ComputerMove();
+        board.ComputerMove(computer);
 
         ASSERT_EQ(rig.recorder.moves.size(), 1u);
         const MoveRecord shot = rig.recorder.moves[0];
         EXPECT_EQ(shot.result, RESULT_MISS);
         EXPECT_EQ(FullRows(drawing)[shot.row][shot.col], '.')
             << "shot at " << shot.col << "," << shot.row;
-        EXPECT_EQ(TheComputerMemory().pendingTarget, std::nullopt);
+        EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
     }
 }
 
 TEST_F(Computer, SearchKeepsToOneColourOfTheCheckerboard) {
     for (unsigned seed = 0; seed < 50; ++seed) {
-        ResetComputerMemory();
         SeedRandom(seed);
         CBoard sea;
+        CNormalComputer computer;
         std::vector<int> colours;
         for (int turn = 0; turn < 10; ++turn) {
-            sea.ComputerMove();
+            sea.ComputerMove(computer);
         }
         for (int r = 0; r < BOARD_SIZE; ++r) {
             for (int c = 0; c < BOARD_SIZE; ++c) {
@@ -268,13 +273,13 @@ TEST_F(Computer, SearchKeepsToOneColourOfTheCheckerboard) {
 }
 
 TEST_F(Computer, SearchTakesTheOtherColourOnceItsOwnIsUsedUp) {
-    TheComputerMemory().searchColour = 0;
+    CNormalComputer computer({std::nullopt, 0});
     for (int r = 0; r < BOARD_SIZE; ++r) {
         for (int c = 0; c < BOARD_SIZE; ++c) {
             board.m_cells[r][c] = (c + r) % 2 == 0 ? CELL_MISS : CELL_WATER;
         }
     }
-    board.ComputerMove();
+    board.ComputerMove(computer);
     ASSERT_EQ(rig.recorder.moves.size(), 1u);
     EXPECT_EQ((rig.recorder.moves[0].col + rig.recorder.moves[0].row) % 2, 1);
 }
@@ -283,14 +288,14 @@ TEST_F(Computer, TurnOnABoardWithNothingLeftToShootFiresNoShot) {
     for (auto& line : board.m_cells) {
         std::fill(std::begin(line), std::end(line), CELL_MISS);
     }
-    board.ComputerMove();
+    CNormalComputer computer;
+    board.ComputerMove(computer);
     EXPECT_EQ(rig.recorder.log, Log{});
 }
 
-// Whole games: the computer against random fleets, turn after turn, without
-// the program-wide memory being reset between games.
+// Whole games: the computer against random fleets, turn after turn, a new
+// computer for each game.
 TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell) {
-    ResetComputerMemory();
     for (unsigned seed = 0; seed < 300; ++seed) {
         RecordedBoard rig(MODE_OWN_BOARD);
         CBoard& board = rig.board;
@@ -304,8 +309,9 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
                 << cell;
             before = BoardRows(board);
         };
+        CNormalComputer computer;
         for (int turn = 0; turn < 100 && board.m_kills < FLEET_SHIPS; ++turn) {
-            board.ComputerMove();
+            board.ComputerMove(computer);
         }
         EXPECT_EQ(board.m_kills, FLEET_SHIPS) << "seed " << seed;
         EXPECT_LE(board.m_shots, 100) << "seed " << seed;
@@ -315,7 +321,6 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
         EXPECT_EQ(std::count(log.begin(), log.end(), "GE_LOST"), 1) << "seed " << seed;
         EXPECT_EQ(log.back(), "GE_LOST");
     }
-    ResetComputerMemory();
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // Fleet placement: the rule for one ship, the outline of hand placement (by
 // the mouse and by keys), the order of lengths, the random fleet, and the
 // random fill of the player's own fleet.
+#include "board/runseed.h"
 #include "recorder.h"
 #include "tests/support/boardtext.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -356,9 +358,9 @@ TEST(RandomFleet, AlwaysHoldsTenShipsThatNeverTouch) {
     }
 }
 
-TEST(RandomFleet, SameTimeOfDayGivesTheSameFleet) {
+TEST(RandomFleet, SameSeedGivesTheSameFleet) {
     BoardRecorder host;
-    host.seed = 23 + 59 + 58;
+    host.seed = 140;
     CBoard first(&host);
     CBoard second(&host);
     DrawBoard(second, {"xXo~", "#"});
@@ -369,6 +371,17 @@ TEST(RandomFleet, SameTimeOfDayGivesTheSameFleet) {
     host.seed = 1;
     second.Command(CMD_RANDOM_FLEET);
     EXPECT_NE(BoardRows(first), BoardRows(second)) << "the seed is not used";
+}
+
+// The games of a run draw their fleets' seeds from one stream, so games
+// started a minute apart no longer meet the same fleet; two equal seeds among
+// 50 draws of 32 bits would come once in three million runs.
+TEST(RandomFleet, EveryGameOfARunDrawsASeedOfItsOwn) {
+    std::set<unsigned> seeds;
+    for (int game = 0; game < 50; ++game) {
+        seeds.insert(NextRunSeed());
+    }
+    EXPECT_EQ(seeds.size(), 50u);
 }
 
 TEST(RandomFleet, StartsAgainWhenTheFourDeckerFitsNowhere) {

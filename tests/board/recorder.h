@@ -16,7 +16,7 @@ public:
     void Invalidate() override;
     void InvalidateRect(const BoardRect& r) override;
     void UpdateWindow() override;
-    unsigned TimeOfDaySeed() override { return seed; }
+    unsigned NextSeed() override { return seed; }
     std::intptr_t OnGameEvent(int code, std::intptr_t arg) override;
 
     std::vector<std::string> log;

@@ -83,6 +83,24 @@ TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     EXPECT_EQ(own.m_shipLength, 3);
 }
 
+// A dialog once shown over the window leaves the boards its clicks: a window
+// that turned native would take the events of its area for itself, and the
+// moves that lead the ship's outline would reach the main window instead.
+TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
+    const std::pair<int, platform::Dialog*> dialogs[] = {
+        {MENU_NETWORK, Window().m_networkDlg.get()}, {MENU_HELP, Window().m_aboutDlg.get()}};
+    for (const auto& [menu, dialog] : dialogs) {
+        SCOPED_TRACE(menu);
+        ClickButton(1);
+        Window().m_ownBoard->FillFleetAtRandom(); // the network dialog opens on a whole fleet
+        Window().OnMenuCommand(menu);
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->ShowDialog(false);
+        PlaceFleetWithTheMouse();
+        EXPECT_EQ(Window().m_ownBoard->Command(CMD_IS_PLACED), 1);
+    }
+}
+
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
     ASSERT_EQ(Window().m_ownBoard->Command(CMD_IS_PLACED), 1);

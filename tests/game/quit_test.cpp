@@ -3,13 +3,19 @@
 // answered as if cancelled (a question as "Нет"), the table is saved and its
 // file let go, and the program's window is gone, with no person to close
 // anything.
+#include "platform/cp1251.h"
+#include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/mouse.h"
 #include "tests/support/quit_while_open.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -68,5 +74,55 @@ INSTANTIATE_TEST_SUITE_P(SignalsAndBoxes, QuitTest,
                                           testing::Values(Open::PlaceFirstBox, Open::Question,
                                                           Open::NameDialog)),
                          QuitCaseName);
+
+// A quit with the name dialog open keeps the won game's row under the name
+// typed so far, on disk as well; an empty field keeps nothing. The name
+// field starts empty in a new run.
+struct TypedName {
+    const char* name;
+    const char* typed;
+    bool bySignal; // or by the close key
+};
+
+void PrintTo(const TypedName& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class QuitWithNameTest : public MainWindowFixture, public testing::WithParamInterface<TypedName> {};
+
+TEST_P(QuitWithNameTest, KeepsTheRowUnderTheNameTypedSoFar) {
+    const TypedName& row = GetParam();
+    m_dialog->m_wonRating = 42;
+    platform::SetMessageBoxHandler(nullptr);
+    const auto open = [this, typed = row.typed] {
+        m_dialog->m_saveDlg->ShowDialog(true);
+        // As a keyboard layout types it: Cyrillic text on a key event.
+        QTest::sendKeyEvent(QTest::Click, m_dialog->m_saveDlg->focusWidget(), Qt::Key_unknown,
+                            QString::fromUtf8(typed), Qt::NoModifier);
+    };
+    if (row.bySignal) {
+        const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+            *m_dialog, SIGTERM, open, [this] { return m_dialog->m_saveDlg->isVisible(); });
+        ASSERT_TRUE(run.raised);
+    } else {
+        open();
+        testsupport::MouseClick(m_dialog.get(), QPoint(m_dialog->width() - 1, 1));
+    }
+    ASSERT_TRUE(m_dialog->IsDestroyed());
+    const std::string typed = platform::Utf8ToCp1251(row.typed);
+    const ChampionRows expected =
+        typed.empty() ? ChampionRows{} : ChampionRows{{typed + " 42", 42}};
+    EXPECT_EQ(m_dialog->m_championRows, expected);
+    std::ifstream file(CHAMPIONS_FILE_NAME, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(DecodeChampions(bytes), expected) << "not on disk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, QuitWithNameTest,
+                         testing::Values(TypedName{"NameThenSignal", "Капитан", true},
+                                         TypedName{"NameThenCloseKey", "Капитан", false},
+                                         TypedName{"EmptyThenSignal", "", true},
+                                         TypedName{"EmptyThenCloseKey", "", false}),
+                         CaseName());
 
 } // namespace

@@ -34,6 +34,13 @@ export QT_QPA_PLATFORM=wayland
 # compositor cannot use anyway, and with it Mesa's software renderer, which
 # leaks at exit where a sanitizer build reports it.
 export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
+# The headless compositor offers text input but has no seat, and Qt 6.4's
+# Wayland input context then reads the missing seat's text input through a
+# null pointer whenever a focused line edit draws its cursor (the champion's
+# name after a win): the game crashed in about one run in four. A desktop
+# always has a seat; here the game takes keys through the plain compose
+# input context instead.
+export QT_IM_MODULE=compose
 
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
     --width=1024 --height=768 >"$dir/weston.log" 2>&1 & compositor=$!

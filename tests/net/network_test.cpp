@@ -233,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                     WinningEnd{"GameWonTwice", {{GAME_WON}, {GAME_WON}}}),
     [](const testing::TestParamInfo<WinningEnd>& param) { return param.param.name; });
 
-TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossOnce) {
+// The loss is shown as soon as the last answer has gone, before the winner's
+// game-lost byte (which a winner sends only once he has closed his own box);
+// that byte and any after it show nothing more.
+TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
     JoinPeer();
     Bytes answers;
     for (const auto& [row, col] : FLEET_DECKS_AT) {
@@ -242,15 +245,17 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossOnce) {
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
     EXPECT_EQ(Window().m_ownBoard->m_kills, FLEET_SHIPS);
+    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
+    EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
+    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
     PumpFor(50ms);
     Peer().Write({GAME_LOST, GAME_WON});
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
     PumpFor(100ms);
-    EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(TakeShown(), Strings{});
+    EXPECT_TRUE(Peer().ReadFor(100ms).empty());
 }
 
 // However the peer's bytes are cut into reads, each message is taken once;

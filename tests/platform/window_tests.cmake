@@ -14,6 +14,8 @@ kelvora_add_test(platform_window_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/resources_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/termination_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/usersettings_test.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/physicalkey_test.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/zoom_test.cpp
         ${PLATFORM_TEST_ART}
     LIBS kelvora_platform kelvora_gui_test_main)
 

@@ -5,6 +5,7 @@
 #include "platform/sockets.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +44,7 @@ CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
     platform::SetMessageBoxHandler([this](const QString& text, int flags) {
         m_observer.ShowBox(text);
         m_boxes << text;
+        HoldBox(text);
         if ((flags & platform::MB_YESNO) == 0) {
             return platform::IDOK;
         }
@@ -111,6 +113,8 @@ bool CDriver::RunStep(const QString& step) {
     } else if (verb == QLatin1String("sleep")) {
         RunUntil(argument.toInt(), [] { return false; });
         return !m_window.IsDestroyed();
+    } else if (verb == QLatin1String("hold")) {
+        ok = Hold(words.mid(1));
     } else if (verb == QLatin1String("quit")) {
         m_window.DestroyWindow();
         return false;
@@ -120,6 +124,23 @@ bool CDriver::RunStep(const QString& step) {
         m_result = DRIVER_BAD_STEP;
     }
     return ok;
+}
+
+// hold <seconds> <file>: from now on every message box stays open, as for a
+// player who walks away, until the file exists or the seconds have passed.
+bool CDriver::Hold(const QStringList& words) {
+    m_holdSeconds = words.value(0).toInt();
+    m_holdUntil = words.value(1);
+    return m_holdSeconds > 0 && !m_holdUntil.isEmpty();
+}
+
+void CDriver::HoldBox(const QString& text) {
+    if (m_holdUntil.isEmpty()) {
+        return;
+    }
+    const QString file = m_holdUntil;
+    RunUntil(m_holdSeconds, [&file] { return QFileInfo::exists(file); });
+    m_observer.Print(QStringLiteral("closed"), text);
 }
 
 bool CDriver::Menu(const QString& name) {

@@ -37,6 +37,8 @@ private:
     bool Button(const QString& name);
     bool Select(const QString& row);
     bool Address(const QString& dotted);
+    bool Hold(const QStringList& words);
+    void HoldBox(const QString& text);
     bool Wait(const QStringList& words);
     bool PressUntil(const QStringList& words);
     // What "wait" and "press" wait for; empty when what names nothing.
@@ -55,4 +57,7 @@ private:
     std::deque<int> m_answers;
     QStringList m_boxes;
     int m_result = DRIVER_OK;
+    // While set, a message box is answered only once this file exists.
+    QString m_holdUntil;
+    int m_holdSeconds = 0;
 };

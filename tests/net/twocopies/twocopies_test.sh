@@ -103,6 +103,27 @@ scenario_game() {
     expect_line client "servers: "
 }
 
+# The winner keeps the box of his win open, as a player who walks away: the
+# loser is told of its loss as soon as it has answered the last shot, not
+# when the winner closes his box.
+scenario_losertold() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "hold 60 $work/release" \
+        "autoplay 60" "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "autoplay 60" "sleep 1" quit
+    await client "^box: К сожалению ты проиграл."
+    await server "^box: Поздаравляю. Ты выйграл."
+    expect_count server "^closed: " 0
+    touch "$work/release"
+    finish server
+    finish client
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Соединение разорвано" 0
+    expect_count server "^closed: Поздаравляю. Ты выйграл." 1
+}
+
 # The client dies mid-game: the server learns of it from the closed stream.
 scenario_killed() {
     netns_add server 1
