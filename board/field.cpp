@@ -2,6 +2,9 @@
 
 #include "board/fieldaccessible.h"
 #include "board/runseed.h"
+#include "i18n/rowletters.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -14,7 +17,10 @@ const QColor AIM_FRAME_COLOUR(255, 230, 0);
 constexpr int AIM_FRAME_PIXELS = 2; // the frame's line width
 
 constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
-constexpr const char* ROW_LABELS = "abcdefghik";
+
+struct BoardNameText {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
 
 QRect ToQRect(const BoardRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -27,13 +33,18 @@ QRect CellRect(int col, int row) {
 QString AccessibleNameOf(int mode) {
     switch (mode) {
     case MODE_OWN_BOARD:
-        return QStringLiteral("ваше поле");
+        return BoardNameText::tr("your board");
     case MODE_ENEMY_BOARD:
-        return QStringLiteral("поле противника");
-    case MODE_ROW_LABELS:
-        return QStringLiteral("строки a b c d e f g h i k");
+        return BoardNameText::tr("enemy board");
+    case MODE_ROW_LABELS: {
+        QStringList letters;
+        for (const QChar letter : i18n::RowLetters()) {
+            letters << letter;
+        }
+        return BoardNameText::tr("rows %1").arg(letters.join(QLatin1Char(' ')));
+    }
     default:
-        return QStringLiteral("столбцы 1 2 3 4 5 6 7 8 9 10");
+        return BoardNameText::tr("columns 1 2 3 4 5 6 7 8 9 10");
     }
 }
 
@@ -250,7 +261,7 @@ void CField::DrawColumnLabels(platform::Surface& dc) const {
 void CField::DrawRowLabels(platform::Surface& dc) const {
     dc.SetBkMode(platform::BkMode::Transparent);
     for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < GetClientRect().height(); ++row) {
-        dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
+        dc.TextOut(8, row * CELL_PIXELS + 2, QString(i18n::RowLetters().at(row)));
     }
 }
 

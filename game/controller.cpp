@@ -2,21 +2,31 @@
 // cycle against the computer, the ends of a game and the status text.
 #include "game/kelvoradlg.h"
 
+#include "net/networktext.h"
 #include "platform/messagebox.h"
 
 namespace {
+
+struct GameText {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+};
 
 constexpr int KIND_SHIPS = 1;
 constexpr int KIND_NETWORK = 2;
 constexpr int KIND_SINGLE = 3;
 
-const QString PLACE_SHIPS_FIRST = QStringLiteral("Расставьте сначала свои корабли");
+QString PlaceShipsFirst() {
+    return GameText::tr("Place your ships first");
+}
 
 // Where the placing text and the turning hint stand in the bottom strip.
 constexpr int PLACING_TEXT_LEFT = 340;
 constexpr int TURN_HINT_LEFT = 105;
 constexpr int TURN_HINT_WIDTH = 150;
-const QString TURN_HINT = QStringLiteral("правая — поворот");
+QString TurnHint() {
+    //: Under the own board while placing: the right mouse button turns the ship
+    return GameText::tr("right button turns");
+}
 
 } // namespace
 
@@ -109,7 +119,7 @@ void CKelvoraDlg::OnMenuCommand(int command) {
 bool CKelvoraDlg::CloseConnectionFirst(int kind) {
     if (m_network.HasListeningSocket() || m_network.HasGameSocket()) {
         UnlightButton(kind);
-        const QString question = QStringLiteral("Желаете прервать соединение?");
+        const QString question = NetworkText::tr("Do you want to end the connection?");
         if (platform::MessageBox(question, platform::MB_YESNO) == platform::IDNO) {
             return false;
         }
@@ -137,7 +147,7 @@ void CKelvoraDlg::StartSingleGame() {
         return;
     }
     if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
-        platform::MessageBox(PLACE_SHIPS_FIRST);
+        platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_SINGLE);
         return;
     }
@@ -146,7 +156,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_ownBoard->m_networkGame = false;
     m_enemyBoard->m_networkGame = false;
     const int answer =
-        platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
+        platform::MessageBox(GameText::tr("Will you go first???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
@@ -165,7 +175,7 @@ void CKelvoraDlg::StartSingleGame() {
 
 void CKelvoraDlg::OpenNetworkGame() {
     if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
-        platform::MessageBox(PLACE_SHIPS_FIRST);
+        platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_NETWORK);
         return;
     }
@@ -203,7 +213,7 @@ void CKelvoraDlg::OnGameWon() {
     m_wonRating = rating;
     ShowFinalPosition();
     platform::MessageBox(
-        QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
+        GameText::tr("Congratulations. You have won. :-))) Your rating: %1").arg(rating));
     if (rating > 0) {
         CenterOver(*m_saveDlg);
         m_saveDlg->ShowDialog(true);
@@ -217,8 +227,7 @@ void CKelvoraDlg::OnGameLost() {
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();
-    platform::MessageBox(
-        QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
+    platform::MessageBox(GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
     if (againstComputer) {
         m_enemyBoard->ShowSurvivors();
     }
@@ -263,13 +272,13 @@ void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
 
 QString CKelvoraDlg::StatusText() const {
     if (m_myTurn) {
-        return QStringLiteral("Ваш ход");
+        return GameText::tr("Your turn");
     }
     if (m_gameMode == GAME_VS_COMPUTER) {
-        return QStringLiteral("Ход компа");
+        return GameText::tr("Computer's turn");
     }
     if (m_gameMode == GAME_NETWORK) {
-        return QStringLiteral("Ход cоперника");
+        return GameText::tr("Opponent's turn");
     }
     return QString();
 }
@@ -279,25 +288,30 @@ QString CKelvoraDlg::PlacingText() const {
         return QString();
     }
     if (m_ownBoard->m_shipLength == 0) {
-        return QStringLiteral("Флот готов");
+        return GameText::tr("Fleet ready");
     }
-    return QStringLiteral("%1-палубный, ещё %2")
+    //: The next ship's length in decks, and how many ships are still to place
+    return GameText::tr("%1-decker, %2 to go")
         .arg(m_ownBoard->m_shipLength)
         .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
 }
 
 QString CKelvoraDlg::StatusStripText() const {
     if (IsWaitingForOpponent()) {
-        return QStringLiteral("Ожидание соерника");
+        return WaitingText();
     }
     if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
         return StatusText();
     }
-    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TURN_HINT : PlacingText();
+    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TurnHint() : PlacingText();
 }
 
 bool CKelvoraDlg::ShowsTurnHint() const {
     return m_gameMode == GAME_PLACING && m_ownBoard->IsPlacingByHand();
+}
+
+QString CKelvoraDlg::WaitingText() {
+    return GameText::tr("Waiting for a player");
 }
 
 bool CKelvoraDlg::IsWaitingForOpponent() const {
@@ -315,7 +329,7 @@ void CKelvoraDlg::UpdateStatus() {
         dc.TextOut(380, 307, StatusText());
     }
     if (IsWaitingForOpponent()) {
-        dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
+        dc.TextOut(340, 307, WaitingText());
     }
     DrawPlacingText(dc);
     UpdateAccessibleTexts();
@@ -325,6 +339,6 @@ void CKelvoraDlg::UpdateStatus() {
 void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
     dc.TextOut(PLACING_TEXT_LEFT, 307, PlacingText());
     if (ShowsTurnHint()) {
-        dc.TextOut(TURN_HINT_LEFT, 307, TURN_HINT);
+        dc.TextOut(TURN_HINT_LEFT, 307, TurnHint());
     }
 }

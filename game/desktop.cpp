@@ -4,10 +4,15 @@
 // reader find what the window only draws.
 #include "game/kelvoradlg.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
 namespace {
+
+struct DesktopText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
 
 constexpr int CAPTION_CLOSE = 0;
 constexpr int CAPTION_MINIMIZE = 1;
@@ -54,14 +59,14 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 QString CKelvoraDlg::CaptionToolTip(int hit) const {
     switch (hit) {
     case HIT_CLOSE:
-        return QStringLiteral("Закрыть игру (Ctrl+Q)");
+        return DesktopText::tr("Close the game (Ctrl+Q)");
     case HIT_MINIMIZE:
-        return QStringLiteral("Свернуть (F10)");
+        return DesktopText::tr("Minimise (F10)");
     case HIT_PANEL_BUTTON:
-        return m_panelOpen ? QStringLiteral("Закрыть панель")
-                           : QStringLiteral("Открыть панель: история игры и чемпионы");
+        return m_panelOpen ? DesktopText::tr("Close the panel")
+                           : DesktopText::tr("Open the panel: game log and champions");
     case HIT_PANEL_TAB:
-        return QStringLiteral("Переключить: история игры или чемпионы");
+        return DesktopText::tr("Switch: game log or champions");
     default:
         return QString();
     }
@@ -91,14 +96,15 @@ void CKelvoraDlg::CreateAccessibleSpots() {
                                                         QAccessible::StaticText, QString());
     m_statusSpot = std::make_unique<AccessibleSpot>(this, QRect(340, 307, 140, 20),
                                                     QAccessible::StatusBar, QString());
-    const auto key = [this](const char* name, std::function<void()> press) {
-        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button,
-                                                QString::fromUtf8(name), std::move(press));
+    const auto key = [this](const QString& name, std::function<void()> press) {
+        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button, name,
+                                                std::move(press));
     };
-    m_captionSpots[CAPTION_CLOSE] = key("закрыть", [this] { DestroyWindow(); });
-    m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
-    m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
-    m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
+    m_captionSpots[CAPTION_CLOSE] = key(DesktopText::tr("close"), [this] { DestroyWindow(); });
+    m_captionSpots[CAPTION_MINIMIZE] = key(DesktopText::tr("minimise"), [this] { Minimize(); });
+    m_captionSpots[CAPTION_PANEL] = key(DesktopText::tr("panel"), [this] { TogglePanel(); });
+    m_captionSpots[CAPTION_PANEL_TAB] =
+        key(DesktopText::tr("switch list"), [this] { SwitchPanelList(); });
     LayoutCaptionSpots();
     UpdateAccessibleTexts();
 }
@@ -129,7 +135,7 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->m_kills));
-    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->m_kills));
+    m_ownKillsSpot->SetName(DesktopText::tr("Yours sunk: %1").arg(m_ownBoard->m_kills));
+    m_enemyKillsSpot->SetName(DesktopText::tr("Enemy's sunk: %1").arg(m_enemyBoard->m_kills));
     m_statusSpot->SetName(StatusStripText());
 }

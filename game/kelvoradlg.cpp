@@ -8,6 +8,7 @@
 #include "platform/zoom.h"
 #include "widgets/picture.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QScreen>
 
@@ -28,7 +29,9 @@ constexpr int ID_BITMAP_PANEL_CLOSE = 195;
 
 constexpr int TILE_PIXELS = 50; // the background tile is square
 
-const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
+struct WindowText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
 
 // Where the game is installed, the icon theme's drawings of the icon at every
 // size it has; the embedded icon elsewhere. The sizes go in smallest first:
@@ -50,10 +53,12 @@ QIcon WindowIcon() {
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
-const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
-                                         "Результат не сохранён.";
-const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
-                                   "Результат не сохранён.";
+QString TableNotKept(bool heldElsewhere) {
+    return heldElsewhere ? WindowText::tr("The champions table is held by another running copy "
+                                          "of the game. The result is not saved.")
+                         : WindowText::tr("The champions table's file cannot be opened. "
+                                          "The result is not saved.");
+}
 
 } // namespace
 
@@ -69,7 +74,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_gameMode = GAME_PLACING;
     m_dragging = false;
     BuildBackBuffer();
-    SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    SetWindowText(WindowText::tr("Kelvora — sea battle, by the Kelvora team"));
     platform::SetBoxOwner(this);
     m_aboutDlg = std::make_unique<CAboutDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
@@ -136,8 +141,9 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    buffer.TextOut(32, 306, QStringLiteral("Убито:"));
-    buffer.TextOut(262, 306, QStringLiteral("Убито:"));
+    //: Before the count of a fleet's sunk ships under each board
+    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(this);
@@ -292,8 +298,7 @@ void CKelvoraDlg::InsertChampion(const char* name) {
         OpenDataFile();
     }
     if (!m_dataFile.IsOpen()) {
-        platform::MessageBox(
-            QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
+        platform::MessageBox(TableNotKept(m_dataFile.HeldElsewhere()));
         return;
     }
     const ChampionRows before = m_championRows;

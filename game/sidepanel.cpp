@@ -3,7 +3,13 @@
 // between them.
 #include "game/kelvoradlg.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct PanelText {
+    Q_DECLARE_TR_FUNCTIONS(Panel)
+};
 
 int OtherList(int content) {
     return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
@@ -14,7 +20,7 @@ int OtherList(int content) {
 // The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
 // shows the heading of the list it switches to.
 QString CKelvoraDlg::PanelHeading(int content) {
-    return content == PANEL_MOVES ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
+    return content == PANEL_MOVES ? PanelText::tr("Game log") : PanelText::tr("Champions");
 }
 
 void CKelvoraDlg::TogglePanel() {

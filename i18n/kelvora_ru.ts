@@ -24,6 +24,69 @@
     </message>
 </context>
 <context>
+    <name>Board</name>
+    <message>
+        <source>your board</source>
+        <translation>ваше поле</translation>
+    </message>
+    <message>
+        <source>enemy board</source>
+        <translation>поле противника</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>строки %1</translation>
+    </message>
+    <message>
+        <source>columns 1 2 3 4 5 6 7 8 9 10</source>
+        <translation>столбцы 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>abcdefghij</source>
+        <extracomment>The ten letters of the board&apos;s rows, top to bottom, in the alphabet players of the language name cells with.</extracomment>
+        <translation>abcdefghik</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCell</name>
+    <message>
+        <source>miss</source>
+        <translation>промах</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>ранен</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>убит</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>ship</source>
+        <translation>корабль</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>вода</translation>
+    </message>
+    <message>
+        <source>not fired at</source>
+        <translation>не обстреляна</translation>
+    </message>
+    <message>
+        <source>, outline</source>
+        <translation>, контур</translation>
+    </message>
+    <message>
+        <source>, outline does not fit</source>
+        <translation>, контур не встанет</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>
@@ -71,6 +134,55 @@
     </message>
 </context>
 <context>
+    <name>Game</name>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Расставьте сначала свои корабли</translation>
+    </message>
+    <message>
+        <source>right button turns</source>
+        <extracomment>Under the own board while placing: the right mouse button turns the ship</extracomment>
+        <translation>правая — поворот</translation>
+    </message>
+    <message>
+        <source>Will you go first???</source>
+        <translation>Вы первым начнете???</translation>
+    </message>
+    <message>
+        <source>Congratulations. You have won. :-))) Your rating: %1</source>
+        <translation>Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1</translation>
+    </message>
+    <message>
+        <source>Sorry, you have lost. :-(( Your rating: %1</source>
+        <translation>К сожалению ты проиграл. :-(( Твой рейтинг: %1</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Ваш ход</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Ход компа</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s turn</source>
+        <translation>Ход cоперника</translation>
+    </message>
+    <message>
+        <source>Fleet ready</source>
+        <translation>Флот готов</translation>
+    </message>
+    <message>
+        <source>%1-decker, %2 to go</source>
+        <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
+        <translation>%1-палубный, ещё %2</translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>Ожидание соерника</translation>
+    </message>
+</context>
+<context>
     <name>MenuButtons</name>
     <message>
         <source>Ships</source>
@@ -114,6 +226,36 @@
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>YOU</source>
+        <extracomment>Who fired, at the head of a line of the move log: the player</extracomment>
+        <translation>ВЫ</translation>
+    </message>
+    <message>
+        <source>COMP</source>
+        <extracomment>Who fired: the computer</extracomment>
+        <translation>КОМП</translation>
+    </message>
+    <message>
+        <source>OPP</source>
+        <extracomment>Who fired: the opponent over the network</extracomment>
+        <translation>СОП</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>промах</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>ранил</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>убил</translation>
     </message>
 </context>
 <context>
@@ -215,6 +357,81 @@
     <message>
         <source>Network game</source>
         <translation>Сетевая игра</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Game log</source>
+        <translation>История игры</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Чемпионы</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Close the game (Ctrl+Q)</source>
+        <translation>Закрыть игру (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimise (F10)</source>
+        <translation>Свернуть (F10)</translation>
+    </message>
+    <message>
+        <source>Close the panel</source>
+        <translation>Закрыть панель</translation>
+    </message>
+    <message>
+        <source>Open the panel: game log and champions</source>
+        <translation>Открыть панель: история игры и чемпионы</translation>
+    </message>
+    <message>
+        <source>Switch: game log or champions</source>
+        <translation>Переключить: история игры или чемпионы</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>закрыть</translation>
+    </message>
+    <message>
+        <source>minimise</source>
+        <translation>свернуть</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>панель</translation>
+    </message>
+    <message>
+        <source>switch list</source>
+        <translation>переключить список</translation>
+    </message>
+    <message>
+        <source>Yours sunk: %1</source>
+        <translation>Убито ваших: %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s sunk: %1</source>
+        <translation>Убито у противника: %1</translation>
+    </message>
+    <message>
+        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
+        <translation>Таблица чемпионов занята другой запущенной копией игры. Результат не сохранён.</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
+        <translation>Файл таблицы чемпионов не удаётся открыть. Результат не сохранён.</translation>
+    </message>
+    <message>
+        <source>Kelvora — sea battle, by the Kelvora team</source>
+        <translation>Kelvora — морской бой, команда Kelvora</translation>
+    </message>
+    <message>
+        <source>Sunk:</source>
+        <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
+        <translation>Убито:</translation>
     </message>
 </context>
 </TS>
