@@ -8,13 +8,14 @@ constexpr int ID_ABOUT_TEXT = 1000;
 
 constexpr const char* CONTEXT = "AboutDialog";
 
-// One paragraph that the framed static wraps at its width; a translation
-// pads its help items with runs of spaces so that each begins a line.
+// What the framed static shows, wrapped at its width. The game's own Russian
+// text is one paragraph whose runs of spaces start each help item on a line
+// of its own; the English one breaks its lines.
 constexpr const char* ABOUT_TEXT =
-    QT_TRANSLATE_NOOP("AboutDialog", "**************Kelvora************** "
-                                     "Placing the ships - \"Ships\" "
-                                     "A game against the computer - \"One player\" "
-                                     "A game on the network - \"Network\" "
+    QT_TRANSLATE_NOOP("AboutDialog", "**************Kelvora**************\n"
+                                     "Place the ships: \"Ships\"\n"
+                                     "Play the computer: \"One player\"\n"
+                                     "Play on the network: \"Network\"\n"
                                      "Author: the Kelvora team, kelvora@example.org");
 
 constexpr std::array<platform::ControlTemplate, 3> ABOUT_CONTROLS = {{

@@ -4,16 +4,20 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>**************Kelvora************** Placing the ships - &quot;Ships&quot; A game against the computer - &quot;One player&quot; A game on the network - &quot;Network&quot; Author: the Kelvora team, kelvora@example.org</source>
-        <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora, kelvora@example.org</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>About Kelvora</source>
         <translation>Об авторе</translation>
+    </message>
+    <message>
+        <source>**************Kelvora**************
+Place the ships: &quot;Ships&quot;
+Play the computer: &quot;One player&quot;
+Play on the network: &quot;Network&quot;
+Author: the Kelvora team, kelvora@example.org</source>
+        <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
