@@ -19,9 +19,8 @@ constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 1
 
 // A board window that shows nothing and an owner that hears nothing; its
 // seeds are whatever seed is set.
-class QuietHost : public IBoardHost, public IGameEventSink {
+class QuietHost : public IBoardHost, public QuietBoardEvents {
 public:
-    std::intptr_t OnGameEvent(int, std::intptr_t) override { return 0; }
     void Invalidate() override {}
     void InvalidateRect(const BoardRect&) override {}
     void UpdateWindow() override {}
@@ -36,7 +35,7 @@ void MeasurePlacement() {
     const auto start = std::chrono::steady_clock::now();
     for (int fleet = 0; fleet < PLACEMENT_FLEETS; ++fleet) {
         host.seed = static_cast<unsigned>(fleet);
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("random fleets placed per second: %.0f (%d fleets in %.3f s)\n",
@@ -52,7 +51,7 @@ double FillsPerSecond(int byHand) {
     const int anchors[][2] = {{0, 0}, {5, 0}, {0, 2}, {4, 2}, {0, 4}, {3, 4}};
     const auto start = std::chrono::steady_clock::now();
     for (int fill = 0; fill < FILLS; ++fill) {
-        board.Command(CMD_START_PLACING);
+        board.StartPlacing();
         for (int ship = 0; ship < byHand; ++ship) {
             board.OnMouseMove(anchors[ship][0] * CELL_PIXELS, anchors[ship][1] * CELL_PIXELS);
             board.OnLeftButton(0, 0);
@@ -79,7 +78,7 @@ void MeasureComputer() {
         CNormalComputer computer;
         host.seed = static_cast<unsigned>(game);
         CBoard board(&host);
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
         for (int turn = 0; turn < MAX_TURNS && board.m_kills < FLEET_SHIPS; ++turn) {
             board.ComputerMove(computer);
         }

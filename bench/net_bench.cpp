@@ -27,7 +27,7 @@ constexpr int PINGS = 20000;
 
 // The boards of one copy, without windows; the owner answers only what a
 // round trip needs.
-class BenchOwner : public INetworkOwner {
+class BenchOwner : public INetworkOwner, public QuietBoardEvents {
 public:
     explicit BenchOwner(const NetworkConfig& config) : m_network(*this, config) {
         m_own.SetMode(MODE_OWN_BOARD);
@@ -36,13 +36,8 @@ public:
         m_enemy.SetOwner(this);
     }
 
-    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
-        if (code == GE_SEND) {
-            const auto* buffer = reinterpret_cast<const SendBuffer*>(arg);
-            m_network.SendToPeer(buffer->bytes, buffer->length);
-        }
-        return 0;
-    }
+    void OnShotFired(CellPos cell) override { m_network.SendShot(cell); }
+    void OnShotAnswered(NetAnswer answer) override { m_network.SendAnswer(answer); }
     CBoard& OwnBoard() override { return m_own; }
     CBoard& EnemyBoard() override { return m_enemy; }
     void OnServerCreated() override {}
@@ -56,6 +51,9 @@ public:
     void FillServerList() override {}
     void HideNetworkDialog() override {}
     void ShowHostAddress(const std::string&) override {}
+    void OnVerdict(Verdict) override {}
+    void OnStatusChanged() override {}
+    void OnNewNetworkGame() override {}
 
     CNetwork m_network;
     CBoard m_own;
@@ -84,9 +82,9 @@ double ShotRoundTripMicros(BenchOwner& shooter) {
     for (int i = 0; i < SHOTS; ++i) {
         const int cell = i % (BOARD_SIZE * BOARD_SIZE);
         if (cell == 0) {
-            enemy.Command(CMD_CLEAR);
+            enemy.Clear();
         }
-        enemy.Command(CMD_AIM);
+        enemy.Aim();
         const int shots = enemy.m_shots;
         enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 1,
                            cell / BOARD_SIZE * CELL_PIXELS + 1);

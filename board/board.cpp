@@ -15,42 +15,35 @@ BoardRect ToPixels(const CellSpan& span) {
             (span.bottom + 1) * CELL_PIXELS};
 }
 
-int CBoard::Command(int code, int arg) {
-    switch (code) {
-    case CMD_START_PLACING:
-        m_state = BOARD_PLACING;
-        Reset();
-        Repaint();
-        return 1;
-    case CMD_IDLE:
-    case CMD_STOP:
-        m_state = BOARD_IDLE;
-        Repaint();
-        return 1;
-    case CMD_RESTORE_FLEET:
-        return RestoreFleet();
-    case CMD_RANDOM_FLEET:
-        m_state = BOARD_IDLE;
-        Reset();
-        PlaceRandomFleet();
-        m_kills = 0;
-        Repaint();
-        return 1;
-    case CMD_AIM:
-        m_state = BOARD_AIMING;
-        return 1;
-    case CMD_CLEAR:
-        m_state = BOARD_IDLE;
-        Reset();
-        Repaint();
-        return 1;
-    case CMD_IS_PLACED:
-        return m_shipLength == 0 ? 1 : 0;
-    case CMD_SHOT_RESULT:
-        return ApplyShotResult(arg);
-    default:
-        return 1;
-    }
+void CBoard::StartPlacing() {
+    ResetTo(BOARD_PLACING);
+}
+
+void CBoard::Stop() {
+    m_state = BOARD_IDLE;
+    Repaint();
+}
+
+void CBoard::PlaceComputerFleet() {
+    m_state = BOARD_IDLE;
+    Reset();
+    PlaceRandomFleet();
+    m_kills = 0;
+    Repaint();
+}
+
+void CBoard::Aim() {
+    m_state = BOARD_AIMING;
+}
+
+void CBoard::Clear() {
+    ResetTo(BOARD_IDLE);
+}
+
+void CBoard::ResetTo(BoardState state) {
+    m_state = state;
+    Reset();
+    Repaint();
 }
 
 void CBoard::ShowSurvivors() {
@@ -103,12 +96,12 @@ void CBoard::ClearCells() {
 
 // Turns a played board back into the fleet as it was placed by hand, for the
 // next game with the same placement.
-int CBoard::RestoreFleet() {
-    if (m_shipLength != 0) {
-        return 0;
+bool CBoard::RestoreFleet() {
+    if (!IsPlaced()) {
+        return false;
     }
     for (auto& line : m_cells) {
-        for (std::int16_t& cell : line) {
+        for (CellCode& cell : line) {
             if (cell == CELL_MISS) {
                 cell = CELL_WATER;
             } else if (cell == CELL_HIT || cell == CELL_SUNK) {
@@ -122,22 +115,12 @@ int CBoard::RestoreFleet() {
     m_hits = 0;
     m_shots = 0;
     Repaint();
-    return 1;
+    return true;
 }
 
-void CBoard::Notify(int code, std::intptr_t arg) {
-    if (m_owner != nullptr) {
-        m_owner->OnGameEvent(code, arg);
-    }
-}
-
-void CBoard::NotifyMove(const MoveRecord& record) {
-    Notify(GE_MOVE, reinterpret_cast<std::intptr_t>(&record));
-}
-
-void CBoard::Send(std::initializer_list<std::uint8_t> bytes) {
-    const SendBuffer buffer{bytes.begin(), static_cast<std::int32_t>(bytes.size())};
-    Notify(GE_SEND, reinterpret_cast<std::intptr_t>(&buffer));
+IBoardEvents& CBoard::Owner() {
+    static QuietBoardEvents quiet;
+    return m_owner != nullptr ? *m_owner : quiet;
 }
 
 void CBoard::Repaint() {

@@ -1,29 +1,21 @@
 // CBoard is the game state of one 10 x 10 sea: the fleet, the marks of the
 // shots fired at it, its counters and state, and every operation that changes
-// them (commands, shot resolution, placement, the computer's turn). It knows
-// no window: it reaches its window through IBoardHost (repaints, the seeds of
-// random fleets) and the main window through m_owner (notifications).
+// them (named operations, shot resolution, placement, the computer's turn). It
+// knows no window: it reaches its window through IBoardHost (repaints, the
+// seeds of random fleets) and the main window through IBoardEvents.
 //
 // The data members carry the names the rest of the game uses; the controller
 // and the network layer read m_kills and write m_state and m_networkGame
 // directly. All operations run on the user-interface thread.
 #pragma once
 
+#include "board/boardevents.h"
 #include "board/boardtypes.h"
-#include "board/gameevents.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 class IComputerPlayer;
-
-// A cell by column and row, both 0 to 9 on the board.
-struct CellPos {
-    int col;
-    int row;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
 
 // A block of cells; all four bounds are inclusive and lie on the board.
 struct CellSpan {
@@ -51,11 +43,29 @@ class CBoard {
 public:
     explicit CBoard(IBoardHost* host = nullptr);
 
-    void SetMode(int mode) { m_mode = mode; }
-    void SetOwner(IGameEventSink* owner) { m_owner = owner; }
+    void SetMode(BoardMode mode) { m_mode = mode; }
+    void SetOwner(IBoardEvents* owner) { m_owner = owner; }
 
-    // The controller's commands (CMD_*); see boardtypes.h.
-    int Command(int code, int arg = 0);
+    // The controller's operations. Each that resets the board repaints it.
+    // Hand placement begins on an empty board.
+    void StartPlacing();
+    // No clicks are taken: placing or aiming ends, the board is repainted.
+    void Stop();
+    // The fleet placed by hand, with the marks of the last game cleared and
+    // the counters zero; false (and nothing changes) while a ship remains
+    // to be placed.
+    bool RestoreFleet();
+    // A fresh random fleet on an empty board, for the computer.
+    void PlaceComputerFleet();
+    // The board takes the player's shots.
+    void Aim();
+    // An empty board that takes no clicks.
+    void Clear();
+    // Hand placement has placed all ten ships.
+    bool IsPlaced() const { return m_shipLength == 0; }
+    // The network opponent's answer to the player's last shot at this board,
+    // as the byte that came; a byte that answers nothing changes nothing.
+    AnswerOutcome ApplyShotResult(int answer);
 
     // The computer's whole turn against this (own) board: player chooses
     // every shot until one misses or the fleet is sunk.
@@ -71,7 +81,7 @@ public:
     void OnRightButton();
 
     // Placement (also used by tests).
-    bool TryPlaceShip(int x, int y, int length, int direction);
+    bool TryPlaceShip(int x, int y, int length, Direction direction);
     bool PlaceAtOutline();
     void PlaceRandomFleet();
     BoardRect GetOutlineRect() const;
@@ -90,33 +100,33 @@ public:
     // shown, until the next command that resets the board.
     void ShowSurvivors();
 
-    // Shot resolution (also used by tests): the answer code 125, 126 or 127.
-    int ResolveShot(int col, int row);
+    // Shot resolution (also used by tests).
+    NetAnswer ResolveShot(int col, int row);
 
-    std::int16_t Cell(int col, int row) const { return m_cells[row][col]; }
+    CellCode Cell(int col, int row) const { return m_cells[row][col]; }
 
     std::int32_t m_hits = 0;
     std::int32_t m_shots = 0;
     std::int32_t m_lastShotCol = -1;
     std::int32_t m_lastShotRow = -1;
     bool m_networkGame = false;
-    IGameEventSink* m_owner = nullptr;
+    IBoardEvents* m_owner = nullptr;
     std::int32_t m_kills = 0;
-    std::int32_t m_state = BOARD_IDLE;
+    BoardState m_state = BOARD_IDLE;
     bool m_outlineVisible = false;
-    std::int32_t m_mode = 0;
+    BoardMode m_mode = MODE_OWN_BOARD;
     std::int32_t m_shipLength = LONGEST_SHIP;
-    std::int32_t m_direction = DIR_RIGHT;
+    Direction m_direction = DIR_RIGHT;
     std::int32_t m_cursorX = -1;
     std::int32_t m_cursorY = -1;
-    std::int16_t m_cells[BOARD_SIZE][BOARD_SIZE];
+    CellCode m_cells[BOARD_SIZE][BOARD_SIZE];
     std::int16_t m_placedCount = 0;
     bool m_survivorsShown = false;
 
 private:
+    void ResetTo(BoardState state);
     void Reset();
     void ClearCells();
-    int RestoreFleet();
 
     // Shot resolution.
     int CountHits(int col, int row, int stepCol, int stepRow) const;
@@ -125,7 +135,6 @@ private:
     BoardRect MarkSunk(int col, int row);
     void ShootAtComputer(int col, int row);
     void SendNetworkShot(int col, int row);
-    int ApplyShotResult(int answer);
 
     // Placement.
     bool IsAllWater(const CellSpan& span) const;
@@ -134,17 +143,16 @@ private:
     void PlaceOneAtRandom(int length);
     bool PlaceShipsAfter(int placed);
     void PlaceByHand();
-    void RedrawOutline(int x, int y, int direction);
+    void RedrawOutline(int x, int y, Direction direction);
 
     // The computer: resolves its shot at target, the result RESULT_MISS,
     // RESULT_WOUND or RESULT_KILL.
-    int ComputerShot(CellPos target);
+    ShotResult ComputerShot(CellPos target);
     bool HasOpenCell() const;
 
-    // The owner and the window.
-    void Notify(int code, std::intptr_t arg = 0);
-    void NotifyMove(const MoveRecord& record);
-    void Send(std::initializer_list<std::uint8_t> bytes);
+    // The owner and the window. A board without an owner reports to a sink
+    // that ignores everything.
+    IBoardEvents& Owner();
     void Repaint();
     void RepaintRect(const BoardRect& rect);
     void RepaintCell(int col, int row);

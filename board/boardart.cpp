@@ -27,10 +27,9 @@ QImage WithoutBackground(const QImage& picture) {
     }
     const QRgb background = keyed.pixel(0, 0) & RGB_MASK;
     for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x) {
-            if ((line[x] & RGB_MASK) == background) {
-                line[x] = qRgba(0, 0, 0, 0);
+            if ((keyed.pixel(x, y) & RGB_MASK) == background) {
+                keyed.setPixel(x, y, qRgba(0, 0, 0, 0));
             }
         }
     }
@@ -44,10 +43,11 @@ QImage Blended(const QImage& picture, const QColor& colour, int percent) {
         return from + (to - from) * percent / 100;
     };
     for (int y = 0; y < blended.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(blended.scanLine(y));
         for (int x = 0; x < blended.width(); ++x) {
-            line[x] = qRgb(mix(qRed(line[x]), colour.red()), mix(qGreen(line[x]), colour.green()),
-                           mix(qBlue(line[x]), colour.blue()));
+            const QRgb from = blended.pixel(x, y);
+            blended.setPixel(x, y,
+                             qRgb(mix(qRed(from), colour.red()), mix(qGreen(from), colour.green()),
+                                  mix(qBlue(from), colour.blue())));
         }
     }
     return blended;

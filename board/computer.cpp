@@ -12,8 +12,8 @@ class SightOfBoard final : public ITargetCells {
 public:
     SightOfBoard(const CBoard& board, Sight sight) : m_board(board), m_sight(sight) {}
 
-    std::int16_t CodeAt(CellPos cell) const override {
-        const std::int16_t code = m_board.Cell(cell.col, cell.row);
+    CellCode CodeAt(CellPos cell) const override {
+        const CellCode code = m_board.Cell(cell.col, cell.row);
         if (m_sight == Sight::PlayersView && (code == CELL_DECK || code == CELL_BORDER)) {
             return CELL_WATER;
         }
@@ -25,7 +25,7 @@ private:
     Sight m_sight;
 };
 
-ShotAnswer AnswerOf(int result) {
+ShotAnswer AnswerOf(ShotResult result) {
     switch (result) {
     case RESULT_WOUND:
         return ShotAnswer::Wound;
@@ -38,7 +38,7 @@ ShotAnswer AnswerOf(int result) {
 
 } // namespace
 
-bool IsOpenToComputer(std::int16_t code) {
+bool IsOpenToComputer(CellCode code) {
     return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
 }
 
@@ -46,14 +46,14 @@ void CBoard::ComputerMove(IComputerPlayer& player) {
     const SightOfBoard sight(*this, player.GetSight());
     while (HasOpenCell()) {
         const CellPos cell = player.NextShot(sight);
-        const int result = ComputerShot(cell);
+        const ShotResult result = ComputerShot(cell);
         player.Notify(cell, AnswerOf(result));
         ++m_shots;
         const MoveRecord record{cell.col, cell.row, result, SHOOTER_COMPUTER};
         if (result == RESULT_WOUND) {
             ++m_hits;
         }
-        NotifyMove(record);
+        Owner().OnMove(record);
         if (result == RESULT_MISS) {
             return;
         }
@@ -62,14 +62,14 @@ void CBoard::ComputerMove(IComputerPlayer& player) {
             ++m_hits;
             if (m_kills >= FLEET_SHIPS) {
                 Repaint();
-                Notify(GE_LOST);
+                Owner().OnLost();
                 return;
             }
         }
     }
 }
 
-int CBoard::ComputerShot(CellPos target) {
+ShotResult CBoard::ComputerShot(CellPos target) {
     const auto [col, row] = target;
     if (m_cells[row][col] == CELL_DECK) {
         m_cells[row][col] = CELL_HIT;
@@ -87,7 +87,7 @@ int CBoard::ComputerShot(CellPos target) {
 
 bool CBoard::HasOpenCell() const {
     for (const auto& line : m_cells) {
-        for (const std::int16_t code : line) {
+        for (const CellCode code : line) {
             if (IsOpenToComputer(code)) {
                 return true;
             }

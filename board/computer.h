@@ -1,7 +1,7 @@
 // The cells the computer may still fire at, whatever its level.
 #pragma once
 
-#include <cstdint>
+#include "board/boardtypes.h"
 
 // The computer may still fire at a cell of this code.
-bool IsOpenToComputer(std::int16_t code);
+bool IsOpenToComputer(CellCode code);

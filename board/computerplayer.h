@@ -24,7 +24,7 @@ enum class Sight {
 // The board a player fires at, read-only, as its sight allows.
 class ITargetCells {
 public:
-    virtual std::int16_t CodeAt(CellPos cell) const = 0;
+    virtual CellCode CodeAt(CellPos cell) const = 0;
 
 protected:
     ~ITargetCells() = default;

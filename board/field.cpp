@@ -50,7 +50,7 @@ QString AccessibleNameOf(int mode) {
 
 } // namespace
 
-CField::CField(platform::Window* parent, const QRect& rect, int mode)
+CField::CField(platform::Window* parent, const QRect& rect, BoardMode mode)
     : platform::Window(parent, rect), CBoard(this) {
     SetMode(mode);
     // The strips let the mouse through to the main window beneath them.
@@ -90,10 +90,11 @@ void CField::AnnounceFocusCell() {
     }
 }
 
-void CField::Attach(IGameEventSink* owner) {
+void CField::Attach(IBoardEvents* owner, const platform::Surface& background) {
     SetOwner(owner);
-    m_backBuffer = CreateCompatibleSurface(GetClientRect().width(), GetClientRect().height());
-    owner->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(m_backBuffer.get()));
+    const QRect client = GetClientRect();
+    m_backBuffer = CreateCompatibleSurface(client.width(), client.height());
+    m_backBuffer->BitBlt(0, 0, client.width(), client.height(), background, 0, 0);
 }
 
 void CField::DrawShip(const QRect& rect, platform::Surface& dc, ShipLook look) const {
@@ -172,7 +173,7 @@ bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const std::int16_t cell = m_cells[row][col];
+    const CellCode cell = m_cells[row][col];
     if (look == ShipLook::Survivor) {
         return cell == CELL_DECK || cell == CELL_HIT;
     }

@@ -32,11 +32,11 @@
 class CField : public platform::Window, public CBoard, private IBoardHost {
 public:
     // Creates the window at rect of parent's client area in the given role.
-    CField(platform::Window* parent, const QRect& rect, int mode);
+    CField(platform::Window* parent, const QRect& rect, BoardMode mode);
 
-    // Binds a playing board to the main window and asks it for the board's
-    // background (GE_FILL_BACKGROUND with the background surface).
-    void Attach(IGameEventSink* owner);
+    // Binds a playing board to the main window and copies the board's
+    // background from the top-left corner of background.
+    void Attach(IBoardEvents* owner, const platform::Surface& background);
 
     using ShipLook = CBoardArt::ShipLook;
     // A ship picture copied one pixel in from the top-left of rect, so that

@@ -28,7 +28,7 @@ bool HoldsDeck(const ITargetCells& board, int col, int row) {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const std::int16_t code = board.CodeAt({col, row});
+    const CellCode code = board.CodeAt({col, row});
     return code == CELL_DECK || code == CELL_HIT || code == CELL_SUNK;
 }
 
@@ -54,7 +54,7 @@ bool IsFollowUpCandidate(const ITargetCells& board, CellPos cell, Step step) {
     if (!IsOnBoard(beyondCol, beyondRow)) {
         return true;
     }
-    const std::int16_t beyond = board.CodeAt({beyondCol, beyondRow});
+    const CellCode beyond = board.CodeAt({beyondCol, beyondRow});
     if (beyond == CELL_SUNK || beyond == CELL_HIT) {
         return false;
     }

@@ -12,7 +12,7 @@ constexpr int RANDOM_DIRECTIONS = 4;
 constexpr int FILLS_AROUND_HAND_SHIPS = 100;
 
 // The cells of a ship, or nothing when it would leave the board.
-std::optional<CellSpan> ShipSpan(int col, int row, int length, int direction) {
+std::optional<CellSpan> ShipSpan(int col, int row, int length, Direction direction) {
     if (!IsOnBoard(col, row) || length < 1) {
         return std::nullopt;
     }
@@ -39,9 +39,13 @@ std::optional<CellSpan> ShipSpan(int col, int row, int length, int direction) {
     return span;
 }
 
-int NextDirection(int direction) {
-    return direction == DIR_UP ? DIR_RIGHT : direction + 1;
+Direction NextDirection(Direction direction) {
+    return direction == DIR_UP ? DIR_RIGHT : static_cast<Direction>(direction + 1);
 }
+
+// The four directions in the order of their numbers: a random draw and the
+// search for room take them by index.
+constexpr Direction DIRECTIONS[RANDOM_DIRECTIONS] = {DIR_RIGHT, DIR_DOWN, DIR_LEFT, DIR_UP};
 
 // Hand placement goes 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, then 0 for a complete fleet.
 int LengthAfter(int placed) {
@@ -59,7 +63,7 @@ int LengthAfter(int placed) {
 
 } // namespace
 
-bool CBoard::TryPlaceShip(int x, int y, int length, int direction) {
+bool CBoard::TryPlaceShip(int x, int y, int length, Direction direction) {
     if (x < 0 || y < 0) {
         return false;
     }
@@ -137,7 +141,7 @@ bool CBoard::PlaceRandomShips() {
 void CBoard::PlaceOneAtRandom(int length) {
     for (;;) {
         const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
-        const int direction = DIR_RIGHT + RandomBelow(RANDOM_DIRECTIONS);
+        const Direction direction = DIRECTIONS[RandomBelow(RANDOM_DIRECTIONS)];
         if (TryPlaceShip((r / BOARD_SIZE) * CELL_PIXELS, (r % BOARD_SIZE) * CELL_PIXELS, length,
                          direction)) {
             return;
@@ -163,7 +167,7 @@ bool CBoard::FillFleetAtRandom() {
         return false;
     }
     SeedRandom(m_host != nullptr ? m_host->NextSeed() : 0);
-    std::int16_t byHand[BOARD_SIZE][BOARD_SIZE];
+    CellCode byHand[BOARD_SIZE][BOARD_SIZE];
     std::copy(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, &byHand[0][0]);
     int placed = m_placedCount;
     for (int fill = 1; !PlaceShipsAfter(placed); ++fill) {
@@ -179,7 +183,7 @@ bool CBoard::FillFleetAtRandom() {
     m_shipLength = 0;
     m_outlineVisible = false;
     Repaint();
-    Notify(GE_FLEET_CHANGED);
+    Owner().OnFleetChanged();
     return true;
 }
 
@@ -197,7 +201,7 @@ bool CBoard::IsAllWater(const CellSpan& span) const {
 bool CBoard::FitsAnywhere(int length) const {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
-            for (int direction = DIR_RIGHT; direction <= DIR_UP; ++direction) {
+            for (const Direction direction : DIRECTIONS) {
                 const std::optional<CellSpan> ship = ShipSpan(col, row, length, direction);
                 if (ship && IsAllWater(*ship)) {
                     return true;
@@ -254,7 +258,7 @@ void CBoard::OnRightButton() {
     if (!IsPlacingByHand()) {
         return;
     }
-    const int next = NextDirection(m_direction);
+    const Direction next = NextDirection(m_direction);
     if (m_cursorX < 0) {
         m_direction = next;
         return;
@@ -265,7 +269,7 @@ void CBoard::OnRightButton() {
 }
 
 // Erases the outline on screen before it is drawn in its new place.
-void CBoard::RedrawOutline(int x, int y, int direction) {
+void CBoard::RedrawOutline(int x, int y, Direction direction) {
     m_outlineVisible = false;
     RepaintRect(GetOutlineRect());
     if (m_host != nullptr) {
@@ -288,5 +292,5 @@ void CBoard::PlaceByHand() {
     ++m_placedCount;
     m_shipLength = LengthAfter(m_placedCount);
     RepaintRect(placed);
-    Notify(GE_FLEET_CHANGED);
+    Owner().OnFleetChanged();
 }

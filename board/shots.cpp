@@ -1,17 +1,13 @@
 // Shot resolution: the sinking test, the marking of a sunk ship, and the four
 // ways a shot reaches a board (the player's click against the computer, the
-// player's network shot and its answer, the network opponent's shot).
+// player's network shot and its answer, the network opponent's shot). The
+// board builds no bytes: it tells its owner the cell it fired at and the
+// answer it gives, and the owner puts them on the wire.
 #include "board/board.h"
 #include "board/steps.h"
 
 #include <algorithm>
 #include <iterator>
-
-namespace {
-
-constexpr std::uint8_t NET_RESULT_TAG = 0x88;
-
-} // namespace
 
 // Hits of the same ship beyond (col, row) in one direction. Ships never touch,
 // so the walk needs no more than the other decks of the longest ship.
@@ -64,7 +60,7 @@ BoardRect CBoard::MarkSunk(int col, int row) {
     return ToPixels(ring);
 }
 
-int CBoard::ResolveShot(int col, int row) {
+NetAnswer CBoard::ResolveShot(int col, int row) {
     if (m_cells[row][col] != CELL_DECK) {
         m_cells[row][col] = CELL_MISS;
         return NET_MISS;
@@ -78,7 +74,7 @@ int CBoard::ResolveShot(int col, int row) {
 }
 
 void CBoard::ShootAtComputer(int col, int row) {
-    const std::int16_t cell = m_cells[row][col];
+    const CellCode cell = m_cells[row][col];
     if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS || cell == CELL_SUNK_BORDER) {
         return;
     }
@@ -88,8 +84,8 @@ void CBoard::ShootAtComputer(int col, int row) {
         m_cells[row][col] = CELL_MISS;
         m_state = BOARD_IDLE;
         RepaintCell(col, row);
-        NotifyMove(record);
-        Notify(GE_COMPUTER_TURN);
+        Owner().OnMove(record);
+        Owner().OnComputerTurn();
         return;
     }
     ++m_hits;
@@ -97,9 +93,9 @@ void CBoard::ShootAtComputer(int col, int row) {
     if (IsSunk(col, row)) {
         RepaintRect(MarkSunk(col, row));
         ++m_kills;
-        Notify(GE_KILLS_CHANGED);
+        Owner().OnKillsChanged();
         if (m_kills == FLEET_SHIPS) {
-            Notify(GE_WON);
+            Owner().OnWon();
             m_state = BOARD_IDLE;
         }
         record.result = RESULT_KILL;
@@ -107,34 +103,34 @@ void CBoard::ShootAtComputer(int col, int row) {
         RepaintCell(col, row);
         record.result = RESULT_WOUND;
     }
-    NotifyMove(record);
+    Owner().OnMove(record);
 }
 
 void CBoard::SendNetworkShot(int col, int row) {
     m_lastShotCol = col;
     m_lastShotRow = row;
-    const std::int16_t cell = m_cells[row][col];
+    const CellCode cell = m_cells[row][col];
     if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS) {
         return;
     }
     // Awaiting before the bytes leave, so that no answer can find the board still aiming.
     m_state = BOARD_AWAITING;
-    Send({static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)});
+    Owner().OnShotFired({col, row});
 }
 
 // The opponent's answer to the player's last network shot at this board.
-int CBoard::ApplyShotResult(int answer) {
+AnswerOutcome CBoard::ApplyShotResult(int answer) {
     const int col = m_lastShotCol;
     const int row = m_lastShotRow;
     // A byte that answers nothing, or no shot to answer: a confused peer, not a move.
     if ((answer != NET_MISS && answer != NET_WOUND && answer != NET_KILL) || !IsOnBoard(col, row)) {
-        return 1;
+        return AnswerOutcome::Taken;
     }
     MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
     ++m_shots;
     if (answer == NET_MISS) {
         m_cells[row][col] = CELL_MISS;
-        Notify(GE_SET_TURN, 0);
+        Owner().OnTurnPassed();
         m_state = BOARD_IDLE;
     } else {
         ++m_hits;
@@ -145,46 +141,46 @@ int CBoard::ApplyShotResult(int answer) {
     if (answer == NET_KILL) {
         MarkSunk(col, row);
         ++m_kills;
-        Notify(GE_KILLS_CHANGED);
+        Owner().OnKillsChanged();
         record.result = RESULT_KILL;
         if (m_kills == FLEET_SHIPS) {
-            Notify(GE_WON);
+            Owner().OnWon();
             m_state = BOARD_IDLE;
             Repaint();
-            return 10;
+            return AnswerOutcome::TenthKill;
         }
     }
-    NotifyMove(record);
+    Owner().OnMove(record);
     Repaint();
-    return 1;
+    return AnswerOutcome::Taken;
 }
 
 void CBoard::OpponentShot(int col, int row) {
     if (!IsOnBoard(col, row)) {
         return;
     }
-    const int answer = ResolveShot(col, row);
+    const NetAnswer answer = ResolveShot(col, row);
     MoveRecord record{col, row, RESULT_WOUND, SHOOTER_OPPONENT};
     ++m_shots;
     if (answer == NET_KILL) {
         ++m_hits;
         ++m_kills;
-        Notify(GE_KILLS_CHANGED);
+        Owner().OnKillsChanged();
         // The ordinary answer tells the winner; the network layer shows the
         // loss once the answer has gone.
         if (m_kills == FLEET_SHIPS) {
             m_state = BOARD_IDLE;
-            Notify(GE_FLEET_LOST);
+            Owner().OnFleetLost();
         }
         record.result = RESULT_KILL;
     } else if (answer == NET_WOUND) {
         ++m_hits;
     }
-    Send({NET_RESULT_TAG, static_cast<std::uint8_t>(answer)});
+    Owner().OnShotAnswered(answer);
     if (answer == NET_MISS) {
-        Notify(GE_YOUR_TURN);
+        Owner().OnYourTurn();
         record.result = RESULT_MISS;
     }
     Repaint();
-    NotifyMove(record);
+    Owner().OnMove(record);
 }

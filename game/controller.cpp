@@ -1,5 +1,6 @@
-// The game controller's half of CKelvoraDlg: events, menu commands, the turn
-// cycle against the computer, the ends of a game and the status text.
+// The game controller's half of CKelvoraDlg: the boards' and dialogs' events,
+// menu commands, the turn cycle against the computer, the ends of a game and
+// the status text.
 #include "game/kelvoradlg.h"
 
 #include "net/networktext.h"
@@ -30,72 +31,65 @@ QString TurnHint() {
 
 } // namespace
 
-std::intptr_t CKelvoraDlg::OnGameEvent(int code, std::intptr_t arg) {
-    switch (code) {
-    case GE_LOST:
-        OnGameLost();
-        break;
-    case GE_COMPUTER_TURN:
-        OnComputerTurn();
-        return 1;
-    case GE_WON:
-        OnGameWon();
-        break;
-    case GE_KILLS_CHANGED:
-        RepaintCounters();
-        break;
-    case GE_STATUS_CHANGED:
-        RepaintRect(340, 307, 430, 325);
-        break;
-    case GE_FLEET_CHANGED:
-        UpdateStatus();
-        break;
-    case GE_YOUR_TURN:
-        m_myTurn = true;
-        UpdateStatus();
-        m_enemyBoard->Command(CMD_AIM);
-        break;
-    case GE_SET_TURN:
-        m_myTurn = arg != 0;
-        RepaintRect(340, 307, 430, 325);
-        break;
-    case GE_SEND: {
-        const auto* buffer = reinterpret_cast<const SendBuffer*>(arg);
-        m_network.SendToPeer(buffer->bytes, buffer->length);
-        break;
-    }
-    case GE_FILL_BACKGROUND: {
-        auto* target = reinterpret_cast<platform::Surface*>(arg);
-        target->BitBlt(0, 0, m_ownBoard->GetClientRect().width(),
-                       m_ownBoard->GetClientRect().height(), *m_backBuffer, 0, 0);
-        break;
-    }
-    case GE_MENU:
-        OnMenuCommand(static_cast<int>(arg));
-        break;
-    case GE_MOVE:
-        m_movesBox->AppendMove(*reinterpret_cast<const MoveRecord*>(arg));
-        break;
-    case GE_ADD_CHAMPION:
-        InsertChampion(reinterpret_cast<const char*>(arg));
-        break;
-    case GE_NEW_NETWORK_GAME:
-        m_ownBoard->Command(CMD_RESTORE_FLEET);
-        m_enemyBoard->Command(CMD_CLEAR);
-        ShowNewGame();
-        break;
-    case GE_REFRESH:
-        // The refresh has refilled the table; a selected row must name the
-        // entry it shows.
-        FillServerList();
-        break;
-    default: // GE_FLEET_LOST needs nothing here
-        break;
-    }
-    return 0;
+void CKelvoraDlg::OnMove(const MoveRecord& move) {
+    m_movesBox->AppendMove(move);
 }
 
-void CKelvoraDlg::OnMenuCommand(int command) {
+void CKelvoraDlg::OnShotFired(CellPos cell) {
+    m_network.SendShot(cell);
+}
+
+void CKelvoraDlg::OnShotAnswered(NetAnswer answer) {
+    m_network.SendAnswer(answer);
+}
+
+void CKelvoraDlg::OnKillsChanged() {
+    RepaintCounters();
+}
+
+void CKelvoraDlg::OnWon() {
+    OnGameWon();
+}
+
+void CKelvoraDlg::OnLost() {
+    OnGameLost();
+}
+
+// The peer declares the end of the game; nothing changes here before.
+void CKelvoraDlg::OnFleetLost() {}
+
+void CKelvoraDlg::OnYourTurn() {
+    m_myTurn = true;
+    UpdateStatus();
+    m_enemyBoard->Aim();
+}
+
+void CKelvoraDlg::OnTurnPassed() {
+    m_myTurn = false;
+    RepaintRect(340, 307, 430, 325);
+}
+
+void CKelvoraDlg::OnFleetChanged() {
+    UpdateStatus();
+}
+
+void CKelvoraDlg::OnStatusChanged() {
+    RepaintRect(340, 307, 430, 325);
+}
+
+void CKelvoraDlg::OnNewNetworkGame() {
+    m_ownBoard->RestoreFleet();
+    m_enemyBoard->Clear();
+    ShowNewGame();
+}
+
+// The refresh has refilled the table; a selected row must name the entry it
+// shows.
+void CKelvoraDlg::OnServersRefreshed() {
+    FillServerList();
+}
+
+void CKelvoraDlg::OnMenuCommand(MenuCommand command) {
     switch (command) {
     case MENU_SHIPS:
         StartPlacing();
@@ -108,8 +102,6 @@ void CKelvoraDlg::OnMenuCommand(int command) {
         break;
     case MENU_HELP:
         ShowAbout();
-        break;
-    default:
         break;
     }
 }
@@ -133,8 +125,8 @@ void CKelvoraDlg::StartPlacing() {
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_ownBoard->Command(CMD_START_PLACING);
-    m_enemyBoard->Command(CMD_CLEAR);
+    m_ownBoard->StartPlacing();
+    m_enemyBoard->Clear();
     RepaintRect(335, 300, 355, 345);
     RepaintRect(105, 300, 130, 345);
     m_gameMode = GAME_PLACING;
@@ -146,7 +138,7 @@ void CKelvoraDlg::StartSingleGame() {
     if (!CloseConnectionFirst(KIND_SINGLE)) {
         return;
     }
-    if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
+    if (!m_ownBoard->RestoreFleet()) {
         platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_SINGLE);
         return;
@@ -160,27 +152,27 @@ void CKelvoraDlg::StartSingleGame() {
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
-    m_enemyBoard->Command(CMD_RANDOM_FLEET);
+    m_enemyBoard->PlaceComputerFleet();
     m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
         m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
     }
     m_myTurn = true;
-    m_enemyBoard->Command(CMD_AIM);
+    m_enemyBoard->Aim();
     UpdateStatus();
-    OnGameEvent(GE_STATUS_CHANGED, 0);
+    OnStatusChanged();
     ShowNewGame();
 }
 
 void CKelvoraDlg::OpenNetworkGame() {
-    if (m_ownBoard->Command(CMD_RESTORE_FLEET) == 0) {
+    if (!m_ownBoard->RestoreFleet()) {
         platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_NETWORK);
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_enemyBoard->Command(CMD_CLEAR);
+    m_enemyBoard->Clear();
     FillServerList();
     CenterOver(*m_networkDlg);
     m_networkDlg->ShowDialog(true);
@@ -202,7 +194,7 @@ void CKelvoraDlg::OnComputerTurn() {
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
         UpdateStatus();
-        m_enemyBoard->Command(CMD_AIM);
+        m_enemyBoard->Aim();
     }
 }
 
@@ -223,7 +215,7 @@ void CKelvoraDlg::OnGameWon() {
 // After a loss to the computer its ships that were never sunk are shown; a
 // network opponent's fleet stays its own.
 void CKelvoraDlg::OnGameLost() {
-    m_enemyBoard->Command(CMD_STOP);
+    m_enemyBoard->Stop();
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();

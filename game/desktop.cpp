@@ -56,7 +56,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-QString CKelvoraDlg::CaptionToolTip(int hit) const {
+QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     switch (hit) {
     case HIT_CLOSE:
         return DesktopText::tr("Close the game (Ctrl+Q)");
@@ -115,7 +115,7 @@ void CKelvoraDlg::LayoutCaptionSpots() {
     const int w = GetClientRect().width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
                             QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
-    const int hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
         platform::PlaceChild(spot, places[i]);

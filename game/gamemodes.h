@@ -1,25 +1,22 @@
-// Game modes of the controller and the areas and contents of the main window.
-// The menu commands of the picture buttons travel with GE_MENU and live
-// beside it.
+// Game modes of the controller and the areas and contents of the main window,
+// each a type of its own with the numbers the game has always used.
 #pragma once
 
-#include "board/gameevents.h"
+// Numbered on from 1003.
+enum GameMode : int { GAME_PLACING = 1003, GAME_VS_COMPUTER, GAME_OVER, GAME_NETWORK };
 
-constexpr int GAME_PLACING = 1003;
-constexpr int GAME_VS_COMPUTER = 1004;
-constexpr int GAME_OVER = 1005;
-constexpr int GAME_NETWORK = 1006;
-
-// Areas of the main window's client area for a press on its background.
-constexpr int HIT_CLOSE = 19004;
-constexpr int HIT_MINIMIZE = 19005;
-constexpr int HIT_BACKGROUND = 19006;
-constexpr int HIT_PANEL_BUTTON = 19007;
-constexpr int HIT_PANEL_TAB = 19008;
+// Areas of the main window's client area for a press on its background,
+// numbered on from 19004.
+enum HitArea : int {
+    HIT_CLOSE = 19004,
+    HIT_MINIMIZE,
+    HIT_BACKGROUND,
+    HIT_PANEL_BUTTON,
+    HIT_PANEL_TAB
+};
 
 // The side panel widens the window by this many pixels.
 constexpr int PANEL_WIDTH = 150;
 
 // What the side panel shows.
-constexpr int PANEL_MOVES = 10000;
-constexpr int PANEL_CHAMPIONS = 10001;
+enum PanelContent : int { PANEL_MOVES = 10000, PANEL_CHAMPIONS = 10001 };

@@ -84,7 +84,7 @@ bool CKelvoraDlg::OnInitDialog() {
     CreatePanelLists();
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
-    m_saveDlg->SetOwner(this);
+    m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
     SetTabOrder();
     CreateAccessibleSpots();
     SetZoom(platform::RememberedZoom());
@@ -110,7 +110,7 @@ void CKelvoraDlg::CreateButtons() {
     for (int kind = 1; kind <= 4; ++kind) {
         auto& button = m_buttons[static_cast<std::size_t>(kind - 1)];
         button = std::make_unique<CButWnd>(this, rects[kind - 1]);
-        button->Init(kind, this);
+        button->Init(kind, [this](MenuCommand command) { OnMenuCommand(command); });
     }
 }
 
@@ -146,8 +146,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
 
     // The boards take their background before the title is drawn.
-    m_ownBoard->Attach(this);
-    m_enemyBoard->Attach(this);
+    m_ownBoard->Attach(this, buffer);
+    m_enemyBoard->Attach(this, buffer);
 
     picture.LoadFromResource(ID_IMAGE_TITLE);
     picture.Draw(buffer, QRect(170, 1, 130, 19));
@@ -190,7 +190,7 @@ void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     UpdateStatus();
 }
 
-int CKelvoraDlg::HitTest(int x, int y) const {
+HitArea CKelvoraDlg::HitTest(int x, int y) const {
     const int w = GetClientRect().width();
     const bool captionRow = y >= 0 && y <= 20;
     if (captionRow && x >= w - 20 && x <= w) {
@@ -290,7 +290,7 @@ void CKelvoraDlg::ShowChampions() {
 // of the game loses nothing. A copy that could not take the file at start-up
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
-void CKelvoraDlg::InsertChampion(const char* name) {
+void CKelvoraDlg::InsertChampion(std::string_view name) {
     if (m_dataFilePath.empty()) {
         return; // the table is not kept, as the player was told at start-up
     }

@@ -3,14 +3,14 @@
 // and their label strips, the picture buttons, the counters, the status strip
 // and the side panel, painted from an off-screen back buffer and dragged by
 // its background. As the controller it holds the game mode and the turn flag,
-// starts games from the menu commands and handles every WM_GAMEEVENT that
-// boards, buttons, dialogs and the network layer send it. As a desktop window
+// starts games from the menu commands and handles what boards, buttons,
+// dialogs and the network layer report to it, each through its own call. As a desktop window
 // it takes the keys of the whole game (F1, Ctrl+N, Ctrl+Q, Alt+F4, F10,
 // Ctrl+M, A) and leads Tab over the menu buttons and the boards.
 #pragma once
 
+#include "board/boardevents.h"
 #include "board/field.h"
-#include "board/gameevents.h"
 #include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
@@ -36,8 +36,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
-class CKelvoraDlg : public platform::Window, public INetworkOwner {
+class CKelvoraDlg : public platform::Window,
+                    public IBoardEvents,
+                    public INetworkOwner,
+                    public INetworkDialogOwner {
 public:
     // network says where copies meet; the game's own ports by default.
     explicit CKelvoraDlg(const NetworkConfig& network = {});
@@ -46,8 +50,25 @@ public:
     // The start-up sequence: children, back buffer, dialogs, network, data file.
     bool OnInitDialog();
 
-    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override;
-    void OnMenuCommand(int command);
+    // What the boards report.
+    void OnMove(const MoveRecord& move) override;
+    void OnShotFired(CellPos cell) override;
+    void OnShotAnswered(NetAnswer answer) override;
+    void OnKillsChanged() override;
+    void OnComputerTurn() override;
+    void OnWon() override;
+    void OnLost() override;
+    void OnFleetLost() override;
+    void OnYourTurn() override;
+    void OnTurnPassed() override;
+    void OnFleetChanged() override;
+
+    // What the network dialog reports.
+    void OnNewNetworkGame() override;
+    void OnStatusChanged() override;
+    void OnServersRefreshed() override;
+
+    void OnMenuCommand(MenuCommand command);
     // Draws the status text straight onto the window.
     void UpdateStatus();
     // The turn text of the status strip: "Your turn", "Computer's turn",
@@ -62,16 +83,16 @@ public:
     bool IsWaitingForOpponent() const;
     // "Waiting for a player" (in Russian "Ожидание соерника").
     static QString WaitingText();
-    int HitTest(int x, int y) const;
+    HitArea HitTest(int x, int y) const;
     // Places window centred over the main window.
     void CenterOver(QWidget& window) const;
     // Adds a row for name (Windows-1251 bytes) with the rating of the game
     // that was won last, and saves the table at once; when the table cannot
     // be kept, says so in a message box and adds nothing.
-    void InsertChampion(const char* name);
+    void InsertChampion(std::string_view name);
 
     // Controller state.
-    int m_gameMode = GAME_OVER;
+    GameMode m_gameMode = GAME_OVER;
     bool m_myTurn = true;
     bool m_computerFirst = false;
     // The computer of the game against it that was started last.
@@ -90,7 +111,7 @@ public:
 
     // The side panel: open or closed, the list it shows, and the lists.
     bool m_panelOpen = false;
-    int m_panelContent = PANEL_MOVES;
+    PanelContent m_panelContent = PANEL_MOVES;
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CPanelList> m_champions;
 
@@ -123,6 +144,7 @@ public:
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
     bool IsPeersTurn() const override;
+    void OnVerdict(Verdict verdict) override;
     void FillServerList() override;
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;
@@ -148,7 +170,7 @@ private:
     void BuildBackBuffer();
     void DrawCaptionButtons();
     void SetTabOrder();
-    QString CaptionToolTip(int hit) const;
+    QString CaptionToolTip(HitArea hit) const;
     void CreateAccessibleSpots();
     void LayoutCaptionSpots();
     void UpdateAccessibleTexts();
@@ -158,9 +180,9 @@ private:
     void ApplyPanelState();
     void LayoutMenuButtons(bool open);
     void DrawPanelSwitch(bool show);
-    void DrawPanelHeading(int content);
+    void DrawPanelHeading(PanelContent content);
     void SwitchPanelList();
-    static QString PanelHeading(int content);
+    static QString PanelHeading(PanelContent content);
 
     // Menu commands and game ends.
     bool CloseConnectionFirst(int kind);
@@ -168,7 +190,6 @@ private:
     void StartSingleGame();
     void OpenNetworkGame();
     void ShowAbout();
-    void OnComputerTurn();
     void OnGameWon();
     void OnGameLost();
     void ShowFinalPosition();

@@ -35,6 +35,14 @@ bool CKelvoraDlg::IsPeersTurn() const {
     return m_gameMode == GAME_NETWORK && !m_myTurn;
 }
 
+void CKelvoraDlg::OnVerdict(Verdict verdict) {
+    if (verdict == Verdict::Won) {
+        OnGameWon();
+    } else {
+        OnGameLost();
+    }
+}
+
 void CKelvoraDlg::FillServerList() {
     QStringList names;
     for (const std::string& name : m_network.ServerNames()) {

@@ -11,7 +11,7 @@ struct PanelText {
     Q_DECLARE_TR_FUNCTIONS(Panel)
 };
 
-int OtherList(int content) {
+PanelContent OtherList(PanelContent content) {
     return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
 }
 
@@ -19,7 +19,7 @@ int OtherList(int content) {
 
 // The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
 // shows the heading of the list it switches to.
-QString CKelvoraDlg::PanelHeading(int content) {
+QString CKelvoraDlg::PanelHeading(PanelContent content) {
     return content == PANEL_MOVES ? PanelText::tr("Game log") : PanelText::tr("Champions");
 }
 
@@ -102,7 +102,7 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
 // window keeps naming the list that is shown.
 void CKelvoraDlg::SwitchPanelList() {
     const int w = GetClientRect().width();
-    const int next = OtherList(m_panelContent);
+    const PanelContent next = OtherList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
     DrawPanelHeading(next);
     {
@@ -116,7 +116,7 @@ void CKelvoraDlg::SwitchPanelList() {
 }
 
 // The heading of a list over the open panel, in the back buffer.
-void CKelvoraDlg::DrawPanelHeading(int content) {
+void CKelvoraDlg::DrawPanelHeading(PanelContent content) {
     m_headingSwitched = true;
     const int w = GetClientRect().width() + (m_panelOpen ? 0 : PANEL_WIDTH);
     m_backBuffer->FillSolidRect(QRect(w - 150, 83, 150, 15), PANEL_COLOUR);

@@ -115,7 +115,7 @@ NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, std::function<int()> k
     StartGame(std::move(socket), server);
     m_owner.OnConnected(NetRole::Client);
     m_owner.HideNetworkDialog();
-    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    m_owner.OnStatusChanged();
     return NetResult::Done;
 }
 

@@ -164,9 +164,9 @@ bool CConnection::HandOver(const std::vector<WireMessage>& messages) {
         // Stop comes from the user-interface thread, where this runs:
         // a message read before it is dropped.
         const auto handle = [this, &message] {
-            return std::intptr_t{!IsStopped() && m_onMessage(*this, message) ? 1 : 0};
+            return !IsStopped() && m_onMessage(*this, message);
         };
-        if (m_worker.RunOnUi(handle) == 0) {
+        if (!m_worker.RunOnUi(handle)) {
             return false;
         }
     }

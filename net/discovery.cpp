@@ -65,9 +65,9 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 
     m_owner.HideNetworkDialog();
     SendToGroup(net::DGRAM_WITHDRAWAL);
     m_owner.OnConnected(NetRole::Server);
-    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
-    m_owner.OnGameEvent(GE_NEW_NETWORK_GAME, 0);
-    m_owner.EnemyBoard().Command(CMD_AIM);
+    m_owner.OnStatusChanged();
+    m_owner.OnNewNetworkGame();
+    m_owner.EnemyBoard().Aim();
     BeginGame();
 }
 

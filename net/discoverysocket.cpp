@@ -53,9 +53,9 @@ void CDiscoverySocket::Receive() {
             if (!m_stopped) {
                 m_onDatagram(datagram, from);
             }
-            return std::intptr_t{1};
+            return true;
         };
-        if (m_worker.RunOnUi(handle) == 0) {
+        if (!m_worker.RunOnUi(handle)) {
             return;
         }
     }

@@ -70,9 +70,9 @@ void CListener::Accept() {
             if (!m_stopped) {
                 m_onAccept(result, std::move(accepted), peer);
             }
-            return std::intptr_t{1};
+            return true;
         };
-        if (m_worker.RunOnUi(handle) == 0) {
+        if (!m_worker.RunOnUi(handle)) {
             return;
         }
     }

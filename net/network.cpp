@@ -116,11 +116,19 @@ void CNetwork::RetireEnded() {
     RetireFinished(m_endedListeners);
 }
 
-int CNetwork::SendToPeer(const std::uint8_t* bytes, int length) {
-    if (!m_game || m_peer == 0 || length < 0 || m_game->m_decided) {
+void CNetwork::SendShot(CellPos cell) {
+    SendToPeer(net::EncodeShot(cell.row, cell.col));
+}
+
+void CNetwork::SendAnswer(NetAnswer answer) {
+    SendToPeer(net::EncodeResult(answer));
+}
+
+int CNetwork::SendToPeer(const net::WireMessage& message) {
+    if (!m_game || m_peer == 0 || m_game->m_decided) {
         return -1;
     }
-    return m_game->Send(std::span(bytes, static_cast<std::size_t>(length)));
+    return m_game->Send(message.View());
 }
 
 int CNetwork::SendToGroup(std::uint8_t byte) {

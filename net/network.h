@@ -57,7 +57,7 @@ public:
     NetResult ConnectToServer(int index);
     NetResult ConnectToAddress(platform::Ipv4 address);
     // Messages of the connection are taken from now on; the connection's new
-    // game has started with the event GE_NEW_NETWORK_GAME.
+    // game has started with the owner's OnNewNetworkGame.
     void BeginGame();
 
     // Empties the server table and collects the answers to a new query for
@@ -66,9 +66,13 @@ public:
     int ServerCount() const { return m_servers.Count(); }
     std::vector<std::string> ServerNames() const { return m_servers.Names(); }
 
+    // The player's shot at a cell of the peer's board, and the answer to the
+    // peer's shot, as the game connection's messages.
+    void SendShot(CellPos cell);
+    void SendAnswer(NetAnswer answer);
     // One send on the game connection; -1 when there is none, or when its
     // game is decided: then only the disconnect byte goes out.
-    int SendToPeer(const std::uint8_t* bytes, int length);
+    int SendToPeer(const net::WireMessage& message);
     // One datagram of one byte to the group; 0 or -1.
     int SendToGroup(std::uint8_t byte);
     // Lets n seconds pass without taking the player's input; the workers'
@@ -105,7 +109,7 @@ private:
     bool AwaitsResult(const net::CConnection& connection) const;
     bool TakesShot(const net::CConnection& connection) const;
     void OnShotTaken(net::CConnection& connection);
-    void OnGameDecided(net::CConnection& connection, int event);
+    void OnGameDecided(net::CConnection& connection, Verdict verdict);
     void SendGameLost(net::CConnection& connection);
     void LoseConnection(net::CConnection& connection);
 

@@ -138,7 +138,7 @@ void CNetworkDlg::Report(NetResult result) {
     case NetResult::Done:
         Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
         if (m_owner != nullptr) {
-            m_owner->OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+            m_owner->OnNewNetworkGame();
         }
         m_network.BeginGame();
         break;
@@ -154,7 +154,7 @@ void CNetworkDlg::CreateServer() {
     switch (m_network.CreateServer()) {
     case NetResult::Done:
         if (m_owner != nullptr) {
-            m_owner->OnGameEvent(GE_STATUS_CHANGED, 0);
+            m_owner->OnStatusChanged();
         }
         break;
     case NetResult::Failed:
@@ -170,5 +170,5 @@ void CNetworkDlg::Refresh() {
         return;
     }
     m_network.RefreshServers();
-    m_owner->OnGameEvent(GE_REFRESH, 0);
+    m_owner->OnServersRefreshed();
 }

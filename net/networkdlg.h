@@ -3,11 +3,10 @@
 // one area, the list of servers and the address field with "Да" and
 // "Отмена"; one of them is visible at a time and stays when the dialog is
 // hidden. It does no network work itself: each button calls the network
-// layer and turns the result into a message box or an event for the owner.
+// layer and turns the result into a message box or a call to its owner.
 // Escape runs "Создать", whose id is the cancel command's.
 #pragma once
 
-#include "board/gameevents.h"
 #include "platform/dialog.h"
 
 #include <QString>
@@ -16,12 +15,27 @@
 class CNetwork;
 enum class NetResult;
 
+// What the dialog tells the main window.
+class INetworkDialogOwner {
+public:
+    // A connection was made and the player was told: the boards make ready
+    // for a new network game.
+    virtual void OnNewNetworkGame() = 0;
+    // A server was created: the status strip changes.
+    virtual void OnStatusChanged() = 0;
+    // The server table was refreshed: the list shows it anew.
+    virtual void OnServersRefreshed() = 0;
+
+protected:
+    ~INetworkDialogOwner() = default;
+};
+
 class CNetworkDlg : public platform::Dialog {
 public:
     CNetworkDlg(CNetwork& network, QWidget* owner);
 
-    // The receiver of the dialog's events; the refresh does nothing without it.
-    void SetOwner(IGameEventSink* owner) { m_owner = owner; }
+    // The receiver of the dialog's news; the refresh does nothing without it.
+    void SetOwner(INetworkDialogOwner* owner) { m_owner = owner; }
     // The caption names this host's address.
     void ShowHostAddress(const QString& dotted);
     // The list's rows become names, in order.
@@ -40,5 +54,5 @@ private:
     void Report(NetResult result);
 
     CNetwork& m_network;
-    IGameEventSink* m_owner = nullptr;
+    INetworkDialogOwner* m_owner = nullptr;
 };

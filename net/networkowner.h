@@ -1,17 +1,18 @@
 // INetworkOwner is what the network layer needs of the main window: its two
 // boards, the changes of game mode and turn that a connection brings, the
-// network dialog's list and caption, and the game events. The network layer
-// calls it on the user-interface thread only.
+// network dialog's list and caption, and the ends of a game that the peer
+// declares. The network layer calls it on the user-interface thread only.
 #pragma once
 
 #include "board/board.h"
-#include "board/gameevents.h"
 
 #include <string>
 
 enum class NetRole { Server, Client };
+// How the peer declared the end of a game: whether this player has won.
+enum class Verdict { Won, Lost };
 
-class INetworkOwner : public IGameEventSink {
+class INetworkOwner {
 public:
     virtual CBoard& OwnBoard() = 0;
     virtual CBoard& EnemyBoard() = 0;
@@ -26,6 +27,12 @@ public:
     virtual void OnConnectionLost() = 0;
     // A network game runs and the peer has the turn.
     virtual bool IsPeersTurn() const = 0;
+    // The peer declared the end of the game.
+    virtual void OnVerdict(Verdict verdict) = 0;
+    // Serving or connected changed: the status strip changes.
+    virtual void OnStatusChanged() = 0;
+    // A connection was accepted: the boards make ready for a new game.
+    virtual void OnNewNetworkGame() = 0;
 
     // Shows the server table in the network dialog's list.
     virtual void FillServerList() = 0;

@@ -10,12 +10,6 @@
 
 #include <QString>
 
-namespace {
-
-constexpr int TENTH_KILL = 10; // what CMD_SHOT_RESULT returns for the last ship
-
-} // namespace
-
 bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessage& message) {
     const net::WireAction action = net::ClassifyMessage(message);
     switch (action.kind) {
@@ -23,14 +17,14 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         LoseConnection(connection);
         return false;
     case net::WireKind::GameLost:
-        OnGameDecided(connection, GE_LOST);
+        OnGameDecided(connection, Verdict::Lost);
         break;
     case net::WireKind::GameWon:
-        OnGameDecided(connection, GE_WON);
+        OnGameDecided(connection, Verdict::Won);
         break;
     case net::WireKind::Result:
         if (AwaitsResult(connection) &&
-            m_owner.EnemyBoard().Command(CMD_SHOT_RESULT, action.code) == TENTH_KILL) {
+            m_owner.EnemyBoard().ApplyShotResult(action.code) == AnswerOutcome::TenthKill) {
             // The board has declared the win; the peer learns of its loss.
             connection.m_decided = true;
             SendGameLost(connection);
@@ -62,14 +56,14 @@ bool CNetwork::TakesShot(const net::CConnection& connection) const {
 // A peer that sends the game-won byte when its last ship sinks, and that byte
 // once more after it, is told of its loss; the win or loss of one game is
 // shown once, whatever the peer sends after it.
-void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
+void CNetwork::OnGameDecided(net::CConnection& connection, Verdict verdict) {
     if (connection.m_decided) {
         return;
     }
     connection.m_decided = true;
-    m_owner.EnemyBoard().Command(CMD_STOP);
-    m_owner.OnGameEvent(event, 0);
-    if (event == GE_WON) {
+    m_owner.EnemyBoard().Stop();
+    m_owner.OnVerdict(verdict);
+    if (verdict == Verdict::Won) {
         SendGameLost(connection);
     }
 }
@@ -79,7 +73,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, int event) {
 // to close the box of his win. That byte then changes nothing.
 void CNetwork::OnShotTaken(net::CConnection& connection) {
     if (m_owner.OwnBoard().m_kills == FLEET_SHIPS) {
-        OnGameDecided(connection, GE_LOST);
+        OnGameDecided(connection, Verdict::Lost);
     }
 }
 
@@ -99,5 +93,5 @@ void CNetwork::LoseConnection(net::CConnection& connection) {
     SetAsideConnection();
     CloseListener();
     m_owner.OnConnectionLost();
-    m_owner.OnGameEvent(GE_STATUS_CHANGED, 0);
+    m_owner.OnStatusChanged();
 }

@@ -35,13 +35,14 @@ void CWorker::Start(std::function<void()> body) {
     });
 }
 
-std::intptr_t CWorker::RunOnUi(const std::function<std::intptr_t()>& fn) {
+bool CWorker::RunOnUi(const std::function<bool()>& fn) {
+    // The user-interface thread's send answers 0 when it did not run fn.
     return platform::SendToUi([this, &fn] {
-        m_actionRunning = true;
-        const std::intptr_t result = fn();
-        m_actionRunning = false;
-        return result;
-    });
+               m_actionRunning = true;
+               const bool result = fn();
+               m_actionRunning = false;
+               return result ? 1 : 0;
+           }) != 0;
 }
 
 void CWorker::Retire() {

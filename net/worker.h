@@ -8,7 +8,6 @@
 #include "platform/sockets.h"
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -34,8 +33,9 @@ public:
     static void PauseAfterFailure();
 
     // Worker side: runs fn on the user-interface thread and waits for it;
-    // 0 without running fn once sends to the user-interface thread are stopped.
-    std::intptr_t RunOnUi(const std::function<std::intptr_t()>& fn);
+    // what fn returned, or false without running fn once sends to the
+    // user-interface thread are stopped.
+    bool RunOnUi(const std::function<bool()>& fn);
 
     // User-interface thread, after RequestStop, and either with sends to the
     // user-interface thread stopped or with the worker finished: waits for

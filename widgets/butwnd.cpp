@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr const char* CONTEXT = "MenuButtons";
 struct ButtonKind {
     int normalPicture;
     int litPicture;
-    int command;
+    MenuCommand command;
     const char* name;    // English, translated in CONTEXT
     const char* tooltip; // English, translated in CONTEXT
 };
@@ -45,9 +46,9 @@ CButWnd::CButWnd(platform::Window* parent, const QRect& rect) : platform::Window
     setFocusPolicy(Qt::TabFocus);
 }
 
-void CButWnd::Init(int kind, IGameEventSink* parent) {
+void CButWnd::Init(int kind, CommandHandler onCommand) {
     m_kind = kind;
-    m_parent = parent;
+    m_onCommand = std::move(onCommand);
     if (const ButtonKind* found = FindKind(kind)) {
         m_picNormal.LoadFromResource(found->normalPicture);
         m_picLit.LoadFromResource(found->litPicture);
@@ -56,9 +57,11 @@ void CButWnd::Init(int kind, IGameEventSink* parent) {
     }
 }
 
-int CButWnd::CommandOf(int kind) {
-    const ButtonKind* found = FindKind(kind);
-    return found ? found->command : 0;
+std::optional<MenuCommand> CButWnd::CommandOf(int kind) {
+    if (const ButtonKind* found = FindKind(kind)) {
+        return found->command;
+    }
+    return std::nullopt;
 }
 
 QAccessibleInterface* CButWnd::CreateAccessible() {
@@ -66,8 +69,9 @@ QAccessibleInterface* CButWnd::CreateAccessible() {
 }
 
 void CButWnd::Press() {
-    if (m_parent) {
-        m_parent->OnGameEvent(GE_MENU, CommandOf(m_kind));
+    const std::optional<MenuCommand> command = CommandOf(m_kind);
+    if (m_onCommand && command) {
+        m_onCommand(*command);
     }
     Invalidate();
 }

@@ -1,32 +1,39 @@
 // CButWnd is a picture button of the main window's menu strip: it shows its
 // normal picture, or its lit picture while the mouse is over it or it has the
-// focus, and a left-button press sends its menu command to the owner as
-// GE_MENU. While lit by hover it holds the mouse capture, so that the move
+// focus, and a left-button press hands its menu command to the callback the
+// owner installed. While lit by hover it holds the mouse capture, so that the move
 // that leaves it arrives; the first pointer event outside gives it back.
 // Tab reaches it; Enter or Space on the focused button sends its command as a
 // click does. A tooltip says what it does; a screen reader finds a push
 // button named by the word on its picture.
 #pragma once
 
-#include "board/gameevents.h"
 #include "platform/window.h"
+#include "widgets/menucommand.h"
 #include "widgets/picture.h"
+
+#include <functional>
+#include <optional>
 
 class CButWnd : public platform::Window {
 public:
     // A visible child at rect of parent's client area; blank until Init.
     CButWnd(platform::Window* parent, const QRect& rect);
 
-    // Kinds 1 to 4; loads the kind's pictures, normal first.
-    void Init(int kind, IGameEventSink* parent);
-    // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1 to 4.
-    static int CommandOf(int kind);
-    // Sends the button's command to the owner, as a click does.
+    using CommandHandler = std::function<void(MenuCommand)>;
+
+    // Kinds 1 to 4; loads the kind's pictures, normal first. A press hands
+    // the kind's command to onCommand.
+    void Init(int kind, CommandHandler onCommand);
+    // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1
+    // to 4; nothing for another kind.
+    static std::optional<MenuCommand> CommandOf(int kind);
+    // Hands the button's command to the owner, as a click does.
     void Press();
     // A push button named by its word, with its tooltip as description.
     QAccessibleInterface* CreateAccessible() override;
 
-    IGameEventSink* m_parent = nullptr;
+    CommandHandler m_onCommand;
     CPicture m_picLit;
     CPicture m_picNormal;
     int m_kind = 0;

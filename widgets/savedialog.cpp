@@ -40,12 +40,12 @@ void CSaveDialog::OnCommand(int id) {
 
 // The name travels as the bytes the table stores, at most 99 of them.
 void CSaveDialog::SendName() {
-    if (m_owner == nullptr) {
+    if (!m_onName) {
         return;
     }
     std::string name = platform::Utf8ToCp1251(Edit(ID_NAME_EDIT)->text().toStdString());
     name.resize(std::min(name.size(), CHAMPIONS_TEXT_BYTES));
-    m_owner->OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+    m_onName(name);
 }
 
 // The game ends while the dialog waits for a name (its window is going, and

@@ -1,4 +1,4 @@
-// The controller's commands, the rating, and a new board.
+// The controller's named operations, the rating, and a new board.
 #include "recorder.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
@@ -22,20 +22,20 @@ TEST(NewBoard, IsEmptyIdleWaterReadyForTheFourDecker) {
     EXPECT_EQ(board.Accuracy(), 0);
 }
 
-// What a command leaves of the board's fleet, counters and placement.
+// What an operation leaves of the board's fleet, counters and placement.
 enum class Leaves { EVERYTHING, EMPTY_BOARD, RANDOM_FLEET };
 
 struct CommandCase {
     const char* name;
-    int code;
-    int stateAfter;
+    bool (*run)(CBoard& board); // the operation; true for one that answers nothing
+    BoardState stateAfter;
     Leaves leaves;
     bool repaints;
-    int result;
+    bool result;
 };
 
 // Halfway through something: the four-decker placed by hand and shot at, an
-// outline turned down, counters moving, and a state that no command sets.
+// outline turned down, counters moving, and a state that no operation sets.
 const Drawing BUSY_BOARD = {
     "------",
     "-#xx#-o",
@@ -64,7 +64,7 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     CBoard& board = rig.board;
     MakeBusy(board);
 
-    EXPECT_EQ(board.Command(c.code), c.result);
+    EXPECT_EQ(c.run(board), c.result);
 
     EXPECT_EQ(board.m_state, c.stateAfter);
     EXPECT_EQ(rig.recorder.log,
@@ -99,23 +99,25 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     EXPECT_EQ(board.m_kills, 0);
 }
 
+template <void (CBoard::*operation)()> bool Run(CBoard& board) {
+    (board.*operation)();
+    return true;
+}
+
 const CommandCase COMMANDS[] = {
-    {"StartPlacing", CMD_START_PLACING, BOARD_PLACING, Leaves::EMPTY_BOARD, true, 1},
-    {"Idle", CMD_IDLE, BOARD_IDLE, Leaves::EVERYTHING, true, 1},
-    {"RestoreIncompleteFleet", CMD_RESTORE_FLEET, BOARD_AWAITING, Leaves::EVERYTHING, false, 0},
-    {"RandomFleet", CMD_RANDOM_FLEET, BOARD_IDLE, Leaves::RANDOM_FLEET, true, 1},
-    {"Aim", CMD_AIM, BOARD_AIMING, Leaves::EVERYTHING, false, 1},
-    {"Clear", CMD_CLEAR, BOARD_IDLE, Leaves::EMPTY_BOARD, true, 1},
-    {"Stop", CMD_STOP, BOARD_IDLE, Leaves::EVERYTHING, true, 1},
-    {"IsPlacedWhileShipsRemain", CMD_IS_PLACED, BOARD_AWAITING, Leaves::EVERYTHING, false, 0},
-    {"Unused11002", 11002, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"BelowTheRange", 10999, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"AboveTheRange", 11009, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"Zero", 0, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
-    {"NextToTheResultTag", CMD_SHOT_RESULT - 1, BOARD_AWAITING, Leaves::EVERYTHING, false, 1},
+    {"StartPlacing", Run<&CBoard::StartPlacing>, BOARD_PLACING, Leaves::EMPTY_BOARD, true, true},
+    {"RestoreIncompleteFleet", [](CBoard& board) { return board.RestoreFleet(); }, BOARD_AWAITING,
+     Leaves::EVERYTHING, false, false},
+    {"ComputerFleet", Run<&CBoard::PlaceComputerFleet>, BOARD_IDLE, Leaves::RANDOM_FLEET, true,
+     true},
+    {"Aim", Run<&CBoard::Aim>, BOARD_AIMING, Leaves::EVERYTHING, false, true},
+    {"Clear", Run<&CBoard::Clear>, BOARD_IDLE, Leaves::EMPTY_BOARD, true, true},
+    {"Stop", Run<&CBoard::Stop>, BOARD_IDLE, Leaves::EVERYTHING, true, true},
+    {"IsPlacedWhileShipsRemain", [](CBoard& board) { return board.IsPlaced(); }, BOARD_AWAITING,
+     Leaves::EVERYTHING, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Codes, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
+INSTANTIATE_TEST_SUITE_P(Operations, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
 
 TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     RecordedBoard rig(MODE_OWN_BOARD);
@@ -135,7 +137,7 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     board.m_shots = 6;
     board.m_kills = 1;
 
-    EXPECT_EQ(board.Command(CMD_RESTORE_FLEET), 1);
+    EXPECT_TRUE(board.RestoreFleet());
 
     // The miss on the wounded ship's border comes back as water, not border.
     EXPECT_EQ(BoardRows(board), FullRows({
@@ -148,7 +150,7 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     EXPECT_EQ(board.m_kills, 0);
     EXPECT_EQ(board.m_state, BOARD_AIMING);
     EXPECT_EQ(board.m_shipLength, 0);
-    EXPECT_EQ(board.Command(CMD_IS_PLACED), 1);
+    EXPECT_TRUE(board.IsPlaced());
     EXPECT_EQ(rig.recorder.log, std::vector<std::string>{"invalidate"});
 }
 
@@ -174,12 +176,13 @@ TEST(Notifications, NeedNeitherOwnerNorWindow) {
     CBoard board;
     board.SetMode(MODE_ENEMY_BOARD);
     DrawBoard(board, {"#"});
-    board.Command(CMD_AIM);
+    board.Aim();
     board.OnLeftButton(5, 5);
     board.OnLeftButton(45, 5);
     EXPECT_EQ(BoardRows(board), FullRows({"X~o", "~~"}));
     EXPECT_EQ(board.m_state, BOARD_IDLE);
-    EXPECT_EQ(board.Command(CMD_CLEAR), 1);
+    board.Clear();
+    EXPECT_EQ(BoardRows(board), FullRows({}));
 }
 
 } // namespace

@@ -134,14 +134,14 @@ TEST_F(Computer, FollowUpMissEndsTheTurnAndTheNextTurnShootsTheOtherEnd) {
     CNormalComputer computer = FollowingUp({3, 3});
 
     board.ComputerMove(computer);
-    EXPECT_EQ(rig.recorder.log, (Log{"rect 80,60,100,80", "GE_MOVE 4,3,1000,КОМП"}));
+    EXPECT_EQ(rig.recorder.log, (Log{"rect 80,60,100,80", "Move 4,3,1000,КОМП"}));
     EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{3, 3}));
 
     rig.recorder.log.clear();
     board.ComputerMove(computer);
     ASSERT_GE(rig.recorder.log.size(), 2u);
     EXPECT_EQ(rig.recorder.log[0], "rect 0,40,100,100");
-    EXPECT_EQ(rig.recorder.log[1], "GE_MOVE 1,3,1004,КОМП");
+    EXPECT_EQ(rig.recorder.log[1], "Move 1,3,1004,КОМП");
     EXPECT_EQ(board.m_kills, 1);
 }
 
@@ -177,12 +177,12 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     EXPECT_EQ(board.m_kills, c.kills);
     EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
     const Log& log = rig.recorder.log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "GE_KILLS_CHANGED"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "KillsChanged"), 0);
     if (c.lost) {
         ASSERT_GE(log.size(), 2u);
-        EXPECT_EQ((Log{log.end() - 2, log.end()}), (Log{"invalidate", "GE_LOST"}));
+        EXPECT_EQ((Log{log.end() - 2, log.end()}), (Log{"invalidate", "Lost"}));
     } else {
-        EXPECT_EQ(std::count(log.begin(), log.end(), "GE_LOST"), 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 0);
     }
     EXPECT_EQ(board.m_state, BOARD_IDLE) << "the turn leaves the state alone";
 }
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, ComputerTurn, testing::ValuesIn(TURNS), CaseName
 TEST_F(Computer, PendingTargetStartsTheTurnBesideIt) {
     CNormalComputer computer = FollowingUp({5, 5});
     board.ComputerMove(computer);
-    EXPECT_EQ(rig.recorder.log, (Log{"rect 120,100,140,120", "GE_MOVE 6,5,1000,КОМП"}));
+    EXPECT_EQ(rig.recorder.log, (Log{"rect 120,100,140,120", "Move 6,5,1000,КОМП"}));
     EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{5, 5}));
 }
 
@@ -300,7 +300,7 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
         RecordedBoard rig(MODE_OWN_BOARD);
         CBoard& board = rig.board;
         rig.recorder.seed = seed;
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
         Drawing before = BoardRows(board);
         rig.recorder.onMove = [&](const MoveRecord& move) {
             const char cell = before[move.row][move.col];
@@ -318,8 +318,8 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
         EXPECT_EQ(board.m_hits, FLEET_DECKS) << "seed " << seed;
         EXPECT_EQ(CountCells(board, CELL_SUNK), FLEET_DECKS) << "seed " << seed;
         const Log& log = rig.recorder.log;
-        EXPECT_EQ(std::count(log.begin(), log.end(), "GE_LOST"), 1) << "seed " << seed;
-        EXPECT_EQ(log.back(), "GE_LOST");
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 1) << "seed " << seed;
+        EXPECT_EQ(log.back(), "Lost");
     }
 }
 

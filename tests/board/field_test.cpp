@@ -3,6 +3,7 @@
 // (boardtext.h); pixels are read from what the window shows.
 #include "board/field.h"
 #include "platform/resources.h"
+#include "recorder.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/mouse.h"
 
@@ -84,28 +85,23 @@ bool HasInk(const QImage& strip, const QRect& band) {
     return false;
 }
 
-// A shown top-level window with one board window in it. As the board's owner
-// the fixture fills the background with the pattern and records the events.
-class FieldTest : public ::testing::Test, public IGameEventSink {
+// A shown top-level window with one board window in it. A playing board takes
+// the pattern as its background and reports its events to a recorder.
+class FieldTest : public ::testing::Test {
 protected:
-    void Make(int mode, QSize size = QSize(200, 200)) {
+    void Make(BoardMode mode, QSize size = QSize(200, 200)) {
         m_field.reset();
         m_host = std::make_unique<platform::Window>(nullptr,
                                                     QRect(QPoint(100, 100), size + QSize(40, 40)));
         m_field = std::make_unique<CField>(m_host.get(), QRect(QPoint(20, 20), size), mode);
         if (mode == MODE_OWN_BOARD || mode == MODE_ENEMY_BOARD) {
-            m_field->Attach(this);
+            QImage background = m_background;
+            platform::Surface source(&background);
+            m_field->Attach(&m_events, source);
         }
         m_host->ShowWindow(true);
         // Off the board, so that the first move onto it is an entry.
         testsupport::MouseMove(m_host.get(), QPoint(5, 5));
-    }
-
-    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
-        if (code == GE_FILL_BACKGROUND) {
-            reinterpret_cast<platform::Surface*>(arg)->BitBlt(0, 0, 200, 200, m_background, 0, 0);
-        }
-        return 0;
     }
 
     platform::Window& FieldWindow() { return *m_field; }
@@ -132,6 +128,7 @@ protected:
 
     const QImage m_background = PatternBackground();
     const QImage m_hit = platform::LoadBitmapResource(ID_BITMAP_HIT);
+    BoardRecorder m_events;
     std::unique_ptr<platform::Window> m_host;
     std::unique_ptr<CField> m_field;
 };
@@ -219,7 +216,7 @@ TEST_F(FieldTest, RepaintingAPartLooksLikeRepaintingTheWhole) {
 TEST_F(FieldTest, HitMarkLeavesTheCellVisibleAroundTheBurst) {
     struct Case {
         const char* what;
-        int mode;
+        BoardMode mode;
         Drawing before;
         Drawing after;
         int col;
@@ -361,7 +358,7 @@ TEST_F(FieldTest, StripsLetTheMouseThroughToTheWindowBeneath) {
 
 TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
     Make(MODE_OWN_BOARD);
-    m_field->Command(CMD_START_PLACING);
+    m_field->StartPlacing();
     const QImage water = Paint();
 
     testsupport::MouseMove(m_field.get(), QPoint(45, 65));
@@ -391,7 +388,7 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
 
 TEST_F(FieldTest, NoOutlineOnceTheFleetIsComplete) {
     Make(MODE_OWN_BOARD);
-    m_field->Command(CMD_START_PLACING);
+    m_field->StartPlacing();
     m_field->m_shipLength = 0;
     const QImage water = Paint();
     testsupport::MouseMove(m_field.get(), QPoint(45, 65));
@@ -400,8 +397,8 @@ TEST_F(FieldTest, NoOutlineOnceTheFleetIsComplete) {
 
 TEST_F(FieldTest, AimingCursorOnlyOnTheEnemyBoardWhileAimingOrAwaiting) {
     struct Case {
-        int mode;
-        int state;
+        BoardMode mode;
+        BoardState state;
         bool aim;
     };
     const Case cases[] = {

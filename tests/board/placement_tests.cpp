@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct PlacementStep {
     int col;
     int row;
     int length;
-    int direction;
+    Direction direction;
     bool accepted;
 };
 
@@ -64,7 +65,7 @@ struct FitCase {
     int length;
     int col;
     int row;
-    int direction;
+    Direction direction;
     bool fits;
 };
 
@@ -87,7 +88,7 @@ TEST(PlaceShip, FitsUpToEveryEdgeInEveryDirection) {
 }
 
 struct OutlineCase {
-    int direction;
+    Direction direction;
     int length;
     BoardRect rect;
 };
@@ -112,7 +113,7 @@ TEST(OutlineRect, CoversTheShipFromItsAnchorCell) {
 // The own board right after the placement by hand has begun.
 class HandPlacement : public testing::Test {
 protected:
-    HandPlacement() { board.Command(CMD_START_PLACING); }
+    HandPlacement() { board.StartPlacing(); }
 
     Log TakeLog() { return std::exchange(rig.recorder.log, {}); }
 
@@ -169,7 +170,7 @@ TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
         EXPECT_EQ(board.Cell(3, row), CELL_DECK) << row;
     }
 
-    board.Command(CMD_START_PLACING);
+    board.StartPlacing();
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
     }
@@ -210,7 +211,7 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
         // The click's own position does not matter, only the outline's.
         board.OnLeftButton(199, 199);
         EXPECT_EQ(board.m_shipLength, ship.lengthAfter) << "after the ship at " << ship.col;
-        EXPECT_EQ(board.Command(CMD_IS_PLACED), ship.lengthAfter == 0 ? 1 : 0);
+        EXPECT_EQ(board.IsPlaced(), ship.lengthAfter == 0);
     }
     EXPECT_EQ(board.m_placedCount, FLEET_SHIPS);
     const Drawing placed = BoardRows(board);
@@ -257,8 +258,8 @@ TEST_F(HandPlacement, NeedsAShownOutlineAndAnOwner) {
 
 TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
     struct Case {
-        int mode;
-        int state;
+        BoardMode mode;
+        BoardState state;
     };
     const Case cases[] = {{MODE_OWN_BOARD, BOARD_IDLE},
                           {MODE_OWN_BOARD, BOARD_AIMING},
@@ -350,11 +351,11 @@ TEST(RandomFleet, AlwaysHoldsTenShipsThatNeverTouch) {
         host.seed = seed;
         CBoard board(&host);
         board.SetMode(MODE_ENEMY_BOARD);
-        board.Command(CMD_RANDOM_FLEET);
+        board.PlaceComputerFleet();
         EXPECT_EQ(FleetProblem(board), "") << "seed " << seed;
         EXPECT_EQ(board.m_placedCount, 0);
         EXPECT_EQ(board.m_shipLength, 4);
-        EXPECT_EQ(board.Command(CMD_IS_PLACED), 0) << "not placed by hand";
+        EXPECT_FALSE(board.IsPlaced()) << "not placed by hand";
     }
 }
 
@@ -364,12 +365,12 @@ TEST(RandomFleet, SameSeedGivesTheSameFleet) {
     CBoard first(&host);
     CBoard second(&host);
     DrawBoard(second, {"xXo~", "#"});
-    first.Command(CMD_RANDOM_FLEET);
-    second.Command(CMD_RANDOM_FLEET);
+    first.PlaceComputerFleet();
+    second.PlaceComputerFleet();
     EXPECT_EQ(BoardRows(first), BoardRows(second));
 
     host.seed = 1;
-    second.Command(CMD_RANDOM_FLEET);
+    second.PlaceComputerFleet();
     EXPECT_NE(BoardRows(first), BoardRows(second)) << "the seed is not used";
 }
 
@@ -390,7 +391,7 @@ TEST(RandomFleet, StartsAgainWhenTheFourDeckerFitsNowhere) {
     BoardRecorder host;
     host.seed = NO_ROOM_SEED;
     CBoard board(&host);
-    board.Command(CMD_RANDOM_FLEET);
+    board.PlaceComputerFleet();
     EXPECT_EQ(FleetProblem(board), "");
 }
 
@@ -432,7 +433,7 @@ TEST_F(HandPlacement, EachPlacedShipRepaintsTheOutlineAndTellsTheOwner) {
     board.OnMouseMove(0, 0);
     TakeLog();
     board.OnLeftButton(0, 0);
-    EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "event 13351"}));
+    EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "FleetChanged"}));
     board.OnLeftButton(0, 0);
     EXPECT_EQ(TakeLog(), Log{}) << "a refused click";
 }
@@ -443,7 +444,7 @@ TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
     const int anchors[][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4}, {8, 4}, {0, 6}, {2, 6}};
     for (int byHand : {0, 1, 3, 6, 8}) {
         for (unsigned seed = 0; seed < 150; ++seed) {
-            board.Command(CMD_START_PLACING);
+            board.StartPlacing();
             for (int ship = 0; ship < byHand; ++ship) {
                 board.OnMouseMove(X(anchors[ship][0]), X(anchors[ship][1]));
                 board.OnLeftButton(0, 0);
@@ -460,13 +461,13 @@ TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
                     }
                 }
             }
-            EXPECT_EQ(TakeLog(), (Log{"invalidate", "event 13351"}));
-            EXPECT_EQ(board.Command(CMD_IS_PLACED), 1);
+            EXPECT_EQ(TakeLog(), (Log{"invalidate", "FleetChanged"}));
+            EXPECT_TRUE(board.IsPlaced());
             EXPECT_FALSE(board.m_outlineVisible);
             EXPECT_FALSE(board.FillFleetAtRandom()) << "nothing left to fill";
         }
     }
-    EXPECT_EQ(board.Command(CMD_RESTORE_FLEET), 1) << "a game can start at once";
+    EXPECT_TRUE(board.RestoreFleet()) << "a game can start at once";
 }
 
 TEST_F(HandPlacement, FillStartsTheWholeFleetAnewWhenTheHandLeftNoRoom) {
@@ -479,7 +480,8 @@ TEST_F(HandPlacement, FillStartsTheWholeFleetAnewWhenTheHandLeftNoRoom) {
 }
 
 TEST(FillElsewhere, FillsNothingOutsideThePlacingOwnBoard) {
-    const int cases[][2] = {{MODE_OWN_BOARD, BOARD_IDLE}, {MODE_ENEMY_BOARD, BOARD_PLACING}};
+    const std::pair<BoardMode, BoardState> cases[] = {{MODE_OWN_BOARD, BOARD_IDLE},
+                                                      {MODE_ENEMY_BOARD, BOARD_PLACING}};
     for (const auto& [mode, state] : cases) {
         RecordedBoard rig(mode);
         rig.board.m_state = state;

@@ -1,28 +1,18 @@
 #include "recorder.h"
 
+#include "net/wire.h"
+
 #include <cstdio>
 
 namespace {
 
-const char* EventName(int code) {
-    switch (code) {
-    case GE_LOST:
-        return "GE_LOST";
-    case GE_COMPUTER_TURN:
-        return "GE_COMPUTER_TURN";
-    case GE_WON:
-        return "GE_WON";
-    case GE_KILLS_CHANGED:
-        return "GE_KILLS_CHANGED";
-    case GE_YOUR_TURN:
-        return "GE_YOUR_TURN";
-    case GE_FLEET_LOST:
-        return "GE_FLEET_LOST";
-    case GE_SET_TURN:
-        return "GE_SET_TURN";
-    default:
-        return nullptr;
+std::string WithBytes(std::string line, const net::WireMessage& message) {
+    for (const std::uint8_t byte : message.View()) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02x", byte);
+        line += hex;
     }
+    return line;
 }
 
 } // namespace
@@ -40,28 +30,19 @@ void BoardRecorder::UpdateWindow() {
     log.emplace_back("update");
 }
 
-std::intptr_t BoardRecorder::OnGameEvent(int code, std::intptr_t arg) {
-    if (code == GE_MOVE) {
-        const auto& record = *reinterpret_cast<const MoveRecord*>(arg);
-        moves.push_back(record);
-        log.push_back("GE_MOVE " + std::to_string(record.col) + "," + std::to_string(record.row) +
-                      "," + std::to_string(record.result) + "," + record.name);
-        if (onMove) {
-            onMove(record);
-        }
-    } else if (code == GE_SEND) {
-        const auto& buffer = *reinterpret_cast<const SendBuffer*>(arg);
-        std::string line = "GE_SEND";
-        for (int i = 0; i < buffer.length; ++i) {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, " %02x", buffer.bytes[i]);
-            line += hex;
-        }
-        log.push_back(line);
-    } else if (const char* name = EventName(code)) {
-        log.push_back(arg == 0 ? name : std::string(name) + " " + std::to_string(arg));
-    } else {
-        log.push_back("event " + std::to_string(code));
+void BoardRecorder::OnMove(const MoveRecord& move) {
+    moves.push_back(move);
+    log.push_back("Move " + std::to_string(move.col) + "," + std::to_string(move.row) + "," +
+                  std::to_string(move.result) + "," + move.name);
+    if (onMove) {
+        onMove(move);
     }
-    return 0;
+}
+
+void BoardRecorder::OnShotFired(CellPos cell) {
+    log.push_back(WithBytes("ShotFired", net::EncodeShot(cell.row, cell.col)));
+}
+
+void BoardRecorder::OnShotAnswered(NetAnswer answer) {
+    log.push_back(WithBytes("ShotAnswered", net::EncodeResult(answer)));
 }

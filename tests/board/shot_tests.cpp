@@ -198,7 +198,7 @@ struct ShotPath {
     int killsBefore;
     CellPos cell;
     Log log;
-    int stateAfter;
+    BoardState stateAfter;
     Drawing after;
     Counters counters;
 };
@@ -224,7 +224,7 @@ TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
     RecordedBoard rig(MODE_ENEMY_BOARD);
     CBoard& board = rig.board;
     DrawBefore(board, c);
-    board.Command(CMD_AIM);
+    board.Aim();
 
     board.OnLeftButton(c.cell.col * CELL_PIXELS + 13, c.cell.row * CELL_PIXELS + 19);
 
@@ -236,7 +236,7 @@ const ShotPath CLICKS[] = {
      {"#-"},
      0,
      {3, 2},
-     {"rect 60,40,80,60", "GE_MOVE 3,2,1000,ВЫ", "GE_COMPUTER_TURN"},
+     {"rect 60,40,80,60", "Move 3,2,1000,ВЫ", "ComputerTurn"},
      BOARD_IDLE,
      {"#-", "", "...o"},
      {1, 0, 0}},
@@ -244,7 +244,7 @@ const ShotPath CLICKS[] = {
      {"#-"},
      0,
      {1, 0},
-     {"rect 20,0,40,20", "GE_MOVE 1,0,1000,ВЫ", "GE_COMPUTER_TURN"},
+     {"rect 20,0,40,20", "Move 1,0,1000,ВЫ", "ComputerTurn"},
      BOARD_IDLE,
      {"#o"},
      {1, 0, 0}},
@@ -252,7 +252,7 @@ const ShotPath CLICKS[] = {
      {"##-"},
      0,
      {1, 0},
-     {"rect 20,0,40,20", "GE_MOVE 1,0,1003,ВЫ"},
+     {"rect 20,0,40,20", "Move 1,0,1003,ВЫ"},
      BOARD_AIMING,
      {"#x-"},
      {1, 1, 0}},
@@ -260,7 +260,7 @@ const ShotPath CLICKS[] = {
      {"", ".x#"},
      0,
      {2, 1},
-     {"rect 0,0,80,60", "GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ"},
+     {"rect 0,0,80,60", "KillsChanged", "Move 2,1,1004,ВЫ"},
      BOARD_AIMING,
      {"~~~~", "~XX~", "~~~~"},
      {1, 1, 1}},
@@ -268,7 +268,7 @@ const ShotPath CLICKS[] = {
      {"#"},
      9,
      {0, 0},
-     {"rect 0,0,40,40", "GE_KILLS_CHANGED", "GE_WON", "GE_MOVE 0,0,1004,ВЫ"},
+     {"rect 0,0,40,40", "KillsChanged", "Won", "Move 0,0,1004,ВЫ"},
      BOARD_IDLE,
      {"X~", "~~"},
      {1, 1, 10}},
@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS),
 
 TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
     struct Case {
-        int mode;
-        int state;
+        BoardMode mode;
+        BoardState state;
     };
     const Case cases[] = {{MODE_ENEMY_BOARD, BOARD_IDLE},
                           {MODE_ENEMY_BOARD, BOARD_AWAITING},
@@ -307,7 +307,7 @@ struct NetworkClickCase {
     Drawing before;
     CellPos cell;
     Log log;
-    int stateAfter;
+    BoardState stateAfter;
 };
 
 class NetworkClick : public testing::TestWithParam<NetworkClickCase> {};
@@ -318,7 +318,7 @@ TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
     CBoard& board = rig.board;
     DrawBoard(board, c.before);
     board.m_networkGame = true;
-    board.Command(CMD_AIM);
+    board.Aim();
 
     board.OnLeftButton(c.cell.col * CELL_PIXELS + 1, c.cell.row * CELL_PIXELS + 1);
 
@@ -331,8 +331,8 @@ TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
 }
 
 const NetworkClickCase NETWORK_CLICKS[] = {
-    {"Water", {}, {2, 7}, {"GE_SEND 07 02"}, BOARD_AWAITING},
-    {"RingOfASunkShipIsStillSent", FromRow(2, {"X~"}), {1, 2}, {"GE_SEND 02 01"}, BOARD_AWAITING},
+    {"Water", {}, {2, 7}, {"ShotFired 07 02"}, BOARD_AWAITING},
+    {"RingOfASunkShipIsStillSent", FromRow(2, {"X~"}), {1, 2}, {"ShotFired 02 01"}, BOARD_AWAITING},
     {"HitCellIsNotSent", {"x"}, {0, 0}, {}, BOARD_AIMING},
     {"SunkCellIsNotSent", {"X"}, {0, 0}, {}, BOARD_AIMING},
     {"MissIsNotSent", {"o"}, {0, 0}, {}, BOARD_AIMING},
@@ -343,9 +343,12 @@ INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS),
 // The opponent's answer to the player's last network shot, which was fired at
 // the path's cell.
 struct AnswerCase : ShotPath {
-    int answer;
-    int result;
+    int answer; // the byte that came
+    AnswerOutcome result;
 };
+
+constexpr AnswerOutcome TAKEN = AnswerOutcome::Taken;
+constexpr int TAG_AS_SIGNED_BYTE = -120; // the result tag 0x88 read as a signed byte
 
 class AnswerToNetworkShot : public testing::TestWithParam<AnswerCase> {};
 
@@ -359,7 +362,7 @@ TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
     board.m_lastShotCol = c.cell.col;
     board.m_lastShotRow = c.cell.row;
 
-    EXPECT_EQ(board.Command(CMD_SHOT_RESULT, c.answer), c.result);
+    EXPECT_EQ(board.ApplyShotResult(c.answer), c.result);
 
     ExpectAfter(rig, c);
 }
@@ -369,61 +372,63 @@ const AnswerCase ANSWERS[] = {
       {},
       0,
       {3, 1},
-      {"GE_SET_TURN", "GE_MOVE 3,1,1000,ВЫ", "invalidate"},
+      {"TurnPassed", "Move 3,1,1000,ВЫ", "invalidate"},
       BOARD_IDLE,
       {"", "...o"},
       {1, 0, 0}},
      NET_MISS,
-     1},
+     TAKEN},
     {{"MissOnTheRingOfASunkShip",
       {"X~"},
       1,
       {1, 0},
-      {"GE_SET_TURN", "GE_MOVE 1,0,1000,ВЫ", "invalidate"},
+      {"TurnPassed", "Move 1,0,1000,ВЫ", "invalidate"},
       BOARD_IDLE,
       {"Xo"},
       {1, 0, 1}},
      NET_MISS,
-     1},
+     TAKEN},
     {{"Wound",
       {},
       0,
       {0, 2},
-      {"GE_MOVE 0,2,1003,ВЫ", "invalidate"},
+      {"Move 0,2,1003,ВЫ", "invalidate"},
       BOARD_AIMING,
       FromRow(2, {"x"}),
       {1, 1, 0}},
      NET_WOUND,
-     1},
+     TAKEN},
     {{"KillMarksTheShipThroughEarlierHits",
       {"", ".x"},
       0,
       {2, 1},
-      {"GE_KILLS_CHANGED", "GE_MOVE 2,1,1004,ВЫ", "invalidate"},
+      {"KillsChanged", "Move 2,1,1004,ВЫ", "invalidate"},
       BOARD_AIMING,
       {"~~~~", "~XX~", "~~~~"},
       {1, 1, 1}},
      NET_KILL,
-     1},
+     TAKEN},
     {{"TenthKillWinsWithoutAMove",
       {},
       9,
       {0, 0},
-      {"GE_KILLS_CHANGED", "GE_WON", "invalidate"},
+      {"KillsChanged", "Won", "invalidate"},
       BOARD_IDLE,
       {"X~", "~~"},
       {1, 1, 10}},
      NET_KILL,
-     10},
-    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 0, 1},
-    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 124, 1},
-    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 128, 1},
+     AnswerOutcome::TenthKill},
+    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 0, TAKEN},
+    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+     124,
+     TAKEN},
+    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 128, TAKEN},
     {{"TagAsAnswerIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
-     CMD_SHOT_RESULT,
-     1},
+     TAG_AS_SIGNED_BYTE,
+     TAKEN},
     {{"AnswerWithNoShotSentIsIgnored", {}, 0, {-1, -1}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
      NET_WOUND,
-     1},
+     TAKEN},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), CaseName());
@@ -449,7 +454,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"#-"},
      0,
      {4, 3},
-     {"GE_SEND 88 7d", "GE_YOUR_TURN", "invalidate", "GE_MOVE 4,3,1000,СОП"},
+     {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 4,3,1000,СОП"},
      BOARD_PLACING,
      {"#-", "", "", "....o"},
      {1, 0, 0}},
@@ -457,7 +462,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"##-"},
      0,
      {1, 0},
-     {"GE_SEND 88 7e", "invalidate", "GE_MOVE 1,0,1003,СОП"},
+     {"ShotAnswered 88 7e", "invalidate", "Move 1,0,1003,СОП"},
      BOARD_PLACING,
      {"#x-"},
      {1, 1, 0}},
@@ -465,7 +470,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"x#-", "---"},
      0,
      {1, 0},
-     {"GE_KILLS_CHANGED", "GE_SEND 88 7f", "invalidate", "GE_MOVE 1,0,1004,СОП"},
+     {"KillsChanged", "ShotAnswered 88 7f", "invalidate", "Move 1,0,1004,СОП"},
      BOARD_PLACING,
      {"XX~", "~~~"},
      {1, 1, 1}},
@@ -475,7 +480,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"#-", "--"},
      9,
      {0, 0},
-     {"GE_KILLS_CHANGED", "GE_FLEET_LOST", "GE_SEND 88 7f", "invalidate", "GE_MOVE 0,0,1004,СОП"},
+     {"KillsChanged", "FleetLost", "ShotAnswered 88 7f", "invalidate", "Move 0,0,1004,СОП"},
      BOARD_IDLE,
      {"X~", "~~"},
      {1, 1, 10}},
@@ -483,7 +488,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"x#"},
      0,
      {0, 0},
-     {"GE_SEND 88 7d", "GE_YOUR_TURN", "invalidate", "GE_MOVE 0,0,1000,СОП"},
+     {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 0,0,1000,СОП"},
      BOARD_PLACING,
      {"o#"},
      {1, 0, 0}},
@@ -500,19 +505,19 @@ TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
     loser.board.m_kills = 9;
     winner.board.m_kills = 9;
     winner.board.m_networkGame = true;
-    winner.board.Command(CMD_AIM);
+    winner.board.Aim();
 
     winner.board.OnLeftButton(5, 5);
     loser.board.OpponentShot(0, 0);
     Log sentByLoser;
     std::copy_if(loser.recorder.log.begin(), loser.recorder.log.end(),
                  std::back_inserter(sentByLoser),
-                 [](const std::string& line) { return line.starts_with("GE_SEND"); });
-    ASSERT_EQ(sentByLoser, Log{"GE_SEND 88 7f"});
-    const int result = winner.board.Command(CMD_SHOT_RESULT, NET_KILL);
+                 [](const std::string& line) { return line.starts_with("Shot"); });
+    ASSERT_EQ(sentByLoser, Log{"ShotAnswered 88 7f"});
+    const AnswerOutcome result = winner.board.ApplyShotResult(NET_KILL);
 
-    EXPECT_EQ(result, 10);
-    EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "GE_WON"), 1);
+    EXPECT_EQ(result, AnswerOutcome::TenthKill);
+    EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "Won"), 1);
     EXPECT_EQ(BoardRows(winner.board), FullRows({"X~", "~~"}));
     EXPECT_EQ(winner.board.m_state, BOARD_IDLE);
     EXPECT_EQ(loser.board.m_state, BOARD_IDLE);

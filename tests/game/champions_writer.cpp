@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     window.OnInitDialog();
     window.m_enemyBoard->m_hits = WRITER_RATING;
     window.m_enemyBoard->m_shots = 100;
-    window.OnGameEvent(GE_WON, 0);
+    window.OnWon();
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());
         return answer(flags);
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
         const std::string name = WriterRowName(number);
-        window.OnGameEvent(GE_ADD_CHAMPION, reinterpret_cast<std::intptr_t>(name.c_str()));
+        window.InsertChampion(name);
         if (!Report(std::to_string(number))) {
             return EXIT_FAILURE;
         }

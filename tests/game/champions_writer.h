@@ -1,8 +1,8 @@
 // What a test and the champions writer (champions_writer.cpp) agree on. The
 // writer is the real main window in a process of its own, in the directory it
 // is started in: it wins a game with the rating WRITER_RATING and then adds
-// the rows WriterRowName(1), WriterRowName(2), ... one by one through
-// GE_ADD_CHAMPION, up to the count given as its first argument. After each row
+// the rows WriterRowName(1), WriterRowName(2), ... one by one as the name
+// dialog adds them, up to the count given as its first argument. After each row
 // is in the table (and on the disk, when the window holds Data.dat) it writes
 // the row's number and a newline to its standard output; a message box shown
 // while the row is added comes first, as WRITER_BOX_PREFIX and its text. With the

@@ -17,7 +17,7 @@ const std::string PLACE_FIRST = "Расставьте сначала свои к
 class ControllerTest : public MainWindowFixture {};
 
 // The pixel point of the first cell of board that holds code.
-QPoint FirstCellPoint(const CBoard& board, std::int16_t code) {
+QPoint FirstCellPoint(const CBoard& board, CellCode code) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             if (board.Cell(col, row) == code) {
@@ -42,7 +42,7 @@ TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
 }
 
 TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
-    for (int command : {MENU_SINGLE, MENU_NETWORK}) {
+    for (MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
         m_dialog->OnMenuCommand(command);
         EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
         EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING) << command;
@@ -116,7 +116,7 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     ASSERT_FALSE(MoveLines().empty());
     TakeShown();
 
-    m_dialog->OnGameEvent(GE_MENU, MENU_SHIPS);
+    m_dialog->OnMenuCommand(MENU_SHIPS);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
     EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
     EXPECT_EQ(CountCells(*m_dialog->m_ownBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
@@ -127,22 +127,29 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
 }
 
 TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
-    m_dialog->OnGameEvent(GE_SET_TURN, 0);
+    m_dialog->OnTurnPassed();
     EXPECT_FALSE(m_dialog->m_myTurn);
-    m_dialog->OnGameEvent(GE_YOUR_TURN, 0);
+    m_dialog->OnYourTurn();
     EXPECT_TRUE(m_dialog->m_myTurn);
     EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
-    m_dialog->OnGameEvent(GE_SET_TURN, 1);
-    EXPECT_TRUE(m_dialog->m_myTurn);
 }
 
-TEST_F(ControllerTest, OnlyTheComputersTurnEventAnswersOne) {
+// Kills, the server list, the status strip and a network fleet's last ship
+// only repaint or refill: mode, turn and boards stay.
+TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(m_dialog->OnGameEvent(GE_COMPUTER_TURN, 0), 1);
-    for (int code : {GE_KILLS_CHANGED, GE_REFRESH, GE_STATUS_CHANGED, GE_FLEET_LOST}) {
-        EXPECT_EQ(m_dialog->OnGameEvent(code, 0), 0) << code;
-    }
+    TakeShown();
+    const Drawing enemyBefore = BoardRows(*m_dialog->m_enemyBoard);
+    m_dialog->OnKillsChanged();
+    m_dialog->OnServersRefreshed();
+    m_dialog->OnStatusChanged();
+    m_dialog->OnFleetLost();
+    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(BoardRows(*m_dialog->m_enemyBoard), enemyBefore);
+    EXPECT_TRUE(TakeShown().empty());
 }
 
 TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
@@ -150,11 +157,11 @@ TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     m_dialog->OnMenuCommand(MENU_SINGLE);
     CField& own = *m_dialog->m_ownBoard;
     own.OpponentShot(0, 0); // a hit on the four-decker
-    m_dialog->m_enemyBoard->Command(CMD_AIM);
+    m_dialog->m_enemyBoard->Aim();
     const QPoint water = FirstCellPoint(*m_dialog->m_enemyBoard, CELL_WATER);
     m_dialog->m_enemyBoard->OnLeftButton(water.x(), water.y());
 
-    m_dialog->OnGameEvent(GE_NEW_NETWORK_GAME, 0);
+    m_dialog->OnNewNetworkGame();
     EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(own.m_shots, 0);
     EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
@@ -162,26 +169,33 @@ TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
 }
 
 TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
-    const std::uint8_t shot[2] = {3, 4};
-    const SendBuffer buffer{shot, 2};
-    EXPECT_EQ(m_dialog->OnGameEvent(GE_SEND, reinterpret_cast<std::intptr_t>(&buffer)), 0);
+    m_dialog->OnShotFired({4, 3});
+    m_dialog->OnShotAnswered(NET_KILL);
     EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
 }
 
-TEST_F(ControllerTest, FillBackgroundCopiesTheWindowsBackground) {
-    platform::Surface target(200, 200);
-    m_dialog->OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(&target));
+// A board takes the top-left corner of the window's background as its own.
+TEST_F(ControllerTest, BoardsShowTheWindowsBackgroundInTheirEmptyCells) {
     m_dialog->UpdateWindow();
     const QImage screen = m_dialog->ScreenImage();
-    // The tiled background shows where nothing else is drawn on the window.
-    for (const QPoint p : {QPoint(5, 60), QPoint(150, 75), QPoint(199, 99)}) {
-        EXPECT_EQ(target.Pixel(p.x(), p.y()), screen.pixel(p)) << p.x() << "," << p.y();
+    for (CField* board : {m_dialog->m_ownBoard.get(), m_dialog->m_enemyBoard.get()}) {
+        platform::Window& window = *board;
+        window.Invalidate();
+        window.UpdateWindow();
+        const QImage shown = window.ScreenImage();
+        // The tiled background shows where nothing else is drawn on the window.
+        for (const QPoint p : {QPoint(5, 65), QPoint(150, 75), QPoint(195, 95)}) {
+            EXPECT_EQ(shown.pixel(p), screen.pixel(p)) << p.x() << "," << p.y();
+        }
     }
 }
 
+const std::string WON_77 = "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77";
+const std::string LOST_77 = "К сожалению ты проиграл. :-(( Твой рейтинг: 77";
+
 struct EndCase {
     const char* name;
-    int event;
+    void (*event)(CKelvoraDlg& window);
     std::string message;
 };
 
@@ -194,7 +208,7 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
     CBoard& enemy = *m_dialog->m_enemyBoard;
     enemy.m_hits = 7;
     enemy.m_shots = 9; // 77.7 truncates to 77
-    m_dialog->OnGameEvent(GetParam().event, 0);
+    GetParam().event(*m_dialog);
     EXPECT_EQ(TakeShown(), Strings{GetParam().message});
     EXPECT_EQ(m_dialog->m_gameMode, GAME_OVER);
     EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->m_myTurn);
@@ -202,14 +216,19 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     WonAndLost, GameEndTest,
-    ::testing::Values(EndCase{"Won", GE_WON, "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77"},
-                      EndCase{"Lost", GE_LOST, "К сожалению ты проиграл. :-(( Твой рейтинг: 77"}),
+    ::testing::Values(EndCase{"Won", [](CKelvoraDlg& window) { window.OnWon(); }, WON_77},
+                      EndCase{"Lost", [](CKelvoraDlg& window) { window.OnLost(); }, LOST_77},
+                      EndCase{"WonByThePeersWord",
+                              [](CKelvoraDlg& window) { window.OnVerdict(Verdict::Won); }, WON_77},
+                      EndCase{"LostByThePeersWord",
+                              [](CKelvoraDlg& window) { window.OnVerdict(Verdict::Lost); },
+                              LOST_77}),
     CaseName());
 
 TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    m_dialog->OnGameEvent(GE_LOST, 0);
+    m_dialog->OnLost();
     EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
     // A new game right after a lost one is the player's turn at once.
     m_dialog->OnMenuCommand(MENU_SINGLE);
@@ -222,8 +241,8 @@ TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
 TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
     struct Case {
         const char* name;
-        std::int16_t target;    // what the player fires at
-        std::int16_t otherwise; // once none of those are left
+        CellCode target;    // what the player fires at
+        CellCode otherwise; // once none of those are left
         const char* message;
     };
     const Case cases[] = {{"won", CELL_DECK, CELL_DECK, "Поздаравляю. Ты выйграл."},
@@ -250,7 +269,7 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
 
 struct StatusCase {
     const char* name;
-    int mode;
+    GameMode mode;
     bool myTurn;
     std::string text;
 };

@@ -161,7 +161,7 @@ TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
         before = now;
     }
     EXPECT_EQ(Window().StatusStripText().toStdString(), "Флот готов");
-    EXPECT_EQ(Own().Command(CMD_IS_PLACED), 1);
+    EXPECT_TRUE(Own().IsPlaced());
     EXPECT_EQ(BoardRows(Own()), FullRows({"####-", "---------", "###--###-", "----------",
                                           "##--##--##", "----------", "#-#-#-#-", "--------"}));
 }
@@ -207,7 +207,7 @@ TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
     const Drawing byHand = BoardRows(Own());
     ASSERT_TRUE(TabTo(&Button(2))) << "A works wherever the focus is";
     Key(Qt::Key_A);
-    EXPECT_EQ(Own().Command(CMD_IS_PLACED), 1);
+    EXPECT_TRUE(Own().IsPlaced());
     EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
@@ -228,7 +228,7 @@ TEST_F(KeyboardTest, ADoubleRightClickFillsTheFleetToo) {
     const QPoint cell(10, 10);
     testsupport::MouseMove(&Own(), cell);
     testsupport::MouseDoubleClick(&Own(), cell, testsupport::MouseButton::Right);
-    EXPECT_EQ(Own().Command(CMD_IS_PLACED), 1);
+    EXPECT_TRUE(Own().IsPlaced());
     EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
 }
 
@@ -324,7 +324,7 @@ TEST_F(KeyboardTest, ANetworkOpponentsFleetStaysHiddenAfterALoss) {
     DrawBoard(Enemy(), {"##..#"});
     const QImage before = Shown(Enemy());
     Window().m_gameMode = GAME_NETWORK;
-    Window().OnGameEvent(GE_LOST, 0);
+    Window().OnLost();
     EXPECT_EQ(Shown(Enemy()), before);
 }
 

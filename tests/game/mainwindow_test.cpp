@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
 // that turned native would take the events of its area for itself, and the
 // moves that lead the ship's outline would reach the main window instead.
 TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
-    const std::pair<int, platform::Dialog*> dialogs[] = {
+    const std::pair<MenuCommand, platform::Dialog*> dialogs[] = {
         {MENU_NETWORK, Window().m_networkDlg.get()}, {MENU_HELP, Window().m_aboutDlg.get()}};
     for (const auto& [menu, dialog] : dialogs) {
         SCOPED_TRACE(menu);
@@ -97,13 +97,13 @@ TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
         ASSERT_TRUE(dialog->isVisible());
         dialog->ShowDialog(false);
         PlaceFleetWithTheMouse();
-        EXPECT_EQ(Window().m_ownBoard->Command(CMD_IS_PLACED), 1);
+        EXPECT_TRUE(Window().m_ownBoard->IsPlaced());
     }
 }
 
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
-    ASSERT_EQ(Window().m_ownBoard->Command(CMD_IS_PLACED), 1);
+    ASSERT_TRUE(Window().m_ownBoard->IsPlaced());
     Answer(platform::IDYES);
     ClickButton(3);
     ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
@@ -121,21 +121,6 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     }
     ExpectOneEndAndAWholeLog();
 }
-
-// Stands between a picture button and the main window and counts the menu
-// commands the button sends.
-class MenuCounter : public IGameEventSink {
-public:
-    explicit MenuCounter(CKelvoraDlg& window) : m_window(window) {}
-    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
-        m_menus += code == GE_MENU ? 1 : 0;
-        return m_window.OnGameEvent(code, arg);
-    }
-    int m_menus = 0;
-
-private:
-    CKelvoraDlg& m_window;
-};
 
 // A tap, a pen or a remote pointer jumps: the click on a picture button is
 // followed at once by a click far from it, with no move in between. That click
@@ -155,16 +140,23 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
             Answer(platform::IDYES);
         }
         CButWnd& button = *Window().m_buttons[static_cast<std::size_t>(c.kind - 1)];
-        MenuCounter counter(Window());
-        button.m_parent = &counter;
+        // The button's commands are counted on their way to the window.
+        int menus = 0;
+        const auto forward = [this](MenuCommand command) {
+            Window().OnMenuCommand(command);
+        };
+        button.Init(c.kind, [&](MenuCommand command) {
+            ++menus;
+            forward(command);
+        });
         const QPoint centre = button.rect().center();
         MouseMove(&button, centre);
         MouseClick(&button, centre);
-        ASSERT_EQ(counter.m_menus, 1);
+        ASSERT_EQ(menus, 1);
 
         CField& board = c.onEnemyBoard ? *Window().m_enemyBoard : *Window().m_ownBoard;
         MouseClick(&board, CellCentre(6, 7));
-        EXPECT_EQ(counter.m_menus, 1) << "the far click went to the button";
+        EXPECT_EQ(menus, 1) << "the far click went to the button";
         EXPECT_FALSE(button.HasCapture());
         EXPECT_EQ(button.m_isLit, 0);
         if (c.onEnemyBoard) {
@@ -173,7 +165,7 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
             EXPECT_EQ(board.Cell(6, 7), CELL_DECK) << "no ship was placed";
             EXPECT_EQ(board.m_shipLength, 3);
         }
-        button.m_parent = &Window();
+        button.Init(c.kind, forward);
     }
 }
 

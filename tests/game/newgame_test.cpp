@@ -84,17 +84,15 @@ TEST_P(NewGameTest, ShowsItsCountersAndTheFrameInTheCornerAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, NewGameTest,
-    testing::Values(NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SHIPS); },
-                                platform::IDYES},
-                    NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                                platform::IDYES},
-                    // The computer's opening shots leave the own counter at what they sank.
-                    NewGameCase{"ComputerFirst",
-                                [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                                platform::IDNO},
-                    NewGameCase{"NetworkGame",
-                                [](CKelvoraDlg& w) { w.OnGameEvent(GE_NEW_NETWORK_GAME, 0); },
-                                platform::IDYES}),
+    testing::Values(
+        NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SHIPS); },
+                    platform::IDYES},
+        NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
+                    platform::IDYES},
+        // The computer's opening shots leave the own counter at what they sank.
+        NewGameCase{"ComputerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
+                    platform::IDNO},
+        NewGameCase{"NetworkGame", [](CKelvoraDlg& w) { w.OnNewNetworkGame(); }, platform::IDYES}),
     CaseName());
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
          [&] {
              enemy.m_hits = 1;
              enemy.m_shots = 1;
-             m_dialog->OnGameEvent(GE_WON, 0);
+             m_dialog->OnWon();
          },
          m_dialog->m_saveDlg.get()},
     };

@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(PanelTest, OpeningCoversTheOldCaptionButtonsWithTheBackground) {
-    platform::Surface background(70, 20);
-    Window().OnGameEvent(GE_FILL_BACKGROUND, reinterpret_cast<std::intptr_t>(&background));
+    // The window's top-left corner shows the plain background.
+    const QImage background = Shown().copy(QRect(0, 0, 70, 20));
     ClickPanelButton();
-    EXPECT_TRUE(ShowsAt(Shown(), QPoint(NARROW - 69, 1), background.Image()));
+    EXPECT_TRUE(ShowsAt(Shown(), QPoint(NARROW - 69, 1), background));
 }
 
 TEST_F(PanelTest, ClosingLeavesTheSwitchBandInThePanelColour) {
@@ -381,7 +381,7 @@ enum class Ending { Won, Lost };
 struct ClearingCase {
     std::string name;
     Ending ending;
-    int command;
+    MenuCommand command;
 };
 
 class FinishedLogTest : public MoveLogTest, public ::testing::WithParamInterface<ClearingCase> {};
@@ -419,7 +419,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     EXPECT_EQ(MoveLines(), finished);
     EXPECT_TRUE(MovesShown());
 
-    Window().OnGameEvent(GE_MENU, GetParam().command);
+    Window().OnMenuCommand(GetParam().command);
     EXPECT_TRUE(MoveLines().empty());
 }
 

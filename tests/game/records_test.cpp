@@ -93,7 +93,7 @@ protected:
     void WinWith(CKelvoraDlg& window, int hits, int shots) {
         window.m_enemyBoard->m_hits = hits;
         window.m_enemyBoard->m_shots = shots;
-        window.OnGameEvent(GE_WON, 0);
+        window.OnWon();
     }
     void WinWith(int hits, int shots) { WinWith(*m_dialog, hits, shots); }
 

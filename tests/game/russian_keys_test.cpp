@@ -26,7 +26,7 @@ TEST_F(RussianKeysTest, RTurnsTheOutlineAndAFillsTheFleet) {
     RussianKeyClick(&Own(), Qt::Key_R);
     EXPECT_EQ(Own().m_direction, DIR_DOWN) << "к on the R key turns the outline";
     RussianKeyClick(&Own(), Qt::Key_A);
-    EXPECT_EQ(Own().Command(CMD_IS_PLACED), 1) << "ф on the A key fills the fleet";
+    EXPECT_TRUE(Own().IsPlaced()) << "ф on the A key fills the fleet";
     EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
 }
 

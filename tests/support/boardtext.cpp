@@ -8,10 +8,10 @@
 namespace {
 
 constexpr std::string_view SYMBOLS = ".#-xXo~";
-constexpr std::int16_t CODES[] = {CELL_WATER, CELL_DECK, CELL_BORDER,     CELL_HIT,
-                                  CELL_SUNK,  CELL_MISS, CELL_SUNK_BORDER};
+constexpr CellCode CODES[] = {CELL_WATER, CELL_DECK, CELL_BORDER,     CELL_HIT,
+                              CELL_SUNK,  CELL_MISS, CELL_SUNK_BORDER};
 
-std::int16_t CodeOf(char symbol) {
+CellCode CodeOf(char symbol) {
     const std::size_t index = SYMBOLS.find(symbol);
     if (index == std::string_view::npos) {
         ADD_FAILURE() << "unknown cell symbol '" << symbol << "'";
@@ -20,7 +20,7 @@ std::int16_t CodeOf(char symbol) {
     return CODES[index];
 }
 
-char SymbolOf(std::int16_t code) {
+char SymbolOf(CellCode code) {
     for (std::size_t i = 0; i < SYMBOLS.size(); ++i) {
         if (CODES[i] == code) {
             return SYMBOLS[i];
@@ -66,7 +66,7 @@ Drawing BoardRows(const CBoard& board) {
     return rows;
 }
 
-int CountCells(const CBoard& board, std::int16_t code) {
+int CountCells(const CBoard& board, CellCode code) {
     int count = 0;
     for (int r = 0; r < BOARD_SIZE; ++r) {
         for (int c = 0; c < BOARD_SIZE; ++c) {

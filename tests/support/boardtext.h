@@ -25,4 +25,4 @@ Drawing FullRows(const Drawing& drawing);
 Drawing BoardRows(const CBoard& board);
 
 // How many of the board's cells hold code.
-int CountCells(const CBoard& board, std::int16_t code);
+int CountCells(const CBoard& board, CellCode code);

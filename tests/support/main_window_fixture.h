@@ -64,7 +64,7 @@ protected:
             board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
             board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         }
-        ASSERT_EQ(board.Command(CMD_IS_PLACED), 1);
+        ASSERT_TRUE(board.IsPlaced());
     }
 
     // After a whole game: one box, the win or the loss; the winner sank the

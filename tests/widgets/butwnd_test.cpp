@@ -44,8 +44,8 @@ bool SamePixels(const QImage& a, const QImage& b) {
 }
 
 // A shown top-level window with a kind 2 button at (20, 30), 112 x 65; the
-// fixture is the button's owner and records what it is sent.
-class ButtonTest : public ::testing::Test, public IGameEventSink {
+// fixture is the button's owner and records the commands it hands over.
+class ButtonTest : public ::testing::Test {
 protected:
     static constexpr QSize SIZE{112, 65};
 
@@ -55,18 +55,15 @@ protected:
         m_button.reset();
         m_host = std::make_unique<platform::Window>(nullptr, QRect(100, 100, 300, 200));
         m_button = std::make_unique<CountingButton>(m_host.get(), QRect(QPoint(20, 30), SIZE));
-        m_button->Init(kind, this);
+        m_button->Init(kind, [this](MenuCommand command) {
+            m_commands.push_back(command);
+            if (m_onCommand) {
+                m_onCommand();
+            }
+        });
         m_host->ShowWindow(true);
         // Away from the button, so that the first move onto it is an entry.
         testsupport::MouseMove(m_host.get(), QPoint(295, 195));
-    }
-
-    std::intptr_t OnGameEvent(int code, std::intptr_t arg) override {
-        m_events.push_back({code, arg});
-        if (m_onEvent) {
-            m_onEvent();
-        }
-        return 0;
     }
 
     // What the button shows once its pending paints are done.
@@ -78,12 +75,8 @@ protected:
 
     void MoveTo(QPoint inButton) { testsupport::MouseMove(m_button.get(), inButton); }
 
-    struct Event {
-        int code;
-        std::intptr_t arg;
-    };
-    std::vector<Event> m_events;
-    std::function<void()> m_onEvent;
+    std::vector<MenuCommand> m_commands;
+    std::function<void()> m_onCommand;
     std::unique_ptr<platform::Window> m_host;
     std::unique_ptr<CountingButton> m_button;
 };
@@ -136,7 +129,7 @@ TEST_F(ButtonTest, EachKindShowsItsPicturesAndSendsItsCommand) {
         int kind;
         int normal;
         int lit;
-        int command;
+        MenuCommand command;
     };
     const Case cases[] = {
         {1, 165, 166, MENU_SHIPS},
@@ -147,14 +140,12 @@ TEST_F(ButtonTest, EachKindShowsItsPicturesAndSendsItsCommand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         Make(c.kind);
-        m_events.clear();
+        m_commands.clear();
         EXPECT_TRUE(SamePixels(Shown(), Drawn(c.normal, SIZE)));
         MoveTo(QPoint(10, 10));
         EXPECT_TRUE(SamePixels(Shown(), Drawn(c.lit, SIZE)));
         testsupport::MouseClick(m_button.get(), QPoint(10, 10));
-        ASSERT_EQ(m_events.size(), 1u);
-        EXPECT_EQ(m_events[0].code, GE_MENU);
-        EXPECT_EQ(m_events[0].arg, c.command);
+        EXPECT_EQ(m_commands, std::vector<MenuCommand>{c.command});
     }
 }
 
@@ -173,7 +164,7 @@ TEST_F(ButtonTest, ClickRepaintsAndKeepsTheLightAndTheCapture) {
 // click forgot the last position, so the next move inside lights it again.
 TEST_F(ButtonTest, FirstMoveInsideAfterAClickLightsAgain) {
     MoveTo(QPoint(10, 10));
-    m_onEvent = [&] {
+    m_onCommand = [&] {
         m_button->m_isLit = 0;
     };
     testsupport::MouseClick(m_button.get(), QPoint(10, 10));
@@ -194,7 +185,7 @@ TEST_F(ButtonTest, FirstEventOutsideAfterAClickReleasesAndUnlights) {
     for (const Case& c : {Case{"move", false}, Case{"click", true}}) {
         SCOPED_TRACE(c.name);
         Make(2);
-        m_events.clear();
+        m_commands.clear();
         MoveTo(QPoint(10, 10));
         testsupport::MouseClick(m_button.get(), QPoint(10, 10));
         if (c.click) {
@@ -205,7 +196,7 @@ TEST_F(ButtonTest, FirstEventOutsideAfterAClickReleasesAndUnlights) {
         EXPECT_EQ(m_button->m_isLit, 0);
         EXPECT_FALSE(m_button->HasCapture());
         EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE))) << "the normal picture";
-        EXPECT_EQ(m_events.size(), 1u) << "the far click reached the button";
+        EXPECT_EQ(m_commands.size(), 1u) << "the far click reached the button";
         MoveTo(QPoint(10, 10));
         EXPECT_EQ(m_button->m_isLit, 1) << "entering again lights it";
         EXPECT_TRUE(m_button->HasCapture());

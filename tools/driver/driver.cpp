@@ -144,10 +144,11 @@ void CDriver::HoldBox(const QString& text) {
 }
 
 bool CDriver::Menu(const QString& name) {
-    static const std::map<QString, int> commands = {{QStringLiteral("ships"), MENU_SHIPS},
-                                                    {QStringLiteral("single"), MENU_SINGLE},
-                                                    {QStringLiteral("network"), MENU_NETWORK},
-                                                    {QStringLiteral("help"), MENU_HELP}};
+    static const std::map<QString, MenuCommand> commands = {
+        {QStringLiteral("ships"), MENU_SHIPS},
+        {QStringLiteral("single"), MENU_SINGLE},
+        {QStringLiteral("network"), MENU_NETWORK},
+        {QStringLiteral("help"), MENU_HELP}};
     const auto found = commands.find(name);
     if (found == commands.end()) {
         return false;
