@@ -3,12 +3,12 @@ language given as the first argument ("en" or "ru"): the names of its menu
 buttons and boards, a placing by the own board's cells, a first shot at a1
 after "One player" and the question's Yes, and that shot's line in the move
 log of the side panel. Ends the game with its close key."""
+import os
 import re
 import sys
-import time
 
-import pyatspi
-from gi.repository import Atspi, GLib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+from atspi_game import fail, find, game, press  # noqa: E402
 
 WORDS = {
     "en": {
@@ -26,56 +26,6 @@ WORDS = {
 }
 # The fleet by the cells of the ships' left ends, each lying, longest first.
 FLEET = ((0, 0), (0, 2), (5, 2), (0, 4), (4, 4), (8, 4), (0, 6), (2, 6), (4, 6), (6, 6))
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def game():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "kelvora":
-                return app
-        time.sleep(0.1)
-    fail("the game never reached the accessibility service")
-
-
-def items(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        if child.getRoleName() != "table":
-            yield from items(child)
-
-
-def find(app, role, name, tries=30):
-    for _ in range(tries):
-        for node in items(app):
-            if node.getRoleName() == role and node.name == name:
-                return node
-        time.sleep(0.1)
-    seen = sorted({f"{n.getRoleName()}: {n.name}" for n in items(app)})
-    fail(f"no {role} named {name!r} among {seen}")
-
-
-def press(node, opens_box=False):
-    """Presses node; one that opens a box answers only once the box is closed,
-    so its answer is not waited for."""
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if "Press" not in names:
-        fail(f"{node.name!r} cannot be pressed: {names}")
-    Atspi.set_timeout(1000 if opens_box else 25000, -1)
-    try:
-        actions.doAction(names.index("Press"))
-    except GLib.GError:
-        if not opens_box:
-            raise
-    time.sleep(0.3)
 
 
 words = WORDS[sys.argv[1]]
