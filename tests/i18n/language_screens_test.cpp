@@ -3,6 +3,7 @@
 // with a check that no text of a dialog is wider than its control.
 #include "i18n/language.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/mouse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +82,8 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
         Window().m_enemyBoard->PressCell(col, 3);
     }
     Save(Window(), "playing");
+    testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
+    Save(Window(), "panel");
 
     Window().m_saveDlg->ShowDialog(true);
     ExpectTextsFit(*Window().m_saveDlg, Language());
