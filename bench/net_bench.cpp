@@ -42,8 +42,8 @@ public:
     CBoard& EnemyBoard() override { return m_enemy; }
     void OnServerCreated() override {}
     void OnConnected(NetRole) override {
-        m_own.m_networkGame = true;
-        m_enemy.m_networkGame = true;
+        m_own.JoinNetworkGame();
+        m_enemy.JoinNetworkGame();
     }
     void OnConnectionLost() override {}
     // The side shot at always answers; the shooter never takes a shot.
@@ -85,10 +85,10 @@ double ShotRoundTripMicros(BenchOwner& shooter) {
             enemy.Clear();
         }
         enemy.Aim();
-        const int shots = enemy.m_shots;
+        const int shots = enemy.Shots();
         enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 1,
                            cell / BOARD_SIZE * CELL_PIXELS + 1);
-        PumpUntil([&] { return enemy.m_shots == shots + 1; });
+        PumpUntil([&] { return enemy.Shots() == shots + 1; });
     }
     const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
     return elapsed.count() / SHOTS;

@@ -68,13 +68,13 @@ QAccessibleInterface* CField::CreateAccessible() {
 }
 
 CellPos CField::FocusCell() const {
-    if (m_mode == MODE_ENEMY_BOARD) {
+    if (Mode() == MODE_ENEMY_BOARD) {
         return m_aimFrame;
     }
-    if (m_cursorX < 0) {
+    if (CursorX() < 0) {
         return {0, 0};
     }
-    return {m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS};
+    return {CursorX() / CELL_PIXELS, CursorY() / CELL_PIXELS};
 }
 
 // A screen reader that follows the board hears the cell the keys now act on.
@@ -124,27 +124,30 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
         }
         DrawGrid(dc, paintRect);
         DrawShips(dc, ShipLook::Placed);
-        if (m_survivorsShown) {
+        if (AreSurvivorsShown()) {
             DrawShips(dc, ShipLook::Survivor);
         }
     }
-    if (m_outlineVisible && IsPlacingByHand()) {
+    if (IsOutlineVisible() && IsPlacingByHand()) {
         DrawShip(ToQRect(GetOutlineRect()), dc,
                  OutlineFits() ? ShipLook::Placed : ShipLook::Refused);
     }
     DrawMarks(dc);
     if (ShowsAimFrame()) {
-        DrawAimFrame(dc);
+        DrawFrame(dc, CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0));
     }
-    if (m_mode == MODE_COLUMN_LABELS) {
+    if (ShowsFocusFrame()) {
+        DrawFrame(dc, GetClientRect());
+    }
+    if (Mode() == MODE_COLUMN_LABELS) {
         DrawColumnLabels(dc);
-    } else if (m_mode == MODE_ROW_LABELS) {
+    } else if (Mode() == MODE_ROW_LABELS) {
         DrawRowLabels(dc);
     }
 }
 
 bool CField::IsPlayingBoard() const {
-    return m_mode == MODE_OWN_BOARD || m_mode == MODE_ENEMY_BOARD;
+    return Mode() == MODE_OWN_BOARD || Mode() == MODE_ENEMY_BOARD;
 }
 
 // Lines on every multiple of 20 across the paint rectangle: each cell shows
@@ -173,11 +176,11 @@ bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const CellCode cell = m_cells[row][col];
+    const CellCode cell = Cell(col, row);
     if (look == ShipLook::Survivor) {
         return cell == CELL_DECK || cell == CELL_HIT;
     }
-    if (m_mode == MODE_ENEMY_BOARD) {
+    if (Mode() == MODE_ENEMY_BOARD) {
         return cell == CELL_SUNK;
     }
     return cell == CELL_DECK || cell == CELL_HIT || cell == CELL_SUNK;
@@ -228,7 +231,7 @@ void CField::DrawMarks(platform::Surface& dc) const {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const int x = col * CELL_PIXELS;
             const int y = row * CELL_PIXELS;
-            switch (m_cells[row][col]) {
+            switch (Cell(col, row)) {
             case CELL_MISS:
                 dc.MoveTo(x, y);
                 dc.LineTo(x + CELL_PIXELS, y + CELL_PIXELS);
@@ -267,12 +270,17 @@ void CField::DrawRowLabels(platform::Surface& dc) const {
 }
 
 bool CField::ShowsAimFrame() const {
-    return m_mode == MODE_ENEMY_BOARD && hasFocus();
+    return Mode() == MODE_ENEMY_BOARD && hasFocus();
 }
 
-// A frame of two-pixel lines just inside the cell's grid lines.
-void CField::DrawAimFrame(platform::Surface& dc) const {
-    const QRect cell = CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0);
+// The own board's focus mark: the frame round the whole board.
+bool CField::ShowsFocusFrame() const {
+    return m_mode == MODE_OWN_BOARD && hasFocus();
+}
+
+// A frame of two-pixel lines just inside cell (the aiming frame: just inside
+// a cell's grid lines).
+void CField::DrawFrame(platform::Surface& dc, const QRect& cell) const {
     const int w = cell.width();
     const int h = cell.height();
     const int t = AIM_FRAME_PIXELS;
@@ -298,7 +306,7 @@ void CField::PressCell(int col, int row) {
 }
 
 void CField::OnMouseMove(QPoint point) {
-    if (m_mode == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
+    if (Mode() == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
         MoveAimFrame({point.x() / CELL_PIXELS, point.y() / CELL_PIXELS});
     }
     CBoard::OnMouseMove(point.x(), point.y());
@@ -322,7 +330,7 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return false;
     }
     const bool handled =
-        m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key) : IsPlacingByHand() && OnPlacingKey(key);
+        Mode() == MODE_ENEMY_BOARD ? OnAimingKey(key) : IsPlacingByHand() && OnPlacingKey(key);
     if (handled) {
         AnnounceFocusCell();
     }
@@ -349,7 +357,7 @@ bool CField::OnPlacingKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        CBoard::OnLeftButton(m_cursorX, m_cursorY);
+        CBoard::OnLeftButton(CursorX(), CursorY());
         return true;
     case Qt::Key_A:
         return FillFleetAtRandom();
@@ -376,7 +384,7 @@ bool CField::OnAimingKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (m_state != BOARD_AIMING) {
+        if (State() != BOARD_AIMING) {
             return false;
         }
         PressCell(at.col, at.row);
@@ -386,21 +394,30 @@ bool CField::OnAimingKey(int key) {
     }
 }
 
-// A keyboard player sees the outline at once; the frame shows only with the focus.
+// A keyboard player sees the outline at once; the aiming frame and the own
+// board's focus mark show only with the focus.
 void CField::OnSetFocus() {
-    if (IsPlacingByHand() && m_cursorX == -1) {
+    if (IsPlacingByHand() && CursorX() == -1) {
         MoveOutlineBy(0, 0);
     }
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
 }
 
 void CField::OnKillFocus() {
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
+}
+
+void CField::InvalidateFocusMarks() {
+    if (m_mode == MODE_OWN_BOARD) {
+        platform::Window::Invalidate();
+    } else {
+        platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    }
 }
 
 const QCursor* CField::OnSetCursor() {
-    const bool aiming = m_state == BOARD_AIMING || m_state == BOARD_AWAITING;
-    return m_mode == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
+    const bool aiming = State() == BOARD_AIMING || State() == BOARD_AWAITING;
+    return Mode() == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
 }
 
 void CField::Invalidate() {

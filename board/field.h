@@ -7,7 +7,8 @@
 // Every paint draws, in this order: the background and the grid (playing
 // boards), the ship pictures, the placement outline (own board), the marks of
 // misses, hits and sunk ships, the aiming frame (enemy board with the keyboard
-// focus), and the labels (strips). The own board shows its whole fleet; the
+// focus) or the focus mark round the whole board (own board with the
+// keyboard focus), and the labels (strips). The own board shows its whole fleet; the
 // enemy board shows only its sunk ships, and after a loss to the computer its
 // survivors in a faded look. An outline that cannot be placed where it is
 // shows tinted red.
@@ -79,7 +80,9 @@ private:
     bool OnAimingKey(int key);
     void MoveAimFrame(CellPos cell);
     bool ShowsAimFrame() const;
-    void DrawAimFrame(platform::Surface& dc) const;
+    bool ShowsFocusFrame() const;
+    void DrawFrame(platform::Surface& dc, const QRect& cell) const;
+    void InvalidateFocusMarks();
     void AnnounceFocusCell();
 
     bool IsPlayingBoard() const;

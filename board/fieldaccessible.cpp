@@ -77,7 +77,7 @@ private:
 namespace {
 
 QString ShownText(const CField& field, int col, int row) {
-    const bool own = field.m_mode == MODE_OWN_BOARD;
+    const bool own = field.Mode() == MODE_OWN_BOARD;
     switch (field.Cell(col, row)) {
     case CELL_MISS:
         return CellText::tr("miss");
@@ -88,7 +88,7 @@ QString ShownText(const CField& field, int col, int row) {
     case CELL_SUNK_BORDER:
         return CellText::tr("empty");
     case CELL_DECK:
-        if (own || field.m_survivorsShown) {
+        if (own || field.AreSurvivorsShown()) {
             return CellText::tr("ship");
         }
         break;
@@ -103,7 +103,7 @@ QString ShownText(const CField& field, int col, int row) {
 // The outline's anchor cell also says whether the ship may stand there.
 QString CellStateText(const CField& field, int col, int row) {
     const QString shown = ShownText(field, col, row);
-    if (!field.m_outlineVisible || !field.IsPlacingByHand() ||
+    if (!field.IsOutlineVisible() || !field.IsPlacingByHand() ||
         !(field.FocusCell() == CellPos{col, row})) {
         return shown;
     }

@@ -1,7 +1,6 @@
 #include "board/normalcomputer.h"
 
 #include "board/computer.h"
-#include "board/random.h"
 #include "board/steps.h"
 
 namespace {
@@ -116,7 +115,7 @@ void CNormalComputer::Notify(CellPos cell, ShotAnswer answer) {
 
 CellPos CNormalComputer::ChooseSearchTarget(const ITargetCells& board) {
     if (!m_memory.searchColour) {
-        m_memory.searchColour = ColourOfDraw(RandomBelow(BOARD_SIZE * BOARD_SIZE));
+        m_memory.searchColour = ColourOfDraw(m_random.Below(BOARD_SIZE * BOARD_SIZE));
     }
     const int parity = *m_memory.searchColour % 2;
     const auto isOpen = [&board](int r) {
@@ -124,12 +123,12 @@ CellPos CNormalComputer::ChooseSearchTarget(const ITargetCells& board) {
     };
     for (int pass = 1;; ++pass) {
         if (pass > COLOUR_ONLY_PASSES) {
-            const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
+            const int r = m_random.Below(BOARD_SIZE * BOARD_SIZE);
             if (isOpen(r)) {
                 return CellOfDraw(r);
             }
         }
-        const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
+        const int r = m_random.Below(BOARD_SIZE * BOARD_SIZE);
         if (ColourOfDraw(r) % 2 == parity && isOpen(r)) {
             return CellOfDraw(r);
         }

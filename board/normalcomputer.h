@@ -2,10 +2,12 @@
 // checkerboard, and once a ship is wounded, a follow-up along it until it
 // sinks. Its follow-up reads the true board: a cell with an intact deck
 // diagonally beyond it is never tried. It draws from the board's random
-// sequence (board/random.h), which the fleet's placement seeds.
+// sequence (board/random.h), which the fleet's placement seeds, unless it is
+// given a sequence of its own.
 #pragma once
 
 #include "board/computerplayer.h"
+#include "board/random.h"
 
 #include <optional>
 
@@ -19,9 +21,10 @@ public:
         std::optional<int> searchColour;
     };
 
-    CNormalComputer() = default;
+    explicit CNormalComputer(RandomSequence& random = BoardRandom()) : m_random(random) {}
     // Starts from a memory, as in the middle of a game.
-    explicit CNormalComputer(const Memory& memory) : m_memory(memory) {}
+    explicit CNormalComputer(const Memory& memory, RandomSequence& random = BoardRandom())
+        : m_memory(memory), m_random(random) {}
 
     Sight GetSight() const override { return Sight::TrueCodes; }
     CellPos NextShot(const ITargetCells& board) override;
@@ -33,6 +36,7 @@ private:
     CellPos ChooseSearchTarget(const ITargetCells& board);
 
     Memory m_memory;
+    RandomSequence& m_random;
     // The anchor of the shot chosen last; none for a search shot.
     std::optional<CellPos> m_lastAnchor;
 };

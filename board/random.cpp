@@ -1,18 +1,19 @@
 #include "board/random.h"
 
-#include <cstdint>
+int RandomSequence::Below(int n) {
+    m_state = m_state * 214013u + 2531011u;
+    return static_cast<int>((m_state >> 16) & 0x7fffu) % n;
+}
 
-namespace {
-
-std::uint32_t g_state = 1; // the C runtime's sequence before any seeding
-
-} // namespace
+RandomSequence& BoardRandom() {
+    static RandomSequence sequence;
+    return sequence;
+}
 
 void SeedRandom(unsigned seed) {
-    g_state = seed;
+    BoardRandom().Seed(seed);
 }
 
 int RandomBelow(int n) {
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7fffu) % n;
+    return BoardRandom().Below(n);
 }

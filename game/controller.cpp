@@ -144,9 +144,8 @@ void CKelvoraDlg::StartSingleGame() {
         return;
     }
     m_gameMode = GAME_VS_COMPUTER;
-    m_enemyBoard->m_state = BOARD_IDLE;
-    m_ownBoard->m_networkGame = false;
-    m_enemyBoard->m_networkGame = false;
+    m_enemyBoard->PrepareComputerGame();
+    m_ownBoard->PrepareComputerGame();
     const int answer =
         platform::MessageBox(GameText::tr("Will you go first???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
@@ -254,8 +253,7 @@ void CKelvoraDlg::ShowFinalPosition() {
 
 void CKelvoraDlg::UnlightButton(int kind) {
     CButWnd& button = *m_buttons[static_cast<std::size_t>(kind - 1)];
-    button.m_isLit = 0;
-    button.Invalidate();
+    button.Unlight();
 }
 
 void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
@@ -276,16 +274,16 @@ QString CKelvoraDlg::StatusText() const {
 }
 
 QString CKelvoraDlg::PlacingText() const {
-    if (m_gameMode != GAME_PLACING || m_ownBoard->m_state != BOARD_PLACING) {
+    if (m_gameMode != GAME_PLACING || m_ownBoard->State() != BOARD_PLACING) {
         return QString();
     }
-    if (m_ownBoard->m_shipLength == 0) {
+    if (m_ownBoard->IsPlaced()) {
         return GameText::tr("Fleet ready");
     }
     //: The next ship's length in decks, and how many ships are still to place
     return GameText::tr("%1-decker, %2 to go")
-        .arg(m_ownBoard->m_shipLength)
-        .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
+        .arg(m_ownBoard->ShipLength())
+        .arg(FLEET_SHIPS - m_ownBoard->PlacedCount());
 }
 
 QString CKelvoraDlg::StatusStripText() const {

@@ -1,5 +1,6 @@
 // The main window as a desktop window: the keys of the whole game, the order
-// in which Tab visits the menu buttons and the boards, the tooltips of the
+// in which Tab visits the menu buttons, the boards, the caption keys and the
+// side panel's list, the tooltips of the
 // caption keys drawn in its background, and the stand-ins that let a screen
 // reader find what the window only draws.
 #include "game/kelvoradlg.h"
@@ -21,12 +22,19 @@ constexpr int CAPTION_PANEL_TAB = 3;
 
 } // namespace
 
+// The menu buttons, the boards, the caption keys and the side panel's list
+// (those hidden are passed over).
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
     for (QWidget* next :
          {static_cast<QWidget*>(m_buttons[1].get()), static_cast<QWidget*>(m_buttons[2].get()),
           static_cast<QWidget*>(m_buttons[3].get()), static_cast<QWidget*>(m_ownBoard.get()),
-          static_cast<QWidget*>(m_enemyBoard.get())}) {
+          static_cast<QWidget*>(m_enemyBoard.get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_CLOSE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_MINIMIZE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL_TAB].get()),
+          static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get())}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -44,6 +52,10 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
         OnMenuCommand(MENU_HELP);
+    } else if (key == Qt::Key_F2) {
+        TogglePanel();
+    } else if (key == Qt::Key_F3 && m_panelOpen) {
+        SwitchPanelList();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MENU_SINGLE);
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
@@ -63,10 +75,10 @@ QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     case HIT_MINIMIZE:
         return DesktopText::tr("Minimise (F10)");
     case HIT_PANEL_BUTTON:
-        return m_panelOpen ? DesktopText::tr("Close the panel")
-                           : DesktopText::tr("Open the panel: game log and champions");
+        return m_panelOpen ? DesktopText::tr("Close the panel (F2)")
+                           : DesktopText::tr("Open the panel: game log and champions (F2)");
     case HIT_PANEL_TAB:
-        return DesktopText::tr("Switch: game log or champions");
+        return DesktopText::tr("Switch: game log or champions (F3)");
     default:
         return QString();
     }
@@ -135,7 +147,7 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(DesktopText::tr("Yours sunk: %1").arg(m_ownBoard->m_kills));
-    m_enemyKillsSpot->SetName(DesktopText::tr("Enemy's sunk: %1").arg(m_enemyBoard->m_kills));
+    m_ownKillsSpot->SetName(DesktopText::tr("Yours sunk: %1").arg(m_ownBoard->Kills()));
+    m_enemyKillsSpot->SetName(DesktopText::tr("Enemy's sunk: %1").arg(m_enemyBoard->Kills()));
     m_statusSpot->SetName(StatusStripText());
 }

@@ -85,8 +85,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
-    SetTabOrder();
     CreateAccessibleSpots();
+    SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);
@@ -184,8 +184,8 @@ void CKelvoraDlg::OnScaleChanged() {
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->m_kills));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->m_kills));
+    dc.TextOut(77, 306, QString::number(m_ownBoard->Kills()));
+    dc.TextOut(307, 306, QString::number(m_enemyBoard->Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }

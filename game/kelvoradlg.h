@@ -4,9 +4,10 @@
 // and the side panel, painted from an off-screen back buffer and dragged by
 // its background. As the controller it holds the game mode and the turn flag,
 // starts games from the menu commands and handles what boards, buttons,
-// dialogs and the network layer report to it, each through its own call. As a desktop window
-// it takes the keys of the whole game (F1, Ctrl+N, Ctrl+Q, Alt+F4, F10,
-// Ctrl+M, A) and leads Tab over the menu buttons and the boards.
+// dialogs and the network layer report to it, each through its own call. As a
+// desktop window it takes the keys of the whole game (F1, F2, F3, Ctrl+N,
+// Ctrl+Q, Alt+F4, F10, Ctrl+M, A and the zoom keys) and leads Tab over the
+// menu buttons, the boards, the caption keys and the side panel's list.
 #pragma once
 
 #include "board/boardevents.h"

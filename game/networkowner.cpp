@@ -19,15 +19,14 @@ void CKelvoraDlg::OnServerCreated() {
 void CKelvoraDlg::OnConnected(NetRole role) {
     m_myTurn = role == NetRole::Server;
     m_gameMode = GAME_NETWORK;
-    m_ownBoard->m_networkGame = true;
-    m_enemyBoard->m_networkGame = true;
+    m_ownBoard->JoinNetworkGame();
+    m_enemyBoard->JoinNetworkGame();
 }
 
 void CKelvoraDlg::OnConnectionLost() {
     m_gameMode = GAME_OVER;
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->m_networkGame = false;
-        board->m_state = BOARD_IDLE;
+        board->LeaveNetworkGame();
     }
 }
 

@@ -385,18 +385,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Свернуть (F10)</translation>
     </message>
     <message>
-        <source>Close the panel</source>
-        <translation>Закрыть панель</translation>
-    </message>
-    <message>
-        <source>Open the panel: game log and champions</source>
-        <translation>Открыть панель: история игры и чемпионы</translation>
-    </message>
-    <message>
-        <source>Switch: game log or champions</source>
-        <translation>Переключить: история игры или чемпионы</translation>
-    </message>
-    <message>
         <source>close</source>
         <translation>закрыть</translation>
     </message>
@@ -436,6 +424,18 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
         <translation>Убито:</translation>
+    </message>
+    <message>
+        <source>Close the panel (F2)</source>
+        <translation>Закрыть панель (F2)</translation>
+    </message>
+    <message>
+        <source>Open the panel: game log and champions (F2)</source>
+        <translation>Открыть панель: история игры и чемпионы (F2)</translation>
+    </message>
+    <message>
+        <source>Switch: game log or champions (F3)</source>
+        <translation>Переключить: история игры или чемпионы (F3)</translation>
     </message>
 </context>
 </TS>

@@ -52,10 +52,13 @@ public:
     void Retire() { m_worker.Retire(); }
     bool Finished() const { return m_worker.Finished(); }
 
-    // A win or a loss was shown for this game (user-interface thread only).
-    bool m_decided = false;
+    // A win or a loss was shown for this game (user-interface thread only);
+    // from then on the game's messages change nothing.
+    bool IsDecided() const { return m_decided; }
+    void Decide() { m_decided = true; }
 
 private:
+    bool m_decided = false;
     using Clock = std::chrono::steady_clock;
 
     CConnection(platform::Socket socket, MessageHandler onMessage, SendLimits limits);

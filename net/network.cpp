@@ -125,7 +125,7 @@ void CNetwork::SendAnswer(NetAnswer answer) {
 }
 
 int CNetwork::SendToPeer(const net::WireMessage& message) {
-    if (!m_game || m_peer == 0 || m_game->m_decided) {
+    if (!m_game || m_peer == 0 || m_game->IsDecided()) {
         return -1;
     }
     return m_game->Send(message.View());

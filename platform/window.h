@@ -93,7 +93,8 @@ public:
     qreal Zoom() const;
     // Top-level: the zoom the player asks for (one of ZOOM_STEPS). The
     // window shows the largest step up to it that fits the available area
-    // of its screen, its centre staying where it is; while the window
+    // of its screen (again whenever it comes onto another screen), its
+    // centre staying where it is; while the window
     // manager has it maximised, the largest step that fits, centred, and
     // the asked one again once it is restored.
     void SetZoom(qreal zoom);
@@ -174,6 +175,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WindowDC;
@@ -204,6 +206,7 @@ private:
     QRect m_layoutRect;
     qreal m_zoom = 1;
     qreal m_wantedZoom = 1;
+    bool m_followsScreen = false;
     // While the window manager has the window maximised: the top-left
     // corner to go back to when it restores it.
     std::optional<QPoint> m_restoredCorner;

@@ -73,10 +73,11 @@ start_window_manager() {
 # window manager (started first) leaves the rest of the screen to windows.
 start_panel() {
     tint2 >/dev/null 2>&1 &
-    local height
+    local height screen_height
+    screen_height=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[2]}')
     for _ in $(seq 50); do
         height=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F', ' '/=/{print $4}')
-        [ -n "$height" ] && [ "$height" != 768 ] && break
+        [ -n "$height" ] && [ "$height" != "$screen_height" ] && break
         sleep 0.1
     done
 }

@@ -378,7 +378,7 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
 
     testsupport::MouseClick(m_field.get(), QPoint(105, 65));
     EXPECT_EQ(m_field->Cell(5, 6), CELL_DECK);
-    EXPECT_EQ(m_field->m_shipLength, 3);
+    EXPECT_EQ(m_field->ShipLength(), 3);
 
     testsupport::MouseMove(m_field.get(), QPoint(25, 25));
     screen = Shown();
@@ -389,7 +389,7 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
 TEST_F(FieldTest, NoOutlineOnceTheFleetIsComplete) {
     Make(MODE_OWN_BOARD);
     m_field->StartPlacing();
-    m_field->m_shipLength = 0;
+    ChangePosition(*m_field, &BoardPosition::shipLength, 0);
     const QImage water = Paint();
     testsupport::MouseMove(m_field.get(), QPoint(45, 65));
     EXPECT_TRUE(Shown() == water);
@@ -409,7 +409,7 @@ TEST_F(FieldTest, AimingCursorOnlyOnTheEnemyBoardWhileAimingOrAwaiting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", state " << c.state);
         Make(c.mode);
-        m_field->m_state = c.state;
+        ChangePosition(*m_field, &BoardPosition::state, c.state);
         testsupport::MouseMove(m_field.get(), QPoint(50, 50));
         const bool ownCursor = m_field->testAttribute(Qt::WA_SetCursor);
         EXPECT_EQ(ownCursor, c.aim);

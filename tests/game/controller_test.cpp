@@ -34,7 +34,7 @@ TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
     EXPECT_TRUE(m_dialog->m_myTurn);
     for (CBoard* board : {static_cast<CBoard*>(m_dialog->m_ownBoard.get()),
                           static_cast<CBoard*>(m_dialog->m_enemyBoard.get())}) {
-        EXPECT_EQ(board->m_state, BOARD_IDLE);
+        EXPECT_EQ(board->State(), BOARD_IDLE);
         EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     }
     EXPECT_EQ(m_dialog->width(), 483);
@@ -52,7 +52,7 @@ TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
+    EXPECT_EQ(m_dialog->m_ownBoard->State(), BOARD_PLACING);
 }
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
@@ -63,9 +63,9 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     EXPECT_FALSE(m_dialog->m_computerFirst);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_AIMING);
     EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, 0);
+    EXPECT_EQ(m_dialog->m_ownBoard->Shots(), 0);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
@@ -75,7 +75,7 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_TRUE(m_dialog->m_computerFirst);
-    EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0);
+    EXPECT_GT(m_dialog->m_ownBoard->Shots(), 0);
     // The computer's shots reach the log before the player's turn begins.
     const Strings lines = MoveLines();
     ASSERT_FALSE(lines.empty());
@@ -84,7 +84,7 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     }
     EXPECT_NE(lines.back().find("промах"), std::string::npos);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_AIMING);
 }
 
 TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
@@ -101,9 +101,9 @@ TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].rfind("КОМП:[", 0), 0u) << lines[i];
     }
-    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, static_cast<int>(lines.size()) - 1);
+    EXPECT_EQ(m_dialog->m_ownBoard->Shots(), static_cast<int>(lines.size()) - 1);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(enemy.m_state, BOARD_AIMING);
+    EXPECT_EQ(enemy.State(), BOARD_AIMING);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
@@ -118,9 +118,9 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
 
     m_dialog->OnMenuCommand(MENU_SHIPS);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
+    EXPECT_EQ(m_dialog->m_ownBoard->State(), BOARD_PLACING);
     EXPECT_EQ(CountCells(*m_dialog->m_ownBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(enemy.m_state, BOARD_IDLE);
+    EXPECT_EQ(enemy.State(), BOARD_IDLE);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
@@ -131,7 +131,7 @@ TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
     EXPECT_FALSE(m_dialog->m_myTurn);
     m_dialog->OnYourTurn();
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_AIMING);
 }
 
 // Kills, the server list, the status strip and a network fleet's last ship
@@ -147,7 +147,7 @@ TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
     m_dialog->OnFleetLost();
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_AIMING);
     EXPECT_EQ(BoardRows(*m_dialog->m_enemyBoard), enemyBefore);
     EXPECT_TRUE(TakeShown().empty());
 }
@@ -163,9 +163,9 @@ TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
 
     m_dialog->OnNewNetworkGame();
     EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(own.m_shots, 0);
+    EXPECT_EQ(own.Shots(), 0);
     EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_IDLE);
 }
 
 TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
@@ -206,8 +206,8 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
     CBoard& enemy = *m_dialog->m_enemyBoard;
-    enemy.m_hits = 7;
-    enemy.m_shots = 9; // 77.7 truncates to 77
+    ChangePosition(enemy, &BoardPosition::hits, 7);
+    ChangePosition(enemy, &BoardPosition::shots, 9); // 77.7 truncates to 77
     GetParam().event(*m_dialog);
     EXPECT_EQ(TakeShown(), Strings{GetParam().message});
     EXPECT_EQ(m_dialog->m_gameMode, GAME_OVER);
@@ -229,7 +229,7 @@ TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     m_dialog->OnLost();
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(m_dialog->m_enemyBoard->State(), BOARD_IDLE);
     // A new game right after a lost one is the player's turn at once.
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);

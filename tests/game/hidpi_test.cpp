@@ -183,7 +183,7 @@ protected:
                 break;
             }
         }
-        ASSERT_GT(enemy.m_kills, 0);
+        ASSERT_GT(enemy.Kills(), 0);
         TakeShown();
     }
 

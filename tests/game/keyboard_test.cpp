@@ -54,11 +54,11 @@ protected:
 
     // The arrows that take the outline's anchor to (col, row).
     void StepOutlineTo(int col, int row) {
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().m_cursorX / CELL_PIXELS != col; ++step) {
-            Key(Own().m_cursorX / CELL_PIXELS < col ? Qt::Key_Right : Qt::Key_Left);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().CursorX() / CELL_PIXELS != col; ++step) {
+            Key(Own().CursorX() / CELL_PIXELS < col ? Qt::Key_Right : Qt::Key_Left);
         }
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().m_cursorY / CELL_PIXELS != row; ++step) {
-            Key(Own().m_cursorY / CELL_PIXELS < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().CursorY() / CELL_PIXELS != row; ++step) {
+            Key(Own().CursorY() / CELL_PIXELS < row ? Qt::Key_Down : Qt::Key_Up);
         }
     }
 
@@ -76,7 +76,7 @@ protected:
     void StartPlacingByKeys() {
         ASSERT_TRUE(TabTo(&Button(1)));
         Key(Qt::Key_Return);
-        ASSERT_EQ(Own().m_state, BOARD_PLACING);
+        ASSERT_EQ(Own().State(), BOARD_PLACING);
         ASSERT_TRUE(TabTo(&Own()));
     }
 
@@ -124,12 +124,12 @@ TEST_F(KeyboardTest, TabVisitsTheFourButtonsThenTheBoardsAndShiftTabGoesBack) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected);
     }
-    EXPECT_EQ(Button(1).m_isLit, 0);
+    EXPECT_FALSE(Button(1).IsLit());
     for (int i = static_cast<int>(order.size()) - 2; i >= 0; --i) {
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), order[static_cast<std::size_t>(i)]);
     }
-    EXPECT_EQ(Button(1).m_isLit, 1) << "a focused button lights";
+    EXPECT_TRUE(Button(1).IsLit()) << "a focused button lights";
 }
 
 TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonSendsItsCommand) {
@@ -144,7 +144,7 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonSendsItsCommand) {
 
 TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
     StartPlacingByKeys();
-    EXPECT_TRUE(Own().m_outlineVisible) << "the outline shows with the focus";
+    EXPECT_TRUE(Own().IsOutlineVisible()) << "the outline shows with the focus";
     const QRect strip(340, 307, 140, 20);
     QImage before = Shown(Window()).copy(strip);
     EXPECT_EQ(Window().StatusStripText().toStdString(), "4-палубный, ещё 10, правая — поворот");
@@ -169,12 +169,12 @@ TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
 TEST_F(KeyboardTest, SpaceAndRTurnTheOutlineAsTheRightButtonDoes) {
     StartPlacingByKeys();
     Key(Qt::Key_Space);
-    EXPECT_EQ(Own().m_direction, DIR_DOWN);
+    EXPECT_EQ(Own().ShipDirection(), DIR_DOWN);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().m_direction, DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(Own().ShipDirection(), DIR_DOWN) << "pointing left would leave the board";
     StepOutlineTo(5, 0);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().m_direction, DIR_LEFT);
+    EXPECT_EQ(Own().ShipDirection(), DIR_LEFT);
     Key(Qt::Key_Return);
     EXPECT_EQ(BoardRows(Own()), FullRows({".-####-", ".------"}));
 }
@@ -188,17 +188,17 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
 }
 
 TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {
-    Enemy().m_networkGame = true;
-    Enemy().m_state = BOARD_AIMING;
+    ChangePosition(Enemy(), &BoardPosition::networkGame, true);
+    ChangePosition(Enemy(), &BoardPosition::state, BOARD_AIMING);
     ASSERT_TRUE(TabTo(&Enemy()));
     StepFrameTo(2, 3);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Enemy().m_state, BOARD_AWAITING);
-    EXPECT_EQ(Enemy().m_lastShotCol, 2);
-    EXPECT_EQ(Enemy().m_lastShotRow, 3);
+    EXPECT_EQ(Enemy().State(), BOARD_AWAITING);
+    EXPECT_EQ(Enemy().LastShot().col, 2);
+    EXPECT_EQ(Enemy().LastShot().row, 3);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Enemy().m_lastShotCol, 2) << "no second shot while the answer is awaited";
+    EXPECT_EQ(Enemy().LastShot().col, 2) << "no second shot while the answer is awaited";
 }
 
 TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
@@ -302,7 +302,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     StartGameByKeys();
     FireByKeysWhile([](std::int16_t code) { return code == CELL_WATER || code == CELL_BORDER; });
     ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    ASSERT_EQ(Own().m_kills, FLEET_SHIPS) << "the computer won";
+    ASSERT_EQ(Own().Kills(), FLEET_SHIPS) << "the computer won";
     Key(Qt::Key_Backtab, Qt::ShiftModifier); // away from the enemy board and its frame
     int decks = 0;
     for (int row = 0; row < BOARD_SIZE; ++row) {
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_ownBoard->m_state == BOARD_IDLE;
+                                         return w.m_ownBoard->State() == BOARD_IDLE;
                                      }},
                       DesktopKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, Destroyed},
                       DesktopKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, Destroyed},
@@ -394,7 +394,7 @@ TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {
     };
     const Case cases[] = {{{473, 10}, "Закрыть игру (Ctrl+Q)"},
                           {{448, 10}, "Свернуть (F10)"},
-                          {{424, 10}, "Открыть панель: история игры и чемпионы"}};
+                          {{424, 10}, "Открыть панель: история игры и чемпионы (F2)"}};
     for (const Case& c : cases) {
         QHelpEvent help(QEvent::ToolTip, c.at, Window().mapToGlobal(c.at));
         QApplication::sendEvent(&Window(), &help);
@@ -447,7 +447,7 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
         EXPECT_NE(Find(Window(), QAccessible::Button, name), nullptr) << name;
     }
     Press(Find(Window(), QAccessible::Button, "корабли"));
-    EXPECT_EQ(Own().m_state, BOARD_PLACING);
+    EXPECT_EQ(Own().State(), BOARD_PLACING);
     QAccessibleInterface* placing = Find(Window(), QAccessible::Table, "ваше поле");
     ASSERT_NE(placing, nullptr);
     Press(placing->child(0));

@@ -70,17 +70,17 @@ protected:
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ClickButton(1);
     CField& own = *Window().m_ownBoard;
-    ASSERT_EQ(own.m_state, BOARD_PLACING);
+    ASSERT_EQ(own.State(), BOARD_PLACING);
     MouseMove(&own, CellCentre(3, 4));
-    EXPECT_TRUE(own.m_outlineVisible);
+    EXPECT_TRUE(own.IsOutlineVisible());
     EXPECT_EQ(own.GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
     MouseClick(&own, CellCentre(3, 4), MouseButton::Right);
-    EXPECT_EQ(own.m_direction, DIR_DOWN);
+    EXPECT_EQ(own.ShipDirection(), DIR_DOWN);
     MouseClick(&own, CellCentre(3, 4));
     for (int row = 4; row < 8; ++row) {
         EXPECT_EQ(own.Cell(3, row), CELL_DECK) << row;
     }
-    EXPECT_EQ(own.m_shipLength, 3);
+    EXPECT_EQ(own.ShipLength(), 3);
 }
 
 // A dialog once shown over the window leaves the boards its clicks: a window
@@ -158,12 +158,12 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
         MouseClick(&board, CellCentre(6, 7));
         EXPECT_EQ(menus, 1) << "the far click went to the button";
         EXPECT_FALSE(button.HasCapture());
-        EXPECT_EQ(button.m_isLit, 0);
+        EXPECT_FALSE(button.IsLit());
         if (c.onEnemyBoard) {
-            EXPECT_EQ(board.m_shots, 1) << "no shot was fired";
+            EXPECT_EQ(board.Shots(), 1) << "no shot was fired";
         } else {
             EXPECT_EQ(board.Cell(6, 7), CELL_DECK) << "no ship was placed";
-            EXPECT_EQ(board.m_shipLength, 3);
+            EXPECT_EQ(board.ShipLength(), 3);
         }
         button.Init(c.kind, forward);
     }

@@ -2,6 +2,7 @@
 // of it (a window manager gives it no taskbar entry), of a fixed size, and
 // centred over the game window as CenterOver places it, wherever the game
 // window is and whichever window was active.
+#include "tests/support/boardtext.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QApplication>
@@ -52,8 +53,8 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
          m_dialog->m_networkDlg.get()},
         {"name entry",
          [&] {
-             enemy.m_hits = 1;
-             enemy.m_shots = 1;
+             ChangePosition(enemy, &BoardPosition::hits, 1);
+             ChangePosition(enemy, &BoardPosition::shots, 1);
              m_dialog->OnWon();
          },
          m_dialog->m_saveDlg.get()},

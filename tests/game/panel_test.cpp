@@ -366,9 +366,9 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
         }
     }
     EXPECT_EQ(loggedPlayerShots, playerShots);
-    EXPECT_EQ(computerLines, own.m_shots);
-    EXPECT_EQ(kills["ВЫ"], enemy.m_kills);
-    EXPECT_EQ(kills["КОМП"], own.m_kills);
+    EXPECT_EQ(computerLines, own.Shots());
+    EXPECT_EQ(kills["ВЫ"], enemy.Kills());
+    EXPECT_EQ(kills["КОМП"], own.Kills());
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGameLogTest,
@@ -401,7 +401,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     ASSERT_EQ(end.rfind(expectedEnd, 0), 0u) << end;
     const std::vector<std::string> finished = MoveLines();
     ASSERT_EQ(static_cast<int>(finished.size()),
-              Window().m_enemyBoard->m_shots + Window().m_ownBoard->m_shots);
+              Window().m_enemyBoard->Shots() + Window().m_ownBoard->Shots());
 
     // Looking at the panel, the help and the name dialog changes nothing.
     ClickPanelButton();

@@ -3,6 +3,7 @@
 // read back by a fresh main window, and other copies in the same directory.
 #include "tests/game/champions_writer.h"
 #include "tests/game/child_process.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
@@ -91,8 +92,8 @@ protected:
 
     // Ends the current game as won, with hits of the player's shots having hit.
     void WinWith(CKelvoraDlg& window, int hits, int shots) {
-        window.m_enemyBoard->m_hits = hits;
-        window.m_enemyBoard->m_shots = shots;
+        ChangePosition(*window.m_enemyBoard, &BoardPosition::hits, hits);
+        ChangePosition(*window.m_enemyBoard, &BoardPosition::shots, shots);
         window.OnWon();
     }
     void WinWith(int hits, int shots) { WinWith(*m_dialog, hits, shots); }
@@ -346,7 +347,7 @@ TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
             break;
         }
     }
-    ASSERT_EQ(enemy.m_shots, GetParam().shotAt != 0 ? 1 : 0);
+    ASSERT_EQ(enemy.Shots(), GetParam().shotAt != 0 ? 1 : 0);
     Confirm(QStringLiteral("Иван"));
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
     EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77}}));

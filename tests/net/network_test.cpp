@@ -99,7 +99,7 @@ protected:
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
             Peer().Write({RESULT, NET_KILL});
-            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->m_kills == i + 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Kills() == i + 1; }));
         }
     }
 
@@ -130,14 +130,14 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_ownBoard->m_networkGame);
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_TRUE(Window().m_ownBoard->IsNetworkGame());
+    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_AIMING);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_enemyBoard->m_state == BOARD_AIMING; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().m_enemyBoard->State() == BOARD_AIMING; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
     ASSERT_TRUE(PumpUntil([this] { return !Window().m_myTurn; }));
@@ -145,7 +145,7 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
     ASSERT_TRUE(PumpUntil([this] { return Window().m_myTurn; }));
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_AIMING);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
@@ -161,7 +161,7 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
     EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
     EXPECT_FALSE(Window().m_myTurn);
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_IDLE);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -194,7 +194,7 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
     ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Cell(0, 0) == CELL_HIT; }));
-    EXPECT_EQ(Window().m_ownBoard->m_hits, 1);
+    EXPECT_EQ(Window().m_ownBoard->Hits(), 1);
 }
 
 // How a peer may end a game that the window wins: each way shows the win
@@ -244,10 +244,10 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         answers = Peer().Read(2);
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
-    EXPECT_EQ(Window().m_ownBoard->m_kills, FLEET_SHIPS);
+    EXPECT_EQ(Window().m_ownBoard->Kills(), FLEET_SHIPS);
     ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -334,7 +334,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
     }
     EXPECT_EQ(Peer().ReadFor(300ms), GetParam().peerReads);
     EXPECT_EQ(TakeShown(), GetParam().shown);
-    EXPECT_EQ(Window().m_enemyBoard->m_kills, GetParam().enemyKills);
+    EXPECT_EQ(Window().m_enemyBoard->Kills(), GetParam().enemyKills);
     EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
     EXPECT_TRUE(Window().m_network.HasGameSocket());
 }
@@ -423,8 +423,8 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
     EXPECT_EQ(Window().m_gameMode, GAME_OVER);
     EXPECT_FALSE(Window().m_network.HasListeningSocket());
     for (const CField* board : {Window().m_ownBoard.get(), Window().m_enemyBoard.get()}) {
-        EXPECT_FALSE(board->m_networkGame);
-        EXPECT_EQ(board->m_state, BOARD_IDLE);
+        EXPECT_FALSE(board->IsNetworkGame());
+        EXPECT_EQ(board->State(), BOARD_IDLE);
     }
     EXPECT_FALSE(Window().IsWaitingForOpponent());
 }

@@ -78,8 +78,8 @@ protected:
         EXPECT_TRUE(won || lost) << shown[0];
         const CBoard& enemy = *m_dialog->m_enemyBoard;
         const CBoard& own = *m_dialog->m_ownBoard;
-        EXPECT_EQ(won ? enemy.m_kills : own.m_kills, FLEET_SHIPS);
-        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + own.m_shots);
+        EXPECT_EQ(won ? enemy.Kills() : own.Kills(), FLEET_SHIPS);
+        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.Shots() + own.Shots());
     }
 
     std::vector<std::string> MoveLines() const {

@@ -355,5 +355,5 @@ bool CDriver::IsPlaying() const {
 }
 
 bool CDriver::IsMyTurn() const {
-    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->m_state == BOARD_AIMING;
+    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->State() == BOARD_AIMING;
 }

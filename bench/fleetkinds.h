@@ -1,0 +1,29 @@
+// The kinds of fleet the computer benchmark shoots at, each a deterministic
+// list of fleets for a seed.
+#pragma once
+
+#include "board/cellset.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+enum class FleetKind {
+    Uniform,  // uniformly among all fleets, by rejection
+    Fill,     // the player's random fill of the own board
+    Computer, // the normal computer's own random placement
+    Edge,     // long ships along the edges, one-deckers inside
+    Central,  // the least likely of twenty uniform fleets under the uniform prior
+    Hard,     // the hard computer's own placement
+};
+
+inline constexpr FleetKind FLEET_KINDS[] = {FleetKind::Uniform,  FleetKind::Fill,
+                                            FleetKind::Computer, FleetKind::Edge,
+                                            FleetKind::Central,  FleetKind::Hard};
+
+std::string_view KindName(FleetKind kind);
+
+// A seed of its own for each game of each use of a run.
+std::uint64_t GameSeed(std::uint64_t runSeed, int use, int game);
+
+std::vector<CellSet> MakeFleets(FleetKind kind, int count, std::uint64_t seed);

@@ -1,0 +1,27 @@
+#include "board/hardcomputer.h"
+
+#include "board/seensea.h"
+
+CellPos CHardComputer::NextShot(const ITargetCells& board) {
+    const SeenSea sea = ReadSeenSea(board);
+    // A wounded ship is finished before the hunt goes on: its ring tells more
+    // than a shot elsewhere, and the likeliest cells lie beside its hits.
+    const CellSet beside = BesideHits(sea);
+    const CellSet unknown = beside.Empty() ? sea.Unknown() : beside;
+    const DeckDensity density = EstimateDeckDensity(sea, m_prior ? *m_prior : ShipPrior::Uniform(),
+                                                    DRAWS_PER_SHOT, m_random);
+    int best = -1;
+    double bestWeight = 0.0;
+    unknown.ForEach([&](int cell) {
+        const double weight = density.weight[static_cast<std::size_t>(cell)];
+        if (weight > bestWeight) {
+            best = cell;
+            bestWeight = weight;
+        }
+    });
+    // No agreeing fleet was drawn: any of the cells will do.
+    if (best < 0) {
+        best = unknown.Nth(m_random.Below(unknown.Count()));
+    }
+    return CellAt(best);
+}
