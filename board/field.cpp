@@ -275,7 +275,7 @@ bool CField::ShowsAimFrame() const {
 
 // The own board's focus mark: the frame round the whole board.
 bool CField::ShowsFocusFrame() const {
-    return m_mode == MODE_OWN_BOARD && hasFocus();
+    return Mode() == MODE_OWN_BOARD && hasFocus();
 }
 
 // A frame of two-pixel lines just inside cell (the aiming frame: just inside
@@ -408,7 +408,7 @@ void CField::OnKillFocus() {
 }
 
 void CField::InvalidateFocusMarks() {
-    if (m_mode == MODE_OWN_BOARD) {
+    if (Mode() == MODE_OWN_BOARD) {
         platform::Window::Invalidate();
     } else {
         platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));

@@ -33,6 +33,10 @@ QString TurnHint() {
 
 void CKelvoraDlg::OnMove(const MoveRecord& move) {
     m_movesBox->AppendMove(move);
+    // The shot that won against the computer is heard with the win.
+    if (m_gameMode != GAME_OVER) {
+        m_sounds.OnShot(move.result);
+    }
 }
 
 void CKelvoraDlg::OnShotFired(CellPos cell) {
@@ -182,6 +186,11 @@ void CKelvoraDlg::ShowAbout() {
     m_aboutDlg->ShowDialog(true);
 }
 
+void CKelvoraDlg::ShowRules() {
+    CenterOver(*m_rulesDlg);
+    m_rulesDlg->ShowDialog(true);
+}
+
 // The player's shot missed: the computer fires until it misses, then the
 // player has the turn again unless the computer has won.
 void CKelvoraDlg::OnComputerTurn() {
@@ -203,6 +212,7 @@ void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
     m_wonRating = rating;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(true);
     platform::MessageBox(
         GameText::tr("Congratulations. You have won. :-))) Your rating: %1").arg(rating));
     if (rating > 0) {
@@ -218,6 +228,7 @@ void CKelvoraDlg::OnGameLost() {
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();
+    m_sounds.OnGameEnd(false);
     platform::MessageBox(GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
     if (againstComputer) {
         m_enemyBoard->ShowSurvivors();
@@ -231,6 +242,7 @@ void CKelvoraDlg::ShowNewGame() {
     RepaintCounters();
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    m_sounds.OnNewGame();
 }
 
 void CKelvoraDlg::RepaintCounters() {

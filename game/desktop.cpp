@@ -19,6 +19,7 @@ constexpr int CAPTION_CLOSE = 0;
 constexpr int CAPTION_MINIMIZE = 1;
 constexpr int CAPTION_PANEL = 2;
 constexpr int CAPTION_PANEL_TAB = 3;
+constexpr int CAPTION_SOUND = 4;
 
 } // namespace
 
@@ -51,7 +52,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
-        OnMenuCommand(MENU_HELP);
+        ShowRules();
     } else if (key == Qt::Key_F2) {
         TogglePanel();
     } else if (key == Qt::Key_F3 && m_panelOpen) {
@@ -62,6 +63,8 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
         return m_ownBoard->FillFleetAtRandom();
+    } else if (key == Qt::Key_S && !ctrl && !alt) {
+        ToggleSound();
     } else {
         return false;
     }
@@ -79,6 +82,8 @@ QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
                            : DesktopText::tr("Open the panel: game log and champions (F2)");
     case HIT_PANEL_TAB:
         return DesktopText::tr("Switch: game log or champions (F3)");
+    case HIT_SOUND:
+        return m_sounds.IsOn() ? DesktopText::tr("Sound off (S)") : DesktopText::tr("Sound on (S)");
     default:
         return QString();
     }
@@ -117,6 +122,7 @@ void CKelvoraDlg::CreateAccessibleSpots() {
     m_captionSpots[CAPTION_PANEL] = key(DesktopText::tr("panel"), [this] { TogglePanel(); });
     m_captionSpots[CAPTION_PANEL_TAB] =
         key(DesktopText::tr("switch list"), [this] { SwitchPanelList(); });
+    m_captionSpots[CAPTION_SOUND] = key(DesktopText::tr("sound"), [this] { ToggleSound(); });
     LayoutCaptionSpots();
     UpdateAccessibleTexts();
 }
@@ -126,8 +132,9 @@ void CKelvoraDlg::CreateAccessibleSpots() {
 void CKelvoraDlg::LayoutCaptionSpots() {
     const int w = GetClientRect().width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
-                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
-    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21),
+                            QRect(w - 93, 0, 21, 21)};
+    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB, HIT_SOUND};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
         platform::PlaceChild(spot, places[i]);

@@ -26,6 +26,8 @@ constexpr int ID_BITMAP_PANEL_OPEN = 192;
 constexpr int ID_BITMAP_CLOSE = 193;
 constexpr int ID_BITMAP_MINIMIZE = 194;
 constexpr int ID_BITMAP_PANEL_CLOSE = 195;
+constexpr int ID_BITMAP_SOUND_ON = 198;
+constexpr int ID_BITMAP_SOUND_OFF = 199;
 
 constexpr int TILE_PIXELS = 50; // the background tile is square
 
@@ -76,7 +78,8 @@ bool CKelvoraDlg::OnInitDialog() {
     BuildBackBuffer();
     SetWindowText(WindowText::tr("Kelvora — sea battle, by the Kelvora team"));
     platform::SetBoxOwner(this);
-    m_aboutDlg = std::make_unique<CAboutDlg>(this);
+    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_rulesDlg = std::make_unique<CRulesDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
     m_network.StartNetwork();
@@ -156,6 +159,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE, scale);
     m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN, scale);
     m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE, scale);
+    m_captionSoundOn = platform::LoadBitmapResource(ID_BITMAP_SOUND_ON, scale);
+    m_captionSoundOff = platform::LoadBitmapResource(ID_BITMAP_SOUND_OFF, scale);
     DrawCaptionButtons();
     buffer.TextOut(w + 20, 83, PanelHeading(PANEL_MOVES));
     buffer.SetTextAlign(platform::TextAlign::Center);
@@ -166,6 +171,8 @@ void CKelvoraDlg::DrawCaptionButtons() {
     m_backBuffer->BitBlt(w - 21, 1, 20, 20, m_captionClose, 0, 0);
     m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
     m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
+                         0, 0);
+    m_backBuffer->BitBlt(w - 93, 1, 20, 20, m_sounds.IsOn() ? m_captionSoundOn : m_captionSoundOff,
                          0, 0);
 }
 
@@ -202,6 +209,9 @@ HitArea CKelvoraDlg::HitTest(int x, int y) const {
     if (captionRow && x >= w - 69 && x <= w - 49) {
         return HIT_PANEL_BUTTON;
     }
+    if (captionRow && x >= w - 93 && x <= w - 73) {
+        return HIT_SOUND;
+    }
     if (w > 500 && x >= w - 160 && x <= w - 10 && y >= 307 && y <= 327) {
         return HIT_PANEL_TAB;
     }
@@ -221,6 +231,9 @@ void CKelvoraDlg::OnLButtonDown(QPoint point) {
         break;
     case HIT_PANEL_TAB:
         SwitchPanelList();
+        break;
+    case HIT_SOUND:
+        ToggleSound();
         break;
     case HIT_BACKGROUND:
         // Where the compositor moves windows, it also snaps them.

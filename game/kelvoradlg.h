@@ -6,7 +6,7 @@
 // starts games from the menu commands and handles what boards, buttons,
 // dialogs and the network layer report to it, each through its own call. As a
 // desktop window it takes the keys of the whole game (F1, F2, F3, Ctrl+N,
-// Ctrl+Q, Alt+F4, F10, Ctrl+M, A and the zoom keys) and leads Tab over the
+// Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
 // menu buttons, the boards, the caption keys and the side panel's list.
 #pragma once
 
@@ -15,6 +15,8 @@
 #include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
+#include "game/rulesdlg.h"
+#include "game/soundcues.h"
 #include "net/network.h"
 #include "net/networkdlg.h"
 #include "net/networkowner.h"
@@ -117,15 +119,16 @@ public:
     std::unique_ptr<CPanelList> m_champions;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;
+    std::unique_ptr<CRulesDlg> m_rulesDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
     // Stand-ins for a screen reader over what the window only draws: the two
     // counters, the status strip, and the close, minimise, panel and panel
-    // switch keys.
+    // switch keys and the sound key.
     std::unique_ptr<platform::AccessibleSpot> m_ownKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_enemyKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_statusSpot;
-    std::array<std::unique_ptr<platform::AccessibleSpot>, 4> m_captionSpots;
+    std::array<std::unique_ptr<platform::AccessibleSpot>, 5> m_captionSpots;
 
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
@@ -137,6 +140,11 @@ public:
 
     CNetwork m_network;
     std::unique_ptr<CNetworkDlg> m_networkDlg;
+
+    // The sounds of the game, and whether they are on.
+    CSoundCues m_sounds;
+    // Turns sound on or off: the S key and the caption key.
+    void ToggleSound();
 
     // What the network layer needs of the main window.
     CBoard& OwnBoard() override;
@@ -191,6 +199,7 @@ private:
     void StartSingleGame();
     void OpenNetworkGame();
     void ShowAbout();
+    void ShowRules();
     void OnGameWon();
     void OnGameLost();
     void ShowFinalPosition();
@@ -216,6 +225,8 @@ private:
     QImage m_captionMinimize;
     QImage m_captionPanelOpen;
     QImage m_captionPanelClose;
+    QImage m_captionSoundOn;
+    QImage m_captionSoundOff;
     bool m_dragging = false;
     QPoint m_dragAnchor;
     // What the side panel has left in the back buffer: the switch strip's

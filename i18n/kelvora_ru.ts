@@ -19,6 +19,14 @@ Play on the network: &quot;Network&quot;
 Author: the Kelvora team, kelvora@example.org</source>
         <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora, kelvora@example.org</translation>
     </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -375,6 +383,41 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RulesDialog</name>
+    <message>
+        <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
+
+Turns. Fire at the right board. A hit (hit or sunk) - fire again; a miss - the opponent&apos;s turn. The water around a sunk ship is marked by itself. Whoever first sinks all ten ships wins.
+
+Rating. At the end of a game your rating shows: how many of your shots hit, in per cent. After a win you may write your name into the champions table, which keeps the 15 best results. It is shown in the side panel (the arrow button at the top right).
+
+Keys. Tab - over the buttons and boards, arrows - the ship or the aiming frame, Enter - place the ship or fire, Space or R - turn the ship, A - place the rest, S - sound, Ctrl+N - a game against the computer, Ctrl+= and Ctrl+- - larger and smaller, Ctrl+0 - the natural size, F1 - this page, F10 - minimise, Ctrl+Q - quit.
+
+Network game. Press &quot;Network&quot;. &quot;Create&quot; - wait for an opponent, &quot;Connect&quot; - join a game from the list. Games on one local network find each other by themselves. Whoever created the game fires first.
+
+Over the internet. The opponent behind a router presses &quot;By address&quot; and types the address of whoever created the game. The creator&apos;s router and firewall must let the ports 20001 (TCP) and 20000 (UDP) through.</source>
+        <translation>Расстановка. Нажмите «корабли» и расставьте свои десять кораблей: один четырёхпалубный, два трёхпалубных, три двухпалубных и четыре однопалубных. Корабль идёт за мышью, правая кнопка его поворачивает, левая ставит. Корабли не касаются друг друга даже углами. Клавиша A ставит оставшиеся корабли как попало.
+
+Ходы. Стреляйте по правому полю. Попали (ранил или убил) — стреляйте ещё, промах — ход противника. Вода вокруг убитого корабля отмечается сама. Кто первым потопит все десять кораблей, тот и выиграл.
+
+Рейтинг. В конце игры показывается рейтинг: сколько процентов ваших выстрелов попали. После победы можно вписать своё имя в таблицу чемпионов, там 15 лучших результатов. Её видно в боковой панели (кнопка со стрелкой вверху справа).
+
+Клавиши. Tab — по кнопкам и полям, стрелки — корабль или рамка прицела, Enter — поставить корабль или выстрелить, пробел или R — повернуть корабль, A — расставить остальные, S — звук, Ctrl+N — игра с компом, Ctrl+= и Ctrl+- — крупнее и мельче, Ctrl+0 — обычный размер, F1 — эта страница, F10 — свернуть, Ctrl+Q — выход.
+
+Сетевая игра. Нажмите «сеть». «Создать» — ждать соперника, «Подключиться» — войти в игру из списка. Игры в одной локальной сети находят друг друга сами. Первым стреляет тот, кто создал игру.
+
+Через интернет. Соперник за роутером жмёт «Подкл.вручную» и вводит адрес того, кто создал игру. У создавшего на роутере и в брандмауэре должны быть открыты порты 20001 (TCP) и 20000 (UDP).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Close the game (Ctrl+Q)</source>
@@ -436,6 +479,18 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Switch: game log or champions (F3)</source>
         <translation>Переключить: история игры или чемпионы (F3)</translation>
+    </message>
+    <message>
+        <source>Sound off (S)</source>
+        <translation>Выключить звук (S)</translation>
+    </message>
+    <message>
+        <source>Sound on (S)</source>
+        <translation>Включить звук (S)</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>звук</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@ set -euo pipefail
 play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-multimedia-dev
 )
 package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
 # The rest of what the tests need.
@@ -21,6 +21,7 @@ packages=(
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db tint2
+    pulseaudio pulseaudio-utils
 )
 case "${1:-test}" in
 play) packages=("${play_packages[@]}") ;;

@@ -360,7 +360,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopKeyTest,
     ::testing::Values(DesktopKeyCase{"F1", Qt::Key_F1, Qt::NoModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_aboutDlg->isVisible();
+                                         return w.m_rulesDlg->isVisible();
+                                     }},
+                      DesktopKeyCase{"S", Qt::Key_S, Qt::NoModifier,
+                                     [](CKelvoraDlg& w) {
+                                         return !w.m_sounds.IsOn();
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
@@ -394,7 +398,8 @@ TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {
     };
     const Case cases[] = {{{473, 10}, "Закрыть игру (Ctrl+Q)"},
                           {{448, 10}, "Свернуть (F10)"},
-                          {{424, 10}, "Открыть панель: история игры и чемпионы (F2)"}};
+                          {{424, 10}, "Открыть панель: история игры и чемпионы (F2)"},
+                          {{400, 10}, "Выключить звук (S)"}};
     for (const Case& c : cases) {
         QHelpEvent help(QEvent::ToolTip, c.at, Window().mapToGlobal(c.at));
         QApplication::sendEvent(&Window(), &help);

@@ -1,7 +1,7 @@
 // With a pseudo-translation that marks every text it translates, a whole
 // game shows only marked texts: its window, buttons, tooltips, accessible
 // names of every part and every cell, the status strip, the move log, the
-// side panel, the boxes, the About, network and name dialogs, a real box's
+// side panel, the boxes, the About, rules, network and name dialogs, a real box's
 // buttons and the line edit's own menu. A text shown unmarked escaped tr()
 // or is missing from the .ts files.
 #include "i18n/language.h"
@@ -142,10 +142,14 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     PlaceFleetByHand();
     SeeEverything();
 
-    KeyClick(&Window(), Qt::Key_F1);
+    Window().OnMenuCommand(MENU_HELP);
     ASSERT_TRUE(Window().m_aboutDlg->isVisible());
     SeeEverything();
     Window().m_aboutDlg->ShowDialog(false);
+    KeyClick(&Window(), Qt::Key_F1);
+    ASSERT_TRUE(Window().m_rulesDlg->isVisible());
+    SeeEverything();
+    Window().m_rulesDlg->ShowDialog(false);
 
     Window().OnMenuCommand(MENU_NETWORK);
     ASSERT_TRUE(Window().m_networkDlg->isVisible());
