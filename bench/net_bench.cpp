@@ -48,6 +48,7 @@ public:
     void OnConnectionLost() override {}
     // The side shot at always answers; the shooter never takes a shot.
     bool IsPeersTurn() const override { return true; }
+    bool HasWholeFleet() const override { return true; }
     void FillServerList() override {}
     void HideNetworkDialog() override {}
     void ShowHostAddress(const std::string&) override {}

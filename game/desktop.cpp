@@ -34,6 +34,7 @@ void CKelvoraDlg::SetTabOrder() {
           static_cast<QWidget*>(m_captionSpots[CAPTION_CLOSE].get()),
           static_cast<QWidget*>(m_captionSpots[CAPTION_MINIMIZE].get()),
           static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_SOUND].get()),
           static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL_TAB].get()),
           static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get())}) {
         setTabOrder(previous, next);

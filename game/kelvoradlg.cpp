@@ -1,7 +1,7 @@
 #include "game/kelvoradlg.h"
 
-#include "game/identity.h"
 #include "game/snapping.h"
+#include "game/windowicon.h"
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
@@ -9,17 +9,15 @@
 #include "widgets/picture.h"
 
 #include <QCoreApplication>
-#include <QList>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int CLIENT_WIDTH = 483;
 constexpr int CLIENT_HEIGHT = 335;
 
-constexpr int ID_ICON = 128;
 constexpr int ID_IMAGE_TILE = 171;
 constexpr int ID_IMAGE_TITLE = 178;
 constexpr int ID_BITMAP_PANEL_OPEN = 192;
@@ -35,24 +33,6 @@ struct WindowText {
     Q_DECLARE_TR_FUNCTIONS(Window)
 };
 
-// Where the game is installed, the icon theme's drawings of the icon at every
-// size it has; the embedded icon elsewhere. The sizes go in smallest first:
-// Qt hands an icon's sizes to the X window system in the icon's order and
-// stops at the first one it finds too big, and a theme keeps them in no order.
-QIcon WindowIcon() {
-    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
-    if (themed.isNull()) {
-        return platform::LoadIconResource(ID_ICON);
-    }
-    QList<QSize> sizes = themed.availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QIcon icon;
-    for (const QSize& size : sizes) {
-        icon.addPixmap(themed.pixmap(size));
-    }
-    return icon;
-}
-
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
 QString TableNotKept(bool heldElsewhere) {
@@ -61,17 +41,29 @@ QString TableNotKept(bool heldElsewhere) {
                          : WindowText::tr("The champions table's file cannot be opened. "
                                           "The result is not saved.");
 }
+// A table that may only be read.
+QString TableReadOnly(const QString& folder) {
+    return WindowText::tr("The champions table's file in the folder '%1' may only be read. "
+                          "The result is not saved.")
+        .arg(folder);
+}
+// The row stays in the panel; leaving the game tries the file once more.
+QString TableNotWritten(const QString& folder) {
+    return WindowText::tr("The champions table could not be written into the folder '%1'. "
+                          "The result shows until the game ends, which tries once more.")
+        .arg(folder);
+}
 
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(WindowIcon()) {}
+      m_network(*this, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
 bool CKelvoraDlg::OnInitDialog() {
-    SetIcon(m_icon);
+    SetIconAfterFirstFrame(*this);
     CreateBoards();
     m_gameMode = GAME_PLACING;
     m_dragging = false;
@@ -314,17 +306,29 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
         platform::MessageBox(TableNotKept(m_dataFile.HeldElsewhere()));
         return;
     }
+    if (m_dataFile.IsReadOnly()) {
+        platform::MessageBox(TableReadOnly(DataFolder()));
+        return;
+    }
     const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
-    SaveChampions();
+    if (!SaveChampions()) {
+        platform::MessageBox(TableNotWritten(DataFolder()));
+    }
 }
 
 // Only a table that changed in this run is written, so a file this copy
-// only looked at stays as it was.
-void CKelvoraDlg::SaveChampions() {
+// only looked at stays as it was. A write that failed leaves the file as it
+// was and the table marked as changed.
+bool CKelvoraDlg::SaveChampions() {
     if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
         m_tableChanged = false;
     }
+    return !m_tableChanged;
+}
+
+QString CKelvoraDlg::DataFolder() const {
+    return QFileInfo(QFile::decodeName(m_dataFilePath.c_str())).absolutePath();
 }

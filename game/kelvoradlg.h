@@ -30,7 +30,6 @@
 #include "widgets/panellist.h"
 #include "widgets/savedialog.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -153,6 +152,7 @@ public:
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
     bool IsPeersTurn() const override;
+    bool HasWholeFleet() const override;
     void OnVerdict(Verdict verdict) override;
     void FillServerList() override;
     void HideNetworkDialog() override;
@@ -214,12 +214,14 @@ private:
     // The data file.
     void OpenDataFile();
     void LoadChampions();
-    void SaveChampions();
+    // False when the table changed in this run and could not be written.
+    bool SaveChampions();
+    // The folder of the data file, for the player.
+    QString DataFolder() const;
     void ShowChampions();
 
     void SnapAndMove(QPoint delta);
 
-    QIcon m_icon;
     std::unique_ptr<platform::Surface> m_backBuffer;
     QImage m_captionClose;
     QImage m_captionMinimize;

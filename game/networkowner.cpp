@@ -34,6 +34,10 @@ bool CKelvoraDlg::IsPeersTurn() const {
     return m_gameMode == GAME_NETWORK && !m_myTurn;
 }
 
+bool CKelvoraDlg::HasWholeFleet() const {
+    return m_ownBoard->IsPlaced();
+}
+
 void CKelvoraDlg::OnVerdict(Verdict verdict) {
     if (verdict == Verdict::Won) {
         OnGameWon();

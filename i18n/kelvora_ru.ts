@@ -331,6 +331,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The connection is lost</source>
         <translation>Соединение разорвано</translation>
     </message>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Расставьте сначала свои корабли</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>
@@ -452,14 +456,6 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
         <translation>Убито у противника: %1</translation>
     </message>
     <message>
-        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
-        <translation>Таблица чемпионов занята другой запущенной копией игры. Результат не сохранён.</translation>
-    </message>
-    <message>
-        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
-        <translation>Файл таблицы чемпионов не удаётся открыть. Результат не сохранён.</translation>
-    </message>
-    <message>
         <source>Kelvora — sea battle, by the Kelvora team</source>
         <translation>Kelvora — морской бой, команда Kelvora</translation>
     </message>
@@ -491,6 +487,22 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>sound</source>
         <translation>звук</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file in the folder &apos;%1&apos; may only be read. The result is not saved.</source>
+        <translation>Файл таблицы чемпионов в папке «%1» можно только читать. Результат не сохранён.</translation>
+    </message>
+    <message>
+        <source>The champions table could not be written into the folder &apos;%1&apos;. The result shows until the game ends, which tries once more.</source>
+        <translation>Не удалось записать таблицу чемпионов в папку «%1». Результат виден до выхода из игры; при выходе запись будет повторена.</translation>
+    </message>
+    <message>
+        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
+        <translation>Таблица чемпионов занята другой запущенной копией игры. Результат не сохранён.</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
+        <translation>Файл таблицы чемпионов не удаётся открыть. Результат не сохранён.</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,9 @@ bool CNetwork::MayEndConnection() const {
 }
 
 NetResult CNetwork::CreateServer() {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -65,6 +68,9 @@ NetResult CNetwork::CreateServer() {
 }
 
 NetResult CNetwork::ConnectToServer(int index) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
@@ -79,6 +85,9 @@ NetResult CNetwork::ConnectToServer(int index) {
 }
 
 NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }

@@ -55,6 +55,12 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 
         platform::MessageBox(NetworkText::tr("Cannot create the server"), platform::MB_SYSTEMMODAL);
         return;
     }
+    // The player went back to placing: the joined player finds the
+    // connection closed without a byte, and the server waits on.
+    if (!m_owner.HasWholeFleet()) {
+        platform::MessageBox(NetworkText::tr("Place your ships first"));
+        return;
+    }
     StartGame(std::move(accepted), peer);
     const net::CConnection* joined = m_game.get();
     platform::MessageBox(NetworkText::tr("A player has joined!"), platform::MB_SYSTEMMODAL);

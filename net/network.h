@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-enum class NetResult { Done, Declined, Failed };
+// NoFleet: the player's fleet is not whole, so no game may start; nothing was sent.
+enum class NetResult { Done, Declined, Failed, NoFleet };
 
 // Where copies meet; the defaults are the game's own.
 struct NetworkConfig {
@@ -51,7 +52,8 @@ public:
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection();
 
-    // Each first asks whether a running connection may end.
+    // Each first requires a whole fleet, then asks whether a running
+    // connection may end.
     NetResult CreateServer();
     // index is a row of the server table.
     NetResult ConnectToServer(int index);

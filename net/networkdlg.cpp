@@ -145,6 +145,9 @@ void CNetworkDlg::Report(NetResult result) {
     case NetResult::Failed:
         Say(NetworkText::tr("Cannot connect to the server"));
         break;
+    case NetResult::NoFleet:
+        Say(NetworkText::tr("Place your ships first"));
+        break;
     case NetResult::Declined:
         break;
     }
@@ -159,6 +162,9 @@ void CNetworkDlg::CreateServer() {
         break;
     case NetResult::Failed:
         Say(NetworkText::tr("Cannot create the server"));
+        break;
+    case NetResult::NoFleet:
+        Say(NetworkText::tr("Place your ships first"));
         break;
     case NetResult::Declined:
         break;

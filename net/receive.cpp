@@ -26,7 +26,7 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         if (AwaitsResult(connection) &&
             m_owner.EnemyBoard().ApplyShotResult(action.code) == AnswerOutcome::TenthKill) {
             // The board has declared the win; the peer learns of its loss.
-            connection.Decide();
+            connection.GameDecided();
             SendGameLost(connection);
         }
         break;
@@ -59,7 +59,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, Verdict verdict) {
     if (connection.IsDecided()) {
         return;
     }
-    connection.Decide();
+    connection.GameDecided();
     m_owner.EnemyBoard().Stop();
     m_owner.OnVerdict(verdict);
     if (verdict == Verdict::Won) {

@@ -250,6 +250,23 @@ int SetNoDelay(const Socket& socket) {
     return SetFlag(socket, IPPROTO_TCP, TCP_NODELAY);
 }
 
+int SetKeepAlive(const Socket& socket, const KeepAlive& keepAlive) {
+    const int on = keepAlive.on ? 1 : 0;
+    if (setsockopt(socket.Fd(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) {
+        return SOCK_FAILED;
+    }
+    if (!keepAlive.on) {
+        return SOCK_OK;
+    }
+    const auto set = [&socket](int option, int value) {
+        return setsockopt(socket.Fd(), IPPROTO_TCP, option, &value, sizeof value) == 0;
+    };
+    return set(TCP_KEEPIDLE, keepAlive.idle) && set(TCP_KEEPINTVL, keepAlive.interval) &&
+                   set(TCP_KEEPCNT, keepAlive.count)
+               ? SOCK_OK
+               : SOCK_FAILED;
+}
+
 int SetReuseAddress(const Socket& socket) {
     return SetFlag(socket, SOL_SOCKET, SO_REUSEADDR);
 }

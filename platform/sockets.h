@@ -113,6 +113,17 @@ int AcceptNow(const Socket& listener, Socket& accepted, Ipv4& peer);
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs);
 // Sends each message at once instead of holding it back for the next one.
 int SetNoDelay(const Socket& socket);
+// While on, the kernel asks a connection that has been silent for idle
+// seconds whether its peer's system is still there, count times every
+// interval seconds, and ends the connection when none is answered; a living
+// peer's system answers whatever its program is doing. Off: no asking.
+struct KeepAlive {
+    bool on = false;
+    int idle = 0;
+    int interval = 0;
+    int count = 0;
+};
+int SetKeepAlive(const Socket& socket, const KeepAlive& keepAlive);
 // Lets a listener bind its port while connections of an earlier one on that
 // port wait out their time after closing.
 int SetReuseAddress(const Socket& socket);

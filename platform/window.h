@@ -23,7 +23,6 @@
 #include "platform/surface.h"
 
 #include <QCursor>
-#include <QIcon>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -128,7 +127,6 @@ public:
     // window manager's close.
     void RequestClose() { OnCloseRequest(); }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
-    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
     // The interface a screen reader sees (see platform/accessible.h): by
     // default a window or a plain client area with the window's name.

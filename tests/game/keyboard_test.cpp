@@ -475,19 +475,23 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
     EXPECT_EQ(CellName(own, {0, 0}), "a1, корабль");
     EXPECT_EQ(CellName(own, {9, 9}), "k10, вода");
 
-    // A hidden deck of a lying ship and a water cell, fired at by pressing them.
+    // A hidden deck of a ship of more than one deck (the four-decker is one,
+    // lying or upright) and a water cell, fired at by pressing them.
+    const auto isDeck = [this](int col, int row) {
+        return col < BOARD_SIZE && row < BOARD_SIZE && Enemy().Cell(col, row) == CELL_DECK;
+    };
     CellPos deck{-1, -1};
     CellPos water{-1, -1};
     for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int col = 0; col + 1 < BOARD_SIZE; ++col) {
-            const bool lyingDeck =
-                Enemy().Cell(col, row) == CELL_DECK && Enemy().Cell(col + 1, row) == CELL_DECK;
-            deck = deck.col < 0 && lyingDeck ? CellPos{col, row} : deck;
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const bool longShipDeck =
+                isDeck(col, row) && (isDeck(col + 1, row) || isDeck(col, row + 1));
+            deck = deck.col < 0 && longShipDeck ? CellPos{col, row} : deck;
             water =
                 water.col < 0 && Enemy().Cell(col, row) == CELL_WATER ? CellPos{col, row} : water;
         }
     }
-    ASSERT_GE(deck.col, 0) << "a fleet without a lying ship is rare, but can be";
+    ASSERT_GE(deck.col, 0);
     EXPECT_EQ(CellName(enemy, deck), CellLabel(deck) + ", не обстреляна");
     Press(enemy->child(deck.row * BOARD_SIZE + deck.col));
     EXPECT_EQ(CellName(enemy, deck), CellLabel(deck) + ", ранен");

@@ -44,13 +44,14 @@ protected:
 
 TEST_F(PanelKeysTest, TabReachesTheCaptionKeysAndTheOpenPanelsList) {
     EXPECT_EQ(TabRoundFromTheEnemyBoard(),
-              (std::vector<std::string>{"закрыть", "свернуть", "панель"}));
+              (std::vector<std::string>{"закрыть", "свернуть", "панель", "звук"}));
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Return);
     ASSERT_TRUE(Window().m_panelOpen) << "Enter presses the focused caption key";
     EXPECT_EQ(TabRoundFromTheEnemyBoard(),
-              (std::vector<std::string>{"закрыть", "свернуть", "панель", "переключить список",
-                                        "История игры"}));
+              (std::vector<std::string>{"закрыть", "свернуть", "панель", "звук",
+                                        "переключить список", "История игры"}));
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Space);

@@ -2,6 +2,7 @@
 // its own, against a peer that writes and reads the game connection's bytes
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
+#include "tests/net/network_dialog_ids.h"
 #include "tests/support/end_message_watch.h"
 #include "tests/support/heartbeat.h"
 #include "tests/support/main_window_fixture.h"
@@ -24,14 +25,6 @@ namespace {
 
 using namespace nettest;
 using Strings = std::vector<std::string>;
-
-constexpr int ID_EXIT = 1;
-constexpr int ID_CREATE = 2;
-constexpr int ID_CONNECT = 3;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_SERVER_LIST = 1005;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
 
 constexpr std::uint8_t RESULT = 0x88;
 constexpr std::uint8_t GAME_LOST = 0x7B;

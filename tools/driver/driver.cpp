@@ -225,7 +225,8 @@ bool CDriver::Address(const QString& dotted) {
 // wait <what> <seconds> [argument]: servers (the table holds at least the
 // argument's number of entries), connected (a network game runs), turn (it
 // is the player's turn in it), over (no game runs), box (a message box with
-// the rest of the step as its text has been shown).
+// the rest of the step as its text has been shown), file (the file named by
+// the argument exists, as a test's sign that something has been done).
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
@@ -297,6 +298,11 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     if (what == QLatin1String("box")) {
         return [this, argument] {
             return m_boxes.contains(argument);
+        };
+    }
+    if (what == QLatin1String("file")) {
+        return [argument] {
+            return QFileInfo::exists(argument);
         };
     }
     return {};

@@ -319,6 +319,47 @@ scenario_lossy() {
     expect_count client "^box: Соединение разорвано" 0
 }
 
+# The packets between the two stop after the game starts, as when a cable is
+# pulled: the server's first shot waits unacknowledged and is given up after
+# 30 s; the client, whose turn never comes, hears nothing and gives up after
+# 60 s of silence. Each says so once.
+scenario_silent() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait file 30 $work/cut" \
+        "click a1" "wait box 50 Соединение разорвано" "wait over 5" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "wait box 85 Соединение разорвано" "wait over 5" quit
+    await server "box: Присоединился игрок!"
+    await client "box: Можно начать играть"
+    netns_cut server
+    netns_cut client
+    local cut server_after="" client_after="" now
+    cut=$(date +%s%N)
+    touch "$work/cut"
+    # Seconds from the cut until each copy says the connection is gone.
+    for _ in $(seq 450); do
+        now=$((($(date +%s%N) - cut) / 1000000000))
+        if [ -z "$server_after" ] && count server "^box: Соединение разорвано" | grep -qv '^0$'; then
+            server_after=$now
+        fi
+        if [ -z "$client_after" ] && count client "^box: Соединение разорвано" | grep -qv '^0$'; then
+            client_after=$now
+        fi
+        [ -n "$server_after" ] && [ -n "$client_after" ] && break
+        sleep 0.2
+    done
+    finish server
+    finish client
+    expect_count server "^box: Соединение разорвано" 1
+    expect_count client "^box: Соединение разорвано" 1
+    echo "given up after: server ${server_after:-never} s, client ${client_after:-never} s"
+    [ -n "$server_after" ] && [ "$server_after" -ge 28 ] && [ "$server_after" -le 40 ] ||
+        fail "the server gave up after ${server_after:-never} s, not 30"
+    [ -n "$client_after" ] && [ "$client_after" -ge 55 ] && [ "$client_after" -le 75 ] ||
+        fail "the client gave up after ${client_after:-never} s, not 60"
+}
+
 # A host with no address of its own: the game plays against the computer,
 # and the network says it cannot.
 scenario_alone() {
