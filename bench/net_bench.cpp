@@ -115,7 +115,7 @@ double PingPongMicros() {
     platform::Socket client = platform::OpenTcp();
     platform::Connect(client, platform::ADDRESS_LOOPBACK, platform::LocalPort(listener), 2000);
     platform::Socket server;
-    platform::Ipv4 peer = 0;
+    platform::HostAddress peer;
     platform::AcceptPending(listener, 2000, server, peer);
     platform::SetNoDelay(client);
     platform::SetNoDelay(server);
@@ -153,8 +153,9 @@ int main(int argc, char** argv) {
     client.m_network.StartNetwork();
     BenchOwner server(Config());
     server.m_network.StartNetwork();
+    net::DialFailure failure = net::DialFailure::None;
     if (server.m_network.CreateServer() != NetResult::Done ||
-        client.m_network.ConnectToAddress(platform::ADDRESS_LOOPBACK) != NetResult::Done) {
+        client.m_network.ConnectToTyped({"127.0.0.1", std::nullopt}, failure) != NetResult::Done) {
         std::printf("the two copies could not connect\n");
         return 1;
     }

@@ -335,6 +335,34 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Place your ships first</source>
         <translation>Расставьте сначала свои корабли</translation>
     </message>
+    <message>
+        <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
+        <translation>Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no such name</source>
+        <translation>Невозможно соединиться с сервером: нет такого имени</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no way to the server</source>
+        <translation>Невозможно соединиться с сервером: нет пути к серверу</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server refused</source>
+        <translation>Невозможно соединиться с сервером: сервер отказал</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server does not answer</source>
+        <translation>Невозможно соединиться с сервером: сервер не отвечает</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name or address</source>
+        <translation>имя или адрес сервера</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address is not valid</source>
+        <translation>Неверный адрес сервера</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>
@@ -373,6 +401,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Network game</source>
         <translation>Сетевая игра</translation>
+    </message>
+    <message>
+        <source>Open the ports on the router</source>
+        <translation>Открыть порты на роутере</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 #include "net/network.h"
 #include "net/networktext.h"
 #include "platform/messagebox.h"
+#include "platform/usersettings.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -18,15 +20,18 @@ constexpr int ID_ADDRESS = 1014;
 constexpr int ID_ADDRESS_YES = 1015;
 constexpr int ID_HEADING = 1016;
 constexpr int ID_ADDRESS_CANCEL = 1017;
+constexpr int ID_ROUTER_PORTS = 1019;
 
-using platform::ControlKind;
+const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
 
 constexpr const char* CONTEXT = "NetworkDialog";
+
+using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
     {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 54,
      12},
-    {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 59},
+    {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 46},
     {ID_CREATE, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Create"), 123, 7,
      54, 12},
     {ID_CONNECT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Connect"), 123, 20,
@@ -37,10 +42,12 @@ constexpr platform::ControlTemplate CONTROLS[] = {
      54, 12},
     {ID_HEADING, ControlKind::CenteredStatic,
      QT_TRANSLATE_NOOP("NetworkDialog", "Servers on the network"), 7, 7, 114, 9},
-    {ID_ADDRESS, ControlKind::IpAddress, "IPAddress3", 7, 7, 113, 17},
+    {ID_ADDRESS, ControlKind::Edit, "", 7, 7, 113, 17},
     {ID_ADDRESS_YES, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "OK"), 7, 27, 57, 11},
     {ID_ADDRESS_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 65, 27,
      55, 11},
+    {ID_ROUTER_PORTS, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Open the ports on the router"), 7, 64, 115, 10},
 };
 
 constexpr platform::DialogTemplate TEMPLATE = {
@@ -50,10 +57,28 @@ void Say(const QString& text, int flags = platform::MB_OK) {
     platform::MessageBox(text, flags);
 }
 
+QString FailureText(net::DialFailure failure) {
+    switch (failure) {
+    case net::DialFailure::UnknownName:
+        return NetworkText::tr("Cannot connect to the server: no such name");
+    case net::DialFailure::NoRoute:
+        return NetworkText::tr("Cannot connect to the server: no way to the server");
+    case net::DialFailure::Refused:
+        return NetworkText::tr("Cannot connect to the server: the server refused");
+    case net::DialFailure::NoAnswer:
+        return NetworkText::tr("Cannot connect to the server: the server does not answer");
+    case net::DialFailure::None:
+        break;
+    }
+    return NetworkText::tr("Cannot connect to the server");
+}
+
 } // namespace
 
 CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     : platform::Dialog(TEMPLATE, owner), m_network(network) {
+    Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
+    SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
 }
 
@@ -90,6 +115,9 @@ void CNetworkDlg::OnCommand(int id) {
     case ID_ADDRESS_CANCEL:
         ShowFace(false);
         break;
+    case ID_ROUTER_PORTS:
+        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
+        break;
     default:
         platform::Dialog::OnCommand(id);
         break;
@@ -119,21 +147,25 @@ void CNetworkDlg::ConnectToSelected() {
     Report(m_network.ConnectToServer(row));
 }
 
+// A blank field, or the address 0.0.0.0 that a blank address field once
+// read as, asks for an address.
 void CNetworkDlg::ConnectToTyped() {
-    const std::uint32_t typed = Address(ID_ADDRESS);
-    if (typed == 0) {
+    const std::string typed = Edit(ID_ADDRESS)->text().trimmed().toStdString();
+    const auto server = net::ParseTypedServer(typed);
+    if (typed.empty() || (server && server->host == "0.0.0.0")) {
         Say(NetworkText::tr("Type the IP address"));
         return;
     }
-    const auto field = [typed](int shift) {
-        return static_cast<std::uint8_t>(typed >> shift);
-    };
-    const platform::Ipv4 address =
-        platform::Ipv4FromOctets(field(24), field(16), field(8), field(0));
-    Report(m_network.ConnectToAddress(address));
+    if (!server) {
+        Say(NetworkText::tr("The server's address is not valid"));
+        return;
+    }
+    net::DialFailure failure = net::DialFailure::None;
+    const NetResult result = m_network.ConnectToTyped(*server, failure);
+    Report(result, failure);
 }
 
-void CNetworkDlg::Report(NetResult result) {
+void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     switch (result) {
     case NetResult::Done:
         Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
@@ -143,7 +175,7 @@ void CNetworkDlg::Report(NetResult result) {
         m_network.BeginGame();
         break;
     case NetResult::Failed:
-        Say(NetworkText::tr("Cannot connect to the server"));
+        Say(FailureText(failure));
         break;
     case NetResult::NoFleet:
         Say(NetworkText::tr("Place your ships first"));
@@ -154,7 +186,7 @@ void CNetworkDlg::Report(NetResult result) {
 }
 
 void CNetworkDlg::CreateServer() {
-    switch (m_network.CreateServer()) {
+    switch (m_network.CreateServer(IsChecked(ID_ROUTER_PORTS))) {
     case NetResult::Done:
         if (m_owner != nullptr) {
             m_owner->OnStatusChanged();

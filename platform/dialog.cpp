@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 #include "platform/windowmanager.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
@@ -74,8 +75,7 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
 }
 
 QWidget* Dialog::MakeControl(const ControlTemplate& control, const char* textContext) {
-    const bool shown = control.kind != ControlKind::Picture && control.kind != ControlKind::Edit &&
-                       control.kind != ControlKind::IpAddress;
+    const bool shown = control.kind != ControlKind::Picture && control.kind != ControlKind::Edit;
     const QString text = shown ? Translated(textContext, control.text)
                                : QString::fromUtf8(control.text != nullptr ? control.text : "");
     const QRect rect = DluToPixels(QRect(control.x, control.y, control.w, control.h));
@@ -88,6 +88,13 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control, const char* textCon
         const int id = control.id;
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
         widget = button;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        const int id = control.id;
+        connect(box, &QCheckBox::clicked, this, [this, id] { OnCommand(id); });
+        widget = box;
         break;
     }
     case ControlKind::Static:
@@ -123,9 +130,6 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control, const char* textCon
         widget = list;
         break;
     }
-    case ControlKind::IpAddress:
-        widget = new IpAddressField(this);
-        break;
     }
     widget->setGeometry(rect);
     return widget;
@@ -152,10 +156,6 @@ QListWidget* Dialog::ListBox(int id) const {
     return qobject_cast<QListWidget*>(Control(id));
 }
 
-IpAddressField* Dialog::IpAddress(int id) const {
-    return dynamic_cast<IpAddressField*>(Control(id));
-}
-
 int Dialog::SelectedRow(int listId) const {
     const QListWidget* list = ListBox(listId);
     if (list == nullptr) {
@@ -165,14 +165,14 @@ int Dialog::SelectedRow(int listId) const {
     return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
-std::uint32_t Dialog::Address(int ipId) const {
-    const IpAddressField* field = IpAddress(ipId);
-    return field != nullptr ? field->Address() : 0;
+bool Dialog::IsChecked(int checkBoxId) const {
+    const auto* box = qobject_cast<const QCheckBox*>(Control(checkBoxId));
+    return box != nullptr && box->isChecked();
 }
 
-void Dialog::SetAddress(int ipId, std::uint32_t address) {
-    if (IpAddressField* field = IpAddress(ipId)) {
-        field->SetAddress(address);
+void Dialog::SetChecked(int checkBoxId, bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(Control(checkBoxId))) {
+        box->setChecked(checked);
     }
 }
 

@@ -29,7 +29,7 @@ protected:
                                     platform::LocalPort(listener), 2000),
                   platform::SOCK_OK);
         platform::Socket accepted;
-        platform::Ipv4 address = 0;
+        platform::HostAddress address;
         ASSERT_EQ(platform::AcceptPending(listener, 2000, accepted, address), platform::SOCK_OK);
         m_connection = net::CConnection::Open(
             std::move(accepted),

@@ -7,6 +7,7 @@
 #include "tests/net/network_dialog_ids.h"
 #include "tests/support/main_window_fixture.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -71,7 +72,7 @@ TEST_F(FleetCheckTest, PlacingAgainWithTheDialogOpenRefusesEveryWayToAGame) {
         {"typed", [this] { m_peer->Serve(); },
          [this] {
              Press(ID_MANUAL);
-             Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+             Dialog().Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
              Press(ID_ADDRESS_YES);
          }},
     };

@@ -77,7 +77,7 @@ public:
     }
 
     bool Accept() {
-        platform::Ipv4 peer = 0;
+        platform::HostAddress peer;
         return PumpUntil([&] {
             return platform::AcceptPending(m_listener, 0, m_socket, peer) == platform::SOCK_OK;
         });

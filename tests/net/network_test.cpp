@@ -9,6 +9,7 @@
 #include "tests/support/quit_while_open.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,7 @@ protected:
     LoopbackPeer& Peer() { return *m_peer; }
 
     void Press(int button) { Dialog().Button(button)->click(); }
+    void Type(const char* typed) { Dialog().Edit(ID_ADDRESS)->setText(QString::fromUtf8(typed)); }
 
     // The window serves and the peer joins it: the window shoots first.
     void PeerJoins() {
@@ -74,7 +76,7 @@ protected:
     void JoinPeer() {
         Peer().Serve();
         Press(ID_MANUAL);
-        Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+        Type("127.0.0.1");
         Press(ID_ADDRESS_YES);
         ASSERT_TRUE(Peer().Accept());
         TakeShown();
@@ -145,7 +147,7 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
 TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     Peer().Serve();
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     platform::Sender from;
     EXPECT_EQ(Peer().TakeKnock(from), Bytes{0x7C});
@@ -183,7 +185,7 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
         return platform::IDOK;
     });
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
     ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Cell(0, 0) == CELL_HIT; }));
@@ -537,9 +539,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
 
 TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
-    EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером"});
+    EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
     EXPECT_FALSE(Window().m_network.HasGameSocket());
     EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
 }
@@ -668,7 +670,7 @@ protected:
 TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     Press(ID_CREATE);
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));
