@@ -54,7 +54,7 @@ echo "Tab reaches the close key, which shows a frame"
 
 key F2
 [ "$(width)" = 633 ] || fail "F2 did not open the side panel (the window is $(width) wide)"
-key Tab Tab Tab Tab # minimise, panel, list switch, the move log
+key Tab Tab Tab Tab Tab # minimise, panel, sound, list switch, the move log
 log=$(area_sum "$MOVE_LOG")
 key Home Down
 [ "$(area_sum "$MOVE_LOG")" != "$log" ] || fail "the move log did not take the arrows"
@@ -64,7 +64,7 @@ key F3
 [ "$(area_sum "$MOVE_LOG")" != "$log" ] || fail "F3 did not switch the list"
 echo "F3 switches the list"
 
-key shift+Tab shift+Tab shift+Tab shift+Tab # back over the switch, panel, minimise
+key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab # back over the switch, sound, panel, minimise
 key Return
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "Enter on the close key did not end the game"
