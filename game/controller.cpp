@@ -55,7 +55,7 @@ void CKelvoraDlg::OnFleetLost() {}
 void CKelvoraDlg::OnYourTurn() {
     m_myTurn = true;
     UpdateStatus();
-    m_enemyBoard->Aim();
+    m_enemyBoard->Board().Aim();
 }
 
 void CKelvoraDlg::OnTurnPassed() {
@@ -72,8 +72,8 @@ void CKelvoraDlg::OnStatusChanged() {
 }
 
 void CKelvoraDlg::OnNewNetworkGame() {
-    m_ownBoard->RestoreFleet();
-    m_enemyBoard->Clear();
+    m_ownBoard->Board().RestoreFleet();
+    m_enemyBoard->Board().Clear();
     ShowNewGame();
 }
 
@@ -119,8 +119,8 @@ void CKelvoraDlg::StartPlacing() {
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_ownBoard->StartPlacing();
-    m_enemyBoard->Clear();
+    m_ownBoard->Board().StartPlacing();
+    m_enemyBoard->Board().Clear();
     RepaintRect(335, 300, 355, 345);
     RepaintRect(105, 300, 130, 345);
     m_gameMode = GAME_PLACING;
@@ -132,40 +132,40 @@ void CKelvoraDlg::StartSingleGame() {
     if (!CloseConnectionFirst(KIND_SINGLE)) {
         return;
     }
-    if (!m_ownBoard->RestoreFleet()) {
+    if (!m_ownBoard->Board().RestoreFleet()) {
         platform::MessageBox(PLACE_SHIPS_FIRST);
         UnlightButton(KIND_SINGLE);
         return;
     }
     m_gameMode = GAME_VS_COMPUTER;
-    m_enemyBoard->PrepareComputerGame();
-    m_ownBoard->PrepareComputerGame();
+    m_enemyBoard->Board().PrepareComputerGame();
+    m_ownBoard->Board().PrepareComputerGame();
     const int answer =
         platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
-    m_enemyBoard->PlaceComputerFleet();
+    m_enemyBoard->Board().PlaceComputerFleet();
     m_computer = std::make_unique<CNormalComputer>();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove(*m_computer);
-        m_ownBoard->platform::Window::Invalidate();
+        m_ownBoard->Board().ComputerMove(*m_computer);
+        m_ownBoard->Invalidate();
     }
     m_myTurn = true;
-    m_enemyBoard->Aim();
+    m_enemyBoard->Board().Aim();
     UpdateStatus();
     OnStatusChanged();
     ShowNewGame();
 }
 
 void CKelvoraDlg::OpenNetworkGame() {
-    if (!m_ownBoard->RestoreFleet()) {
+    if (!m_ownBoard->Board().RestoreFleet()) {
         platform::MessageBox(PLACE_SHIPS_FIRST);
         UnlightButton(KIND_NETWORK);
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_enemyBoard->Clear();
+    m_enemyBoard->Board().Clear();
     FillServerList();
     CenterOver(*m_networkDlg);
     m_networkDlg->ShowDialog(true);
@@ -187,19 +187,19 @@ void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove(*m_computer);
+    m_ownBoard->Board().ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
         UpdateStatus();
-        m_enemyBoard->Aim();
+        m_enemyBoard->Board().Aim();
     }
 }
 
 // The rating is kept with the win: the name dialog is modeless, and a new
 // game may start before the player confirms a name.
 void CKelvoraDlg::OnGameWon() {
-    const int rating = m_enemyBoard->Accuracy();
+    const int rating = m_enemyBoard->Board().Accuracy();
     m_wonRating = rating;
     ShowFinalPosition();
     m_sounds.OnGameEnd(true);
@@ -214,15 +214,15 @@ void CKelvoraDlg::OnGameWon() {
 // After a loss to the computer its ships that were never sunk are shown; a
 // network opponent's fleet stays its own.
 void CKelvoraDlg::OnGameLost() {
-    m_enemyBoard->Stop();
-    const int rating = m_enemyBoard->Accuracy();
+    m_enemyBoard->Board().Stop();
+    const int rating = m_enemyBoard->Board().Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     ShowFinalPosition();
     m_sounds.OnGameEnd(false);
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
     if (againstComputer) {
-        m_enemyBoard->ShowSurvivors();
+        m_enemyBoard->Board().ShowSurvivors();
     }
 }
 
@@ -247,8 +247,8 @@ void CKelvoraDlg::ShowFinalPosition() {
     m_gameMode = GAME_OVER;
     RepaintCounters();
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->platform::Window::Invalidate();
-        board->platform::Window::UpdateWindow();
+        board->Invalidate();
+        board->UpdateWindow();
     }
     UpdateWindow();
     UpdateStatus();
@@ -277,15 +277,15 @@ QString CKelvoraDlg::StatusText() const {
 }
 
 QString CKelvoraDlg::PlacingText() const {
-    if (m_gameMode != GAME_PLACING || m_ownBoard->State() != BOARD_PLACING) {
+    if (m_gameMode != GAME_PLACING || m_ownBoard->Board().State() != BOARD_PLACING) {
         return QString();
     }
-    if (m_ownBoard->IsPlaced()) {
+    if (m_ownBoard->Board().IsPlaced()) {
         return QStringLiteral("Флот готов");
     }
     return QStringLiteral("%1-палубный, ещё %2")
-        .arg(m_ownBoard->ShipLength())
-        .arg(FLEET_SHIPS - m_ownBoard->PlacedCount());
+        .arg(m_ownBoard->Board().ShipLength())
+        .arg(FLEET_SHIPS - m_ownBoard->Board().PlacedCount());
 }
 
 QString CKelvoraDlg::StatusStripText() const {
@@ -299,7 +299,7 @@ QString CKelvoraDlg::StatusStripText() const {
 }
 
 bool CKelvoraDlg::ShowsTurnHint() const {
-    return m_gameMode == GAME_PLACING && m_ownBoard->IsPlacingByHand();
+    return m_gameMode == GAME_PLACING && m_ownBoard->Board().IsPlacingByHand();
 }
 
 bool CKelvoraDlg::IsWaitingForOpponent() const {

@@ -58,7 +58,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
-        return m_ownBoard->FillFleetAtRandom();
+        return m_ownBoard->Board().FillFleetAtRandom();
     } else if (key == Qt::Key_S && !ctrl && !alt) {
         ToggleSound();
     } else {
@@ -150,7 +150,8 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->Kills()));
-    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->Kills()));
+    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->Board().Kills()));
+    m_enemyKillsSpot->SetName(
+        QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->Board().Kills()));
     m_statusSpot->SetName(StatusStripText());
 }

@@ -81,11 +81,13 @@ bool CKelvoraDlg::OnInitDialog() {
 void CKelvoraDlg::CreateBoards() {
     m_ownBoard = std::make_unique<CField>(this, QRect(30, 100, 200, 200), MODE_OWN_BOARD);
     m_enemyBoard = std::make_unique<CField>(this, QRect(260, 100, 200, 200), MODE_ENEMY_BOARD);
-    m_ownColumnLabels = std::make_unique<CField>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_ownColumnLabels =
+        std::make_unique<CLabelStrip>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
     m_enemyColumnLabels =
-        std::make_unique<CField>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
-    m_ownRowLabels = std::make_unique<CField>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
-    m_enemyRowLabels = std::make_unique<CField>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+        std::make_unique<CLabelStrip>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_ownRowLabels = std::make_unique<CLabelStrip>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
+    m_enemyRowLabels =
+        std::make_unique<CLabelStrip>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
 }
 
 void CKelvoraDlg::CreateButtons() {
@@ -164,15 +166,15 @@ void CKelvoraDlg::OnScaleChanged() {
     if (m_panelShownOnce) {
         DrawPanelSwitch(m_panelOpen);
     }
-    m_ownBoard->platform::Window::Invalidate();
-    m_enemyBoard->platform::Window::Invalidate();
+    m_ownBoard->Invalidate();
+    m_enemyBoard->Invalidate();
 }
 
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->Kills()));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->Kills()));
+    dc.TextOut(77, 306, QString::number(m_ownBoard->Board().Kills()));
+    dc.TextOut(307, 306, QString::number(m_enemyBoard->Board().Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }

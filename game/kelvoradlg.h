@@ -12,6 +12,7 @@
 
 #include "board/boardevents.h"
 #include "board/field.h"
+#include "board/labelstrip.h"
 #include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
@@ -100,10 +101,10 @@ public:
     // Children.
     std::unique_ptr<CField> m_ownBoard;
     std::unique_ptr<CField> m_enemyBoard;
-    std::unique_ptr<CField> m_ownColumnLabels;
-    std::unique_ptr<CField> m_enemyColumnLabels;
-    std::unique_ptr<CField> m_ownRowLabels;
-    std::unique_ptr<CField> m_enemyRowLabels;
+    std::unique_ptr<CLabelStrip> m_ownColumnLabels;
+    std::unique_ptr<CLabelStrip> m_enemyColumnLabels;
+    std::unique_ptr<CLabelStrip> m_ownRowLabels;
+    std::unique_ptr<CLabelStrip> m_enemyRowLabels;
 
     // The menu's picture buttons, kinds 1 to 4.
     std::array<std::unique_ptr<CButWnd>, 4> m_buttons;

@@ -5,11 +5,11 @@
 #include <QStringList>
 
 CBoard& CKelvoraDlg::OwnBoard() {
-    return *m_ownBoard;
+    return m_ownBoard->Board();
 }
 
 CBoard& CKelvoraDlg::EnemyBoard() {
-    return *m_enemyBoard;
+    return m_enemyBoard->Board();
 }
 
 void CKelvoraDlg::OnServerCreated() {
@@ -19,14 +19,14 @@ void CKelvoraDlg::OnServerCreated() {
 void CKelvoraDlg::OnConnected(NetRole role) {
     m_myTurn = role == NetRole::Server;
     m_gameMode = GAME_NETWORK;
-    m_ownBoard->JoinNetworkGame();
-    m_enemyBoard->JoinNetworkGame();
+    m_ownBoard->Board().JoinNetworkGame();
+    m_enemyBoard->Board().JoinNetworkGame();
 }
 
 void CKelvoraDlg::OnConnectionLost() {
     m_gameMode = GAME_OVER;
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->LeaveNetworkGame();
+        board->Board().LeaveNetworkGame();
     }
 }
 
@@ -35,7 +35,7 @@ bool CKelvoraDlg::IsPeersTurn() const {
 }
 
 bool CKelvoraDlg::HasWholeFleet() const {
-    return m_ownBoard->IsPlaced();
+    return m_ownBoard->Board().IsPlaced();
 }
 
 void CKelvoraDlg::OnVerdict(Verdict verdict) {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <bit>
+
 namespace {
 
 // Where the installed game keeps the module, from the folder of its binary;
@@ -30,8 +32,8 @@ ISoundPlayer* CSoundModulePlayer::Loaded() {
     if (!m_tried) {
         m_tried = true;
         m_module = std::make_unique<QLibrary>(ModulePath());
-        const auto make =
-            reinterpret_cast<NewSoundPlayer>(m_module->resolve(SOUND_MODULE_ENTRY_NAME));
+        // The module's entry point comes back as a plain function pointer.
+        const auto make = std::bit_cast<NewSoundPlayer>(m_module->resolve(SOUND_MODULE_ENTRY_NAME));
         if (make != nullptr) {
             m_player.reset(make());
         }

@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -417,7 +418,7 @@ private:
             return false;
         }
         m_window->m_networkDlg->Button(ID_MANUAL)->click();
-        m_window->m_networkDlg->SetAddress(ID_ADDRESS, 0x7F000001);
+        m_window->m_networkDlg->Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
         m_window->m_networkDlg->Button(ID_ADDRESS_YES)->click();
         return m_window->m_gameMode == GAME_NETWORK && m_peer.Accept();
     }
@@ -467,9 +468,9 @@ private:
         Require(m_won == m_model.won && m_lost == m_model.lost);
         const CBoard& enemy = *m_window->m_enemyBoard;
         const CBoard& own = *m_window->m_ownBoard;
-        Require(enemy.m_shots <= m_model.shotsSent);
-        Require(enemy.m_shots == m_model.resultsApplied);
-        Require(own.m_shots == m_model.resultsSent);
+        Require(enemy.Shots() <= m_model.shotsSent);
+        Require(enemy.Shots() == m_model.resultsApplied);
+        Require(own.Shots() == m_model.resultsSent);
         if (m_model.connected && !m_model.decided) {
             Require(m_window->m_gameMode == GAME_NETWORK);
             Require(m_window->m_myTurn == m_model.windowsTurn);

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    ChangePosition(*window.m_enemyBoard, &BoardPosition::hits, WRITER_RATING);
-    ChangePosition(*window.m_enemyBoard, &BoardPosition::shots, 100);
+    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::hits, WRITER_RATING);
+    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::shots, 100);
     window.OnWon();
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());

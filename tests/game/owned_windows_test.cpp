@@ -46,7 +46,7 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
         QWidget* dialog;
     };
     PlaceFleetByHand();
-    CBoard& enemy = *m_dialog->m_enemyBoard;
+    CBoard& enemy = m_dialog->m_enemyBoard->Board();
     const Case cases[] = {
         {"About", [this] { m_dialog->OnMenuCommand(MENU_HELP); }, m_dialog->m_aboutDlg.get()},
         {"network game", [this] { m_dialog->OnMenuCommand(MENU_NETWORK); },

@@ -75,7 +75,7 @@ protected:
         const auto first = [&enemy](const std::function<bool(std::int16_t)>& pick) {
             std::optional<int> found;
             for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && !found; ++cell) {
-                if (pick(enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE))) {
+                if (pick(enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE))) {
                     found = cell;
                 }
             }
@@ -129,26 +129,26 @@ TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
     Window().OnConnected(NetRole::Client);
     CField& own = *Window().m_ownBoard;
     CField& enemy = *Window().m_enemyBoard;
-    own.OpponentShot(9, 9); // water
-    own.OpponentShot(0, 0); // a deck of the four-decker
-    own.OpponentShot(0, 6); // the one-decker at a7
+    own.Board().OpponentShot(9, 9); // water
+    own.Board().OpponentShot(0, 0); // a deck of the four-decker
+    own.Board().OpponentShot(0, 6); // the one-decker at a7
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
     Window().OnYourTurn();
     enemy.PressCell(9, 9);
-    enemy.ApplyShotResult(NET_MISS);
+    enemy.Board().ApplyShotResult(NET_MISS);
     Window().OnYourTurn();
     enemy.PressCell(0, 0);
-    enemy.ApplyShotResult(NET_WOUND);
+    enemy.Board().ApplyShotResult(NET_WOUND);
     enemy.PressCell(1, 0);
-    enemy.ApplyShotResult(NET_KILL);
+    enemy.Board().ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
-    BoardPosition nineSunk = enemy.Position();
+    BoardPosition nineSunk = enemy.Board().Position();
     nineSunk.kills = FLEET_SHIPS - 1;
-    enemy.SetPosition(nineSunk);
+    enemy.Board().SetPosition(nineSunk);
     enemy.PressCell(5, 5);
-    enemy.ApplyShotResult(NET_KILL);
+    enemy.Board().ApplyShotResult(NET_KILL);
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Blast, Sound::Won}));
     EXPECT_EQ(TakeShown().size(), 1u);
 }

@@ -55,10 +55,10 @@ protected:
 
     // A game won with a rating of 7 * 100 / 9, and the name typed.
     void WinAndName(const char* name) {
-        BoardPosition won = m_dialog->m_enemyBoard->Position();
+        BoardPosition won = m_dialog->m_enemyBoard->Board().Position();
         won.hits = 7;
         won.shots = 9;
-        m_dialog->m_enemyBoard->SetPosition(won);
+        m_dialog->m_enemyBoard->Board().SetPosition(won);
         m_dialog->OnWon();
         TakeShown();
         m_dialog->InsertChampion(name);

@@ -93,12 +93,12 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
 
     // Placing by clicks: the four-decker at a1, a three-decker at c5.
     ClickCell(30, 0, 0);
-    EXPECT_EQ(Window().m_ownBoard->State(), BOARD_IDLE) << "a press on a board is no menu";
+    EXPECT_EQ(Window().m_ownBoard->Board().State(), BOARD_IDLE) << "a press on a board is no menu";
     MouseClick(&Window(), At(QPoint(50, 44)));
-    ASSERT_EQ(Window().m_ownBoard->State(), BOARD_PLACING) << "корабли under the click";
+    ASSERT_EQ(Window().m_ownBoard->Board().State(), BOARD_PLACING) << "корабли under the click";
     ClickCell(30, 0, 0);
     ClickCell(30, 4, 2);
-    EXPECT_EQ(BoardRows(*Window().m_ownBoard),
+    EXPECT_EQ(BoardRows(Window().m_ownBoard->Board()),
               FullRows({"####-", "--------", "...-###-", "...-----"}));
 
     // A screen reader finds cell c5 where it is shown.

@@ -99,7 +99,7 @@ TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
     m_dialog->OnMenuCommand(MENU_NETWORK);
     Press(ID_CREATE);
     ASSERT_TRUE(m_dialog->IsWaitingForOpponent());
-    m_dialog->m_ownBoard->StartPlacing();
+    m_dialog->m_ownBoard->Board().StartPlacing();
     ASSERT_TRUE(m_peer->Join());
     Strings shown;
     ASSERT_TRUE(PumpUntil([&] {

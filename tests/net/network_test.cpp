@@ -84,7 +84,7 @@ protected:
 
     // A click on the enemy board's cell; the peer reads the shot.
     void Fire(int row, int col) {
-        Window().m_enemyBoard->OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        Window().m_enemyBoard->Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
         ASSERT_EQ(Peer().Read(2),
                   (Bytes{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}));
     }
@@ -94,7 +94,7 @@ protected:
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
             Peer().Write({RESULT, NET_KILL});
-            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Kills() == i + 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Board().Kills() == i + 1; }));
         }
     }
 
@@ -125,14 +125,15 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_ownBoard->IsNetworkGame());
-    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_AIMING);
+    EXPECT_TRUE(Window().m_ownBoard->Board().IsNetworkGame());
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_enemyBoard->State() == BOARD_AIMING; }));
+    ASSERT_TRUE(
+        PumpUntil([this] { return Window().m_enemyBoard->Board().State() == BOARD_AIMING; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
     ASSERT_TRUE(PumpUntil([this] { return !Window().m_myTurn; }));
@@ -140,7 +141,7 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
     ASSERT_TRUE(PumpUntil([this] { return Window().m_myTurn; }));
-    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_AIMING);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
@@ -156,7 +157,7 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
     EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
     EXPECT_FALSE(Window().m_myTurn);
-    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -188,8 +189,8 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Cell(0, 0) == CELL_HIT; }));
-    EXPECT_EQ(Window().m_ownBoard->Hits(), 1);
+    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Board().Cell(0, 0) == CELL_HIT; }));
+    EXPECT_EQ(Window().m_ownBoard->Board().Hits(), 1);
 }
 
 // How a peer may end a game that the window wins: each way shows the win
@@ -239,10 +240,10 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         answers = Peer().Read(2);
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
-    EXPECT_EQ(Window().m_ownBoard->Kills(), FLEET_SHIPS);
+    EXPECT_EQ(Window().m_ownBoard->Board().Kills(), FLEET_SHIPS);
     ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->State(), BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -318,8 +319,8 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
             Fire(action.bytes[0], action.bytes[1]);
             break;
         case Lie::Step::Click:
-            Window().m_enemyBoard->OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
-                                                action.bytes[0] * CELL_PIXELS + 10);
+            Window().m_enemyBoard->Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
+                                                        action.bytes[0] * CELL_PIXELS + 10);
             break;
         case Lie::Step::Write:
             Peer().Write(action.bytes);
@@ -329,7 +330,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
     }
     EXPECT_EQ(Peer().ReadFor(300ms), GetParam().peerReads);
     EXPECT_EQ(TakeShown(), GetParam().shown);
-    EXPECT_EQ(Window().m_enemyBoard->Kills(), GetParam().enemyKills);
+    EXPECT_EQ(Window().m_enemyBoard->Board().Kills(), GetParam().enemyKills);
     EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
     EXPECT_TRUE(Window().m_network.HasGameSocket());
 }
@@ -418,8 +419,8 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
     EXPECT_EQ(Window().m_gameMode, GAME_OVER);
     EXPECT_FALSE(Window().m_network.HasListeningSocket());
     for (const CField* board : {Window().m_ownBoard.get(), Window().m_enemyBoard.get()}) {
-        EXPECT_FALSE(board->IsNetworkGame());
-        EXPECT_EQ(board->State(), BOARD_IDLE);
+        EXPECT_FALSE(board->Board().IsNetworkGame());
+        EXPECT_EQ(board->Board().State(), BOARD_IDLE);
     }
     EXPECT_FALSE(Window().IsWaitingForOpponent());
 }

@@ -299,11 +299,6 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
             return !IsPlaying();
         };
     }
-    if (what == QLatin1String("file")) {
-        return [argument] {
-            return QFileInfo::exists(argument);
-        };
-    }
     if (what == QLatin1String("caption")) {
         return [this, argument] {
             return m_window.m_networkDlg->windowTitle().endsWith(argument);
@@ -339,7 +334,7 @@ bool CDriver::AutoPlay(int seconds) {
 }
 
 bool CDriver::FireAtNextCell() {
-    const CBoard& enemy = *m_window.m_enemyBoard;
+    const CBoard& enemy = m_window.m_enemyBoard->Board();
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const std::int16_t cell = enemy.Cell(col, row);
@@ -375,5 +370,6 @@ bool CDriver::IsPlaying() const {
 }
 
 bool CDriver::IsMyTurn() const {
-    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->State() == BOARD_AIMING;
+    return IsPlaying() && m_window.m_myTurn &&
+           m_window.m_enemyBoard->Board().State() == BOARD_AIMING;
 }
