@@ -142,8 +142,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
-    m_enemyBoard->PlaceComputerFleet();
-    m_computer = std::make_unique<CNormalComputer>();
+    StartComputer();
     if (m_computerFirst) {
         m_ownBoard->ComputerMove(*m_computer);
         m_ownBoard->platform::Window::Invalidate();
@@ -193,10 +192,15 @@ void CKelvoraDlg::OnComputerTurn() {
 void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Accuracy();
     m_wonRating = rating;
+    const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
+    if (againstComputer) {
+        RememberPlayersFleet();
+    }
     ShowFinalPosition();
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
-    if (rating > 0) {
+    // A win over the easy computer is not rated against the champions.
+    if (rating > 0 && (!againstComputer || IsRatedLevel(m_gameLevel))) {
         CenterOver(*m_saveDlg);
         m_saveDlg->ShowDialog(true);
     }
@@ -208,6 +212,9 @@ void CKelvoraDlg::OnGameLost() {
     m_enemyBoard->Stop();
     const int rating = m_enemyBoard->Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
+    if (againstComputer) {
+        RememberPlayersFleet();
+    }
     ShowFinalPosition();
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
@@ -310,6 +317,7 @@ void CKelvoraDlg::UpdateStatus() {
         dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
     }
     DrawPlacingText(dc);
+    DrawLevelText(dc);
     UpdateAccessibleTexts();
 }
 
