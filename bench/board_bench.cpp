@@ -79,10 +79,10 @@ void MeasureComputer() {
         host.seed = static_cast<unsigned>(game);
         CBoard board(&host);
         board.PlaceComputerFleet();
-        for (int turn = 0; turn < MAX_TURNS && board.m_kills < FLEET_SHIPS; ++turn) {
+        for (int turn = 0; turn < MAX_TURNS && board.Kills() < FLEET_SHIPS; ++turn) {
             board.ComputerMove(computer);
         }
-        shots.push_back(board.m_shots);
+        shots.push_back(board.Shots());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::sort(shots.begin(), shots.end());

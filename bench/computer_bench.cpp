@@ -126,7 +126,7 @@ bool HardWins(IComputerPlayer& hard, IComputerPlayer& normal, CellSet hardTarget
     for (int turn = 0; turn < 2 * MAX_TURNS; ++turn) {
         CBoard& sea = hardsTurn ? hardSea : normalSea;
         sea.ComputerMove(hardsTurn ? hard : normal);
-        if (sea.m_kills >= FLEET_SHIPS) {
+        if (sea.IsFleetSunk()) {
             return hardsTurn;
         }
         hardsTurn = !hardsTurn;

@@ -42,12 +42,13 @@ public:
     CBoard& EnemyBoard() override { return m_enemy; }
     void OnServerCreated() override {}
     void OnConnected(NetRole) override {
-        m_own.m_networkGame = true;
-        m_enemy.m_networkGame = true;
+        m_own.JoinNetworkGame();
+        m_enemy.JoinNetworkGame();
     }
     void OnConnectionLost() override {}
     // The side shot at always answers; the shooter never takes a shot.
     bool IsPeersTurn() const override { return true; }
+    bool HasWholeFleet() const override { return true; }
     void FillServerList() override {}
     void HideNetworkDialog() override {}
     void ShowHostAddress(const std::string&) override {}
@@ -85,10 +86,10 @@ double ShotRoundTripMicros(BenchOwner& shooter) {
             enemy.Clear();
         }
         enemy.Aim();
-        const int shots = enemy.m_shots;
+        const int shots = enemy.Shots();
         enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 1,
                            cell / BOARD_SIZE * CELL_PIXELS + 1);
-        PumpUntil([&] { return enemy.m_shots == shots + 1; });
+        PumpUntil([&] { return enemy.Shots() == shots + 1; });
     }
     const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
     return elapsed.count() / SHOTS;
@@ -114,7 +115,7 @@ double PingPongMicros() {
     platform::Socket client = platform::OpenTcp();
     platform::Connect(client, platform::ADDRESS_LOOPBACK, platform::LocalPort(listener), 2000);
     platform::Socket server;
-    platform::Ipv4 peer = 0;
+    platform::HostAddress peer;
     platform::AcceptPending(listener, 2000, server, peer);
     platform::SetNoDelay(client);
     platform::SetNoDelay(server);
@@ -152,8 +153,9 @@ int main(int argc, char** argv) {
     client.m_network.StartNetwork();
     BenchOwner server(Config());
     server.m_network.StartNetwork();
+    net::DialFailure failure = net::DialFailure::None;
     if (server.m_network.CreateServer() != NetResult::Done ||
-        client.m_network.ConnectToAddress(platform::ADDRESS_LOOPBACK) != NetResult::Done) {
+        client.m_network.ConnectToTyped({"127.0.0.1", std::nullopt}, failure) != NetResult::Done) {
         std::printf("the two copies could not connect\n");
         return 1;
     }

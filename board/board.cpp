@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-CBoard::CBoard(IBoardHost* host) : m_host(host) {
-    ClearCells();
-}
+CBoard::CBoard(IBoardHost* host) : m_host(host) {}
 
 bool IsOnBoard(int col, int row) {
     return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
@@ -13,6 +11,41 @@ bool IsOnBoard(int col, int row) {
 BoardRect ToPixels(const CellSpan& span) {
     return {span.left * CELL_PIXELS, span.top * CELL_PIXELS, (span.right + 1) * CELL_PIXELS,
             (span.bottom + 1) * CELL_PIXELS};
+}
+
+BoardPosition CBoard::Position() const {
+    return {.cells = m_cells,
+            .state = m_state,
+            .hits = m_hits,
+            .shots = m_shots,
+            .kills = m_kills,
+            .lastShot = LastShot(),
+            .networkGame = m_networkGame,
+            .shipLength = m_shipLength,
+            .placedCount = m_placedCount,
+            .direction = m_direction,
+            .cursorX = m_cursorX,
+            .cursorY = m_cursorY,
+            .outlineVisible = m_outlineVisible,
+            .survivorsShown = m_survivorsShown};
+}
+
+void CBoard::SetPosition(const BoardPosition& position) {
+    m_cells = position.cells;
+    m_state = position.state;
+    m_hits = position.hits;
+    m_shots = position.shots;
+    m_kills = position.kills;
+    m_lastShotCol = position.lastShot.col;
+    m_lastShotRow = position.lastShot.row;
+    m_networkGame = position.networkGame;
+    m_shipLength = position.shipLength;
+    m_placedCount = static_cast<std::int16_t>(position.placedCount);
+    m_direction = position.direction;
+    m_cursorX = position.cursorX;
+    m_cursorY = position.cursorY;
+    m_outlineVisible = position.outlineVisible;
+    m_survivorsShown = position.survivorsShown;
 }
 
 void CBoard::StartPlacing() {
@@ -34,6 +67,22 @@ void CBoard::PlaceComputerFleet() {
 
 void CBoard::Aim() {
     m_state = BOARD_AIMING;
+}
+
+void CBoard::PrepareComputerGame() {
+    m_networkGame = false;
+    if (m_mode == MODE_ENEMY_BOARD) {
+        m_state = BOARD_IDLE;
+    }
+}
+
+void CBoard::JoinNetworkGame() {
+    m_networkGame = true;
+}
+
+void CBoard::LeaveNetworkGame() {
+    m_networkGame = false;
+    m_state = BOARD_IDLE;
 }
 
 void CBoard::Clear() {
@@ -91,7 +140,7 @@ void CBoard::Reset() {
 }
 
 void CBoard::ClearCells() {
-    std::fill(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+    m_cells = WaterGrid();
 }
 
 // Turns a played board back into the fleet as it was placed by hand, for the

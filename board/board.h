@@ -4,14 +4,16 @@
 // knows no window: it reaches its window through IBoardHost (repaints, the
 // seeds of random fleets) and the main window through IBoardEvents.
 //
-// The data members carry the names the rest of the game uses; the controller
-// and the network layer read m_kills and write m_state and m_networkGame
-// directly. All operations run on the user-interface thread.
+// Its data is its own: the rest of the game reads it through queries and
+// changes it through named operations, each of which keeps the board's rules;
+// tests and tools set a whole position through SetPosition. All operations
+// run on the user-interface thread.
 #pragma once
 
 #include "board/boardevents.h"
 #include "board/boardtypes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -39,9 +41,64 @@ protected:
     ~IBoardHost() = default;
 };
 
+using CellGrid = std::array<std::array<CellCode, BOARD_SIZE>, BOARD_SIZE>; // by row, then column
+
+constexpr CellGrid WaterGrid() {
+    CellGrid grid{};
+    for (auto& line : grid) {
+        line.fill(CELL_WATER);
+    }
+    return grid;
+}
+
+// Everything a board holds but its mode, window and owner: the fleet and the
+// marks, the state and the counters, and how far hand placement has come.
+// The defaults are those of a new board.
+struct BoardPosition {
+    CellGrid cells = WaterGrid();
+    BoardState state = BOARD_IDLE;
+    int hits = 0;
+    int shots = 0;
+    int kills = 0;
+    CellPos lastShot{-1, -1}; // the player's last network shot at this board
+    bool networkGame = false;
+    int shipLength = LONGEST_SHIP; // of the next ship placed by hand; 0 when all are
+    int placedCount = 0;
+    Direction direction = DIR_RIGHT; // the outline's
+    int cursorX = -1;                // the outline's anchor in board pixels
+    int cursorY = -1;
+    bool outlineVisible = false;
+    bool survivorsShown = false;
+};
+
 class CBoard {
 public:
     explicit CBoard(IBoardHost* host = nullptr);
+
+    // The whole position at once, for tests and tools; nothing is repainted
+    // or reported.
+    BoardPosition Position() const;
+    void SetPosition(const BoardPosition& position);
+
+    // Queries.
+    BoardMode Mode() const { return m_mode; }
+    BoardState State() const { return m_state; }
+    int Hits() const { return m_hits; }
+    int Shots() const { return m_shots; }
+    int Kills() const { return m_kills; }
+    // All ten ships of this board have sunk.
+    bool IsFleetSunk() const { return m_kills >= FLEET_SHIPS; }
+    // The player's network shot at this board awaits its answer.
+    bool AwaitsAnswer() const { return m_state == BOARD_AWAITING; }
+    bool IsNetworkGame() const { return m_networkGame; }
+    CellPos LastShot() const { return {m_lastShotCol, m_lastShotRow}; }
+    int ShipLength() const { return m_shipLength; }
+    int PlacedCount() const { return m_placedCount; }
+    Direction ShipDirection() const { return m_direction; }
+    int CursorX() const { return m_cursorX; }
+    int CursorY() const { return m_cursorY; }
+    bool IsOutlineVisible() const { return m_outlineVisible; }
+    bool AreSurvivorsShown() const { return m_survivorsShown; }
 
     void SetMode(BoardMode mode) { m_mode = mode; }
     void SetOwner(IBoardEvents* owner) { m_owner = owner; }
@@ -59,6 +116,13 @@ public:
     void PlaceComputerFleet();
     // The board takes the player's shots.
     void Aim();
+    // Before a game against the computer: no network play, and the enemy
+    // board takes no clicks until it aims; the own board keeps its state.
+    void PrepareComputerGame();
+    // A connection was made: shots go over the network.
+    void JoinNetworkGame();
+    // The connection was lost: no network play and no clicks.
+    void LeaveNetworkGame();
     // An empty board that takes no clicks.
     void Clear();
     // Hand placement has placed all ten ships.
@@ -105,6 +169,7 @@ public:
 
     CellCode Cell(int col, int row) const { return m_cells[row][col]; }
 
+private:
     std::int32_t m_hits = 0;
     std::int32_t m_shots = 0;
     std::int32_t m_lastShotCol = -1;
@@ -119,11 +184,10 @@ public:
     Direction m_direction = DIR_RIGHT;
     std::int32_t m_cursorX = -1;
     std::int32_t m_cursorY = -1;
-    CellCode m_cells[BOARD_SIZE][BOARD_SIZE];
+    CellGrid m_cells = WaterGrid();
     std::int16_t m_placedCount = 0;
     bool m_survivorsShown = false;
 
-private:
     void ResetTo(BoardState state);
     void Reset();
     void ClearCells();

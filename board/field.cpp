@@ -13,9 +13,6 @@ const QColor SUNK_BORDER_COLOUR(22, 60, 84);
 const QColor AIM_FRAME_COLOUR(255, 230, 0);
 constexpr int AIM_FRAME_PIXELS = 2; // the frame's line width
 
-constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
-constexpr const char* ROW_LABELS = "abcdefghik";
-
 QRect ToQRect(const BoardRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -24,46 +21,33 @@ QRect CellRect(int col, int row) {
     return QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
 }
 
-QString AccessibleNameOf(int mode) {
-    switch (mode) {
-    case MODE_OWN_BOARD:
-        return QStringLiteral("ваше поле");
-    case MODE_ENEMY_BOARD:
-        return QStringLiteral("поле противника");
-    case MODE_ROW_LABELS:
-        return QStringLiteral("строки a b c d e f g h i k");
-    default:
-        return QStringLiteral("столбцы 1 2 3 4 5 6 7 8 9 10");
-    }
+QString AccessibleNameOf(BoardMode mode) {
+    return mode == MODE_ENEMY_BOARD ? QStringLiteral("поле противника")
+                                    : QStringLiteral("ваше поле");
 }
 
 } // namespace
 
 CField::CField(platform::Window* parent, const QRect& rect, BoardMode mode)
-    : platform::Window(parent, rect), CBoard(this) {
-    SetMode(mode);
-    // The strips let the mouse through to the main window beneath them.
-    setAttribute(Qt::WA_TransparentForMouseEvents, !IsPlayingBoard());
-    // Tab reaches the playing boards; a click gives them no focus, as before.
-    setFocusPolicy(IsPlayingBoard() ? Qt::TabFocus : Qt::NoFocus);
+    : platform::Window(parent, rect) {
+    m_board.SetMode(mode);
+    // Tab reaches the boards; a click gives them no focus, as before.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(AccessibleNameOf(mode));
 }
 
 QAccessibleInterface* CField::CreateAccessible() {
-    if (IsPlayingBoard()) {
-        return new FieldAccessible(this);
-    }
-    return new platform::WindowAccessible(this, QAccessible::StaticText);
+    return new FieldAccessible(this);
 }
 
 CellPos CField::FocusCell() const {
-    if (m_mode == MODE_ENEMY_BOARD) {
+    if (m_board.Mode() == MODE_ENEMY_BOARD) {
         return m_aimFrame;
     }
-    if (m_cursorX < 0) {
+    if (m_board.CursorX() < 0) {
         return {0, 0};
     }
-    return {m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS};
+    return {m_board.CursorX() / CELL_PIXELS, m_board.CursorY() / CELL_PIXELS};
 }
 
 // A screen reader that follows the board hears the cell the keys now act on.
@@ -80,7 +64,7 @@ void CField::AnnounceFocusCell() {
 }
 
 void CField::Attach(IBoardEvents* owner, const platform::Surface& background) {
-    SetOwner(owner);
+    m_board.SetOwner(owner);
     const QRect client = GetClientRect();
     m_backBuffer = CreateCompatibleSurface(client.width(), client.height());
     m_backBuffer->BitBlt(0, 0, client.width(), client.height(), background, 0, 0);
@@ -106,34 +90,26 @@ void CField::DrawHitMark(const QRect& cell, platform::Surface& dc) const {
 }
 
 void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
-    if (IsPlayingBoard()) {
-        if (m_backBuffer) {
-            dc.BitBlt(paintRect.x(), paintRect.y(), paintRect.width(), paintRect.height(),
-                      *m_backBuffer, paintRect.x(), paintRect.y());
-        }
-        DrawGrid(dc, paintRect);
-        DrawShips(dc, ShipLook::Placed);
-        if (m_survivorsShown) {
-            DrawShips(dc, ShipLook::Survivor);
-        }
+    if (m_backBuffer) {
+        dc.BitBlt(paintRect.x(), paintRect.y(), paintRect.width(), paintRect.height(),
+                  *m_backBuffer, paintRect.x(), paintRect.y());
     }
-    if (m_outlineVisible && IsPlacingByHand()) {
-        DrawShip(ToQRect(GetOutlineRect()), dc,
-                 OutlineFits() ? ShipLook::Placed : ShipLook::Refused);
+    DrawGrid(dc, paintRect);
+    DrawShips(dc, ShipLook::Placed);
+    if (m_board.AreSurvivorsShown()) {
+        DrawShips(dc, ShipLook::Survivor);
+    }
+    if (m_board.IsOutlineVisible() && m_board.IsPlacingByHand()) {
+        DrawShip(ToQRect(m_board.GetOutlineRect()), dc,
+                 m_board.OutlineFits() ? ShipLook::Placed : ShipLook::Refused);
     }
     DrawMarks(dc);
     if (ShowsAimFrame()) {
-        DrawAimFrame(dc);
+        DrawFrame(dc, CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0));
     }
-    if (m_mode == MODE_COLUMN_LABELS) {
-        DrawColumnLabels(dc);
-    } else if (m_mode == MODE_ROW_LABELS) {
-        DrawRowLabels(dc);
+    if (ShowsFocusFrame()) {
+        DrawFrame(dc, GetClientRect());
     }
-}
-
-bool CField::IsPlayingBoard() const {
-    return m_mode == MODE_OWN_BOARD || m_mode == MODE_ENEMY_BOARD;
 }
 
 // Lines on every multiple of 20 across the paint rectangle: each cell shows
@@ -162,11 +138,11 @@ bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    const CellCode cell = m_cells[row][col];
+    const CellCode cell = m_board.Cell(col, row);
     if (look == ShipLook::Survivor) {
         return cell == CELL_DECK || cell == CELL_HIT;
     }
-    if (m_mode == MODE_ENEMY_BOARD) {
+    if (m_board.Mode() == MODE_ENEMY_BOARD) {
         return cell == CELL_SUNK;
     }
     return cell == CELL_DECK || cell == CELL_HIT || cell == CELL_SUNK;
@@ -217,7 +193,7 @@ void CField::DrawMarks(platform::Surface& dc) const {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const int x = col * CELL_PIXELS;
             const int y = row * CELL_PIXELS;
-            switch (m_cells[row][col]) {
+            switch (m_board.Cell(col, row)) {
             case CELL_MISS:
                 dc.MoveTo(x, y);
                 dc.LineTo(x + CELL_PIXELS, y + CELL_PIXELS);
@@ -240,28 +216,18 @@ void CField::DrawMarks(platform::Surface& dc) const {
     dc.SetPenColor(GRID_COLOUR);
 }
 
-// The default font is made so that a number and three spaces fill one cell.
-void CField::DrawColumnLabels(platform::Surface& dc) const {
-    dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(0, 4, QString::fromLatin1(COLUMN_LABELS));
-}
-
-// One letter per cell row, and never more than the board has rows, however
-// tall the strip.
-void CField::DrawRowLabels(platform::Surface& dc) const {
-    dc.SetBkMode(platform::BkMode::Transparent);
-    for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < GetClientRect().height(); ++row) {
-        dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
-    }
-}
-
 bool CField::ShowsAimFrame() const {
-    return m_mode == MODE_ENEMY_BOARD && hasFocus();
+    return m_board.Mode() == MODE_ENEMY_BOARD && hasFocus();
 }
 
-// A frame of two-pixel lines just inside the cell's grid lines.
-void CField::DrawAimFrame(platform::Surface& dc) const {
-    const QRect cell = CellRect(m_aimFrame.col, m_aimFrame.row).adjusted(1, 1, 0, 0);
+// The own board's focus mark: the frame round the whole board.
+bool CField::ShowsFocusFrame() const {
+    return m_board.Mode() == MODE_OWN_BOARD && hasFocus();
+}
+
+// A frame of two-pixel lines just inside cell (the aiming frame: just inside
+// a cell's grid lines).
+void CField::DrawFrame(platform::Surface& dc, const QRect& cell) const {
     const int w = cell.width();
     const int h = cell.height();
     const int t = AIM_FRAME_PIXELS;
@@ -275,9 +241,9 @@ void CField::MoveAimFrame(CellPos cell) {
     if (!IsOnBoard(cell.col, cell.row) || cell == m_aimFrame) {
         return;
     }
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
     m_aimFrame = cell;
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
 }
 
 void CField::PressCell(int col, int row) {
@@ -287,22 +253,22 @@ void CField::PressCell(int col, int row) {
 }
 
 void CField::OnMouseMove(QPoint point) {
-    if (m_mode == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
+    if (m_board.Mode() == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
         MoveAimFrame({point.x() / CELL_PIXELS, point.y() / CELL_PIXELS});
     }
-    CBoard::OnMouseMove(point.x(), point.y());
+    m_board.OnMouseMove(point.x(), point.y());
 }
 
 void CField::OnLButtonDown(QPoint point) {
-    CBoard::OnLeftButton(point.x(), point.y());
+    m_board.OnLeftButton(point.x(), point.y());
 }
 
 void CField::OnRButtonDown(QPoint) {
-    CBoard::OnRightButton();
+    m_board.OnRightButton();
 }
 
 void CField::OnRButtonDblClk(QPoint) {
-    FillFleetAtRandom();
+    m_board.FillFleetAtRandom();
 }
 
 // Keys with Ctrl or Alt are the main window's.
@@ -310,8 +276,9 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         return false;
     }
-    const bool handled =
-        m_mode == MODE_ENEMY_BOARD ? OnAimingKey(key) : IsPlacingByHand() && OnPlacingKey(key);
+    const bool handled = m_board.Mode() == MODE_ENEMY_BOARD
+                             ? OnAimingKey(key)
+                             : m_board.IsPlacingByHand() && OnPlacingKey(key);
     if (handled) {
         AnnounceFocusCell();
     }
@@ -321,27 +288,27 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 bool CField::OnPlacingKey(int key) {
     switch (key) {
     case Qt::Key_Left:
-        MoveOutlineBy(-1, 0);
+        m_board.MoveOutlineBy(-1, 0);
         return true;
     case Qt::Key_Right:
-        MoveOutlineBy(1, 0);
+        m_board.MoveOutlineBy(1, 0);
         return true;
     case Qt::Key_Up:
-        MoveOutlineBy(0, -1);
+        m_board.MoveOutlineBy(0, -1);
         return true;
     case Qt::Key_Down:
-        MoveOutlineBy(0, 1);
+        m_board.MoveOutlineBy(0, 1);
         return true;
     case Qt::Key_Space:
     case Qt::Key_R:
-        CBoard::OnRightButton();
+        m_board.OnRightButton();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        CBoard::OnLeftButton(m_cursorX, m_cursorY);
+        m_board.OnLeftButton(m_board.CursorX(), m_board.CursorY());
         return true;
     case Qt::Key_A:
-        return FillFleetAtRandom();
+        return m_board.FillFleetAtRandom();
     default:
         return false;
     }
@@ -365,7 +332,7 @@ bool CField::OnAimingKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (m_state != BOARD_AIMING) {
+        if (m_board.State() != BOARD_AIMING) {
             return false;
         }
         PressCell(at.col, at.row);
@@ -375,35 +342,44 @@ bool CField::OnAimingKey(int key) {
     }
 }
 
-// A keyboard player sees the outline at once; the frame shows only with the focus.
+// A keyboard player sees the outline at once; the aiming frame and the own
+// board's focus mark show only with the focus.
 void CField::OnSetFocus() {
-    if (IsPlacingByHand() && m_cursorX == -1) {
-        MoveOutlineBy(0, 0);
+    if (m_board.IsPlacingByHand() && m_board.CursorX() == -1) {
+        m_board.MoveOutlineBy(0, 0);
     }
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
 }
 
 void CField::OnKillFocus() {
-    platform::Window::InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    InvalidateFocusMarks();
+}
+
+void CField::InvalidateFocusMarks() {
+    if (m_board.Mode() == MODE_OWN_BOARD) {
+        Invalidate();
+    } else {
+        InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
+    }
 }
 
 const QCursor* CField::OnSetCursor() {
-    const bool aiming = m_state == BOARD_AIMING || m_state == BOARD_AWAITING;
-    return m_mode == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
+    const bool aiming = m_board.State() == BOARD_AIMING || m_board.State() == BOARD_AWAITING;
+    return m_board.Mode() == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
 }
 
-void CField::Invalidate() {
-    platform::Window::Invalidate();
+void CField::Host::Invalidate() {
+    m_field.Invalidate();
 }
 
-void CField::InvalidateRect(const BoardRect& r) {
-    platform::Window::InvalidateRect(ToQRect(r));
+void CField::Host::InvalidateRect(const BoardRect& r) {
+    m_field.InvalidateRect(ToQRect(r));
 }
 
-void CField::UpdateWindow() {
-    platform::Window::UpdateWindow();
+void CField::Host::UpdateWindow() {
+    m_field.UpdateWindow();
 }
 
-unsigned CField::NextSeed() {
+unsigned CField::Host::NextSeed() {
     return NextRunSeed();
 }

@@ -1,18 +1,18 @@
-// CField is a board window: a 200 x 200 playing board (the player's fleet or
-// the opponent's) or one of the label strips beside them. A playing board
-// draws its CBoard state over a background copied once from its owner and
-// routes the mouse to placement and shooting; the strips only draw their
-// labels and let the mouse through to the main window.
+// CField is a board window: a 200 x 200 playing board, the player's fleet or
+// the opponent's. It holds the CBoard it shows, draws the board's state over
+// a background copied once from its owner and routes the mouse and the keys
+// to placement and shooting. The label strips beside it are CLabelStrip.
 //
-// Every paint draws, in this order: the background and the grid (playing
-// boards), the ship pictures, the placement outline (own board), the marks of
-// misses, hits and sunk ships, the aiming frame (enemy board with the keyboard
-// focus), and the labels (strips). The own board shows its whole fleet; the
+// Every paint draws, in this order: the background and the grid, the ship
+// pictures, the placement outline (own board), the marks of misses, hits and
+// sunk ships, and the aiming frame (enemy board with the keyboard focus) or
+// the focus mark round the whole board (own board with the keyboard focus).
+// The own board shows its whole fleet; the
 // enemy board shows only its sunk ships, and after a loss to the computer its
 // survivors in a faded look. An outline that cannot be placed where it is
 // shows tinted red.
 //
-// The playing boards take the keyboard focus by Tab. The own board places by
+// The boards take the keyboard focus by Tab. The own board places by
 // keys: the arrows move the outline, Space or R turns it, Enter places it, A
 // (or a double right-click) fills the rest of the fleet at random. The enemy
 // board aims by keys: the arrows move the frame, Enter or Space fires.
@@ -29,10 +29,14 @@
 #include <array>
 #include <memory>
 
-class CField : public platform::Window, public CBoard, private IBoardHost {
+class CField : public platform::Window {
 public:
     // Creates the window at rect of parent's client area in the given role.
     CField(platform::Window* parent, const QRect& rect, BoardMode mode);
+
+    // The board this window shows and takes the mouse and keys for.
+    CBoard& Board() { return m_board; }
+    const CBoard& Board() const { return m_board; }
 
     // Binds a playing board to the main window and copies the board's
     // background from the top-left corner of background.
@@ -70,29 +74,39 @@ protected:
     const QCursor* OnSetCursor() override;
 
 private:
-    void Invalidate() override;
-    void InvalidateRect(const BoardRect& r) override;
-    void UpdateWindow() override;
-    unsigned NextSeed() override;
+    // What the board needs of its window: repaints of this window, and the
+    // run's seeds.
+    class Host final : public IBoardHost {
+    public:
+        explicit Host(CField& field) : m_field(field) {}
+        void Invalidate() override;
+        void InvalidateRect(const BoardRect& r) override;
+        void UpdateWindow() override;
+        unsigned NextSeed() override;
+
+    private:
+        CField& m_field;
+    };
 
     bool OnPlacingKey(int key);
     bool OnAimingKey(int key);
     void MoveAimFrame(CellPos cell);
     bool ShowsAimFrame() const;
-    void DrawAimFrame(platform::Surface& dc) const;
+    bool ShowsFocusFrame() const;
+    void DrawFrame(platform::Surface& dc, const QRect& cell) const;
+    void InvalidateFocusMarks();
     void AnnounceFocusCell();
 
-    bool IsPlayingBoard() const;
     void DrawGrid(platform::Surface& dc, const QRect& paintRect) const;
     void DrawShips(platform::Surface& dc, ShipLook look) const;
     bool IsShownDeck(int col, int row, ShipLook look) const;
     int ShownRun(int col, int row, int stepCol, int stepRow, ShipLook look) const;
     void DrawMarks(platform::Surface& dc) const;
-    void DrawColumnLabels(platform::Surface& dc) const;
-    void DrawRowLabels(platform::Surface& dc) const;
 
     std::unique_ptr<platform::Surface> m_backBuffer;
     // The ship pictures, the burst and the aiming cursor, by scale.
     mutable CBoardArt m_art;
     CellPos m_aimFrame{0, 0};
+    Host m_host{*this};
+    CBoard m_board{&m_host};
 };

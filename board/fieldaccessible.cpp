@@ -74,8 +74,8 @@ private:
 namespace {
 
 QString ShownText(const CField& field, int col, int row) {
-    const bool own = field.m_mode == MODE_OWN_BOARD;
-    switch (field.Cell(col, row)) {
+    const bool own = field.Board().Mode() == MODE_OWN_BOARD;
+    switch (field.Board().Cell(col, row)) {
     case CELL_MISS:
         return QStringLiteral("промах");
     case CELL_HIT:
@@ -85,7 +85,7 @@ QString ShownText(const CField& field, int col, int row) {
     case CELL_SUNK_BORDER:
         return QStringLiteral("пусто");
     case CELL_DECK:
-        if (own || field.m_survivorsShown) {
+        if (own || field.Board().AreSurvivorsShown()) {
             return QStringLiteral("корабль");
         }
         break;
@@ -100,12 +100,12 @@ QString ShownText(const CField& field, int col, int row) {
 // The outline's anchor cell also says whether the ship may stand there.
 QString CellStateText(const CField& field, int col, int row) {
     const QString shown = ShownText(field, col, row);
-    if (!field.m_outlineVisible || !field.IsPlacingByHand() ||
+    if (!field.Board().IsOutlineVisible() || !field.Board().IsPlacingByHand() ||
         !(field.FocusCell() == CellPos{col, row})) {
         return shown;
     }
-    return shown + (field.OutlineFits() ? QStringLiteral(", контур")
-                                        : QStringLiteral(", контур не встанет"));
+    return shown + (field.Board().OutlineFits() ? QStringLiteral(", контур")
+                                                : QStringLiteral(", контур не встанет"));
 }
 
 FieldAccessible::FieldAccessible(CField* field)

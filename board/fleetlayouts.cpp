@@ -153,8 +153,8 @@ int ShotsToSink(IComputerPlayer& player, CellSet decks) {
     constexpr int MOST_TURNS = BOARD_SIZE * BOARD_SIZE;
     CBoard board;
     PlaceFleet(board, decks);
-    for (int turn = 0; turn < MOST_TURNS && board.m_kills < FLEET_SHIPS; ++turn) {
+    for (int turn = 0; turn < MOST_TURNS && !board.IsFleetSunk(); ++turn) {
         board.ComputerMove(player);
     }
-    return board.m_shots;
+    return board.Shots();
 }

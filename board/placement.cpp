@@ -167,17 +167,16 @@ bool CBoard::FillFleetAtRandom() {
         return false;
     }
     SeedRandom(m_host != nullptr ? m_host->NextSeed() : 0);
-    CellCode byHand[BOARD_SIZE][BOARD_SIZE];
-    std::copy(&m_cells[0][0], &m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, &byHand[0][0]);
+    CellGrid byHand = m_cells;
     int placed = m_placedCount;
     for (int fill = 1; !PlaceShipsAfter(placed); ++fill) {
         // The ships placed by hand can leave the others no room at all; then
         // only a fresh start of the whole fleet ends the draws.
         if (fill == FILLS_AROUND_HAND_SHIPS) {
             placed = 0;
-            std::fill(&byHand[0][0], &byHand[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_WATER);
+            byHand = WaterGrid();
         }
-        std::copy(&byHand[0][0], &byHand[0][0] + BOARD_SIZE * BOARD_SIZE, &m_cells[0][0]);
+        m_cells = byHand;
     }
     m_placedCount = FLEET_SHIPS;
     m_shipLength = 0;

@@ -118,7 +118,7 @@ void CKelvoraDlg::StartComputer() {
     const FleetHistory history = m_gameLevel == ComputerLevel::Hard
                                      ? LoadFleetHistory(FleetHistoryPath(m_dataFilePath))
                                      : FleetHistory{};
-    LayComputerFleet(m_gameLevel, *m_enemyBoard, NextRunSeed());
+    LayComputerFleet(m_gameLevel, m_enemyBoard->Board(), NextRunSeed());
     m_computer = MakeComputerPlayer(m_gameLevel, NextRunSeed(), history);
 }
 
@@ -130,6 +130,6 @@ void CKelvoraDlg::RememberPlayersFleet() {
         return;
     }
     FleetHistory history = LoadFleetHistory(path);
-    RememberFleet(history, FleetOf(*m_ownBoard));
+    RememberFleet(history, FleetOf(m_ownBoard->Board()));
     SaveFleetHistory(path, history);
 }

@@ -23,6 +23,10 @@ const QString TURN_HINT = QStringLiteral("правая — поворот");
 
 void CKelvoraDlg::OnMove(const MoveRecord& move) {
     m_movesBox->AppendMove(move);
+    // The shot that won against the computer is heard with the win.
+    if (m_gameMode != GAME_OVER) {
+        m_sounds.OnShot(move.result);
+    }
 }
 
 void CKelvoraDlg::OnShotFired(CellPos cell) {
@@ -51,7 +55,7 @@ void CKelvoraDlg::OnFleetLost() {}
 void CKelvoraDlg::OnYourTurn() {
     m_myTurn = true;
     UpdateStatus();
-    m_enemyBoard->Aim();
+    m_enemyBoard->Board().Aim();
 }
 
 void CKelvoraDlg::OnTurnPassed() {
@@ -68,8 +72,8 @@ void CKelvoraDlg::OnStatusChanged() {
 }
 
 void CKelvoraDlg::OnNewNetworkGame() {
-    m_ownBoard->RestoreFleet();
-    m_enemyBoard->Clear();
+    m_ownBoard->Board().RestoreFleet();
+    m_enemyBoard->Board().Clear();
     ShowNewGame();
 }
 
@@ -115,8 +119,8 @@ void CKelvoraDlg::StartPlacing() {
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_ownBoard->StartPlacing();
-    m_enemyBoard->Clear();
+    m_ownBoard->Board().StartPlacing();
+    m_enemyBoard->Board().Clear();
     RepaintRect(335, 300, 355, 345);
     RepaintRect(105, 300, 130, 345);
     m_gameMode = GAME_PLACING;
@@ -128,15 +132,14 @@ void CKelvoraDlg::StartSingleGame() {
     if (!CloseConnectionFirst(KIND_SINGLE)) {
         return;
     }
-    if (!m_ownBoard->RestoreFleet()) {
+    if (!m_ownBoard->Board().RestoreFleet()) {
         platform::MessageBox(PLACE_SHIPS_FIRST);
         UnlightButton(KIND_SINGLE);
         return;
     }
     m_gameMode = GAME_VS_COMPUTER;
-    m_enemyBoard->m_state = BOARD_IDLE;
-    m_ownBoard->m_networkGame = false;
-    m_enemyBoard->m_networkGame = false;
+    m_enemyBoard->Board().PrepareComputerGame();
+    m_ownBoard->Board().PrepareComputerGame();
     const int answer =
         platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
@@ -144,24 +147,24 @@ void CKelvoraDlg::StartSingleGame() {
     m_computerFirst = answer == platform::IDNO;
     StartComputer();
     if (m_computerFirst) {
-        m_ownBoard->ComputerMove(*m_computer);
-        m_ownBoard->platform::Window::Invalidate();
+        m_ownBoard->Board().ComputerMove(*m_computer);
+        m_ownBoard->Invalidate();
     }
     m_myTurn = true;
-    m_enemyBoard->Aim();
+    m_enemyBoard->Board().Aim();
     UpdateStatus();
     OnStatusChanged();
     ShowNewGame();
 }
 
 void CKelvoraDlg::OpenNetworkGame() {
-    if (!m_ownBoard->RestoreFleet()) {
+    if (!m_ownBoard->Board().RestoreFleet()) {
         platform::MessageBox(PLACE_SHIPS_FIRST);
         UnlightButton(KIND_NETWORK);
         return;
     }
     m_movesBox->DeleteAllItems();
-    m_enemyBoard->Clear();
+    m_enemyBoard->Board().Clear();
     FillServerList();
     CenterOver(*m_networkDlg);
     m_networkDlg->ShowDialog(true);
@@ -172,31 +175,37 @@ void CKelvoraDlg::ShowAbout() {
     m_aboutDlg->ShowDialog(true);
 }
 
+void CKelvoraDlg::ShowRules() {
+    CenterOver(*m_rulesDlg);
+    m_rulesDlg->ShowDialog(true);
+}
+
 // The player's shot missed: the computer fires until it misses, then the
 // player has the turn again unless the computer has won.
 void CKelvoraDlg::OnComputerTurn() {
     RepaintRect(305, 303, 330, 325);
     m_myTurn = false;
     UpdateStatus();
-    m_ownBoard->ComputerMove(*m_computer);
+    m_ownBoard->Board().ComputerMove(*m_computer);
     RepaintRect(77, 303, 110, 325);
     if (m_gameMode == GAME_VS_COMPUTER) {
         m_myTurn = true;
         UpdateStatus();
-        m_enemyBoard->Aim();
+        m_enemyBoard->Board().Aim();
     }
 }
 
 // The rating is kept with the win: the name dialog is modeless, and a new
 // game may start before the player confirms a name.
 void CKelvoraDlg::OnGameWon() {
-    const int rating = m_enemyBoard->Accuracy();
+    const int rating = m_enemyBoard->Board().Accuracy();
     m_wonRating = rating;
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     if (againstComputer) {
         RememberPlayersFleet();
     }
     ShowFinalPosition();
+    m_sounds.OnGameEnd(true);
     platform::MessageBox(
         QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
     // A win over the easy computer is not rated against the champions.
@@ -209,17 +218,18 @@ void CKelvoraDlg::OnGameWon() {
 // After a loss to the computer its ships that were never sunk are shown; a
 // network opponent's fleet stays its own.
 void CKelvoraDlg::OnGameLost() {
-    m_enemyBoard->Stop();
-    const int rating = m_enemyBoard->Accuracy();
+    m_enemyBoard->Board().Stop();
+    const int rating = m_enemyBoard->Board().Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
     if (againstComputer) {
         RememberPlayersFleet();
     }
     ShowFinalPosition();
+    m_sounds.OnGameEnd(false);
     platform::MessageBox(
         QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
     if (againstComputer) {
-        m_enemyBoard->ShowSurvivors();
+        m_enemyBoard->Board().ShowSurvivors();
     }
 }
 
@@ -230,6 +240,7 @@ void CKelvoraDlg::ShowNewGame() {
     RepaintCounters();
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    m_sounds.OnNewGame();
 }
 
 void CKelvoraDlg::RepaintCounters() {
@@ -243,8 +254,8 @@ void CKelvoraDlg::ShowFinalPosition() {
     m_gameMode = GAME_OVER;
     RepaintCounters();
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->platform::Window::Invalidate();
-        board->platform::Window::UpdateWindow();
+        board->Invalidate();
+        board->UpdateWindow();
     }
     UpdateWindow();
     UpdateStatus();
@@ -252,8 +263,7 @@ void CKelvoraDlg::ShowFinalPosition() {
 
 void CKelvoraDlg::UnlightButton(int kind) {
     CButWnd& button = *m_buttons[static_cast<std::size_t>(kind - 1)];
-    button.m_isLit = 0;
-    button.Invalidate();
+    button.Unlight();
 }
 
 void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
@@ -274,15 +284,15 @@ QString CKelvoraDlg::StatusText() const {
 }
 
 QString CKelvoraDlg::PlacingText() const {
-    if (m_gameMode != GAME_PLACING || m_ownBoard->m_state != BOARD_PLACING) {
+    if (m_gameMode != GAME_PLACING || m_ownBoard->Board().State() != BOARD_PLACING) {
         return QString();
     }
-    if (m_ownBoard->m_shipLength == 0) {
+    if (m_ownBoard->Board().IsPlaced()) {
         return QStringLiteral("Флот готов");
     }
     return QStringLiteral("%1-палубный, ещё %2")
-        .arg(m_ownBoard->m_shipLength)
-        .arg(FLEET_SHIPS - m_ownBoard->m_placedCount);
+        .arg(m_ownBoard->Board().ShipLength())
+        .arg(FLEET_SHIPS - m_ownBoard->Board().PlacedCount());
 }
 
 QString CKelvoraDlg::StatusStripText() const {
@@ -296,7 +306,7 @@ QString CKelvoraDlg::StatusStripText() const {
 }
 
 bool CKelvoraDlg::ShowsTurnHint() const {
-    return m_gameMode == GAME_PLACING && m_ownBoard->IsPlacingByHand();
+    return m_gameMode == GAME_PLACING && m_ownBoard->Board().IsPlacingByHand();
 }
 
 bool CKelvoraDlg::IsWaitingForOpponent() const {

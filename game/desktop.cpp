@@ -1,5 +1,6 @@
 // The main window as a desktop window: the keys of the whole game, the order
-// in which Tab visits the menu buttons and the boards, the tooltips of the
+// in which Tab visits the menu buttons, the boards, the caption keys and the
+// side panel's list, the tooltips of the
 // caption keys drawn in its background, and the stand-ins that let a screen
 // reader find what the window only draws.
 #include "game/kelvoradlg.h"
@@ -13,15 +14,24 @@ constexpr int CAPTION_CLOSE = 0;
 constexpr int CAPTION_MINIMIZE = 1;
 constexpr int CAPTION_PANEL = 2;
 constexpr int CAPTION_PANEL_TAB = 3;
+constexpr int CAPTION_SOUND = 4;
 
 } // namespace
 
+// The menu buttons, the boards, the caption keys and the side panel's list
+// (those hidden are passed over).
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
     for (QWidget* next :
          {static_cast<QWidget*>(m_buttons[1].get()), static_cast<QWidget*>(m_buttons[2].get()),
           static_cast<QWidget*>(m_buttons[3].get()), static_cast<QWidget*>(m_ownBoard.get()),
-          static_cast<QWidget*>(m_enemyBoard.get())}) {
+          static_cast<QWidget*>(m_enemyBoard.get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_CLOSE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_MINIMIZE].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_SOUND].get()),
+          static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL_TAB].get()),
+          static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get())}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -38,7 +48,11 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
         DestroyWindow();
     } else if (key == Qt::Key_F1) {
-        OnMenuCommand(MENU_HELP);
+        ShowRules();
+    } else if (key == Qt::Key_F2) {
+        TogglePanel();
+    } else if (key == Qt::Key_F3 && m_panelOpen) {
+        SwitchPanelList();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MENU_SINGLE);
     } else if (ctrl && key == Qt::Key_L) {
@@ -46,7 +60,9 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
-        return m_ownBoard->FillFleetAtRandom();
+        return m_ownBoard->Board().FillFleetAtRandom();
+    } else if (key == Qt::Key_S && !ctrl && !alt) {
+        ToggleSound();
     } else {
         return false;
     }
@@ -60,10 +76,13 @@ QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     case HIT_MINIMIZE:
         return QStringLiteral("Свернуть (F10)");
     case HIT_PANEL_BUTTON:
-        return m_panelOpen ? QStringLiteral("Закрыть панель")
-                           : QStringLiteral("Открыть панель: история игры и чемпионы");
+        return m_panelOpen ? QStringLiteral("Закрыть панель (F2)")
+                           : QStringLiteral("Открыть панель: история игры и чемпионы (F2)");
     case HIT_PANEL_TAB:
-        return QStringLiteral("Переключить: история игры или чемпионы");
+        return QStringLiteral("Переключить: история игры или чемпионы (F3)");
+    case HIT_SOUND:
+        return m_sounds.IsOn() ? QStringLiteral("Выключить звук (S)")
+                               : QStringLiteral("Включить звук (S)");
     default:
         return QString();
     }
@@ -101,6 +120,7 @@ void CKelvoraDlg::CreateAccessibleSpots() {
     m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
     m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
     m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
+    m_captionSpots[CAPTION_SOUND] = key("звук", [this] { ToggleSound(); });
     LayoutCaptionSpots();
     UpdateAccessibleTexts();
 }
@@ -110,8 +130,9 @@ void CKelvoraDlg::CreateAccessibleSpots() {
 void CKelvoraDlg::LayoutCaptionSpots() {
     const int w = GetClientRect().width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
-                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21)};
-    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB};
+                            QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21),
+                            QRect(w - 93, 0, 21, 21)};
+    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB, HIT_SOUND};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
         platform::PlaceChild(spot, places[i]);
@@ -131,7 +152,8 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->m_kills));
-    m_enemyKillsSpot->SetName(QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->m_kills));
+    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->Board().Kills()));
+    m_enemyKillsSpot->SetName(
+        QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->Board().Kills()));
     m_statusSpot->SetName(StatusStripText());
 }

@@ -6,13 +6,15 @@
 enum GameMode : int { GAME_PLACING = 1003, GAME_VS_COMPUTER, GAME_OVER, GAME_NETWORK };
 
 // Areas of the main window's client area for a press on its background,
-// numbered on from 19004.
+// numbered on from 19004; HIT_SOUND is the caption key that turns sound on
+// and off.
 enum HitArea : int {
     HIT_CLOSE = 19004,
     HIT_MINIMIZE,
     HIT_BACKGROUND,
     HIT_PANEL_BUTTON,
-    HIT_PANEL_TAB
+    HIT_PANEL_TAB,
+    HIT_SOUND
 };
 
 // The side panel widens the window by this many pixels.

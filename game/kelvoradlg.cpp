@@ -1,52 +1,34 @@
 #include "game/kelvoradlg.h"
 
-#include "game/identity.h"
 #include "game/snapping.h"
+#include "game/windowicon.h"
 #include "platform/cp1251.h"
 #include "platform/messagebox.h"
 #include "platform/resources.h"
 #include "platform/zoom.h"
 #include "widgets/picture.h"
 
-#include <QList>
+#include <QFile>
+#include <QFileInfo>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
 constexpr int CLIENT_WIDTH = 483;
 constexpr int CLIENT_HEIGHT = 335;
 
-constexpr int ID_ICON = 128;
 constexpr int ID_IMAGE_TILE = 171;
 constexpr int ID_IMAGE_TITLE = 178;
 constexpr int ID_BITMAP_PANEL_OPEN = 192;
 constexpr int ID_BITMAP_CLOSE = 193;
 constexpr int ID_BITMAP_MINIMIZE = 194;
 constexpr int ID_BITMAP_PANEL_CLOSE = 195;
+constexpr int ID_BITMAP_SOUND_ON = 198;
+constexpr int ID_BITMAP_SOUND_OFF = 199;
 
 constexpr int TILE_PIXELS = 50; // the background tile is square
 
 const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
-
-// Where the game is installed, the icon theme's drawings of the icon at every
-// size it has; the embedded icon elsewhere. The sizes go in smallest first:
-// Qt hands an icon's sizes to the X window system in the icon's order and
-// stops at the first one it finds too big, and a theme keeps them in no order.
-QIcon WindowIcon() {
-    const QIcon themed = QIcon::fromTheme(APPLICATION_ID);
-    if (themed.isNull()) {
-        return platform::LoadIconResource(ID_ICON);
-    }
-    QList<QSize> sizes = themed.availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QIcon icon;
-    for (const QSize& size : sizes) {
-        icon.addPixmap(themed.pixmap(size));
-    }
-    return icon;
-}
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
@@ -54,24 +36,31 @@ const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов за
                                          "Результат не сохранён.";
 const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
                                    "Результат не сохранён.";
+const char* const TABLE_READ_ONLY = "Файл таблицы чемпионов в папке «%1» можно только читать. "
+                                    "Результат не сохранён.";
+// The row stays in the panel; leaving the game tries the file once more.
+const char* const TABLE_NOT_WRITTEN =
+    "Не удалось записать таблицу чемпионов в папку «%1». "
+    "Результат виден до выхода из игры; при выходе запись будет повторена.";
 
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network), m_icon(WindowIcon()) {}
+      m_network(*this, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
 bool CKelvoraDlg::OnInitDialog() {
-    SetIcon(m_icon);
+    SetIconAfterFirstFrame(*this);
     CreateBoards();
     m_gameMode = GAME_PLACING;
     m_dragging = false;
     BuildBackBuffer();
     SetWindowText(QString::fromUtf8(WINDOW_TEXT));
     platform::SetBoxOwner(this);
-    m_aboutDlg = std::make_unique<CAboutDlg>(this);
+    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_rulesDlg = std::make_unique<CRulesDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
     m_network.StartNetwork();
@@ -81,8 +70,8 @@ bool CKelvoraDlg::OnInitDialog() {
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
-    SetTabOrder();
     CreateAccessibleSpots();
+    SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);
@@ -93,11 +82,13 @@ bool CKelvoraDlg::OnInitDialog() {
 void CKelvoraDlg::CreateBoards() {
     m_ownBoard = std::make_unique<CField>(this, QRect(30, 100, 200, 200), MODE_OWN_BOARD);
     m_enemyBoard = std::make_unique<CField>(this, QRect(260, 100, 200, 200), MODE_ENEMY_BOARD);
-    m_ownColumnLabels = std::make_unique<CField>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_ownColumnLabels =
+        std::make_unique<CLabelStrip>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
     m_enemyColumnLabels =
-        std::make_unique<CField>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
-    m_ownRowLabels = std::make_unique<CField>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
-    m_enemyRowLabels = std::make_unique<CField>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+        std::make_unique<CLabelStrip>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
+    m_ownRowLabels = std::make_unique<CLabelStrip>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
+    m_enemyRowLabels =
+        std::make_unique<CLabelStrip>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
 }
 
 void CKelvoraDlg::CreateButtons() {
@@ -151,6 +142,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     m_captionMinimize = platform::LoadBitmapResource(ID_BITMAP_MINIMIZE, scale);
     m_captionPanelOpen = platform::LoadBitmapResource(ID_BITMAP_PANEL_OPEN, scale);
     m_captionPanelClose = platform::LoadBitmapResource(ID_BITMAP_PANEL_CLOSE, scale);
+    m_captionSoundOn = platform::LoadBitmapResource(ID_BITMAP_SOUND_ON, scale);
+    m_captionSoundOff = platform::LoadBitmapResource(ID_BITMAP_SOUND_OFF, scale);
     DrawCaptionButtons();
     buffer.TextOut(w + 20, 83, PanelHeading(PANEL_MOVES));
     buffer.SetTextAlign(platform::TextAlign::Center);
@@ -162,6 +155,8 @@ void CKelvoraDlg::DrawCaptionButtons() {
     m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
     m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
                          0, 0);
+    m_backBuffer->BitBlt(w - 93, 1, 20, 20, m_sounds.IsOn() ? m_captionSoundOn : m_captionSoundOff,
+                         0, 0);
 }
 
 void CKelvoraDlg::OnScaleChanged() {
@@ -172,15 +167,15 @@ void CKelvoraDlg::OnScaleChanged() {
     if (m_panelShownOnce) {
         DrawPanelSwitch(m_panelOpen);
     }
-    m_ownBoard->platform::Window::Invalidate();
-    m_enemyBoard->platform::Window::Invalidate();
+    m_ownBoard->Invalidate();
+    m_enemyBoard->Invalidate();
 }
 
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->m_kills));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->m_kills));
+    dc.TextOut(77, 306, QString::number(m_ownBoard->Board().Kills()));
+    dc.TextOut(307, 306, QString::number(m_enemyBoard->Board().Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }
@@ -196,6 +191,9 @@ HitArea CKelvoraDlg::HitTest(int x, int y) const {
     }
     if (captionRow && x >= w - 69 && x <= w - 49) {
         return HIT_PANEL_BUTTON;
+    }
+    if (captionRow && x >= w - 93 && x <= w - 73) {
+        return HIT_SOUND;
     }
     if (w > 500 && x >= w - 160 && x <= w - 10 && y >= 307 && y <= 327) {
         return HIT_PANEL_TAB;
@@ -216,6 +214,9 @@ void CKelvoraDlg::OnLButtonDown(QPoint point) {
         break;
     case HIT_PANEL_TAB:
         SwitchPanelList();
+        break;
+    case HIT_SOUND:
+        ToggleSound();
         break;
     case HIT_BACKGROUND:
         // Where the compositor moves windows, it also snaps them.
@@ -297,17 +298,29 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
             QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
         return;
     }
+    if (m_dataFile.IsReadOnly()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_READ_ONLY).arg(DataFolder()));
+        return;
+    }
     const ChampionRows before = m_championRows;
     ::InsertChampion(m_championRows, name, m_wonRating);
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
-    SaveChampions();
+    if (!SaveChampions()) {
+        platform::MessageBox(QString::fromUtf8(TABLE_NOT_WRITTEN).arg(DataFolder()));
+    }
 }
 
 // Only a table that changed in this run is written, so a file this copy
-// only looked at stays as it was.
-void CKelvoraDlg::SaveChampions() {
+// only looked at stays as it was. A write that failed leaves the file as it
+// was and the table marked as changed.
+bool CKelvoraDlg::SaveChampions() {
     if (m_tableChanged && m_dataFile.Replace(EncodeChampions(m_championRows))) {
         m_tableChanged = false;
     }
+    return !m_tableChanged;
+}
+
+QString CKelvoraDlg::DataFolder() const {
+    return QFileInfo(QFile::decodeName(m_dataFilePath.c_str())).absolutePath();
 }

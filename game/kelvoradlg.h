@@ -4,17 +4,21 @@
 // and the side panel, painted from an off-screen back buffer and dragged by
 // its background. As the controller it holds the game mode and the turn flag,
 // starts games from the menu commands and handles what boards, buttons,
-// dialogs and the network layer report to it, each through its own call. As a desktop window
-// it takes the keys of the whole game (F1, Ctrl+N, Ctrl+L, Ctrl+Q, Alt+F4,
-// F10, Ctrl+M, A) and leads Tab over the menu buttons and the boards.
+// dialogs and the network layer report to it, each through its own call. As a
+// desktop window it takes the keys of the whole game (F1, F2, F3, Ctrl+N,
+// Ctrl+L, Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab
+// over the menu buttons, the boards, the caption keys and the side panel's list.
 #pragma once
 
 #include "board/boardevents.h"
 #include "board/computerlevel.h"
 #include "board/field.h"
+#include "board/labelstrip.h"
 #include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
 #include "game/gamemodes.h"
+#include "game/rulesdlg.h"
+#include "game/soundcues.h"
 #include "net/network.h"
 #include "net/networkdlg.h"
 #include "net/networkowner.h"
@@ -28,7 +32,6 @@
 #include "widgets/panellist.h"
 #include "widgets/savedialog.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QPoint>
@@ -113,10 +116,10 @@ public:
     // Children.
     std::unique_ptr<CField> m_ownBoard;
     std::unique_ptr<CField> m_enemyBoard;
-    std::unique_ptr<CField> m_ownColumnLabels;
-    std::unique_ptr<CField> m_enemyColumnLabels;
-    std::unique_ptr<CField> m_ownRowLabels;
-    std::unique_ptr<CField> m_enemyRowLabels;
+    std::unique_ptr<CLabelStrip> m_ownColumnLabels;
+    std::unique_ptr<CLabelStrip> m_enemyColumnLabels;
+    std::unique_ptr<CLabelStrip> m_ownRowLabels;
+    std::unique_ptr<CLabelStrip> m_enemyRowLabels;
 
     // The menu's picture buttons, kinds 1 to 4.
     std::array<std::unique_ptr<CButWnd>, 4> m_buttons;
@@ -128,15 +131,16 @@ public:
     std::unique_ptr<CPanelList> m_champions;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;
+    std::unique_ptr<CRulesDlg> m_rulesDlg;
     std::unique_ptr<CSaveDialog> m_saveDlg;
 
     // Stand-ins for a screen reader over what the window only draws: the two
     // counters, the status strip, and the close, minimise, panel and panel
-    // switch keys.
+    // switch keys and the sound key.
     std::unique_ptr<platform::AccessibleSpot> m_ownKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_enemyKillsSpot;
     std::unique_ptr<platform::AccessibleSpot> m_statusSpot;
-    std::array<std::unique_ptr<platform::AccessibleSpot>, 4> m_captionSpots;
+    std::array<std::unique_ptr<platform::AccessibleSpot>, 5> m_captionSpots;
 
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
@@ -149,6 +153,11 @@ public:
     CNetwork m_network;
     std::unique_ptr<CNetworkDlg> m_networkDlg;
 
+    // The sounds of the game, and whether they are on.
+    CSoundCues m_sounds;
+    // Turns sound on or off: the S key and the caption key.
+    void ToggleSound();
+
     // What the network layer needs of the main window.
     CBoard& OwnBoard() override;
     CBoard& EnemyBoard() override;
@@ -156,6 +165,7 @@ public:
     void OnConnected(NetRole role) override;
     void OnConnectionLost() override;
     bool IsPeersTurn() const override;
+    bool HasWholeFleet() const override;
     void OnVerdict(Verdict verdict) override;
     void FillServerList() override;
     void HideNetworkDialog() override;
@@ -202,6 +212,7 @@ private:
     void StartSingleGame();
     void OpenNetworkGame();
     void ShowAbout();
+    void ShowRules();
     void OnGameWon();
     void OnGameLost();
     void ShowFinalPosition();
@@ -224,17 +235,21 @@ private:
     // The data file.
     void OpenDataFile();
     void LoadChampions();
-    void SaveChampions();
+    // False when the table changed in this run and could not be written.
+    bool SaveChampions();
+    // The folder of the data file, for the player.
+    QString DataFolder() const;
     void ShowChampions();
 
     void SnapAndMove(QPoint delta);
 
-    QIcon m_icon;
     std::unique_ptr<platform::Surface> m_backBuffer;
     QImage m_captionClose;
     QImage m_captionMinimize;
     QImage m_captionPanelOpen;
     QImage m_captionPanelClose;
+    QImage m_captionSoundOn;
+    QImage m_captionSoundOff;
     bool m_dragging = false;
     QPoint m_dragAnchor;
     // What the side panel has left in the back buffer: the switch strip's

@@ -5,11 +5,11 @@
 #include <QStringList>
 
 CBoard& CKelvoraDlg::OwnBoard() {
-    return *m_ownBoard;
+    return m_ownBoard->Board();
 }
 
 CBoard& CKelvoraDlg::EnemyBoard() {
-    return *m_enemyBoard;
+    return m_enemyBoard->Board();
 }
 
 void CKelvoraDlg::OnServerCreated() {
@@ -19,20 +19,23 @@ void CKelvoraDlg::OnServerCreated() {
 void CKelvoraDlg::OnConnected(NetRole role) {
     m_myTurn = role == NetRole::Server;
     m_gameMode = GAME_NETWORK;
-    m_ownBoard->m_networkGame = true;
-    m_enemyBoard->m_networkGame = true;
+    m_ownBoard->Board().JoinNetworkGame();
+    m_enemyBoard->Board().JoinNetworkGame();
 }
 
 void CKelvoraDlg::OnConnectionLost() {
     m_gameMode = GAME_OVER;
     for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
-        board->m_networkGame = false;
-        board->m_state = BOARD_IDLE;
+        board->Board().LeaveNetworkGame();
     }
 }
 
 bool CKelvoraDlg::IsPeersTurn() const {
     return m_gameMode == GAME_NETWORK && !m_myTurn;
+}
+
+bool CKelvoraDlg::HasWholeFleet() const {
+    return m_ownBoard->Board().IsPlaced();
 }
 
 void CKelvoraDlg::OnVerdict(Verdict verdict) {

@@ -103,8 +103,17 @@ void CKelvoraDlg::SwitchPanelList() {
         platform::WindowDC dc = GetDC();
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
     }
-    m_movesBox->setVisible(next == PANEL_MOVES);
-    m_champions->setVisible(next == PANEL_CHAMPIONS);
+    // The list that comes up first, so that the focus passes from one to the other.
+    QWidget* shown = next == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
+                                         : static_cast<QWidget*>(m_champions.get());
+    QWidget* hidden = next == PANEL_MOVES ? static_cast<QWidget*>(m_champions.get())
+                                          : static_cast<QWidget*>(m_movesBox.get());
+    const bool listFocused = hidden->hasFocus();
+    shown->show();
+    if (listFocused) {
+        shown->setFocus(Qt::TabFocusReason);
+    }
+    hidden->hide();
     m_panelContent = next;
     DrawPanelSwitch(true);
 }

@@ -5,9 +5,12 @@
 #include "net/datagrams.h"
 #include "platform/messagebox.h"
 
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,15 +19,34 @@
 namespace {
 
 constexpr int LISTEN_BACKLOG = 1;
-// Connecting is retried while refused for this long; a host that does not
-// answer at all is given up after the same time.
-constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
-constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
 // For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
 constexpr int KNOCK_REPEATS = 40;
 constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
+
+constexpr auto ROUTER_LEASE = std::chrono::hours(1);
+// How often the window looks whether work done aside has ended.
+constexpr auto ASIDE_LOOK_INTERVAL = std::chrono::milliseconds(5);
+
+// Runs work on a thread of its own while the window goes on painting and
+// handing the workers' actions through, without the player's input, and
+// returns its result.
+template <typename Work> auto WhileTheWindowRuns(Work work) {
+    std::atomic<bool> done{false};
+    decltype(work()) result;
+    std::thread aside([&] {
+        result = work();
+        done = true;
+    });
+    while (!done) {
+        QEventLoop pause;
+        QTimer::singleShot(ASIDE_LOOK_INTERVAL, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    aside.join();
+    return result;
+}
 
 } // namespace
 
@@ -36,77 +58,129 @@ bool CNetwork::MayEndConnection() const {
                                 platform::MB_YESNO) != platform::IDNO;
 }
 
-NetResult CNetwork::CreateServer() {
+NetResult CNetwork::CreateServer(bool openRouterPorts) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
     CloseConnection();
-    if (!IsUsable()) {
+    if (!HasAnAddress()) {
         return NetResult::Failed;
     }
-    platform::Socket listener = platform::OpenTcp();
-    // A game that ended here a moment ago leaves its connection waiting out
-    // its time on this port; that must not keep a new server from binding it.
-    platform::SetReuseAddress(listener);
-    if (platform::Bind(listener, m_ownAddress, m_config.gamePort) != platform::SOCK_OK) {
+    // Reached by any address of this host, VPNs included; a game that ended
+    // here a moment ago leaves its connection waiting out its time on this
+    // port, and that must not keep a new server from binding it.
+    platform::Socket listener = platform::OpenDualStackListener(m_config.gamePort);
+    if (!listener.IsOpen()) {
         return NetResult::Failed;
     }
     platform::Listen(listener, LISTEN_BACKLOG);
-    m_listener = net::CListener::Open(
-        std::move(listener), [this](int result, platform::Socket accepted, platform::Ipv4 peer) {
+    m_listener =
+        net::CListener::Open(std::move(listener), [this](int result, platform::Socket accepted,
+                                                         const platform::HostAddress& peer) {
             OnAccepted(result, std::move(accepted), peer);
         });
     m_owner.OnServerCreated();
     m_serverName = platform::HostName();
-    m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
-                        m_config.discoveryPort);
+    if (m_discovery) {
+        m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
+                            m_config.discoveryPort);
+    }
+    if (openRouterPorts) {
+        const platform::RouterPortsRequest request{m_config.gamePort, m_config.discoveryPort,
+                                                   m_ownIpv6, ROUTER_LEASE};
+        m_routerPorts = net::CRouterPorts::Open(
+            request, [this](const platform::RouterMapping& mapping) { OnRouterPorts(mapping); });
+    }
+    m_owner.ShowHostAddress(FriendAddress());
     return NetResult::Done;
 }
 
+// Friends outside reach this server only through a router that forwards its
+// ports from an address of the internet; otherwise the player hears it once.
+void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
+    if (!HasListeningSocket()) {
+        return;
+    }
+    const bool reachable = mapping.way != platform::RouterWay::None &&
+                           mapping.external.GetFamily() == platform::Family::V4 &&
+                           !mapping.external.IsPrivateOrSharedIpv4();
+    if (reachable) {
+        m_routerAddress = mapping.external;
+        m_owner.ShowHostAddress(FriendAddress());
+        return;
+    }
+    platform::MessageBox(
+        QStringLiteral("Игроки из интернета не смогут подключиться к этому серверу. "
+                       "Может помочь IPv6 или сервер у другого игрока"));
+}
+
 NetResult CNetwork::ConnectToServer(int index) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
     CloseConnection();
-    if (!IsUsable() || index < 0 || index >= m_servers.Count()) {
+    if (!HasLanDiscovery() || index < 0 || index >= m_servers.Count()) {
         return NetResult::Failed;
     }
     const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
-    return ConnectByKnock(server, [discovery = m_discovery, server, port = m_config.discoveryPort] {
+    auto knock = [discovery = m_discovery, server, port = m_config.discoveryPort] {
         return discovery->SendTo(KNOCK, server, port);
-    });
+    };
+    if (knock() < 0) {
+        return NetResult::Failed;
+    }
+    int outcome = platform::SOCK_FAILED;
+    const platform::HostAddress address = platform::HostAddress::FromIpv4(server);
+    platform::Socket socket = net::ConnectWithRetries(address, m_config.gamePort, outcome);
+    if (!socket.IsOpen()) {
+        return NetResult::Failed;
+    }
+    return Connected(std::move(socket), address, std::move(knock));
 }
 
-NetResult CNetwork::ConnectToAddress(platform::Ipv4 address) {
+NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) {
+    failure = net::DialFailure::None;
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
     if (!MayEndConnection()) {
         return NetResult::Declined;
     }
     CloseConnection();
-    if (!IsUsable()) {
+    if (!HasAnAddress()) {
+        return NetResult::Failed;
+    }
+    const net::DialPorts ports{m_config.gamePort, m_config.discoveryPort, m_config.knockPort};
+    net::Dialed dialed =
+        WhileTheWindowRuns([&typed, ports] { return net::DialTyped(typed, ports); });
+    // The window may have closed meanwhile.
+    if (!m_running) {
+        return NetResult::Declined;
+    }
+    if (!dialed.connection.IsOpen()) {
+        failure = dialed.failure;
         return NetResult::Failed;
     }
     // The knock leaves from a socket of its own, closed after its repeats.
-    auto knockFrom = std::make_shared<platform::Socket>(platform::OpenUdp());
-    if (platform::Bind(*knockFrom, m_ownAddress, m_config.knockPort) != platform::SOCK_OK) {
-        return NetResult::Failed;
-    }
-    return ConnectByKnock(address, [knockFrom, address, port = m_config.discoveryPort] {
-        return platform::SendTo(*knockFrom, KNOCK, address, port);
-    });
+    auto knockFrom = std::make_shared<platform::Socket>(std::move(dialed.knockSocket));
+    auto knock = [knockFrom, server = dialed.server, port = m_config.discoveryPort] {
+        return platform::SendTo(*knockFrom, KNOCK, server, port);
+    };
+    return Connected(std::move(dialed.connection), dialed.server, std::move(knock));
 }
 
 // A knock may be lost, or come before the server's side of the handshake is
 // complete (its answer lost and sent again): the connection would then wait
 // unseen in the server's backlog. So the knock is repeated for a while once
 // the connection is made; a server that has accepted it takes no more knocks.
-NetResult CNetwork::ConnectByKnock(platform::Ipv4 server, std::function<int()> knock) {
-    if (knock() < 0) {
-        return NetResult::Failed;
-    }
-    platform::Socket socket = ConnectWithRetries(server);
-    if (!socket.IsOpen()) {
-        return NetResult::Failed;
-    }
+NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddress& server,
+                              std::function<int()> knock) {
     knock();
     m_knockAgain = std::move(knock);
     m_knocksLeft = KNOCK_REPEATS;
@@ -131,25 +205,7 @@ void CNetwork::StopKnocking() {
     m_knockAgain = nullptr;
 }
 
-platform::Socket CNetwork::ConnectWithRetries(platform::Ipv4 server) const {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + CONNECT_LIMIT;
-    platform::Socket socket = platform::OpenTcp();
-    while (socket.IsOpen()) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            break;
-        }
-        const int timeoutMs = static_cast<int>(left.count());
-        if (platform::Connect(socket, server, m_config.gamePort, timeoutMs) == platform::SOCK_OK) {
-            return socket;
-        }
-        std::this_thread::sleep_for(CONNECT_RETRY_PAUSE);
-    }
-    return platform::Socket();
-}
-
-void CNetwork::StartGame(platform::Socket socket, platform::Ipv4 peer) {
+void CNetwork::StartGame(platform::Socket socket, const platform::HostAddress& peer) {
     RetireEnded();
     m_game = net::CConnection::Open(
         std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {

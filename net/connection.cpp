@@ -26,9 +26,22 @@ std::shared_ptr<CConnection> CConnection::Open(platform::Socket socket, MessageH
 
 void CConnection::BeginGame() {
     m_decided = false;
+    WatchSilence(true);
     std::lock_guard lock(m_mutex);
     m_begun = true;
     m_gateChanged.notify_all();
+}
+
+void CConnection::GameDecided() {
+    m_decided = true;
+    WatchSilence(false);
+}
+
+void CConnection::WatchSilence(bool on) {
+    std::lock_guard lock(m_mutex);
+    platform::KeepAlive keepAlive = m_limits.silence;
+    keepAlive.on = keepAlive.on && on;
+    platform::SetKeepAlive(m_socket, keepAlive);
 }
 
 int CConnection::Send(std::span<const std::uint8_t> bytes) {
@@ -86,25 +99,42 @@ void CConnection::Receive() {
 // wait the receive thread looks again now and then.
 int CConnection::MillisecondsToLookAgain() {
     std::lock_guard lock(m_mutex);
-    // Bytes sent and not yet acknowledged may be on their way over a lossy
-    // network; bytes not even sent wait for the peer to read.
-    const bool waiting = !m_queued.empty() || platform::UnsentBytes(m_socket) != 0;
+    // Bytes not even sent wait for the peer to read; bytes sent and not yet
+    // acknowledged are on their way, or the peer's system has gone.
+    const bool unsent = !m_queued.empty() || platform::UnsentBytes(m_socket) != 0;
+    const bool unacknowledged = unsent || platform::UnacknowledgedBytes(m_socket) != 0;
     const Clock::time_point now = Clock::now();
-    if (!waiting || !m_waiting) {
-        m_waitingSince = now;
-    }
-    m_waiting = waiting;
-    m_givenUp = m_givenUp || (waiting && now - m_waitingSince >= m_limits.unreadFor);
+    m_unsent.Update(unsent, now);
+    m_unacknowledged.Update(unacknowledged, now);
+    const std::chrono::milliseconds unsentLeft = m_unsent.Left(m_limits.unreadFor, now);
+    const std::chrono::milliseconds unacknowledgedLeft =
+        m_unacknowledged.Left(m_limits.unacknowledgedFor, now);
+    m_givenUp = m_givenUp || unsentLeft.count() == 0 || unacknowledgedLeft.count() == 0;
     if (m_givenUp) {
         return 0;
     }
-    if (!waiting) {
+    if (!unacknowledged) {
         return -1;
     }
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(m_waitingSince + m_limits.unreadFor - now);
+    const auto left = unsent ? std::min(unsentLeft, unacknowledgedLeft) : unacknowledgedLeft;
     return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
         left.count(), 1, LOOK_AGAIN_WHILE_UNREAD.count()));
+}
+
+void CConnection::Stretch::Update(bool now, Clock::time_point at) {
+    if (!now || !holds) {
+        since = at;
+    }
+    holds = now;
+}
+
+std::chrono::milliseconds CConnection::Stretch::Left(std::chrono::milliseconds limit,
+                                                     Clock::time_point at) const {
+    if (!holds) {
+        return std::chrono::milliseconds(-1);
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(since + limit - at);
+    return std::max(left, std::chrono::milliseconds(0));
 }
 
 bool CConnection::HasQueued() {

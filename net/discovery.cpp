@@ -33,7 +33,7 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
         break;
     case net::DatagramKind::Knock:
         if (serving) {
-            m_listener->OpenAcceptWindow();
+            m_listener->Knocked(from.host);
         }
         break;
     case net::DatagramKind::Ignore:
@@ -41,17 +41,32 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
     }
 }
 
+void CNetwork::OnIpv6Datagram(std::span<const std::uint8_t> datagram,
+                              const platform::Sender& from) {
+    if (net::ClassifyDatagram(datagram) == net::DatagramKind::Knock && HasListeningSocket() &&
+        !HasGameSocket()) {
+        m_listener->Knocked(from.host);
+    }
+}
+
 void CNetwork::AnswerQuery(const platform::Sender& from) {
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), from.address, from.port);
 }
 
-// The accept window of a knock may outlast the serving.
-void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 peer) {
+// A player may come while another plays: that connection is closed.
+void CNetwork::OnAccepted(int result, platform::Socket accepted,
+                          const platform::HostAddress& peer) {
     if (!HasListeningSocket() || HasGameSocket()) {
         return;
     }
     if (result != platform::SOCK_OK) {
         platform::MessageBox(QStringLiteral("Невозможно создать сервер"), platform::MB_SYSTEMMODAL);
+        return;
+    }
+    // The player went back to placing: the joined player finds the
+    // connection closed without a byte, and the server waits on.
+    if (!m_owner.HasWholeFleet()) {
+        platform::MessageBox(QStringLiteral("Расставьте сначала свои корабли"));
         return;
     }
     StartGame(std::move(accepted), peer);
@@ -71,7 +86,7 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted, platform::Ipv4 
 }
 
 void CNetwork::RefreshServers() {
-    m_servers.Clear(HasGameSocket() ? m_peer : 0);
+    m_servers.Clear(HasGameSocket() ? m_peer.V4() : 0);
     SendToGroup(net::DGRAM_QUERY);
     WaitSeconds(REFRESH_SECONDS);
 }

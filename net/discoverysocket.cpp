@@ -13,7 +13,11 @@ CDiscoverySocket::CDiscoverySocket(platform::Socket socket, DatagramHandler onDa
 std::shared_ptr<CDiscoverySocket> CDiscoverySocket::Open(platform::Ipv4 interfaceAddress,
                                                          std::uint16_t port, platform::Ipv4 group,
                                                          DatagramHandler onDatagram) {
-    platform::Socket socket = platform::OpenGroupSocket(interfaceAddress, port, group);
+    return Serve(platform::OpenGroupSocket(interfaceAddress, port, group), std::move(onDatagram));
+}
+
+std::shared_ptr<CDiscoverySocket> CDiscoverySocket::Serve(platform::Socket socket,
+                                                          DatagramHandler onDatagram) {
     if (!socket.IsOpen()) {
         return nullptr;
     }

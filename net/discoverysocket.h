@@ -28,6 +28,10 @@ public:
                                                   std::uint16_t port, platform::Ipv4 group,
                                                   DatagramHandler onDatagram);
 
+    // A socket of its own, bound already; null when it is not open.
+    static std::shared_ptr<CDiscoverySocket> Serve(platform::Socket socket,
+                                                   DatagramHandler onDatagram);
+
     // One datagram: the bytes sent, or SOCK_FAILED.
     int SendTo(std::span<const std::uint8_t> datagram, platform::Ipv4 address,
                std::uint16_t port) const;

@@ -2,6 +2,7 @@
 #include "net/network.h"
 
 #include "net/datagrams.h"
+#include "platform/resolver.h"
 #include "platform/uithread.h"
 
 #include <QEventLoop>
@@ -19,13 +20,24 @@ CNetwork::~CNetwork() {
     StopNetwork();
 }
 
+// A host without IPv4 still serves and connects over IPv6; only the
+// discovery on the local segment needs IPv4.
 void CNetwork::StartNetwork() {
     m_ownAddress = m_config.address != 0 ? m_config.address
                                          : platform::MulticastInterfaceAddress(m_config.group);
-    m_owner.ShowHostAddress(platform::ToDotted(m_ownAddress));
-    m_peer = 0;
+    m_ownIpv6 = m_config.address != 0 ? platform::HostAddress() : platform::OwnIpv6Address();
+    m_running = true;
+    m_peer = {};
     m_servers.Clear();
     m_serverName.clear();
+    m_owner.ShowHostAddress(FriendAddress());
+    if (!m_ownIpv6.IsEmpty()) {
+        m_ipv6Knocks = net::CDiscoverySocket::Serve(
+            platform::OpenIpv6Udp(m_config.discoveryPort),
+            [this](std::span<const std::uint8_t> datagram, const platform::Sender& from) {
+                OnIpv6Datagram(datagram, from);
+            });
+    }
     if (m_ownAddress == 0) {
         return;
     }
@@ -35,6 +47,19 @@ void CNetwork::StartNetwork() {
             OnDatagram(datagram, from);
         });
     SendToGroup(net::DGRAM_QUERY);
+}
+
+std::string CNetwork::FriendAddress() const {
+    if (HasListeningSocket() && !m_routerAddress.IsEmpty()) {
+        return m_routerAddress.ToText();
+    }
+    if (HasListeningSocket() && m_ownIpv6.IsGlobalIpv6()) {
+        return m_ownIpv6.ToText();
+    }
+    if (m_ownAddress == 0 && !m_ownIpv6.IsEmpty()) {
+        return m_ownIpv6.ToText();
+    }
+    return platform::ToDotted(m_ownAddress);
 }
 
 namespace {
@@ -64,11 +89,14 @@ template <typename Ended> void RetireAll(std::vector<std::shared_ptr<Ended>>& en
 // sends to it are stopped first, which lets every waiting worker go on and
 // see that it is to end.
 void CNetwork::StopNetwork() {
+    m_running = false;
     StopKnocking();
     platform::StopUiSends();
-    if (m_discovery) {
-        m_discovery->Stop();
-        m_discovery->Retire();
+    for (const auto& datagrams : {m_discovery, m_ipv6Knocks}) {
+        if (datagrams) {
+            datagrams->Stop();
+            datagrams->Retire();
+        }
     }
     if (m_game) {
         m_ended.push_back(std::move(m_game));
@@ -76,10 +104,16 @@ void CNetwork::StopNetwork() {
     if (m_listener) {
         m_endedListeners.push_back(std::move(m_listener));
     }
+    if (m_routerPorts) {
+        m_endedRouterPorts.push_back(std::move(m_routerPorts));
+    }
     RetireAll(m_ended);
     RetireAll(m_endedListeners);
+    // The router's ports are closed before the game ends.
+    RetireAll(m_endedRouterPorts);
     platform::ResumeUiSends();
     m_discovery.reset();
+    m_ipv6Knocks.reset();
 }
 
 void CNetwork::CloseConnection() {
@@ -104,16 +138,24 @@ void CNetwork::SetAsideConnection() {
 }
 
 void CNetwork::CloseListener() {
-    if (m_listener) {
-        m_listener->Stop();
-        m_endedListeners.push_back(std::move(m_listener));
+    if (!m_listener) {
+        return;
     }
+    m_listener->Stop();
+    m_endedListeners.push_back(std::move(m_listener));
+    if (m_routerPorts) {
+        m_routerPorts->Stop();
+        m_endedRouterPorts.push_back(std::move(m_routerPorts));
+    }
+    m_routerAddress = {};
+    m_owner.ShowHostAddress(FriendAddress());
     RetireEnded();
 }
 
 void CNetwork::RetireEnded() {
     RetireFinished(m_ended);
     RetireFinished(m_endedListeners);
+    RetireFinished(m_endedRouterPorts);
 }
 
 void CNetwork::SendShot(CellPos cell) {
@@ -125,7 +167,7 @@ void CNetwork::SendAnswer(NetAnswer answer) {
 }
 
 int CNetwork::SendToPeer(const net::WireMessage& message) {
-    if (!m_game || m_peer == 0 || m_game->m_decided) {
+    if (!m_game || m_peer.IsEmpty() || m_game->IsDecided()) {
         return -1;
     }
     return m_game->Send(message.View());

@@ -1,16 +1,20 @@
 // CNetwork is the network layer of one running game: the discovery socket
-// with its thread, the server's listening socket with its accepting thread,
-// the game connection with its receive thread, the peer's and this host's addresses and the server
-// table. It lives from the main window's start-up to its shutdown and is used on the user-interface
-// thread only. Its workers never touch boards, controller, windows or the server table: they hand
-// each action and its event to the user-interface thread and wait, so every socket and the server
-// table, which the network dialog lists, change on that thread only.
+// with its thread (IPv4, the local segment), the IPv6 knock socket with its
+// thread, the server's dual-stack listening socket with its accepting
+// thread, the router's ports opened for a server on request, the game
+// connection with its receive thread, the peer's and this host's addresses
+// and the server table. It lives from the main window's start-up to its shutdown and is used on the
+// user-interface thread only. Its workers never touch boards, controller, windows or the server
+// table: they hand each action and its event to the user-interface thread and wait, so every socket
+// and the server table, which the network dialog lists, change on that thread only.
 #pragma once
 
 #include "net/connection.h"
+#include "net/dialer.h"
 #include "net/discoverysocket.h"
 #include "net/listener.h"
 #include "net/networkowner.h"
+#include "net/routerports.h"
 #include "net/servertable.h"
 #include "platform/sockets.h"
 
@@ -23,7 +27,8 @@
 #include <string>
 #include <vector>
 
-enum class NetResult { Done, Declined, Failed };
+// NoFleet: the player's fleet is not whole, so no game may start; nothing was sent.
+enum class NetResult { Done, Declined, Failed, NoFleet };
 
 // Where copies meet; the defaults are the game's own.
 struct NetworkConfig {
@@ -51,11 +56,16 @@ public:
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection();
 
-    // Each first asks whether a running connection may end.
-    NetResult CreateServer();
+    // Each first requires a whole fleet, then asks whether a running
+    // connection may end. With openRouterPorts the home router is asked to
+    // forward the game's ports to this host while it serves.
+    NetResult CreateServer(bool openRouterPorts = false);
     // index is a row of the server table.
     NetResult ConnectToServer(int index);
-    NetResult ConnectToAddress(platform::Ipv4 address);
+    // A server the player typed; the window keeps running while its name is
+    // resolved and its addresses are tried. failure says why it Failed
+    // (None when no address of this host could even try).
+    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure);
     // Messages of the connection are taken from now on; the connection's new
     // game has started with the owner's OnNewNetworkGame.
     void BeginGame();
@@ -84,25 +94,37 @@ public:
     platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
 private:
-    bool IsUsable() const { return m_ownAddress != 0 && m_discovery != nullptr; }
+    bool HasLanDiscovery() const { return m_ownAddress != 0 && m_discovery != nullptr; }
+    // This host has an address a player can reach it at.
+    bool HasAnAddress() const { return HasLanDiscovery() || !m_ownIpv6.IsEmpty(); }
     bool IsOwnAddress(platform::Ipv4 address) const;
+    // The address a friend types to reach this host: the router's outer
+    // address once its ports are open, a global IPv6 address, else the
+    // address on the local network.
+    std::string FriendAddress() const;
     // The question before a running connection is replaced; false on No.
     bool MayEndConnection() const;
-    // knock sends one knock: the bytes sent, or -1.
-    NetResult ConnectByKnock(platform::Ipv4 server, std::function<int()> knock);
+    // knock sends one knock: the bytes sent, or -1. The game has connected to
+    // server; the knock is repeated a while.
+    NetResult Connected(platform::Socket socket, const platform::HostAddress& server,
+                        std::function<int()> knock);
     void KnockAgain();
     void StopKnocking();
-    platform::Socket ConnectWithRetries(platform::Ipv4 server) const;
-    void StartGame(platform::Socket socket, platform::Ipv4 peer);
+    void StartGame(platform::Socket socket, const platform::HostAddress& peer);
     void SetAsideConnection();
     void CloseListener();
     void RetireEnded();
 
+    // The router's answer to opening the ports.
+    void OnRouterPorts(const platform::RouterMapping& mapping);
+
     // The discovery thread's datagrams.
     void OnDatagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
+    // Over IPv6 only knocks come: discovery stays on the local IPv4 segment.
+    void OnIpv6Datagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
     void AnswerQuery(const platform::Sender& from);
-    // The listener's thread has accepted a connection, or failed to.
-    void OnAccepted(int result, platform::Socket accepted, platform::Ipv4 peer);
+    // The listener's thread has taken a player's connection, or failed to.
+    void OnAccepted(int result, platform::Socket accepted, const platform::HostAddress& peer);
 
     // The receive thread's messages.
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
@@ -115,12 +137,17 @@ private:
 
     INetworkOwner& m_owner;
     const NetworkConfig m_config;
+    bool m_running = false; // from StartNetwork to StopNetwork
     platform::Ipv4 m_ownAddress = 0;
-    platform::Ipv4 m_peer = 0;
+    platform::HostAddress m_ownIpv6;
+    platform::HostAddress m_peer;
     std::string m_serverName; // announced while serving
     net::ServerTable m_servers;
     std::shared_ptr<net::CDiscoverySocket> m_discovery;
+    std::shared_ptr<net::CDiscoverySocket> m_ipv6Knocks;
     std::shared_ptr<net::CListener> m_listener;
+    std::shared_ptr<net::CRouterPorts> m_routerPorts;
+    platform::HostAddress m_routerAddress; // outer address of the open ports
     std::shared_ptr<net::CConnection> m_game;
     // The knock repeated after connecting, a few times.
     QTimer m_knockTimer;
@@ -129,4 +156,5 @@ private:
     // Connections and listeners this side ended whose threads have not yet ended.
     std::vector<std::shared_ptr<net::CConnection>> m_ended;
     std::vector<std::shared_ptr<net::CListener>> m_endedListeners;
+    std::vector<std::shared_ptr<net::CRouterPorts>> m_endedRouterPorts;
 };

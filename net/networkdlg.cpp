@@ -2,7 +2,9 @@
 
 #include "net/network.h"
 #include "platform/messagebox.h"
+#include "platform/usersettings.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -17,20 +19,26 @@ constexpr int ID_ADDRESS = 1014;
 constexpr int ID_ADDRESS_YES = 1015;
 constexpr int ID_HEADING = 1016;
 constexpr int ID_ADDRESS_CANCEL = 1017;
+constexpr int ID_ROUTER_PORTS = 1019;
+
+const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
+
+constexpr const char* PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
 
 using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
     {ID_EXIT, ControlKind::DefaultButton, "Выход", 123, 63, 54, 12},
-    {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 59},
+    {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 46},
     {ID_CREATE, ControlKind::DefaultButton, "Создать", 123, 7, 54, 12},
     {ID_CONNECT, ControlKind::DefaultButton, "Подключиться", 123, 20, 54, 13},
     {ID_MANUAL, ControlKind::DefaultButton, "Подкл.вручную", 123, 35, 54, 13},
     {ID_REFRESH, ControlKind::DefaultButton, "Обновить", 123, 49, 54, 12},
     {ID_HEADING, ControlKind::CenteredStatic, "Список созданных серверов", 7, 7, 114, 9},
-    {ID_ADDRESS, ControlKind::IpAddress, "IPAddress3", 7, 7, 113, 17},
+    {ID_ADDRESS, ControlKind::Edit, "", 7, 7, 113, 17},
     {ID_ADDRESS_YES, ControlKind::Button, "Да", 7, 27, 57, 11},
     {ID_ADDRESS_CANCEL, ControlKind::Button, "Отмена", 65, 27, 55, 11},
+    {ID_ROUTER_PORTS, ControlKind::CheckBox, "Открыть порты на роутере", 7, 64, 115, 10},
 };
 
 constexpr platform::DialogTemplate TEMPLATE = {156, "Сетевая игра", 185, 82, false, CONTROLS};
@@ -39,10 +47,28 @@ void Say(const char* text, int flags = platform::MB_OK) {
     platform::MessageBox(QString::fromUtf8(text), flags);
 }
 
+const char* FailureText(net::DialFailure failure) {
+    switch (failure) {
+    case net::DialFailure::UnknownName:
+        return "Невозможно соединиться с сервером: нет такого имени";
+    case net::DialFailure::NoRoute:
+        return "Невозможно соединиться с сервером: нет пути к серверу";
+    case net::DialFailure::Refused:
+        return "Невозможно соединиться с сервером: сервер отказал";
+    case net::DialFailure::NoAnswer:
+        return "Невозможно соединиться с сервером: сервер не отвечает";
+    case net::DialFailure::None:
+        break;
+    }
+    return "Невозможно соединиться с сервером";
+}
+
 } // namespace
 
 CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     : platform::Dialog(TEMPLATE, owner), m_network(network) {
+    Edit(ID_ADDRESS)->setPlaceholderText(QStringLiteral("имя или адрес сервера"));
+    SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
 }
 
@@ -79,6 +105,9 @@ void CNetworkDlg::OnCommand(int id) {
     case ID_ADDRESS_CANCEL:
         ShowFace(false);
         break;
+    case ID_ROUTER_PORTS:
+        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
+        break;
     default:
         platform::Dialog::OnCommand(id);
         break;
@@ -108,21 +137,25 @@ void CNetworkDlg::ConnectToSelected() {
     Report(m_network.ConnectToServer(row));
 }
 
+// A blank field, or the address 0.0.0.0 that a blank address field once
+// read as, asks for an address.
 void CNetworkDlg::ConnectToTyped() {
-    const std::uint32_t typed = Address(ID_ADDRESS);
-    if (typed == 0) {
+    const std::string typed = Edit(ID_ADDRESS)->text().trimmed().toStdString();
+    const auto server = net::ParseTypedServer(typed);
+    if (typed.empty() || (server && server->host == "0.0.0.0")) {
         Say("Введите IP адресс");
         return;
     }
-    const auto field = [typed](int shift) {
-        return static_cast<std::uint8_t>(typed >> shift);
-    };
-    const platform::Ipv4 address =
-        platform::Ipv4FromOctets(field(24), field(16), field(8), field(0));
-    Report(m_network.ConnectToAddress(address));
+    if (!server) {
+        Say("Неверный адрес сервера");
+        return;
+    }
+    net::DialFailure failure = net::DialFailure::None;
+    const NetResult result = m_network.ConnectToTyped(*server, failure);
+    Report(result, failure);
 }
 
-void CNetworkDlg::Report(NetResult result) {
+void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     switch (result) {
     case NetResult::Done:
         Say("Можно начать играть", platform::MB_SYSTEMMODAL);
@@ -132,7 +165,10 @@ void CNetworkDlg::Report(NetResult result) {
         m_network.BeginGame();
         break;
     case NetResult::Failed:
-        Say("Невозможно соединиться с сервером");
+        Say(FailureText(failure));
+        break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
         break;
     case NetResult::Declined:
         break;
@@ -140,7 +176,7 @@ void CNetworkDlg::Report(NetResult result) {
 }
 
 void CNetworkDlg::CreateServer() {
-    switch (m_network.CreateServer()) {
+    switch (m_network.CreateServer(IsChecked(ID_ROUTER_PORTS))) {
     case NetResult::Done:
         if (m_owner != nullptr) {
             m_owner->OnStatusChanged();
@@ -148,6 +184,9 @@ void CNetworkDlg::CreateServer() {
         break;
     case NetResult::Failed:
         Say("Невозможно создать сервер");
+        break;
+    case NetResult::NoFleet:
+        Say(PLACE_SHIPS_FIRST);
         break;
     case NetResult::Declined:
         break;

@@ -1,12 +1,15 @@
 // CNetworkDlg is the network game dialog 156: create a server, connect to a
-// listed server or to a typed address, refresh the list. It has two faces in
-// one area, the list of servers and the address field with "Да" and
-// "Отмена"; one of them is visible at a time and stays when the dialog is
-// hidden. It does no network work itself: each button calls the network
-// layer and turns the result into a message box or a call to its owner.
-// Escape runs "Создать", whose id is the cancel command's.
+// listed server or to a typed host name or address, refresh the list. It has
+// two faces in one area, the list of servers and the address field with "Да"
+// and "Отмена"; one of them is visible at a time and stays when the dialog is
+// hidden. Below them a check box, remembered in the user's configuration,
+// asks that "Создать" open the game's ports on the home router. It does no
+// network work itself: each button calls the network layer and turns the
+// result into a message box or a call to its owner. Escape runs "Создать",
+// whose id is the cancel command's.
 #pragma once
 
+#include "net/dialer.h"
 #include "platform/dialog.h"
 
 #include <QString>
@@ -50,8 +53,8 @@ private:
     void ConnectToTyped();
     void CreateServer();
     void Refresh();
-    // After a connect of either kind.
-    void Report(NetResult result);
+    // After a connect of either kind; failure says why a typed one failed.
+    void Report(NetResult result, net::DialFailure failure = net::DialFailure::None);
 
     CNetwork& m_network;
     INetworkDialogOwner* m_owner = nullptr;

@@ -27,6 +27,8 @@ public:
     virtual void OnConnectionLost() = 0;
     // A network game runs and the peer has the turn.
     virtual bool IsPeersTurn() const = 0;
+    // All ten ships of the player's fleet are placed: a game may start.
+    virtual bool HasWholeFleet() const = 0;
     // The peer declared the end of the game.
     virtual void OnVerdict(Verdict verdict) = 0;
     // Serving or connected changed: the status strip changes.

@@ -25,7 +25,7 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         if (AwaitsResult(connection) &&
             m_owner.EnemyBoard().ApplyShotResult(action.code) == AnswerOutcome::TenthKill) {
             // The board has declared the win; the peer learns of its loss.
-            connection.m_decided = true;
+            connection.GameDecided();
             SendGameLost(connection);
         }
         break;
@@ -42,24 +42,23 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
 }
 
 bool CNetwork::AwaitsResult(const net::CConnection& connection) const {
-    return !connection.m_decided && m_owner.EnemyBoard().m_state == BOARD_AWAITING;
+    return !connection.IsDecided() && m_owner.EnemyBoard().AwaitsAnswer();
 }
 
 // A fleet whose last ship has sunk takes no more shots, even before the
 // winner's game-lost byte has come.
 bool CNetwork::TakesShot(const net::CConnection& connection) const {
-    return !connection.m_decided && m_owner.IsPeersTurn() &&
-           m_owner.OwnBoard().m_kills < FLEET_SHIPS;
+    return !connection.IsDecided() && m_owner.IsPeersTurn() && !m_owner.OwnBoard().IsFleetSunk();
 }
 
 // A peer that sends the game-won byte when its last ship sinks, and that byte
 // once more after it, is told of its loss; the win or loss of one game is
 // shown once, whatever the peer sends after it.
 void CNetwork::OnGameDecided(net::CConnection& connection, Verdict verdict) {
-    if (connection.m_decided) {
+    if (connection.IsDecided()) {
         return;
     }
-    connection.m_decided = true;
+    connection.GameDecided();
     m_owner.EnemyBoard().Stop();
     m_owner.OnVerdict(verdict);
     if (verdict == Verdict::Won) {
@@ -71,7 +70,7 @@ void CNetwork::OnGameDecided(net::CConnection& connection, Verdict verdict) {
 // not only when the winner's game-lost byte comes, which waits for the winner
 // to close the box of his win. That byte then changes nothing.
 void CNetwork::OnShotTaken(net::CConnection& connection) {
-    if (m_owner.OwnBoard().m_kills == FLEET_SHIPS) {
+    if (m_owner.OwnBoard().IsFleetSunk()) {
         OnGameDecided(connection, Verdict::Lost);
     }
 }

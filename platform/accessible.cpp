@@ -2,6 +2,9 @@
 
 #include "platform/window.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 namespace platform {
 
 namespace {
@@ -45,7 +48,38 @@ AccessibleSpot::AccessibleSpot(QWidget* parent, const QRect& rect, QAccessible::
     setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceChild(*this, rect);
     setAccessibleName(name);
+    if (m_press) {
+        setFocusPolicy(Qt::TabFocus);
+    }
     show();
+}
+
+void AccessibleSpot::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) {
+        return;
+    }
+    const auto* top = dynamic_cast<const Window*>(window());
+    const qreal zoom = top != nullptr ? top->Zoom() : 1;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, zoom, Qt::DotLine));
+    painter.drawRect(QRectF(rect()).adjusted(zoom / 2, zoom / 2, -zoom / 2, -zoom / 2));
+}
+
+void AccessibleSpot::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (m_press && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        m_press();
+        return;
+    }
+    event->ignore();
+}
+
+void AccessibleSpot::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void AccessibleSpot::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void AccessibleSpot::SetName(const QString& name) {

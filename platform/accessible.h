@@ -3,7 +3,9 @@
 // it makes in CreateAccessible: by default its name, a role and, when it can
 // be pressed, a press action. An AccessibleSpot stands in for something a
 // window only draws (a counter, a status text, a key of the caption strip):
-// an invisible child over it that the mouse passes through.
+// an invisible child over it that the mouse passes through. A spot that can
+// be pressed is a key for the keyboard too: Tab reaches it, it shows a
+// dotted frame while it has the focus, and Enter or Space presses it.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -37,6 +39,12 @@ public:
 
     QAccessible::Role Role() const { return m_role; }
     const std::function<void()>& PressAction() const { return m_press; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QAccessible::Role m_role;

@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 #include "platform/windowmanager.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -77,6 +78,13 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control) {
         widget = button;
         break;
     }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, this);
+        const int id = control.id;
+        connect(box, &QCheckBox::clicked, this, [this, id] { OnCommand(id); });
+        widget = box;
+        break;
+    }
     case ControlKind::Static:
         widget = MakeStatic(text, Qt::AlignLeft, this);
         break;
@@ -110,9 +118,6 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control) {
         widget = list;
         break;
     }
-    case ControlKind::IpAddress:
-        widget = new IpAddressField(this);
-        break;
     }
     widget->setGeometry(rect);
     return widget;
@@ -139,10 +144,6 @@ QListWidget* Dialog::ListBox(int id) const {
     return qobject_cast<QListWidget*>(Control(id));
 }
 
-IpAddressField* Dialog::IpAddress(int id) const {
-    return dynamic_cast<IpAddressField*>(Control(id));
-}
-
 int Dialog::SelectedRow(int listId) const {
     const QListWidget* list = ListBox(listId);
     if (list == nullptr) {
@@ -152,14 +153,14 @@ int Dialog::SelectedRow(int listId) const {
     return selected.isEmpty() ? -1 : list->row(selected.front());
 }
 
-std::uint32_t Dialog::Address(int ipId) const {
-    const IpAddressField* field = IpAddress(ipId);
-    return field != nullptr ? field->Address() : 0;
+bool Dialog::IsChecked(int checkBoxId) const {
+    const auto* box = qobject_cast<const QCheckBox*>(Control(checkBoxId));
+    return box != nullptr && box->isChecked();
 }
 
-void Dialog::SetAddress(int ipId, std::uint32_t address) {
-    if (IpAddressField* field = IpAddress(ipId)) {
-        field->SetAddress(address);
+void Dialog::SetChecked(int checkBoxId, bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(Control(checkBoxId))) {
+        box->setChecked(checked);
     }
 }
 

@@ -1,18 +1,16 @@
 // Dialog is a modeless dialog built from a template in dialog units: a
-// captioned window with push buttons, static texts, pictures, an edit field,
-// a list box and an IPv4 address field, each reached by its control id.
-// Clicking a button, Enter (the default button) and Escape (IDCANCEL) arrive
-// as OnCommand; by default IDOK and IDCANCEL hide the dialog, which stays
+// captioned window with push buttons, check boxes, static texts, pictures,
+// edit fields and a list box, each reached by its control id. Clicking a
+// button or a check box, Enter (the default button) and Escape (IDCANCEL)
+// arrive as OnCommand; by default IDOK and IDCANCEL hide the dialog, which stays
 // alive and can be shown again.
 #pragma once
 
-#include "platform/ipaddressfield.h"
 #include "platform/messagebox.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <cstdint>
 #include <map>
 #include <span>
 
@@ -26,13 +24,13 @@ namespace platform {
 enum class ControlKind {
     Button,
     DefaultButton,
+    CheckBox,
     Static,
     CenteredStatic,
     FramedStatic,
     Picture,
     Edit,
-    ListBox,
-    IpAddress
+    ListBox
 };
 
 struct ControlTemplate {
@@ -59,13 +57,11 @@ public:
     QLabel* Static(int id) const;
     QLineEdit* Edit(int id) const;
     QListWidget* ListBox(int id) const;
-    IpAddressField* IpAddress(int id) const;
 
     // The list box's selected row, or -1.
     int SelectedRow(int listId) const;
-    // The address with its first field in the most significant byte; 0 when empty.
-    std::uint32_t Address(int ipId) const;
-    void SetAddress(int ipId, std::uint32_t address);
+    bool IsChecked(int checkBoxId) const;
+    void SetChecked(int checkBoxId, bool checked);
 
     void ShowControl(int id, bool show);
     // Shows or hides the dialog (hiding keeps it alive).

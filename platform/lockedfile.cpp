@@ -14,13 +14,22 @@ LockedFile::~LockedFile() {
     Close();
 }
 
+namespace {
+
+// Not blocking, so that opening a FIFO or a device cannot hang; a regular
+// file is then read and written as usual.
+constexpr int OPEN_FLAGS = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+} // namespace
+
 bool LockedFile::Open(const std::string& path) {
     Close();
     m_heldElsewhere = false;
-    // Not blocking, so that opening a FIFO or a device cannot hang; a regular
-    // file is then read and written as usual.
-    const int fd = ::open(path.c_str(),
-                          O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | OPEN_FLAGS, 0644);
+    m_readOnly = fd < 0 && (errno == EACCES || errno == EROFS);
+    if (m_readOnly) {
+        fd = ::open(path.c_str(), O_RDONLY | OPEN_FLAGS);
+    }
     if (fd < 0) {
         return false;
     }
@@ -63,7 +72,7 @@ std::string LockedFile::ReadAll() const {
 
 bool LockedFile::Replace(std::string_view bytes) {
     struct stat info {};
-    if (!IsOpen() || ::fstat(m_fd, &info) != 0) {
+    if (!IsOpen() || m_readOnly || ::fstat(m_fd, &info) != 0) {
         return false;
     }
     std::string image(bytes);

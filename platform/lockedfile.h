@@ -1,7 +1,9 @@
-// LockedFile is a regular file held open for reading and writing and locked
-// exclusively for as long as the object holds it: no other process, and no
-// other LockedFile in this process, can hold the same file meanwhile. Opening
-// creates a missing file and never truncates an existing one; it never
+// LockedFile is a regular file held open for reading and writing, or for
+// reading only where it may not be written (its mode, a read-only file
+// system), and locked exclusively for as long as the object holds it: no
+// other process, and no other LockedFile in this process, can hold the same
+// file meanwhile. Opening creates a missing file and never truncates an
+// existing one; it never
 // follows a symbolic link and refuses whatever is not a regular file (a
 // directory, a FIFO, a device), so nothing but the file itself is ever read
 // or written. While nothing is held, reads yield nothing and writes do nothing.
@@ -28,6 +30,8 @@ public:
     // or someone else holds it.
     bool Open(const std::string& path);
     bool IsOpen() const { return m_fd >= 0; }
+    // Held for reading only: Replace fails and leaves the file as it is.
+    bool IsReadOnly() const { return IsOpen() && m_readOnly; }
     // After a failed Open: whether it failed only because someone else holds
     // the file, so that it may open later.
     bool HeldElsewhere() const { return m_heldElsewhere; }
@@ -49,6 +53,7 @@ public:
 private:
     std::size_t m_readLimit;
     int m_fd = -1;
+    bool m_readOnly = false;
     bool m_heldElsewhere = false;
 };
 

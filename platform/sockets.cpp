@@ -72,6 +72,18 @@ int PollFor(pollfd* fds, nfds_t count, int timeoutMs) {
     }
 }
 
+// What a poll of a stop signal, a wake signal and a socket came to: SOCK_OK
+// when something is ready and the stop was not raised.
+int PollOutcome(int ready, const pollfd& stop, const pollfd& socket) {
+    if (ready < 0 || (socket.revents & POLLNVAL) != 0) {
+        return SOCK_FAILED;
+    }
+    if (ready == 0) {
+        return SOCK_TIMED_OUT;
+    }
+    return stop.revents != 0 ? SOCK_STOPPED : SOCK_OK;
+}
+
 bool IsTransient(int error) {
     return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
@@ -102,6 +114,22 @@ void AbandonConnect(int fd) {
     connect(fd, &unspecified, sizeof unspecified);
 }
 
+int ConnectFailure(int error) {
+    switch (error) {
+    case ECONNREFUSED:
+        return SOCK_REFUSED;
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case EADDRNOTAVAIL:
+    case EAFNOSUPPORT:
+        return SOCK_NO_ROUTE;
+    case ETIMEDOUT:
+        return SOCK_TIMED_OUT;
+    default:
+        return SOCK_FAILED;
+    }
+}
+
 int AwaitConnect(int fd, int timeoutMs) {
     pollfd wait{fd, POLLOUT, 0};
     const int ready = PollFor(&wait, 1, timeoutMs);
@@ -110,10 +138,49 @@ int AwaitConnect(int fd, int timeoutMs) {
     }
     int error = 0;
     socklen_t length = sizeof error;
-    if (ready < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+    if (ready < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
         return SOCK_FAILED;
     }
-    return SOCK_OK;
+    return error == 0 ? SOCK_OK : ConnectFailure(error);
+}
+
+int SocketDomain(Family family) {
+    return family == Family::V6 ? AF_INET6 : AF_INET;
+}
+
+Family FamilyOf(const Socket& socket) {
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (getsockname(socket.Fd(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+        return Family::None;
+    }
+    return local.ss_family == AF_INET6 ? Family::V6 : Family::V4;
+}
+
+// A socket of type on port of every address: IPv6 taking IPv4 too when
+// dualStack, IPv6 alone otherwise; falls back to IPv4 when dualStack and this
+// host has no IPv6.
+Socket OpenOnEveryAddress(int type, int protocol, std::uint16_t port, bool dualStack) {
+    Socket v6(socket(AF_INET6, type | SOCK_CLOEXEC, protocol));
+    const int v6Only = dualStack ? 0 : 1;
+    sockaddr_in6 any{};
+    any.sin6_family = AF_INET6;
+    any.sin6_addr = in6addr_any;
+    any.sin6_port = htons(port);
+    if (v6.IsOpen() && SetFlag(v6, SOL_SOCKET, SO_REUSEADDR) == SOCK_OK &&
+        setsockopt(v6.Fd(), IPPROTO_IPV6, IPV6_V6ONLY, &v6Only, sizeof v6Only) == 0 &&
+        bind(v6.Fd(), reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0) {
+        return v6;
+    }
+    if (!dualStack) {
+        return Socket();
+    }
+    Socket v4(socket(AF_INET, type | SOCK_CLOEXEC, protocol));
+    if (!v4.IsOpen() || SetFlag(v4, SOL_SOCKET, SO_REUSEADDR) != SOCK_OK ||
+        Bind(v4, ADDRESS_ANY, port) != SOCK_OK) {
+        return Socket();
+    }
+    return v4;
 }
 
 // The first IPv4 address of an interface that satisfies wanted, or 0.
@@ -169,8 +236,12 @@ void StopSignal::Clear() {
     [[maybe_unused]] const auto drained = read(m_fd, &count, sizeof count);
 }
 
-Socket OpenTcp() {
-    return Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+Socket OpenTcp(Family family) {
+    return Socket(socket(SocketDomain(family), SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+Socket OpenDualStackListener(std::uint16_t port) {
+    return OpenOnEveryAddress(SOCK_STREAM, 0, port, true);
 }
 
 int Bind(const Socket& socket, Ipv4 address, std::uint16_t port) {
@@ -195,7 +266,7 @@ std::uint16_t LocalPort(const Socket& socket) {
     return ntohs(sa.sin_port);
 }
 
-int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer) {
+int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, HostAddress& peer) {
     pollfd wait{listener.Fd(), POLLIN, 0};
     const int ready = PollFor(&wait, 1, timeoutMs);
     if (ready < 0) {
@@ -208,32 +279,50 @@ int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4&
     return result == SOCK_NOTHING ? SOCK_TIMED_OUT : result;
 }
 
-int AcceptNow(const Socket& listener, Socket& accepted, Ipv4& peer) {
+int AcceptNow(const Socket& listener, Socket& accepted, HostAddress& peer) {
     // Non-blocking, so a connection that vanishes between poll and accept
     // cannot leave the caller waiting in accept.
     if (SetCalls(listener.Fd(), Calls::ReturnAtOnce) != SOCK_OK) {
         return SOCK_FAILED;
     }
-    sockaddr_in sa{};
+    sockaddr_storage sa{};
     socklen_t length = sizeof sa;
     const int fd = accept4(listener.Fd(), reinterpret_cast<sockaddr*>(&sa), &length, SOCK_CLOEXEC);
     if (fd < 0) {
-        return Immediate(fd);
+        // A connection reset before it was taken, or an error of the network
+        // on its way, concerns that connection only: nothing is pending.
+        const int error = errno;
+        const bool connectionsOwn = error == ECONNABORTED || error == EPROTO || error == ENETDOWN ||
+                                    error == ENETUNREACH || error == EHOSTUNREACH ||
+                                    error == EHOSTDOWN || error == ENONET || error == ENOPROTOOPT ||
+                                    error == EOPNOTSUPP;
+        return connectionsOwn || IsTransient(error) ? SOCK_NOTHING : SOCK_FAILED;
     }
     accepted = Socket(fd);
-    peer = sa.sin_addr.s_addr;
+    peer = HostAddress::FromSocketAddress(reinterpret_cast<const sockaddr*>(&sa));
     return SOCK_OK;
 }
 
+bool IsAlive(const Socket& connection) {
+    std::uint8_t byte = 0;
+    const auto got = recv(connection.Fd(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return got > 0 || (got < 0 && IsTransient(errno));
+}
+
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs) {
+    return Connect(socket, HostAddress::FromIpv4(address), port, timeoutMs);
+}
+
+int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs) {
     const int fd = socket.Fd();
-    if (SetCalls(fd, Calls::ReturnAtOnce) != SOCK_OK) {
+    sockaddr_storage sa{};
+    const socklen_t length = address.ToSocketAddress(port, FamilyOf(socket), sa);
+    if (length == 0 || SetCalls(fd, Calls::ReturnAtOnce) != SOCK_OK) {
         return SOCK_FAILED;
     }
-    const sockaddr_in sa = SocketAddress(address, port);
     int result = SOCK_OK;
-    if (connect(fd, AsGeneric(sa), sizeof sa) != 0) {
-        result = errno == EINPROGRESS ? AwaitConnect(fd, timeoutMs) : SOCK_FAILED;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&sa), length) != 0) {
+        result = errno == EINPROGRESS ? AwaitConnect(fd, timeoutMs) : ConnectFailure(errno);
     }
     if (result != SOCK_OK) {
         // Linux would refuse the next connect on this socket (ECONNABORTED,
@@ -248,6 +337,23 @@ int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutM
 
 int SetNoDelay(const Socket& socket) {
     return SetFlag(socket, IPPROTO_TCP, TCP_NODELAY);
+}
+
+int SetKeepAlive(const Socket& socket, const KeepAlive& keepAlive) {
+    const int on = keepAlive.on ? 1 : 0;
+    if (setsockopt(socket.Fd(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) {
+        return SOCK_FAILED;
+    }
+    if (!keepAlive.on) {
+        return SOCK_OK;
+    }
+    const auto set = [&socket](int option, int value) {
+        return setsockopt(socket.Fd(), IPPROTO_TCP, option, &value, sizeof value) == 0;
+    };
+    return set(TCP_KEEPIDLE, keepAlive.idle) && set(TCP_KEEPINTVL, keepAlive.interval) &&
+                   set(TCP_KEEPCNT, keepAlive.count)
+               ? SOCK_OK
+               : SOCK_FAILED;
 }
 
 int SetReuseAddress(const Socket& socket) {
@@ -301,6 +407,14 @@ Socket OpenUdp() {
     return udp;
 }
 
+Socket OpenDualStackUdp(std::uint16_t port) {
+    return OpenOnEveryAddress(SOCK_DGRAM, IPPROTO_UDP, port, true);
+}
+
+Socket OpenIpv6Udp(std::uint16_t port) {
+    return OpenOnEveryAddress(SOCK_DGRAM, IPPROTO_UDP, port, false);
+}
+
 int SetMulticastInterface(const Socket& socket, Ipv4 interfaceAddress) {
     const in_addr address{interfaceAddress};
     return Outcome(setsockopt(socket.Fd(), IPPROTO_IP, IP_MULTICAST_IF, &address, sizeof address));
@@ -333,6 +447,19 @@ int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 ad
     return sent == SOCK_NOTHING ? 0 : sent;
 }
 
+int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, const HostAddress& address,
+           std::uint16_t port) {
+    sockaddr_storage sa{};
+    const socklen_t length = address.ToSocketAddress(port, FamilyOf(socket), sa);
+    if (length == 0) {
+        return SOCK_FAILED;
+    }
+    const int sent =
+        Immediate(sendto(socket.Fd(), datagram.data(), datagram.size(), SEND_FLAGS | MSG_DONTWAIT,
+                         reinterpret_cast<const sockaddr*>(&sa), length));
+    return sent == SOCK_NOTHING ? 0 : sent;
+}
+
 int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const StopSignal& stop,
                 Sender& from) {
     for (;;) {
@@ -340,7 +467,7 @@ int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const Stop
         if (wait != SOCK_OK) {
             return wait;
         }
-        sockaddr_in sa{};
+        sockaddr_storage sa{};
         socklen_t length = sizeof sa;
         // With MSG_TRUNC the call returns the datagram's full length.
         const auto got =
@@ -352,7 +479,10 @@ int ReceiveFrom(const Socket& socket, std::span<std::uint8_t> buffer, const Stop
             }
             return SOCK_FAILED;
         }
-        from = Sender{sa.sin_addr.s_addr, ntohs(sa.sin_port)};
+        from = Sender{};
+        from.host =
+            HostAddress::FromSocketAddress(reinterpret_cast<const sockaddr*>(&sa), &from.port);
+        from.address = from.host.V4();
         return static_cast<std::size_t>(got) > buffer.size() ? SOCK_TRUNCATED
                                                              : static_cast<int>(got);
     }
@@ -383,20 +513,36 @@ int WaitReady(const Socket& socket, Readiness wanted, const StopSignal& stop,
         static_cast<short>((wanted.readable ? POLLIN : 0) | (wanted.writable ? POLLOUT : 0));
     pollfd fds[] = {{stop.Fd(), POLLIN, 0}, {wake.Fd(), POLLIN, 0}, {socket.Fd(), events, 0}};
     const nfds_t count = events != 0 ? 3 : 2;
-    const int ready = PollFor(fds, count, timeoutMs);
-    if (ready < 0 || (fds[2].revents & POLLNVAL) != 0) {
-        return SOCK_FAILED;
-    }
-    if (ready == 0) {
-        return SOCK_TIMED_OUT;
-    }
-    if (fds[0].revents != 0) {
-        return SOCK_STOPPED;
+    const int outcome = PollOutcome(PollFor(fds, count, timeoutMs), fds[0], fds[2]);
+    if (outcome != SOCK_OK) {
+        return outcome;
     }
     // An error or hang-up counts as ready for both: the call that follows reports it.
     const bool broken = (fds[2].revents & (POLLERR | POLLHUP)) != 0;
     found.readable = wanted.readable && ((fds[2].revents & POLLIN) != 0 || broken);
     found.writable = wanted.writable && ((fds[2].revents & POLLOUT) != 0 || broken);
+    return SOCK_OK;
+}
+
+int WaitListener(const Socket& listening, std::span<const Socket* const> held,
+                 const StopSignal& stop, const StopSignal& wake, int timeoutMs,
+                 ListenerEvents& found) {
+    std::vector<pollfd> fds = {
+        {stop.Fd(), POLLIN, 0}, {wake.Fd(), POLLIN, 0}, {listening.Fd(), POLLIN, 0}};
+    for (const Socket* connection : held) {
+        // Only the end of a held connection is watched: bytes that a peer
+        // sends before its game are left for the game.
+        fds.push_back({connection->Fd(), POLLRDHUP, 0});
+    }
+    const int outcome = PollOutcome(PollFor(fds.data(), fds.size(), timeoutMs), fds[0], fds[2]);
+    if (outcome != SOCK_OK) {
+        return outcome;
+    }
+    found.pending = (fds[2].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+    found.ended.assign(held.size(), false);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        found.ended[i] = (fds[i + 3].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
     return SOCK_OK;
 }
 

@@ -2,13 +2,16 @@
 // outcome as a value: SOCK_OK (or a byte count) on success, SOCK_FAILED on
 // failure, and for the calls that wait, SOCK_STOPPED when their StopSignal
 // was raised and SOCK_TIMED_OUT when their time ran out. No call raises a
-// signal or an exception. Addresses are IPv4 as 32-bit values in network
-// byte order; ports are in host order.
+// signal or an exception. Discovery addresses are IPv4 as 32-bit values in
+// network byte order; the game connection and the knock take a HostAddress of
+// either family. Ports are in host order.
 //
 // A blocked receive is ended by raising its StopSignal, never by closing the
 // socket under it: on Linux close() does not reliably wake a thread blocked
 // on the socket. Stop the waiting thread, join it, then close.
 #pragma once
+
+#include "platform/hostaddress.h"
 
 #include <bit>
 #include <cstdint>
@@ -16,10 +19,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
-
-using Ipv4 = std::uint32_t; // network byte order
 
 // a.b.c.d as it lies in memory on the wire: a is the first byte.
 constexpr Ipv4 Ipv4FromOctets(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
@@ -44,6 +46,8 @@ constexpr int SOCK_STOPPED = -2;   // the StopSignal of the wait was raised
 constexpr int SOCK_TIMED_OUT = -3; // nothing happened within the time allowed
 constexpr int SOCK_TRUNCATED = -4; // a datagram longer than the buffer; it is lost
 constexpr int SOCK_NOTHING = -5;   // a call that does not wait found nothing to do now
+constexpr int SOCK_REFUSED = -6;   // nobody listens at the port asked for
+constexpr int SOCK_NO_ROUTE = -7;  // this host or the network has no way to the address
 
 // Owns one socket descriptor and closes it when destroyed. Move-only; an
 // empty Socket (IsOpen() false) is what a failed open returns.
@@ -86,12 +90,17 @@ private:
 
 // Where a datagram came from.
 struct Sender {
-    Ipv4 address = 0;
+    Ipv4 address = 0; // 0 for a sender that is not IPv4
     std::uint16_t port = 0;
+    HostAddress host; // of either family
 };
 
 // TCP.
-Socket OpenTcp();
+Socket OpenTcp(Family family = Family::V4);
+// A server's socket bound to port on every address of both families (one
+// IPv6 socket that takes IPv4 too), or on every IPv4 address where this host
+// has no IPv6; not yet listening.
+Socket OpenDualStackListener(std::uint16_t port);
 int Bind(const Socket& socket, Ipv4 address, std::uint16_t port);
 int Listen(const Socket& socket, int backlog);
 // Any thread: a listening socket stops listening at once and wakes its
@@ -103,16 +112,33 @@ std::uint16_t LocalPort(const Socket& socket);
 // Accepts a connection that is pending or arrives within timeoutMs, so a
 // knock without a connection never holds the caller: SOCK_OK with accepted
 // and peer set, SOCK_TIMED_OUT, or SOCK_FAILED.
-int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, Ipv4& peer);
+int AcceptPending(const Socket& listener, int timeoutMs, Socket& accepted, HostAddress& peer);
 // Accepts a connection only if one is pending: SOCK_OK with accepted and
-// peer set, SOCK_NOTHING, or SOCK_FAILED.
-int AcceptNow(const Socket& listener, Socket& accepted, Ipv4& peer);
-// Blocks until connected (SOCK_OK), refused or unreachable (SOCK_FAILED), or
-// timeoutMs passed (SOCK_TIMED_OUT). After a failure the same socket may
-// connect again.
+// peer set, SOCK_NOTHING (also for one that the peer reset before it was
+// taken), or SOCK_FAILED.
+int AcceptNow(const Socket& listener, Socket& accepted, HostAddress& peer);
+// A connection that has neither ended nor been reset: the peer may still
+// be there.
+bool IsAlive(const Socket& connection);
+// Blocks until connected (SOCK_OK), refused (SOCK_REFUSED), without a route
+// (SOCK_NO_ROUTE), failed otherwise (SOCK_FAILED), or timeoutMs passed
+// (SOCK_TIMED_OUT). After a failure the same socket may connect again. The
+// socket's family must fit the address, or be IPv6 for an IPv4 address.
+int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs);
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs);
 // Sends each message at once instead of holding it back for the next one.
 int SetNoDelay(const Socket& socket);
+// While on, the kernel asks a connection that has been silent for idle
+// seconds whether its peer's system is still there, count times every
+// interval seconds, and ends the connection when none is answered; a living
+// peer's system answers whatever its program is doing. Off: no asking.
+struct KeepAlive {
+    bool on = false;
+    int idle = 0;
+    int interval = 0;
+    int count = 0;
+};
+int SetKeepAlive(const Socket& socket, const KeepAlive& keepAlive);
 // Lets a listener bind its port while connections of an earlier one on that
 // port wait out their time after closing.
 int SetReuseAddress(const Socket& socket);
@@ -139,6 +165,11 @@ int ReceiveNow(const Socket& socket, std::span<std::uint8_t> buffer);
 // UDP. Sockets are opened with SO_REUSEADDR so that several copies on one
 // host can bind the same port.
 Socket OpenUdp();
+// A socket bound to port on every address, sending to either family (IPv6
+// taking IPv4 too), or IPv4 alone where this host has no IPv6.
+Socket OpenDualStackUdp(std::uint16_t port);
+// A socket bound to port on every IPv6 address only; empty without IPv6.
+Socket OpenIpv6Udp(std::uint16_t port);
 int SetMulticastInterface(const Socket& socket, Ipv4 interfaceAddress);
 int JoinGroup(const Socket& socket, Ipv4 group, Ipv4 interfaceAddress);
 // A UDP socket bound to port on every address, sending to the group through
@@ -153,6 +184,8 @@ Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port = PORT_DISCOVER
 // datagram to the group is sent with MSG_DONTROUTE, one to a single peer is
 // routed.
 int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, Ipv4 address,
+           std::uint16_t port);
+int SendTo(const Socket& socket, std::span<const std::uint8_t> datagram, const HostAddress& address,
            std::uint16_t port);
 // Waits for one datagram: its length (0 is an empty datagram), SOCK_TRUNCATED
 // when it was longer than the buffer, SOCK_STOPPED or SOCK_FAILED.
@@ -174,6 +207,19 @@ struct Readiness {
 // SOCK_TIMED_OUT or SOCK_FAILED. timeoutMs < 0 waits without limit.
 int WaitReady(const Socket& socket, Readiness wanted, const StopSignal& stop,
               const StopSignal& wake, int timeoutMs, Readiness& found);
+
+// A listening socket and the connections taken from it but not yet given
+// to a game: what a wait on them found.
+struct ListenerEvents {
+    bool pending = false;    // a connection waits to be accepted
+    std::vector<bool> ended; // per held connection: it ended or was reset
+};
+// Waits until a connection is pending, a held one ends, or wake is raised:
+// SOCK_OK with found set, SOCK_STOPPED, SOCK_TIMED_OUT or SOCK_FAILED.
+// timeoutMs < 0 waits without limit.
+int WaitListener(const Socket& listening, std::span<const Socket* const> held,
+                 const StopSignal& stop, const StopSignal& wake, int timeoutMs,
+                 ListenerEvents& found);
 
 // Host names and addresses.
 std::string HostName(); // at most 63 bytes

@@ -204,7 +204,11 @@ void Surface::LineTo(int x, int y) {
         return;
     }
     if (first.x() == last->x() || first.y() == last->y()) {
-        FillDevice(DeviceRect(QRect(first, *last).normalized()), pen);
+        // From corner to corner whichever way the line runs (QRect's
+        // normalized() takes a reversed rectangle's edges one pixel in).
+        const QPoint topLeft(std::min(first.x(), last->x()), std::min(first.y(), last->y()));
+        const QPoint bottomRight(std::max(first.x(), last->x()), std::max(first.y(), last->y()));
+        FillDevice(DeviceRect(QRect(topLeft, bottomRight)), pen);
         return;
     }
     QPainter painter;

@@ -23,7 +23,6 @@
 #include "platform/surface.h"
 
 #include <QCursor>
-#include <QIcon>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -93,7 +92,8 @@ public:
     qreal Zoom() const;
     // Top-level: the zoom the player asks for (one of ZOOM_STEPS). The
     // window shows the largest step up to it that fits the available area
-    // of its screen, its centre staying where it is; while the window
+    // of its screen (again whenever it comes onto another screen), its
+    // centre staying where it is; while the window
     // manager has it maximised, the largest step that fits, centred, and
     // the asked one again once it is restored.
     void SetZoom(qreal zoom);
@@ -127,7 +127,6 @@ public:
     // window manager's close.
     void RequestClose() { OnCloseRequest(); }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
-    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
 
     // The interface a screen reader sees (see platform/accessible.h): by
     // default a window or a plain client area with the window's name.
@@ -174,6 +173,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WindowDC;
@@ -204,6 +204,7 @@ private:
     QRect m_layoutRect;
     qreal m_zoom = 1;
     qreal m_wantedZoom = 1;
+    bool m_followsScreen = false;
     // While the window manager has the window maximised: the top-left
     // corner to go back to when it restores it.
     std::optional<QPoint> m_restoredCorner;

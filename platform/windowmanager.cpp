@@ -138,8 +138,9 @@ private:
 
 // Hears the requests that clients send the window manager by way of the
 // root window, where this client listens too: a maximise or restore of a
-// game window goes to that window. Such requests about the game's windows
-// (its own included) are none of Qt's business, which would warn of each.
+// game window goes to that window. Such requests about any window of the
+// game (its own included) are none of Qt's business, which would warn of
+// each.
 class MaximiseFilter : public QAbstractNativeEventFilter {
 public:
     explicit MaximiseFilter(xcb_connection_t* connection)
@@ -161,13 +162,15 @@ public:
             return false;
         }
         const auto* client = static_cast<const xcb_client_message_event_t*>(message);
-        auto* window = dynamic_cast<Window*>(QWidget::find(client->window));
+        QWidget* ours = QWidget::find(client->window);
         const bool request = std::find(m_rootRequests.begin(), m_rootRequests.end(),
                                        client->type) != m_rootRequests.end();
-        if (window == nullptr || !window->isWindow() || !request) {
+        if (ours == nullptr || !ours->isWindow() || !request) {
             return false;
         }
-        if (client->type == m_state && client->format == 32 && Maximising(*client)) {
+        auto* window = dynamic_cast<Window*>(ours);
+        if (window != nullptr && client->type == m_state && client->format == 32 &&
+            Maximising(*client)) {
             const std::uint32_t action = client->data.data32[0]; // remove, add, toggle
             const bool maximise = action == 2 ? !window->IsMaximised() : action == 1;
             QMetaObject::invokeMethod(
@@ -184,15 +187,18 @@ public:
 
 private:
     // What clients ask of the window manager through the root window.
-    static constexpr std::array<const char*, 9> ROOT_REQUESTS = {"_NET_WM_STATE",
-                                                                 "_NET_MOVERESIZE_WINDOW",
-                                                                 "_NET_WM_MOVERESIZE",
-                                                                 "_NET_CLOSE_WINDOW",
-                                                                 "_NET_REQUEST_FRAME_EXTENTS",
-                                                                 "_NET_RESTACK_WINDOW",
-                                                                 "_NET_ACTIVE_WINDOW",
-                                                                 "_NET_WM_DESKTOP",
-                                                                 "WM_CHANGE_STATE"};
+    static constexpr std::array<const char*, 10> ROOT_REQUESTS = {
+        "_NET_WM_STATE",
+        "_NET_MOVERESIZE_WINDOW",
+        "_NET_WM_MOVERESIZE",
+        "_NET_CLOSE_WINDOW",
+        "_NET_REQUEST_FRAME_EXTENTS",
+        "_NET_RESTACK_WINDOW",
+        "_NET_ACTIVE_WINDOW",
+        "_NET_WM_DESKTOP",
+        "WM_CHANGE_STATE",
+        "_KDE_WM_CHANGE_STATE",
+    };
 
     bool Maximising(const xcb_client_message_event_t& client) const {
         for (const std::uint32_t property : {client.data.data32[1], client.data.data32[2]}) {

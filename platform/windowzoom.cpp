@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -160,6 +161,16 @@ void Window::PlaceChildren() {
         child->update();
     }
     update();
+}
+
+// A window that comes onto another screen shows the zoom that fits there.
+void Window::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!isWindow() || m_followsScreen || windowHandle() == nullptr) {
+        return;
+    }
+    m_followsScreen = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ApplyZoom(Keep::TopLeft); });
 }
 
 // A window manager that maximises a window of a fixed size after all tells

@@ -15,7 +15,9 @@ seconds=${1:-30}
 grow=${2:-}
 build="$root/build/fuzz"
 seeds="$root/tests/fuzz/corpus"
-targets=(stream_fuzz datagram_fuzz champions_fuzz codepage_fuzz)
+# The window's fuzz target runs Qt, whose system libraries keep what they allocate.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0}
+targets=(stream_fuzz datagram_fuzz champions_fuzz codepage_fuzz session_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON >/dev/null

@@ -9,6 +9,7 @@ set -euo pipefail
 play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
+    libminiupnpc-dev libnatpmp-dev qt6-multimedia-dev
 )
 package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
 # The rest of what the tests need.
@@ -16,10 +17,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev git
     xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
-    iproute2 procps python3 nftables
+    iproute2 procps python3 nftables miniupnpd-nftables miniupnpc natpmpc
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream man-db tint2
+    pulseaudio pulseaudio-utils
 )
 case "${1:-test}" in
 play) packages=("${play_packages[@]}") ;;

@@ -1,31 +1,87 @@
 #!/usr/bin/env bash
-# Sets everything up, checks that the sources follow .clang-format, runs the
-# fuzz targets of the decoders for a bounded time and the two-copy
-# network game under ThreadSanitizer, then builds and runs the whole test
-# suite twice: in the normal build and under AddressSanitizer with
-# UndefinedBehaviorSanitizer; last it builds the Debian package (its own
-# tests run once more, without sanitizers) and checks what it holds.
+# Sets everything up, then runs every check at once, each stage in a build
+# folder of its own: the sources follow .clang-format; the fuzz targets of
+# the decoders for a bounded time; the two-copy network game under
+# ThreadSanitizer; the whole test suite in the normal build and under
+# AddressSanitizer with UndefinedBehaviorSanitizer; the Debian package (its
+# own tests run once more, without sanitizers) and what it holds. Each
+# stage's output goes to build/test-logs/NAME.log; a line tells when a stage
+# ends. At the end the closing summary of each suite is printed, and the log
+# of each stage that failed; any failed stage fails the command.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 jobs=$(nproc)
-echo "=== source format ==="
-(cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror)
-echo "=== fuzz targets ==="
-"$root/tools/fuzz.sh" 30
-echo "=== two copies under ThreadSanitizer ==="
-"$root/tools/tsan.sh"
-for preset in default asan; do
-    echo "=== $preset build ==="
-    cmake --preset "$preset" -S "$root" >/dev/null
-    cmake --build "$root/build/$preset" -j "$jobs"
-    # A failed test runs once more: the real windows under Xvfb and the leak
-    # checker's stop of a many-threaded game can, rarely, lose a race with a
-    # loaded machine. A fault that stays fails both runs; the log keeps both.
-    (cd "$root" && ctest --preset "$preset" -j "$jobs" --timeout 600 --repeat until-pass:2)
+logs="$root/build/test-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+check_format() {
+    cd "$root" && git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+}
+# The whole suite in the build of a preset, but for the tests given to leave
+# out; a failed test fails it.
+suite() {
+    cmake --preset "$1" -S "$root" >/dev/null
+    cmake --build "$root/build/$1" -j "$jobs"
+    cd "$root" && ctest --preset "$1" -j "$jobs" --timeout 600 ${2:+-E "$2"}
+}
+package() {
+    local deb
+    deb=$("$root/tools/package.sh")
+    bash "$root/tests/install/package_test.sh" "$deb" "$root/tests/install/installed_files.txt"
+}
+
+declare -A stage_pid stage_start
+# stage NAME COMMAND...: runs the command now, beside the other stages.
+# background_stage NAME COMMAND...: the same at a lower priority, for a stage
+# that ends before the suites, so that it does not slow them down.
+stage() {
+    local name=$1
+    shift
+    ("$@") >"$logs/$name.log" 2>&1 &
+    stage_pid[$name]=$!
+    stage_start[$name]=$SECONDS
+}
+background_stage() {
+    stage "$1" at_low_priority "${@:2}"
+}
+at_low_priority() {
+    renice -n 10 -p "$BASHPID" >/dev/null
+    "$@"
+}
+
+stage format check_format
+background_stage fuzz "$root/tools/fuzz.sh" 30
+background_stage tsan "$root/tools/tsan.sh"
+stage default suite default
+# The build without tests is made with its own options, whatever the preset:
+# the default suite has made it.
+stage asan suite asan minimal_build_without_tests
+background_stage package package
+
+failed=()
+while [ ${#stage_pid[@]} -gt 0 ]; do
+    status=0
+    ended=""
+    wait -n -p ended "${stage_pid[@]}" || status=$?
+    [ -n "$ended" ] || { echo "test.sh: lost track of the stages" >&2; exit 1; }
+    for name in "${!stage_pid[@]}"; do
+        [ "${stage_pid[$name]}" = "$ended" ] || continue
+        unset "stage_pid[$name]"
+        verdict=ok
+        [ "$status" -eq 0 ] || { verdict="FAILED (status $status)"; failed+=("$name"); }
+        echo "=== $name: $verdict after $((SECONDS - stage_start[$name])) s, log $logs/$name.log"
+    done
 done
-echo "=== Debian package ==="
-deb=$("$root/tools/package.sh")
-bash "$root/tests/install/package_test.sh" "$deb" "$root/tests/install/installed_files.txt"
+for name in default asan; do
+    echo "=== $name suite"
+    sed -n '/% tests passed, /,$p' "$logs/$name.log"
+done
+for name in "${failed[@]}"; do
+    echo "=== $name FAILED; the end of $logs/$name.log:"
+    tail -n 80 "$logs/$name.log"
+done
+[ ${#failed[@]} -eq 0 ]

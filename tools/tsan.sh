@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the driver under ThreadSanitizer (build/tsan) and plays the two-copy
-# scenarios with it; any race report fails the run. Qt is not built with
-# ThreadSanitizer and its own locks are invisible to it, so accesses made
+# scenarios and the games across the namespaces' internet with it; any race
+# report fails the run. Qt is not built with ThreadSanitizer and its own locks are invisible to it, so accesses made
 # inside Qt's libraries are not watched, and tsan.supp names the one handover
 # through Qt that would look like a race; the game's own code is watched.
 set -euo pipefail
@@ -9,7 +9,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --preset tsan -S "$root" >/dev/null
 cmake --build "$root/build/tsan" --target kelvora_driver -j "$(nproc)"
 export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$root/tools/tsan.supp halt_on_error=1 exitcode=66 ${TSAN_OPTIONS:-}"
-for scenario in game killed disconnect knock datagrams refresh alone leave routed lossy knockflood losertold; do
+for scenario in game killed disconnect knock datagrams refresh alone leave routed lossy knockflood \
+    losertold backlog; do
     bash "$root/tests/net/twocopies/twocopies_test.sh" "$root/build/tsan/tools/driver/kelvora_driver" \
+        "$scenario"
+done
+for scenario in upnp natpmp tcponly closed ipv6 ipv6name cgnat; do
+    bash "$root/tests/net/internet/internet_test.sh" "$root/build/tsan/tools/driver/kelvora_driver" \
         "$scenario"
 done

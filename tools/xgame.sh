@@ -45,10 +45,12 @@ await_window() {
 }
 
 # The server picks a free display itself and names it once it is ready: a
-# display picked here could be another script's, with its windows.
+# display picked here could be another script's, with its windows. It does
+# not reset when its last client leaves (the check below is one): a client
+# that connects during a reset is cut off, and the game then ends at start.
 Xvfb -displayfd 3 -screen 0 "$(awk -v s="$scale" -v size="$screen_size" \
     'BEGIN{split(size, d, "x"); printf "%dx%d", d[1] * s, d[2] * s}')x24" \
-    -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+    -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
@@ -68,21 +70,35 @@ start_window_manager() {
 # window manager (started first) leaves the rest of the screen to windows.
 start_panel() {
     tint2 >/dev/null 2>&1 &
-    local height
+    local height screen_height
+    screen_height=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[2]}')
     for _ in $(seq 50); do
         height=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F', ' '/=/{print $4}')
-        [ -n "$height" ] && [ "$height" != 768 ] && break
+        [ -n "$height" ] && [ "$height" != "$screen_height" ] && break
         sleep 0.1
     done
 }
 
 # Run before start_game, the game has a network of its own where that can be
 # had, so that its start-up query to the discovery group stays on this host.
+# A client in another network reaches the X server only by the socket file
+# /tmp/.X11-unix/X<display> (the abstract socket that clients here use stays
+# in this network), and any X server that starts looking for a free display
+# while ours runs removes that file: it binds the name, fails on the
+# abstract socket that ours holds, and unlinks what it bound. So the game
+# sees, in a mount namespace of its own, a folder of ours in place of
+# /tmp/.X11-unix, where a hard link to our server's socket stays put.
 game_wrapper=()
 in_private_network() {
-    if unshare --net true 2>/dev/null; then
-        game_wrapper=(unshare --net)
-    fi
+    unshare --net --mount true 2>/dev/null || return 0
+    local sockets="$work/x11-sockets" display=${DISPLAY#:}
+    mkdir "$sockets"
+    ln "/tmp/.X11-unix/X$display" "$sockets/X$display" ||
+        fail "the socket file of the X server on $DISPLAY went away"
+    game_wrapper=(unshare --net --mount sh -c 'mount --bind "$0" /tmp/.X11-unix && exec "$@"'
+        "$sockets")
+    "${game_wrapper[@]}" xdpyinfo >/dev/null 2>&1 ||
+        fail "the X server on $DISPLAY does not answer in a network of its own"
 }
 
 # Starts the game in a fresh directory and waits for its window ($window).
@@ -90,7 +106,10 @@ start_game() {
     cd "$work"
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "${game_wrapper[@]}" "$kelvora" & game=$!
     window=$(await_window '^Kelvora' 100)
-    [ -n "$window" ] || fail "the game window did not appear"
+    if [ -z "$window" ]; then
+        kill -0 "$game" 2>/dev/null || fail "the game ended before its window appeared"
+        fail "the game window did not appear"
+    fi
     sleep 1
 }
 

@@ -68,6 +68,11 @@ void CButWnd::Press() {
     Invalidate();
 }
 
+void CButWnd::Unlight() {
+    m_isLit = 0;
+    Invalidate();
+}
+
 void CButWnd::OnPaint(platform::Surface& dc, const QRect&) {
     (m_isLit ? m_picLit : m_picNormal).Draw(dc, GetClientRect());
 }

@@ -37,14 +37,9 @@ public:
     // A push button named by its word, with its tooltip as description.
     QAccessibleInterface* CreateAccessible() override;
 
-    CommandHandler m_onCommand;
-    CPicture m_picLit;
-    CPicture m_picNormal;
-    int m_kind = 0;
-    int m_lastX = -1;
-    int m_lastY = -1;
-    int m_isLit = 0; // the owner clears it when a command shows a message box
-    std::function<void()> m_onMenu;
+    bool IsLit() const { return m_isLit != 0; }
+    // The owner unlights the button when its command shows a message box.
+    void Unlight();
 
 protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
@@ -59,4 +54,13 @@ private:
     bool IsInside(int x, int y) const;
     bool OpenMenu();
     void Leave();
+
+    CommandHandler m_onCommand;
+    CPicture m_picLit;
+    CPicture m_picNormal;
+    int m_kind = 0;
+    int m_lastX = -1;
+    int m_lastY = -1;
+    int m_isLit = 0;
+    std::function<void()> m_onMenu;
 };

@@ -1,10 +1,10 @@
 // CSaveDialog asks the winner for a name for the champions table. Modeless,
 // created once and then shown and hidden; OK hands at most 99 bytes of the
-// name, in Windows-1251, to the callback the owner installed. The field keeps its text, and each
-// time the dialog opens it has the focus with that text selected, so typing
-// replaces the last name and Enter keeps it. When the game ends while the
-// dialog is open, the name typed so far is sent as OK would send it, and
-// nothing when the field is empty.
+// name, in Windows-1251, to the callback the owner installed. The field keeps
+// its text, and each time the dialog opens it has the focus with that text
+// selected, so typing replaces the last name and Enter keeps it. When the
+// game ends while the dialog is open, the name typed so far is sent as OK
+// would send it, and nothing when the field is empty.
 #pragma once
 
 #include "platform/dialog.h"

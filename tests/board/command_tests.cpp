@@ -10,15 +10,15 @@ namespace {
 TEST(NewBoard, IsEmptyIdleWaterReadyForTheFourDecker) {
     const CBoard board;
     EXPECT_EQ(BoardRows(board), FullRows({}));
-    EXPECT_EQ(board.m_state, BOARD_IDLE);
-    EXPECT_EQ(board.m_shipLength, 4);
-    EXPECT_EQ(board.m_direction, DIR_RIGHT);
-    EXPECT_EQ(board.m_cursorX, -1);
-    EXPECT_EQ(board.m_cursorY, -1);
-    EXPECT_FALSE(board.m_outlineVisible);
-    EXPECT_EQ(board.m_hits + board.m_shots + board.m_kills + board.m_placedCount, 0);
-    EXPECT_EQ(board.m_lastShotCol, -1);
-    EXPECT_EQ(board.m_lastShotRow, -1);
+    EXPECT_EQ(board.State(), BOARD_IDLE);
+    EXPECT_EQ(board.ShipLength(), 4);
+    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.CursorX(), -1);
+    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_FALSE(board.IsOutlineVisible());
+    EXPECT_EQ(board.Hits() + board.Shots() + board.Kills() + board.PlacedCount(), 0);
+    EXPECT_EQ(board.LastShot().col, -1);
+    EXPECT_EQ(board.LastShot().row, -1);
     EXPECT_EQ(board.Accuracy(), 0);
 }
 
@@ -44,16 +44,16 @@ const Drawing BUSY_BOARD = {
 
 void MakeBusy(CBoard& board) {
     DrawBoard(board, BUSY_BOARD);
-    board.m_state = BOARD_AWAITING;
-    board.m_shipLength = 3;
-    board.m_placedCount = 1;
-    board.m_direction = DIR_DOWN;
-    board.m_cursorX = 40;
-    board.m_cursorY = 60;
-    board.m_outlineVisible = true;
-    board.m_hits = 2;
-    board.m_shots = 3;
-    board.m_kills = 1;
+    ChangePosition(board, &BoardPosition::state, BOARD_AWAITING);
+    ChangePosition(board, &BoardPosition::shipLength, 3);
+    ChangePosition(board, &BoardPosition::placedCount, 1);
+    ChangePosition(board, &BoardPosition::direction, DIR_DOWN);
+    ChangePosition(board, &BoardPosition::cursorX, 40);
+    ChangePosition(board, &BoardPosition::cursorY, 60);
+    ChangePosition(board, &BoardPosition::outlineVisible, true);
+    ChangePosition(board, &BoardPosition::hits, 2);
+    ChangePosition(board, &BoardPosition::shots, 3);
+    ChangePosition(board, &BoardPosition::kills, 1);
 }
 
 class CommandTable : public testing::TestWithParam<CommandCase> {};
@@ -66,20 +66,20 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
 
     EXPECT_EQ(c.run(board), c.result);
 
-    EXPECT_EQ(board.m_state, c.stateAfter);
+    EXPECT_EQ(board.State(), c.stateAfter);
     EXPECT_EQ(rig.recorder.log,
               c.repaints ? std::vector<std::string>{"invalidate"} : std::vector<std::string>{});
     switch (c.leaves) {
     case Leaves::EVERYTHING:
         EXPECT_EQ(BoardRows(board), FullRows(BUSY_BOARD));
-        EXPECT_EQ(board.m_shipLength, 3);
-        EXPECT_EQ(board.m_placedCount, 1);
-        EXPECT_EQ(board.m_direction, DIR_DOWN);
-        EXPECT_EQ(board.m_cursorX, 40);
-        EXPECT_TRUE(board.m_outlineVisible);
-        EXPECT_EQ(board.m_hits, 2);
-        EXPECT_EQ(board.m_shots, 3);
-        EXPECT_EQ(board.m_kills, 1);
+        EXPECT_EQ(board.ShipLength(), 3);
+        EXPECT_EQ(board.PlacedCount(), 1);
+        EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+        EXPECT_EQ(board.CursorX(), 40);
+        EXPECT_TRUE(board.IsOutlineVisible());
+        EXPECT_EQ(board.Hits(), 2);
+        EXPECT_EQ(board.Shots(), 3);
+        EXPECT_EQ(board.Kills(), 1);
         return;
     case Leaves::EMPTY_BOARD:
         EXPECT_EQ(BoardRows(board), FullRows({}));
@@ -88,15 +88,15 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
         EXPECT_EQ(CountCells(board, CELL_DECK), FLEET_DECKS);
         break;
     }
-    EXPECT_EQ(board.m_shipLength, 4);
-    EXPECT_EQ(board.m_placedCount, 0);
-    EXPECT_EQ(board.m_direction, DIR_RIGHT);
-    EXPECT_EQ(board.m_cursorX, -1);
-    EXPECT_EQ(board.m_cursorY, -1);
-    EXPECT_FALSE(board.m_outlineVisible);
-    EXPECT_EQ(board.m_hits, 0);
-    EXPECT_EQ(board.m_shots, 0);
-    EXPECT_EQ(board.m_kills, 0);
+    EXPECT_EQ(board.ShipLength(), 4);
+    EXPECT_EQ(board.PlacedCount(), 0);
+    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.CursorX(), -1);
+    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_FALSE(board.IsOutlineVisible());
+    EXPECT_EQ(board.Hits(), 0);
+    EXPECT_EQ(board.Shots(), 0);
+    EXPECT_EQ(board.Kills(), 0);
 }
 
 template <void (CBoard::*operation)()> bool Run(CBoard& board) {
@@ -131,11 +131,11 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
                          "",
                          "........o",
                      });
-    board.m_shipLength = 0;
-    board.m_state = BOARD_AIMING;
-    board.m_hits = 3;
-    board.m_shots = 6;
-    board.m_kills = 1;
+    ChangePosition(board, &BoardPosition::shipLength, 0);
+    ChangePosition(board, &BoardPosition::state, BOARD_AIMING);
+    ChangePosition(board, &BoardPosition::hits, 3);
+    ChangePosition(board, &BoardPosition::shots, 6);
+    ChangePosition(board, &BoardPosition::kills, 1);
 
     EXPECT_TRUE(board.RestoreFleet());
 
@@ -145,11 +145,11 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
                                     "-#--###-",
                                     "--------",
                                 }));
-    EXPECT_EQ(board.m_hits, 0);
-    EXPECT_EQ(board.m_shots, 0);
-    EXPECT_EQ(board.m_kills, 0);
-    EXPECT_EQ(board.m_state, BOARD_AIMING);
-    EXPECT_EQ(board.m_shipLength, 0);
+    EXPECT_EQ(board.Hits(), 0);
+    EXPECT_EQ(board.Shots(), 0);
+    EXPECT_EQ(board.Kills(), 0);
+    EXPECT_EQ(board.State(), BOARD_AIMING);
+    EXPECT_EQ(board.ShipLength(), 0);
     EXPECT_TRUE(board.IsPlaced());
     EXPECT_EQ(rig.recorder.log, std::vector<std::string>{"invalidate"});
 }
@@ -166,8 +166,8 @@ TEST(Accuracy, IsHitsPerHundredShotsTruncated) {
     };
     for (const AccuracyCase& c : cases) {
         CBoard board;
-        board.m_hits = c.hits;
-        board.m_shots = c.shots;
+        ChangePosition(board, &BoardPosition::hits, c.hits);
+        ChangePosition(board, &BoardPosition::shots, c.shots);
         EXPECT_EQ(board.Accuracy(), c.rating) << c.hits << " hits in " << c.shots << " shots";
     }
 }
@@ -180,7 +180,7 @@ TEST(Notifications, NeedNeitherOwnerNorWindow) {
     board.OnLeftButton(5, 5);
     board.OnLeftButton(45, 5);
     EXPECT_EQ(BoardRows(board), FullRows({"X~o", "~~"}));
-    EXPECT_EQ(board.m_state, BOARD_IDLE);
+    EXPECT_EQ(board.State(), BOARD_IDLE);
     board.Clear();
     EXPECT_EQ(BoardRows(board), FullRows({}));
 }

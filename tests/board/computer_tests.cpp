@@ -142,7 +142,7 @@ TEST_F(Computer, FollowUpMissEndsTheTurnAndTheNextTurnShootsTheOtherEnd) {
     ASSERT_GE(rig.recorder.log.size(), 2u);
     EXPECT_EQ(rig.recorder.log[0], "rect 0,40,100,100");
     EXPECT_EQ(rig.recorder.log[1], "Move 1,3,1004,КОМП");
-    EXPECT_EQ(board.m_kills, 1);
+    EXPECT_EQ(board.Kills(), 1);
 }
 
 // A turn that starts from a pending target next to a ship.
@@ -161,7 +161,7 @@ class ComputerTurn : public Computer, public testing::WithParamInterface<TurnCas
 TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     const TurnCase& c = GetParam();
     DrawBoard(board, c.board);
-    board.m_kills = c.killsBefore;
+    ChangePosition(board, &BoardPosition::kills, c.killsBefore);
     CNormalComputer computer = FollowingUp({5, 5});
 
     board.ComputerMove(computer);
@@ -172,9 +172,9 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
         EXPECT_STREQ(move.name, SHOOTER_COMPUTER);
     }
     EXPECT_EQ(results, c.results);
-    EXPECT_EQ(board.m_shots, static_cast<int>(c.results.size()));
-    EXPECT_EQ(board.m_hits, c.hits);
-    EXPECT_EQ(board.m_kills, c.kills);
+    EXPECT_EQ(board.Shots(), static_cast<int>(c.results.size()));
+    EXPECT_EQ(board.Hits(), c.hits);
+    EXPECT_EQ(board.Kills(), c.kills);
     EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
     const Log& log = rig.recorder.log;
     EXPECT_EQ(std::count(log.begin(), log.end(), "KillsChanged"), 0);
@@ -184,7 +184,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     } else {
         EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 0);
     }
-    EXPECT_EQ(board.m_state, BOARD_IDLE) << "the turn leaves the state alone";
+    EXPECT_EQ(board.State(), BOARD_IDLE) << "the turn leaves the state alone";
 }
 
 const TurnCase TURNS[] = {
@@ -274,20 +274,24 @@ TEST_F(Computer, SearchKeepsToOneColourOfTheCheckerboard) {
 
 TEST_F(Computer, SearchTakesTheOtherColourOnceItsOwnIsUsedUp) {
     CNormalComputer computer({std::nullopt, 0});
-    for (int r = 0; r < BOARD_SIZE; ++r) {
-        for (int c = 0; c < BOARD_SIZE; ++c) {
-            board.m_cells[r][c] = (c + r) % 2 == 0 ? CELL_MISS : CELL_WATER;
+    BoardPosition position = board.Position();
+    for (std::size_t r = 0; r < BOARD_SIZE; ++r) {
+        for (std::size_t c = 0; c < BOARD_SIZE; ++c) {
+            position.cells[r][c] = (c + r) % 2 == 0 ? CELL_MISS : CELL_WATER;
         }
     }
+    board.SetPosition(position);
     board.ComputerMove(computer);
     ASSERT_EQ(rig.recorder.moves.size(), 1u);
     EXPECT_EQ((rig.recorder.moves[0].col + rig.recorder.moves[0].row) % 2, 1);
 }
 
 TEST_F(Computer, TurnOnABoardWithNothingLeftToShootFiresNoShot) {
-    for (auto& line : board.m_cells) {
-        std::fill(std::begin(line), std::end(line), CELL_MISS);
+    BoardPosition position = board.Position();
+    for (auto& line : position.cells) {
+        line.fill(CELL_MISS);
     }
+    board.SetPosition(position);
     CNormalComputer computer;
     board.ComputerMove(computer);
     EXPECT_EQ(rig.recorder.log, Log{});
@@ -310,12 +314,12 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
             before = BoardRows(board);
         };
         CNormalComputer computer;
-        for (int turn = 0; turn < 100 && board.m_kills < FLEET_SHIPS; ++turn) {
+        for (int turn = 0; turn < 100 && board.Kills() < FLEET_SHIPS; ++turn) {
             board.ComputerMove(computer);
         }
-        EXPECT_EQ(board.m_kills, FLEET_SHIPS) << "seed " << seed;
-        EXPECT_LE(board.m_shots, 100) << "seed " << seed;
-        EXPECT_EQ(board.m_hits, FLEET_DECKS) << "seed " << seed;
+        EXPECT_EQ(board.Kills(), FLEET_SHIPS) << "seed " << seed;
+        EXPECT_LE(board.Shots(), 100) << "seed " << seed;
+        EXPECT_EQ(board.Hits(), FLEET_DECKS) << "seed " << seed;
         EXPECT_EQ(CountCells(board, CELL_SUNK), FLEET_DECKS) << "seed " << seed;
         const Log& log = rig.recorder.log;
         EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 1) << "seed " << seed;

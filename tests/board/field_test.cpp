@@ -2,6 +2,7 @@
 // the mouse reaches placement and the aiming cursor. Boards are drawn as text
 // (boardtext.h); pixels are read from what the window shows.
 #include "board/field.h"
+#include "board/labelstrip.h"
 #include "platform/resources.h"
 #include "recorder.h"
 #include "tests/support/boardtext.h"
@@ -89,32 +90,39 @@ bool HasInk(const QImage& strip, const QRect& band) {
 // the pattern as its background and reports its events to a recorder.
 class FieldTest : public ::testing::Test {
 protected:
+    // A board for MODE_OWN_BOARD and MODE_ENEMY_BOARD, a label strip else.
     void Make(BoardMode mode, QSize size = QSize(200, 200)) {
         m_field.reset();
+        m_strip.reset();
         m_host = std::make_unique<platform::Window>(nullptr,
                                                     QRect(QPoint(100, 100), size + QSize(40, 40)));
-        m_field = std::make_unique<CField>(m_host.get(), QRect(QPoint(20, 20), size), mode);
+        const QRect rect(QPoint(20, 20), size);
         if (mode == MODE_OWN_BOARD || mode == MODE_ENEMY_BOARD) {
+            m_field = std::make_unique<CField>(m_host.get(), rect, mode);
             QImage background = m_background;
             platform::Surface source(&background);
             m_field->Attach(&m_events, source);
+        } else {
+            m_strip = std::make_unique<CLabelStrip>(m_host.get(), rect, mode);
         }
         m_host->ShowWindow(true);
         // Off the board, so that the first move onto it is an entry.
         testsupport::MouseMove(m_host.get(), QPoint(5, 5));
     }
 
-    platform::Window& FieldWindow() { return *m_field; }
+    platform::Window& FieldWindow() {
+        return m_field ? static_cast<platform::Window&>(*m_field) : *m_strip;
+    }
 
-    // Repaints the whole board now and returns what it shows.
+    // Repaints the whole window now and returns what it shows.
     QImage Paint() {
         FieldWindow().Invalidate();
         FieldWindow().UpdateWindow();
-        return m_field->ScreenImage();
+        return FieldWindow().ScreenImage();
     }
 
     QImage Paint(const Drawing& drawing) {
-        DrawBoard(*m_field, drawing);
+        DrawBoard(m_field->Board(), drawing);
         return Paint();
     }
 
@@ -131,6 +139,7 @@ protected:
     BoardRecorder m_events;
     std::unique_ptr<platform::Window> m_host;
     std::unique_ptr<CField> m_field;
+    std::unique_ptr<CLabelStrip> m_strip;
 };
 
 TEST_F(FieldTest, ShipsAreDrawnWithThePictureOfTheirLengthAndDirection) {
@@ -288,10 +297,10 @@ TEST_F(FieldTest, MissesAreCrossedAndTheRingOfASunkShipIsFilled) {
 
 TEST_F(FieldTest, AMissThatFallsInsideTheRingOfASunkShipShowsFilled) {
     Make(MODE_OWN_BOARD);
-    DrawBoard(*m_field, {"##"});
-    m_field->ResolveShot(2, 0);
-    m_field->ResolveShot(0, 0);
-    m_field->ResolveShot(1, 0);
+    DrawBoard(m_field->Board(), {"##"});
+    m_field->Board().ResolveShot(2, 0);
+    m_field->Board().ResolveShot(0, 0);
+    m_field->Board().ResolveShot(1, 0);
     const QImage screen = Paint();
     EXPECT_EQ(screen.pixel(50, 10), RING_FILL);
     EXPECT_EQ(screen.pixel(45, 5), RING_FILL);
@@ -351,14 +360,14 @@ TEST_F(FieldTest, ColumnStripNumbersStandOverTheirColumns) {
 
 TEST_F(FieldTest, StripsLetTheMouseThroughToTheWindowBeneath) {
     Make(MODE_ROW_LABELS, QSize(15, 200));
-    EXPECT_TRUE(m_field->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(FieldWindow().testAttribute(Qt::WA_TransparentForMouseEvents));
     Make(MODE_OWN_BOARD);
     EXPECT_FALSE(m_field->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
     Make(MODE_OWN_BOARD);
-    m_field->StartPlacing();
+    m_field->Board().StartPlacing();
     const QImage water = Paint();
 
     testsupport::MouseMove(m_field.get(), QPoint(45, 65));
@@ -377,8 +386,8 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
     EXPECT_TRUE(SameCell(screen, water, 6, 3));
 
     testsupport::MouseClick(m_field.get(), QPoint(105, 65));
-    EXPECT_EQ(m_field->Cell(5, 6), CELL_DECK);
-    EXPECT_EQ(m_field->m_shipLength, 3);
+    EXPECT_EQ(m_field->Board().Cell(5, 6), CELL_DECK);
+    EXPECT_EQ(m_field->Board().ShipLength(), 3);
 
     testsupport::MouseMove(m_field.get(), QPoint(25, 25));
     screen = Shown();
@@ -388,8 +397,8 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
 
 TEST_F(FieldTest, NoOutlineOnceTheFleetIsComplete) {
     Make(MODE_OWN_BOARD);
-    m_field->StartPlacing();
-    m_field->m_shipLength = 0;
+    m_field->Board().StartPlacing();
+    ChangePosition(m_field->Board(), &BoardPosition::shipLength, 0);
     const QImage water = Paint();
     testsupport::MouseMove(m_field.get(), QPoint(45, 65));
     EXPECT_TRUE(Shown() == water);
@@ -409,7 +418,7 @@ TEST_F(FieldTest, AimingCursorOnlyOnTheEnemyBoardWhileAimingOrAwaiting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", state " << c.state);
         Make(c.mode);
-        m_field->m_state = c.state;
+        ChangePosition(m_field->Board(), &BoardPosition::state, c.state);
         testsupport::MouseMove(m_field.get(), QPoint(50, 50));
         const bool ownCursor = m_field->testAttribute(Qt::WA_SetCursor);
         EXPECT_EQ(ownCursor, c.aim);

@@ -94,10 +94,10 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
                 << "seed " << seed << ": " << move.col << "," << move.row << " while a ship floats";
             before = BoardRows(rig.board);
         };
-        for (int turn = 0; turn < MAX_TURNS && rig.board.m_kills < FLEET_SHIPS; ++turn) {
+        for (int turn = 0; turn < MAX_TURNS && !rig.board.IsFleetSunk(); ++turn) {
             rig.board.ComputerMove(*player);
         }
-        EXPECT_EQ(rig.board.m_kills, FLEET_SHIPS) << "seed " << seed;
+        EXPECT_EQ(rig.board.Kills(), FLEET_SHIPS) << "seed " << seed;
         EXPECT_EQ(rig.recorder.log.back(), "Lost");
     }
 }
@@ -142,12 +142,14 @@ TEST(ComputerFleet, EveryLevelLaysAWholeFleetCountedAsRandom) {
             RecordedBoard rig(MODE_ENEMY_BOARD);
             rig.recorder.seed = seed;
             DrawBoard(rig.board, {"xXo~"});
-            rig.board.m_state = BOARD_AIMING;
+            BoardPosition aiming = rig.board.Position();
+            aiming.state = BOARD_AIMING;
+            rig.board.SetPosition(aiming);
             LayComputerFleet(level, rig.board, seed);
             EXPECT_TRUE(IsWholeFleet(FleetOf(rig.board))) << Name(level) << " seed " << seed;
             EXPECT_EQ(CountCells(rig.board, CELL_DECK), FLEET_DECKS);
             EXPECT_EQ(CountCells(rig.board, CELL_HIT) + CountCells(rig.board, CELL_MISS), 0);
-            EXPECT_EQ(rig.board.m_state, BOARD_IDLE);
+            EXPECT_EQ(rig.board.State(), BOARD_IDLE);
             EXPECT_FALSE(rig.board.IsPlaced()) << "not placed by hand";
         }
     }

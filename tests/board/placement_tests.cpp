@@ -101,10 +101,10 @@ TEST(OutlineRect, CoversTheShipFromItsAnchorCell) {
     };
     for (const OutlineCase& c : cases) {
         CBoard board;
-        board.m_cursorX = 60;
-        board.m_cursorY = 100;
-        board.m_direction = c.direction;
-        board.m_shipLength = c.length;
+        ChangePosition(board, &BoardPosition::cursorX, 60);
+        ChangePosition(board, &BoardPosition::cursorY, 100);
+        ChangePosition(board, &BoardPosition::direction, c.direction);
+        ChangePosition(board, &BoardPosition::shipLength, c.length);
         EXPECT_EQ(board.GetOutlineRect(), c.rect) << "direction " << c.direction;
     }
     EXPECT_EQ(CBoard().GetOutlineRect(), (BoardRect{0, 0, 0, 0}));
@@ -125,28 +125,28 @@ TEST_F(HandPlacement, OutlineAppearsThenErasesBeforeItMoves) {
     TakeLog();
     board.OnMouseMove(45, 67);
     EXPECT_EQ(TakeLog(), Log{"rect 40,60,120,80"});
-    EXPECT_TRUE(board.m_outlineVisible);
+    EXPECT_TRUE(board.IsOutlineVisible());
 
     board.OnMouseMove(59, 79);
     EXPECT_EQ(TakeLog(), Log{}) << "a move within the same cell";
 
     board.OnMouseMove(60, 160);
     EXPECT_EQ(TakeLog(), (Log{"rect 40,60,120,80", "update", "rect 60,160,140,180"}));
-    EXPECT_EQ(board.m_cursorX, 60);
-    EXPECT_EQ(board.m_cursorY, 160);
+    EXPECT_EQ(board.CursorX(), 60);
+    EXPECT_EQ(board.CursorY(), 160);
 }
 
 TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
     board.OnMouseMove(150, 0);
-    EXPECT_EQ(board.m_cursorX, -1) << "never shown where it does not fit";
-    EXPECT_FALSE(board.m_outlineVisible);
+    EXPECT_EQ(board.CursorX(), -1) << "never shown where it does not fit";
+    EXPECT_FALSE(board.IsOutlineVisible());
 
     board.OnMouseMove(120, 0);
     TakeLog();
     board.OnMouseMove(199, 199);
     EXPECT_EQ(TakeLog(), Log{});
-    EXPECT_EQ(board.m_cursorX, 120);
-    EXPECT_EQ(board.m_cursorY, 0);
+    EXPECT_EQ(board.CursorX(), 120);
+    EXPECT_EQ(board.CursorY(), 0);
 }
 
 // Before the outline has first shown the ship turns all the same; the first
@@ -154,12 +154,12 @@ TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
 TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
     TakeLog();
     board.OnRightButton();
-    EXPECT_EQ(board.m_direction, DIR_DOWN);
-    EXPECT_FALSE(board.m_outlineVisible);
+    EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+    EXPECT_FALSE(board.IsOutlineVisible());
     EXPECT_EQ(TakeLog(), Log{}) << "nothing to repaint yet";
 
     board.OnMouseMove(X(3) + 5, X(7) + 5);
-    EXPECT_FALSE(board.m_outlineVisible) << "a four-decker down from row 7 leaves the board";
+    EXPECT_FALSE(board.IsOutlineVisible()) << "a four-decker down from row 7 leaves the board";
     board.OnLeftButton(X(3) + 5, X(7) + 5);
     EXPECT_EQ(CountCells(board, CELL_DECK), 0);
 
@@ -174,27 +174,27 @@ TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
     }
-    EXPECT_EQ(board.m_direction, DIR_RIGHT) << "four turns go the whole cycle";
+    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT) << "four turns go the whole cycle";
 }
 
 TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
     board.OnMouseMove(0, 0);
     TakeLog();
     board.OnRightButton();
-    EXPECT_EQ(board.m_direction, DIR_DOWN);
+    EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
     EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "update", "rect 0,0,20,80"}));
 
     board.OnRightButton();
-    EXPECT_EQ(board.m_direction, DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(board.ShipDirection(), DIR_DOWN) << "pointing left would leave the board";
     EXPECT_EQ(TakeLog(), Log{});
 }
 
 TEST_F(HandPlacement, FourDeckerOnTheBottomRowCannotTurnAtAll) {
     board.OnMouseMove(5, 185);
-    ASSERT_EQ(board.m_cursorY, 180);
+    ASSERT_EQ(board.CursorY(), 180);
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
-        EXPECT_EQ(board.m_direction, DIR_RIGHT);
+        EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
     }
 }
 
@@ -210,10 +210,10 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
         board.OnMouseMove(X(ship.col) + 3, X(ship.row) + 3);
         // The click's own position does not matter, only the outline's.
         board.OnLeftButton(199, 199);
-        EXPECT_EQ(board.m_shipLength, ship.lengthAfter) << "after the ship at " << ship.col;
+        EXPECT_EQ(board.ShipLength(), ship.lengthAfter) << "after the ship at " << ship.col;
         EXPECT_EQ(board.IsPlaced(), ship.lengthAfter == 0);
     }
-    EXPECT_EQ(board.m_placedCount, FLEET_SHIPS);
+    EXPECT_EQ(board.PlacedCount(), FLEET_SHIPS);
     const Drawing placed = BoardRows(board);
     EXPECT_EQ(placed, FullRows({
                           "####-",
@@ -230,8 +230,8 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
     board.OnLeftButton(X(8) + 3, X(8) + 3);
     board.OnRightButton();
     EXPECT_EQ(BoardRows(board), placed);
-    EXPECT_EQ(board.m_placedCount, FLEET_SHIPS);
-    EXPECT_EQ(board.m_state, BOARD_PLACING);
+    EXPECT_EQ(board.PlacedCount(), FLEET_SHIPS);
+    EXPECT_EQ(board.State(), BOARD_PLACING);
 }
 
 TEST_F(HandPlacement, RefusedClickChangesNothing) {
@@ -241,9 +241,9 @@ TEST_F(HandPlacement, RefusedClickChangesNothing) {
     const Drawing before = BoardRows(board);
     board.OnLeftButton(0, 0);
     EXPECT_EQ(BoardRows(board), before);
-    EXPECT_EQ(board.m_shipLength, 3);
-    EXPECT_EQ(board.m_placedCount, 1);
-    EXPECT_TRUE(board.m_outlineVisible);
+    EXPECT_EQ(board.ShipLength(), 3);
+    EXPECT_EQ(board.PlacedCount(), 1);
+    EXPECT_TRUE(board.IsOutlineVisible());
 }
 
 TEST_F(HandPlacement, NeedsAShownOutlineAndAnOwner) {
@@ -266,12 +266,12 @@ TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
                           {MODE_ENEMY_BOARD, BOARD_PLACING}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
-        rig.board.m_state = c.state;
+        ChangePosition(rig.board, &BoardPosition::state, c.state);
         rig.board.OnMouseMove(0, 0);
         rig.board.OnRightButton();
         rig.board.OnLeftButton(0, 0);
-        EXPECT_EQ(rig.board.m_cursorX, -1) << "mode " << c.mode << ", state " << c.state;
-        EXPECT_EQ(rig.board.m_direction, DIR_RIGHT);
+        EXPECT_EQ(rig.board.CursorX(), -1) << "mode " << c.mode << ", state " << c.state;
+        EXPECT_EQ(rig.board.ShipDirection(), DIR_RIGHT);
         EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
         EXPECT_EQ(rig.recorder.log, Log{});
     }
@@ -353,8 +353,8 @@ TEST(RandomFleet, AlwaysHoldsTenShipsThatNeverTouch) {
         board.SetMode(MODE_ENEMY_BOARD);
         board.PlaceComputerFleet();
         EXPECT_EQ(FleetProblem(board), "") << "seed " << seed;
-        EXPECT_EQ(board.m_placedCount, 0);
-        EXPECT_EQ(board.m_shipLength, 4);
+        EXPECT_EQ(board.PlacedCount(), 0);
+        EXPECT_EQ(board.ShipLength(), 4);
         EXPECT_FALSE(board.IsPlaced()) << "not placed by hand";
     }
 }
@@ -414,7 +414,7 @@ TEST_F(HandPlacement, KeysMoveTheOutlineOneCellAndKeepItOnTheBoard) {
     for (int press = 0; press < 12; ++press) {
         board.MoveOutlineBy(1, 0);
     }
-    EXPECT_EQ(board.m_cursorX, X(6)) << "the four-decker stops at the right edge";
+    EXPECT_EQ(board.CursorX(), X(6)) << "the four-decker stops at the right edge";
 }
 
 TEST_F(HandPlacement, OutlineFitsOnlyOnOpenWater) {
@@ -463,7 +463,7 @@ TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
             }
             EXPECT_EQ(TakeLog(), (Log{"invalidate", "FleetChanged"}));
             EXPECT_TRUE(board.IsPlaced());
-            EXPECT_FALSE(board.m_outlineVisible);
+            EXPECT_FALSE(board.IsOutlineVisible());
             EXPECT_FALSE(board.FillFleetAtRandom()) << "nothing left to fill";
         }
     }
@@ -472,9 +472,13 @@ TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
 
 TEST_F(HandPlacement, FillStartsTheWholeFleetAnewWhenTheHandLeftNoRoom) {
     // Nine ships in, and not one open cell left for the last one-decker.
-    std::fill(&board.m_cells[0][0], &board.m_cells[0][0] + BOARD_SIZE * BOARD_SIZE, CELL_BORDER);
-    board.m_placedCount = 9;
-    board.m_shipLength = 1;
+    BoardPosition position = board.Position();
+    for (auto& line : position.cells) {
+        line.fill(CELL_BORDER);
+    }
+    position.placedCount = 9;
+    position.shipLength = 1;
+    board.SetPosition(position);
     ASSERT_TRUE(board.FillFleetAtRandom());
     EXPECT_EQ(FleetProblem(board), "");
 }
@@ -484,7 +488,7 @@ TEST(FillElsewhere, FillsNothingOutsideThePlacingOwnBoard) {
                                                       {MODE_ENEMY_BOARD, BOARD_PLACING}};
     for (const auto& [mode, state] : cases) {
         RecordedBoard rig(mode);
-        rig.board.m_state = state;
+        ChangePosition(rig.board, &BoardPosition::state, state);
         EXPECT_FALSE(rig.board.FillFleetAtRandom());
         EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
     }

@@ -129,9 +129,11 @@ TEST_P(UprightFourDecker, SinksOnTheLastDeckInEveryOrderOfHits) {
     std::array<int, 4> order = {0, 1, 2, 3};
     do {
         CBoard board;
+        BoardPosition position;
         for (int deck = 0; deck < 4; ++deck) {
-            board.m_cells[c.topRow + deck][0] = CELL_DECK;
+            position.cells[static_cast<std::size_t>(c.topRow + deck)][0] = CELL_DECK;
         }
+        board.SetPosition(position);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(board.ResolveShot(0, c.topRow + order[i]), i < 3 ? NET_WOUND : NET_KILL)
                 << "shot " << i << " of order " << order[0] << order[1] << order[2] << order[3];
@@ -183,7 +185,7 @@ struct Counters {
 };
 
 Counters CountersOf(const CBoard& board) {
-    return {board.m_shots, board.m_hits, board.m_kills};
+    return {board.Shots(), board.Hits(), board.Kills()};
 }
 
 void PrintTo(const Counters& c, std::ostream* os) {
@@ -205,12 +207,12 @@ struct ShotPath {
 
 void DrawBefore(CBoard& board, const ShotPath& c) {
     DrawBoard(board, c.before);
-    board.m_kills = c.killsBefore;
+    ChangePosition(board, &BoardPosition::kills, c.killsBefore);
 }
 
 void ExpectAfter(const RecordedBoard& rig, const ShotPath& c) {
     EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(rig.board.m_state, c.stateAfter);
+    EXPECT_EQ(rig.board.State(), c.stateAfter);
     EXPECT_EQ(BoardRows(rig.board), FullRows(c.after));
     EXPECT_EQ(CountersOf(rig.board), c.counters);
 }
@@ -292,7 +294,7 @@ TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
-        rig.board.m_state = c.state;
+        ChangePosition(rig.board, &BoardPosition::state, c.state);
         rig.board.OnLeftButton(5, 5);
         rig.board.OnLeftButton(25, 5);
         EXPECT_EQ(rig.recorder.log, Log{}) << "mode " << c.mode << ", state " << c.state;
@@ -317,15 +319,15 @@ TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
     RecordedBoard rig(MODE_ENEMY_BOARD);
     CBoard& board = rig.board;
     DrawBoard(board, c.before);
-    board.m_networkGame = true;
+    ChangePosition(board, &BoardPosition::networkGame, true);
     board.Aim();
 
     board.OnLeftButton(c.cell.col * CELL_PIXELS + 1, c.cell.row * CELL_PIXELS + 1);
 
     EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(board.m_state, c.stateAfter);
-    EXPECT_EQ(board.m_lastShotCol, c.cell.col);
-    EXPECT_EQ(board.m_lastShotRow, c.cell.row);
+    EXPECT_EQ(board.State(), c.stateAfter);
+    EXPECT_EQ(board.LastShot().col, c.cell.col);
+    EXPECT_EQ(board.LastShot().row, c.cell.row);
     EXPECT_EQ(BoardRows(board), FullRows(c.before));
     EXPECT_EQ(CountersOf(board), (Counters{0, 0, 0}));
 }
@@ -357,10 +359,11 @@ TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
     RecordedBoard rig(MODE_ENEMY_BOARD);
     CBoard& board = rig.board;
     DrawBefore(board, c);
-    board.m_networkGame = true;
-    board.m_state = BOARD_AWAITING;
-    board.m_lastShotCol = c.cell.col;
-    board.m_lastShotRow = c.cell.row;
+    BoardPosition position = board.Position();
+    position.networkGame = true;
+    position.state = BOARD_AWAITING;
+    position.lastShot = c.cell;
+    board.SetPosition(position);
 
     EXPECT_EQ(board.ApplyShotResult(c.answer), c.result);
 
@@ -441,8 +444,8 @@ TEST_P(OpponentShot, AnswersThePeerAndReportsInOrder) {
     RecordedBoard rig(MODE_OWN_BOARD);
     CBoard& board = rig.board;
     DrawBefore(board, c);
-    board.m_networkGame = true;
-    board.m_state = BOARD_PLACING;
+    ChangePosition(board, &BoardPosition::networkGame, true);
+    ChangePosition(board, &BoardPosition::state, BOARD_PLACING);
 
     board.OpponentShot(c.cell.col, c.cell.row);
 
@@ -502,9 +505,9 @@ TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
     RecordedBoard loser(MODE_OWN_BOARD);
     RecordedBoard winner(MODE_ENEMY_BOARD);
     DrawBoard(loser.board, {"#-", "--"});
-    loser.board.m_kills = 9;
-    winner.board.m_kills = 9;
-    winner.board.m_networkGame = true;
+    ChangePosition(loser.board, &BoardPosition::kills, 9);
+    ChangePosition(winner.board, &BoardPosition::kills, 9);
+    ChangePosition(winner.board, &BoardPosition::networkGame, true);
     winner.board.Aim();
 
     winner.board.OnLeftButton(5, 5);
@@ -519,8 +522,8 @@ TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
     EXPECT_EQ(result, AnswerOutcome::TenthKill);
     EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "Won"), 1);
     EXPECT_EQ(BoardRows(winner.board), FullRows({"X~", "~~"}));
-    EXPECT_EQ(winner.board.m_state, BOARD_IDLE);
-    EXPECT_EQ(loser.board.m_state, BOARD_IDLE);
+    EXPECT_EQ(winner.board.State(), BOARD_IDLE);
+    EXPECT_EQ(loser.board.State(), BOARD_IDLE);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/kelvoradlg.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/quiet_network.h"
 
 #include <QApplication>
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    window.m_enemyBoard->m_hits = WRITER_RATING;
-    window.m_enemyBoard->m_shots = 100;
+    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::hits, WRITER_RATING);
+    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::shots, 100);
     window.OnWon();
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());

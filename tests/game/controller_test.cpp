@@ -32,9 +32,8 @@ QPoint FirstCellPoint(const CBoard& board, CellCode code) {
 TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    for (CBoard* board : {static_cast<CBoard*>(m_dialog->m_ownBoard.get()),
-                          static_cast<CBoard*>(m_dialog->m_enemyBoard.get())}) {
-        EXPECT_EQ(board->m_state, BOARD_IDLE);
+    for (CBoard* board : {&m_dialog->m_ownBoard->Board(), &m_dialog->m_enemyBoard->Board()}) {
+        EXPECT_EQ(board->State(), BOARD_IDLE);
         EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     }
     EXPECT_EQ(m_dialog->width(), 483);
@@ -52,7 +51,7 @@ TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
+    EXPECT_EQ(m_dialog->m_ownBoard->Board().State(), BOARD_PLACING);
 }
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
@@ -63,9 +62,9 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     EXPECT_FALSE(m_dialog->m_computerFirst);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
-    EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, 0);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
+    EXPECT_EQ(CountCells(m_dialog->m_enemyBoard->Board(), CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_dialog->m_ownBoard->Board().Shots(), 0);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
@@ -75,7 +74,7 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_TRUE(m_dialog->m_computerFirst);
-    EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0);
+    EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0);
     // The computer's shots reach the log before the player's turn begins.
     const Strings lines = MoveLines();
     ASSERT_FALSE(lines.empty());
@@ -84,13 +83,13 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     }
     EXPECT_NE(lines.back().find("промах"), std::string::npos);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
 }
 
 TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    CBoard& enemy = *m_dialog->m_enemyBoard;
+    CBoard& enemy = m_dialog->m_enemyBoard->Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
 
@@ -101,16 +100,16 @@ TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].rfind("КОМП:[", 0), 0u) << lines[i];
     }
-    EXPECT_EQ(m_dialog->m_ownBoard->m_shots, static_cast<int>(lines.size()) - 1);
+    EXPECT_EQ(m_dialog->m_ownBoard->Board().Shots(), static_cast<int>(lines.size()) - 1);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(enemy.m_state, BOARD_AIMING);
+    EXPECT_EQ(enemy.State(), BOARD_AIMING);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
 TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    CBoard& enemy = *m_dialog->m_enemyBoard;
+    CBoard& enemy = m_dialog->m_enemyBoard->Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
     ASSERT_FALSE(MoveLines().empty());
@@ -118,9 +117,9 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
 
     m_dialog->OnMenuCommand(MENU_SHIPS);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->m_state, BOARD_PLACING);
-    EXPECT_EQ(CountCells(*m_dialog->m_ownBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(enemy.m_state, BOARD_IDLE);
+    EXPECT_EQ(m_dialog->m_ownBoard->Board().State(), BOARD_PLACING);
+    EXPECT_EQ(CountCells(m_dialog->m_ownBoard->Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(enemy.State(), BOARD_IDLE);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
@@ -131,7 +130,7 @@ TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
     EXPECT_FALSE(m_dialog->m_myTurn);
     m_dialog->OnYourTurn();
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
 }
 
 // Kills, the server list, the status strip and a network fleet's last ship
@@ -140,15 +139,15 @@ TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    const Drawing enemyBefore = BoardRows(*m_dialog->m_enemyBoard);
+    const Drawing enemyBefore = BoardRows(m_dialog->m_enemyBoard->Board());
     m_dialog->OnKillsChanged();
     m_dialog->OnServersRefreshed();
     m_dialog->OnStatusChanged();
     m_dialog->OnFleetLost();
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_AIMING);
-    EXPECT_EQ(BoardRows(*m_dialog->m_enemyBoard), enemyBefore);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
+    EXPECT_EQ(BoardRows(m_dialog->m_enemyBoard->Board()), enemyBefore);
     EXPECT_TRUE(TakeShown().empty());
 }
 
@@ -156,16 +155,16 @@ TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     CField& own = *m_dialog->m_ownBoard;
-    own.OpponentShot(0, 0); // a hit on the four-decker
-    m_dialog->m_enemyBoard->Aim();
-    const QPoint water = FirstCellPoint(*m_dialog->m_enemyBoard, CELL_WATER);
-    m_dialog->m_enemyBoard->OnLeftButton(water.x(), water.y());
+    own.Board().OpponentShot(0, 0); // a hit on the four-decker
+    m_dialog->m_enemyBoard->Board().Aim();
+    const QPoint water = FirstCellPoint(m_dialog->m_enemyBoard->Board(), CELL_WATER);
+    m_dialog->m_enemyBoard->Board().OnLeftButton(water.x(), water.y());
 
     m_dialog->OnNewNetworkGame();
-    EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(own.m_shots, 0);
-    EXPECT_EQ(CountCells(*m_dialog->m_enemyBoard, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(CountCells(own.Board(), CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(own.Board().Shots(), 0);
+    EXPECT_EQ(CountCells(m_dialog->m_enemyBoard->Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_IDLE);
 }
 
 TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
@@ -205,9 +204,9 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    CBoard& enemy = *m_dialog->m_enemyBoard;
-    enemy.m_hits = 7;
-    enemy.m_shots = 9; // 77.7 truncates to 77
+    CBoard& enemy = m_dialog->m_enemyBoard->Board();
+    ChangePosition(enemy, &BoardPosition::hits, 7);
+    ChangePosition(enemy, &BoardPosition::shots, 9); // 77.7 truncates to 77
     GetParam().event(*m_dialog);
     EXPECT_EQ(TakeShown(), Strings{GetParam().message});
     EXPECT_EQ(m_dialog->m_gameMode, GAME_OVER);
@@ -229,7 +228,7 @@ TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     m_dialog->OnLost();
-    EXPECT_EQ(m_dialog->m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_IDLE);
     // A new game right after a lost one is the player's turn at once.
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
@@ -252,7 +251,7 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
         SCOPED_TRACE(c.name);
         PlaceFleetByHand();
         m_dialog->OnMenuCommand(MENU_SINGLE);
-        CBoard& enemy = *m_dialog->m_enemyBoard;
+        CBoard& enemy = m_dialog->m_enemyBoard->Board();
         for (int shot = 0; shot < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
              ++shot) {
             const QPoint cell =

@@ -152,7 +152,7 @@ protected:
         std::vector<QPoint> decks;
         for (int row = 0; row < BOARD_SIZE; ++row) {
             for (int col = 0; col < BOARD_SIZE; ++col) {
-                if (enemy.Cell(col, row) == CELL_DECK) {
+                if (enemy.Board().Cell(col, row) == CELL_DECK) {
                     decks.emplace_back(col, row);
                 }
             }
@@ -160,15 +160,15 @@ protected:
         // The first deck found is the top or left end of its ship; fire
         // along it until it sinks, then at a deck of a longer ship.
         const QPoint start = decks.front();
-        for (QPoint cell = start;
-             IsOnBoard(cell.x(), cell.y()) && enemy.Cell(cell.x(), cell.y()) == CELL_DECK;) {
+        for (QPoint cell = start; IsOnBoard(cell.x(), cell.y()) &&
+                                  enemy.Board().Cell(cell.x(), cell.y()) == CELL_DECK;) {
             Fire(cell);
             const bool lying = IsOnBoard(cell.x() + 1, cell.y()) &&
-                               enemy.Cell(cell.x() + 1, cell.y()) == CELL_DECK;
+                               enemy.Board().Cell(cell.x() + 1, cell.y()) == CELL_DECK;
             cell += lying ? QPoint(1, 0) : QPoint(0, 1);
         }
         const auto isDeck = [&enemy](int col, int row) {
-            return IsOnBoard(col, row) && enemy.Cell(col, row) == CELL_DECK;
+            return IsOnBoard(col, row) && enemy.Board().Cell(col, row) == CELL_DECK;
         };
         for (const QPoint deck : decks) {
             if (isDeck(deck.x(), deck.y()) &&
@@ -178,18 +178,18 @@ protected:
             }
         }
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
-            if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_WATER) {
+            if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_WATER) {
                 Fire(QPoint(cell % BOARD_SIZE, cell / BOARD_SIZE));
                 break;
             }
         }
-        ASSERT_GT(enemy.m_kills, 0);
+        ASSERT_GT(enemy.Board().Kills(), 0);
         TakeShown();
     }
 
     void Fire(QPoint cell) {
         CField& enemy = *m_dialog->m_enemyBoard;
-        enemy.OnLeftButton(cell.x() * CELL_PIXELS + 10, cell.y() * CELL_PIXELS + 10);
+        enemy.Board().OnLeftButton(cell.x() * CELL_PIXELS + 10, cell.y() * CELL_PIXELS + 10);
     }
 
     // The first of the own ships placed by the fixture that nothing has hit,
@@ -205,7 +205,7 @@ protected:
         for (const Placed& ship : fleet) {
             bool intact = true;
             for (int i = 0; i < ship.length; ++i) {
-                intact = intact && own.Cell(ship.col + i, ship.row) == CELL_DECK;
+                intact = intact && own.Board().Cell(ship.col + i, ship.row) == CELL_DECK;
             }
             if (intact) {
                 return {ship.picture,
@@ -248,7 +248,7 @@ TEST_F(HiDpiTest, PlainScreenShowsTheNaturalSizeArtPixelForPixel) {
     QPoint water(-1, -1);
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         const QPoint at(cell % BOARD_SIZE, cell / BOARD_SIZE);
-        const std::int16_t code = enemy.Cell(at.x(), at.y());
+        const std::int16_t code = enemy.Board().Cell(at.x(), at.y());
         hit = code == CELL_HIT && hit.x() < 0 ? at : hit;
         water = (code == CELL_WATER || code == CELL_DECK) && water.x() < 0 ? at : water;
     }
@@ -284,8 +284,8 @@ TEST_F(HiDpiTest, DenseScreensShowArtAndTextDrawnAtTheirResolution) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
         const QRect at(260 + col * CELL_PIXELS, 100 + row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
-        sunk |= enemy.Cell(col, row) == CELL_SUNK ? at : QRect();
-        hit = enemy.Cell(col, row) == CELL_HIT ? at : hit;
+        sunk |= enemy.Board().Cell(col, row) == CELL_SUNK ? at : QRect();
+        hit = enemy.Board().Cell(col, row) == CELL_HIT ? at : hit;
     }
     art.push_back({"sunk enemy ship with its bursts", sunk});
     art.push_back({"wounded enemy deck", hit});

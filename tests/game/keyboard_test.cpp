@@ -54,11 +54,13 @@ protected:
 
     // The arrows that take the outline's anchor to (col, row).
     void StepOutlineTo(int col, int row) {
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().m_cursorX / CELL_PIXELS != col; ++step) {
-            Key(Own().m_cursorX / CELL_PIXELS < col ? Qt::Key_Right : Qt::Key_Left);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().CursorX() / CELL_PIXELS != col;
+             ++step) {
+            Key(Own().Board().CursorX() / CELL_PIXELS < col ? Qt::Key_Right : Qt::Key_Left);
         }
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().m_cursorY / CELL_PIXELS != row; ++step) {
-            Key(Own().m_cursorY / CELL_PIXELS < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().CursorY() / CELL_PIXELS != row;
+             ++step) {
+            Key(Own().Board().CursorY() / CELL_PIXELS < row ? Qt::Key_Down : Qt::Key_Up);
         }
     }
 
@@ -76,7 +78,7 @@ protected:
     void StartPlacingByKeys() {
         ASSERT_TRUE(TabTo(&Button(1)));
         Key(Qt::Key_Return);
-        ASSERT_EQ(Own().m_state, BOARD_PLACING);
+        ASSERT_EQ(Own().Board().State(), BOARD_PLACING);
         ASSERT_TRUE(TabTo(&Own()));
     }
 
@@ -105,7 +107,7 @@ protected:
              ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
-            if (shoot(Enemy().Cell(col, row))) {
+            if (shoot(Enemy().Board().Cell(col, row))) {
                 StepFrameTo(col, row);
                 Key(Qt::Key_Return);
             }
@@ -124,12 +126,12 @@ TEST_F(KeyboardTest, TabVisitsTheFourButtonsThenTheBoardsAndShiftTabGoesBack) {
         Key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected);
     }
-    EXPECT_EQ(Button(1).m_isLit, 0);
+    EXPECT_FALSE(Button(1).IsLit());
     for (int i = static_cast<int>(order.size()) - 2; i >= 0; --i) {
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), order[static_cast<std::size_t>(i)]);
     }
-    EXPECT_EQ(Button(1).m_isLit, 1) << "a focused button lights";
+    EXPECT_TRUE(Button(1).IsLit()) << "a focused button lights";
 }
 
 TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonSendsItsCommand) {
@@ -144,7 +146,7 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonSendsItsCommand) {
 
 TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
     StartPlacingByKeys();
-    EXPECT_TRUE(Own().m_outlineVisible) << "the outline shows with the focus";
+    EXPECT_TRUE(Own().Board().IsOutlineVisible()) << "the outline shows with the focus";
     const QRect strip(340, 307, 140, 20);
     QImage before = Shown(Window()).copy(strip);
     EXPECT_EQ(Window().StatusStripText().toStdString(), "4-палубный, ещё 10, правая — поворот");
@@ -161,22 +163,23 @@ TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
         before = now;
     }
     EXPECT_EQ(Window().StatusStripText().toStdString(), "Флот готов");
-    EXPECT_TRUE(Own().IsPlaced());
-    EXPECT_EQ(BoardRows(Own()), FullRows({"####-", "---------", "###--###-", "----------",
-                                          "##--##--##", "----------", "#-#-#-#-", "--------"}));
+    EXPECT_TRUE(Own().Board().IsPlaced());
+    EXPECT_EQ(BoardRows(Own().Board()),
+              FullRows({"####-", "---------", "###--###-", "----------", "##--##--##", "----------",
+                        "#-#-#-#-", "--------"}));
 }
 
 TEST_F(KeyboardTest, SpaceAndRTurnTheOutlineAsTheRightButtonDoes) {
     StartPlacingByKeys();
     Key(Qt::Key_Space);
-    EXPECT_EQ(Own().m_direction, DIR_DOWN);
+    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().m_direction, DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN) << "pointing left would leave the board";
     StepOutlineTo(5, 0);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().m_direction, DIR_LEFT);
+    EXPECT_EQ(Own().Board().ShipDirection(), DIR_LEFT);
     Key(Qt::Key_Return);
-    EXPECT_EQ(BoardRows(Own()), FullRows({".-####-", ".------"}));
+    EXPECT_EQ(BoardRows(Own().Board()), FullRows({".-####-", ".------"}));
 }
 
 TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
@@ -188,31 +191,31 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
 }
 
 TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {
-    Enemy().m_networkGame = true;
-    Enemy().m_state = BOARD_AIMING;
+    ChangePosition(Enemy().Board(), &BoardPosition::networkGame, true);
+    ChangePosition(Enemy().Board(), &BoardPosition::state, BOARD_AIMING);
     ASSERT_TRUE(TabTo(&Enemy()));
     StepFrameTo(2, 3);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Enemy().m_state, BOARD_AWAITING);
-    EXPECT_EQ(Enemy().m_lastShotCol, 2);
-    EXPECT_EQ(Enemy().m_lastShotRow, 3);
+    EXPECT_EQ(Enemy().Board().State(), BOARD_AWAITING);
+    EXPECT_EQ(Enemy().Board().LastShot().col, 2);
+    EXPECT_EQ(Enemy().Board().LastShot().row, 3);
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Enemy().m_lastShotCol, 2) << "no second shot while the answer is awaited";
+    EXPECT_EQ(Enemy().Board().LastShot().col, 2) << "no second shot while the answer is awaited";
 }
 
 TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
     StartPlacingByKeys();
     PlaceShipsByKeys(3);
-    const Drawing byHand = BoardRows(Own());
+    const Drawing byHand = BoardRows(Own().Board());
     ASSERT_TRUE(TabTo(&Button(2))) << "A works wherever the focus is";
     Key(Qt::Key_A);
-    EXPECT_TRUE(Own().IsPlaced());
-    EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
+    EXPECT_TRUE(Own().Board().IsPlaced());
+    EXPECT_EQ(CountCells(Own().Board(), CELL_DECK), FLEET_DECKS);
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             if (byHand[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '#') {
-                EXPECT_EQ(Own().Cell(col, row), CELL_DECK) << "a ship placed by hand moved";
+                EXPECT_EQ(Own().Board().Cell(col, row), CELL_DECK) << "a ship placed by hand moved";
             }
         }
     }
@@ -228,8 +231,8 @@ TEST_F(KeyboardTest, ADoubleRightClickFillsTheFleetToo) {
     const QPoint cell(10, 10);
     testsupport::MouseMove(&Own(), cell);
     testsupport::MouseDoubleClick(&Own(), cell, testsupport::MouseButton::Right);
-    EXPECT_TRUE(Own().IsPlaced());
-    EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
+    EXPECT_TRUE(Own().Board().IsPlaced());
+    EXPECT_EQ(CountCells(Own().Board(), CELL_DECK), FLEET_DECKS);
 }
 
 // The mean green of a picture's pixels.
@@ -250,12 +253,12 @@ TEST_F(KeyboardTest, ARefusedOutlineIsDrawnDifferently) {
     const QRect fourDecker(1, 1, 79, 19);
     const QImage fitting = Shown(Own()).copy(fourDecker);
     Key(Qt::Key_Return);
-    ASSERT_FALSE(Own().OutlineFits()) << "the three-decker lies on the four-decker";
+    ASSERT_FALSE(Own().Board().OutlineFits()) << "the three-decker lies on the four-decker";
     const QImage refused = Shown(Own()).copy(1, 1, 59, 19);
 
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    ASSERT_TRUE(Own().OutlineFits());
+    ASSERT_TRUE(Own().Board().OutlineFits());
     const QImage fittingThree = Shown(Own()).copy(1, 41, 59, 19);
     EXPECT_NE(refused, fittingThree);
     EXPECT_LT(MeanGreen(refused), MeanGreen(fittingThree) - 30) << "tinted toward red";
@@ -302,12 +305,12 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     StartGameByKeys();
     FireByKeysWhile([](std::int16_t code) { return code == CELL_WATER || code == CELL_BORDER; });
     ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    ASSERT_EQ(Own().m_kills, FLEET_SHIPS) << "the computer won";
+    ASSERT_EQ(Own().Board().Kills(), FLEET_SHIPS) << "the computer won";
     Key(Qt::Key_Backtab, Qt::ShiftModifier); // away from the enemy board and its frame
     int decks = 0;
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
-            const bool deck = Enemy().Cell(col, row) == CELL_DECK;
+            const bool deck = Enemy().Board().Cell(col, row) == CELL_DECK;
             decks += deck ? 1 : 0;
             EXPECT_EQ(ShowsGreyShipAt(Enemy(), col, row), deck) << col << "," << row;
         }
@@ -321,7 +324,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
 }
 
 TEST_F(KeyboardTest, ANetworkOpponentsFleetStaysHiddenAfterALoss) {
-    DrawBoard(Enemy(), {"##..#"});
+    DrawBoard(Enemy().Board(), {"##..#"});
     const QImage before = Shown(Enemy());
     Window().m_gameMode = GAME_NETWORK;
     Window().OnLost();
@@ -360,11 +363,15 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopKeyTest,
     ::testing::Values(DesktopKeyCase{"F1", Qt::Key_F1, Qt::NoModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_aboutDlg->isVisible();
+                                         return w.m_rulesDlg->isVisible();
+                                     }},
+                      DesktopKeyCase{"S", Qt::Key_S, Qt::NoModifier,
+                                     [](CKelvoraDlg& w) {
+                                         return !w.m_sounds.IsOn();
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_ownBoard->m_state == BOARD_IDLE;
+                                         return w.m_ownBoard->Board().State() == BOARD_IDLE;
                                      }},
                       DesktopKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, Destroyed},
                       DesktopKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, Destroyed},
@@ -394,7 +401,8 @@ TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {
     };
     const Case cases[] = {{{473, 10}, "Закрыть игру (Ctrl+Q)"},
                           {{448, 10}, "Свернуть (F10)"},
-                          {{424, 10}, "Открыть панель: история игры и чемпионы"}};
+                          {{424, 10}, "Открыть панель: история игры и чемпионы (F2)"},
+                          {{400, 10}, "Выключить звук (S)"}};
     for (const Case& c : cases) {
         QHelpEvent help(QEvent::ToolTip, c.at, Window().mapToGlobal(c.at));
         QApplication::sendEvent(&Window(), &help);
@@ -447,7 +455,7 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
         EXPECT_NE(Find(Window(), QAccessible::Button, name), nullptr) << name;
     }
     Press(Find(Window(), QAccessible::Button, "корабли"));
-    EXPECT_EQ(Own().m_state, BOARD_PLACING);
+    EXPECT_EQ(Own().Board().State(), BOARD_PLACING);
     QAccessibleInterface* placing = Find(Window(), QAccessible::Table, "ваше поле");
     ASSERT_NE(placing, nullptr);
     Press(placing->child(0));
@@ -470,19 +478,24 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
     EXPECT_EQ(CellName(own, {0, 0}), "a1, корабль");
     EXPECT_EQ(CellName(own, {9, 9}), "k10, вода");
 
-    // A hidden deck of a lying ship and a water cell, fired at by pressing them.
+    // A hidden deck of a ship of more than one deck (the four-decker is one,
+    // lying or upright) and a water cell, fired at by pressing them.
+    const auto isDeck = [this](int col, int row) {
+        return col < BOARD_SIZE && row < BOARD_SIZE && Enemy().Board().Cell(col, row) == CELL_DECK;
+    };
     CellPos deck{-1, -1};
     CellPos water{-1, -1};
     for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int col = 0; col + 1 < BOARD_SIZE; ++col) {
-            const bool lyingDeck =
-                Enemy().Cell(col, row) == CELL_DECK && Enemy().Cell(col + 1, row) == CELL_DECK;
-            deck = deck.col < 0 && lyingDeck ? CellPos{col, row} : deck;
-            water =
-                water.col < 0 && Enemy().Cell(col, row) == CELL_WATER ? CellPos{col, row} : water;
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const bool longShipDeck =
+                isDeck(col, row) && (isDeck(col + 1, row) || isDeck(col, row + 1));
+            deck = deck.col < 0 && longShipDeck ? CellPos{col, row} : deck;
+            water = water.col < 0 && Enemy().Board().Cell(col, row) == CELL_WATER
+                        ? CellPos{col, row}
+                        : water;
         }
     }
-    ASSERT_GE(deck.col, 0) << "a fleet without a lying ship is rare, but can be";
+    ASSERT_GE(deck.col, 0);
     EXPECT_EQ(CellName(enemy, deck), CellLabel(deck) + ", не обстреляна");
     Press(enemy->child(deck.row * BOARD_SIZE + deck.col));
     EXPECT_EQ(CellName(enemy, deck), CellLabel(deck) + ", ранен");

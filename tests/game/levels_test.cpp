@@ -83,7 +83,7 @@ protected:
 
     // Shoots the computer's decks only: a win in twenty shots, rating 100.
     void WinAtOnce() {
-        CBoard& enemy = *m_dialog->m_enemyBoard;
+        CBoard& enemy = m_dialog->m_enemyBoard->Board();
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
             if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
                 enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
@@ -95,7 +95,7 @@ protected:
 
     // Shoots every cell from the top left as a player might, whoever wins.
     void PlayOut() {
-        CBoard& enemy = *m_dialog->m_enemyBoard;
+        CBoard& enemy = m_dialog->m_enemyBoard->Board();
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
              ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
@@ -182,11 +182,11 @@ class LevelGame : public LevelsTest, public testing::WithParamInterface<Computer
 TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     m_dialog->ChooseLevel(GetParam());
     PlaceFleetByHand();
-    const CellSet fleet = FleetOf(*m_dialog->m_ownBoard);
+    const CellSet fleet = FleetOf(m_dialog->m_ownBoard->Board());
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0) << "the computer fired first";
+    EXPECT_GT(m_dialog->m_ownBoard->Board().m_shots, 0) << "the computer fired first";
     PlayOut();
     ExpectOneEndAndAWholeLog();
     const FleetHistory history = LoadFleetHistory(FleetHistoryPath(m_dialog->m_dataFilePath));

@@ -70,17 +70,17 @@ protected:
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ClickButton(1);
     CField& own = *Window().m_ownBoard;
-    ASSERT_EQ(own.m_state, BOARD_PLACING);
+    ASSERT_EQ(own.Board().State(), BOARD_PLACING);
     MouseMove(&own, CellCentre(3, 4));
-    EXPECT_TRUE(own.m_outlineVisible);
-    EXPECT_EQ(own.GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
+    EXPECT_TRUE(own.Board().IsOutlineVisible());
+    EXPECT_EQ(own.Board().GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
     MouseClick(&own, CellCentre(3, 4), MouseButton::Right);
-    EXPECT_EQ(own.m_direction, DIR_DOWN);
+    EXPECT_EQ(own.Board().ShipDirection(), DIR_DOWN);
     MouseClick(&own, CellCentre(3, 4));
     for (int row = 4; row < 8; ++row) {
-        EXPECT_EQ(own.Cell(3, row), CELL_DECK) << row;
+        EXPECT_EQ(own.Board().Cell(3, row), CELL_DECK) << row;
     }
-    EXPECT_EQ(own.m_shipLength, 3);
+    EXPECT_EQ(own.Board().ShipLength(), 3);
 }
 
 // A dialog once shown over the window leaves the boards its clicks: a window
@@ -92,18 +92,19 @@ TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
     for (const auto& [menu, dialog] : dialogs) {
         SCOPED_TRACE(menu);
         ClickButton(1);
-        Window().m_ownBoard->FillFleetAtRandom(); // the network dialog opens on a whole fleet
+        Window().m_ownBoard->Board().FillFleetAtRandom(); // the network dialog opens on a whole
+                                                          // fleet
         Window().OnMenuCommand(menu);
         ASSERT_TRUE(dialog->isVisible());
         dialog->ShowDialog(false);
         PlaceFleetWithTheMouse();
-        EXPECT_TRUE(Window().m_ownBoard->IsPlaced());
+        EXPECT_TRUE(Window().m_ownBoard->Board().IsPlaced());
     }
 }
 
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
-    ASSERT_TRUE(Window().m_ownBoard->IsPlaced());
+    ASSERT_TRUE(Window().m_ownBoard->Board().IsPlaced());
     Answer(platform::IDYES);
     ClickButton(3);
     ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
@@ -113,7 +114,7 @@ TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER; ++cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
-        const std::int16_t code = enemy.Cell(col, row);
+        const std::int16_t code = enemy.Board().Cell(col, row);
         if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
             MouseMove(&enemy, CellCentre(col, row));
             MouseClick(&enemy, CellCentre(col, row));
@@ -158,12 +159,12 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
         MouseClick(&board, CellCentre(6, 7));
         EXPECT_EQ(menus, 1) << "the far click went to the button";
         EXPECT_FALSE(button.HasCapture());
-        EXPECT_EQ(button.m_isLit, 0);
+        EXPECT_FALSE(button.IsLit());
         if (c.onEnemyBoard) {
-            EXPECT_EQ(board.m_shots, 1) << "no shot was fired";
+            EXPECT_EQ(board.Board().Shots(), 1) << "no shot was fired";
         } else {
-            EXPECT_EQ(board.Cell(6, 7), CELL_DECK) << "no ship was placed";
-            EXPECT_EQ(board.m_shipLength, 3);
+            EXPECT_EQ(board.Board().Cell(6, 7), CELL_DECK) << "no ship was placed";
+            EXPECT_EQ(board.Board().ShipLength(), 3);
         }
         button.Init(c.kind, forward);
     }

@@ -44,21 +44,21 @@ protected:
         PlaceFleetByHand();
         Answer(platform::IDYES);
         Window().OnMenuCommand(MENU_SINGLE);
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Enemy().m_kills < 3; ++cell) {
-            if (Enemy().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
+        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Enemy().Board().Kills() < 3; ++cell) {
+            if (Enemy().Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
                 Enemy().PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             }
         }
         // The computer takes its turns until it has sunk a ship.
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_ownBoard->m_kills == 0;
-             ++cell) {
-            const std::int16_t code = Enemy().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+        for (int cell = 0;
+             cell < BOARD_SIZE * BOARD_SIZE && Window().m_ownBoard->Board().Kills() == 0; ++cell) {
+            const std::int16_t code = Enemy().Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER) {
                 Enemy().PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             }
         }
         ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
-        ASSERT_GT(Window().m_ownBoard->m_kills, 0);
+        ASSERT_GT(Window().m_ownBoard->Board().Kills(), 0);
         Enemy().setFocus();
         testsupport::KeyClick(&Enemy(), Qt::Key_Down);
         testsupport::KeyClick(&Enemy(), Qt::Key_Right);
@@ -79,7 +79,7 @@ TEST_P(NewGameTest, ShowsItsCountersAndTheFrameInTheCornerAtOnce) {
     EXPECT_EQ(Enemy().AimFrame(), (CellPos{0, 0}));
     EXPECT_TRUE(window == Repainted(Window())) << "the window still shows the last game's counters";
     EXPECT_TRUE(enemy == Repainted(Enemy())) << "the enemy board still shows the last frame";
-    EXPECT_EQ(Enemy().m_kills, 0);
+    EXPECT_EQ(Enemy().Board().Kills(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

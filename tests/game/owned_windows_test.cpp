@@ -2,6 +2,7 @@
 // of it (a window manager gives it no taskbar entry), of a fixed size, and
 // centred over the game window as CenterOver places it, wherever the game
 // window is and whichever window was active.
+#include "tests/support/boardtext.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QApplication>
@@ -45,15 +46,15 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
         QWidget* dialog;
     };
     PlaceFleetByHand();
-    CBoard& enemy = *m_dialog->m_enemyBoard;
+    CBoard& enemy = m_dialog->m_enemyBoard->Board();
     const Case cases[] = {
         {"About", [this] { m_dialog->OnMenuCommand(MENU_HELP); }, m_dialog->m_aboutDlg.get()},
         {"network game", [this] { m_dialog->OnMenuCommand(MENU_NETWORK); },
          m_dialog->m_networkDlg.get()},
         {"name entry",
          [&] {
-             enemy.m_hits = 1;
-             enemy.m_shots = 1;
+             ChangePosition(enemy, &BoardPosition::hits, 1);
+             ChangePosition(enemy, &BoardPosition::shots, 1);
              m_dialog->OnWon();
          },
          m_dialog->m_saveDlg.get()},

@@ -311,8 +311,8 @@ protected:
              ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
-            if (aimAt(enemy.Cell(col, row))) {
-                enemy.OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+            if (aimAt(enemy.Board().Cell(col, row))) {
+                enemy.Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
                 shots.emplace_back(col, row);
             }
         }
@@ -336,8 +336,8 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
     StartGame(GetParam().answer);
     const std::vector<std::pair<int, int>> playerShots = ShootWhere(IsUnshot);
     ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    const CBoard& own = *Window().m_ownBoard;
-    const CBoard& enemy = *Window().m_enemyBoard;
+    const CBoard& own = Window().m_ownBoard->Board();
+    const CBoard& enemy = Window().m_enemyBoard->Board();
 
     std::vector<std::pair<int, int>> loggedPlayerShots;
     std::set<std::pair<int, int>> computerCells;
@@ -366,9 +366,9 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
         }
     }
     EXPECT_EQ(loggedPlayerShots, playerShots);
-    EXPECT_EQ(computerLines, own.m_shots);
-    EXPECT_EQ(kills["ВЫ"], enemy.m_kills);
-    EXPECT_EQ(kills["КОМП"], own.m_kills);
+    EXPECT_EQ(computerLines, own.Shots());
+    EXPECT_EQ(kills["ВЫ"], enemy.Kills());
+    EXPECT_EQ(kills["КОМП"], own.Kills());
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGameLogTest,
@@ -401,7 +401,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     ASSERT_EQ(end.rfind(expectedEnd, 0), 0u) << end;
     const std::vector<std::string> finished = MoveLines();
     ASSERT_EQ(static_cast<int>(finished.size()),
-              Window().m_enemyBoard->m_shots + Window().m_ownBoard->m_shots);
+              Window().m_enemyBoard->Board().Shots() + Window().m_ownBoard->Board().Shots());
 
     // Looking at the panel, the help and the name dialog changes nothing.
     ClickPanelButton();

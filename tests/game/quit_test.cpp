@@ -59,7 +59,8 @@ TEST_P(QuitTest, ASignalEndsTheGameWhateverIsOpen) {
     EXPECT_FALSE(m_dialog->m_dataFile.IsOpen()) << "the usual shutdown did not run";
     EXPECT_TRUE(m_dialog->m_championRows.empty()) << "a cancelled name dialog adds no row";
     if (open == Open::Question) {
-        EXPECT_GT(m_dialog->m_ownBoard->m_shots, 0) << "not answered as No: the computer begins";
+        EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0)
+            << "not answered as No: the computer begins";
     }
 }
 

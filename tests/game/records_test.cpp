@@ -3,6 +3,7 @@
 // read back by a fresh main window, and other copies in the same directory.
 #include "tests/game/champions_writer.h"
 #include "tests/game/child_process.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
@@ -91,8 +92,8 @@ protected:
 
     // Ends the current game as won, with hits of the player's shots having hit.
     void WinWith(CKelvoraDlg& window, int hits, int shots) {
-        window.m_enemyBoard->m_hits = hits;
-        window.m_enemyBoard->m_shots = shots;
+        ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::hits, hits);
+        ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::shots, shots);
         window.OnWon();
     }
     void WinWith(int hits, int shots) { WinWith(*m_dialog, hits, shots); }
@@ -137,7 +138,7 @@ TEST_F(RecordsTest, AWinByClicksOffersTheDialogAndEnterStoresTheRowAtOnce) {
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         const QPoint point((cell % BOARD_SIZE) * CELL_PIXELS + 10,
                            (cell / BOARD_SIZE) * CELL_PIXELS + 10);
-        if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
+        if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
             testsupport::MouseMove(&enemy, point);
             testsupport::MouseClick(&enemy, point);
         }
@@ -340,13 +341,13 @@ TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     ASSERT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
     CField& enemy = *m_dialog->m_enemyBoard;
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
-        if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
-            enemy.OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 10,
-                               (cell / BOARD_SIZE) * CELL_PIXELS + 10);
+        if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
+            enemy.Board().OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 10,
+                                       (cell / BOARD_SIZE) * CELL_PIXELS + 10);
             break;
         }
     }
-    ASSERT_EQ(enemy.m_shots, GetParam().shotAt != 0 ? 1 : 0);
+    ASSERT_EQ(enemy.Board().Shots(), GetParam().shotAt != 0 ? 1 : 0);
     Confirm(QStringLiteral("Иван"));
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 77"});
     EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77}}));

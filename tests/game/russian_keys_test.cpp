@@ -24,10 +24,10 @@ TEST_F(RussianKeysTest, RTurnsTheOutlineAndAFillsTheFleet) {
     m_dialog->OnMenuCommand(MENU_SHIPS);
     Own().setFocus();
     RussianKeyClick(&Own(), Qt::Key_R);
-    EXPECT_EQ(Own().m_direction, DIR_DOWN) << "к on the R key turns the outline";
+    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN) << "к on the R key turns the outline";
     RussianKeyClick(&Own(), Qt::Key_A);
-    EXPECT_TRUE(Own().IsPlaced()) << "ф on the A key fills the fleet";
-    EXPECT_EQ(CountCells(Own(), CELL_DECK), FLEET_DECKS);
+    EXPECT_TRUE(Own().Board().IsPlaced()) << "ф on the A key fills the fleet";
+    EXPECT_EQ(CountCells(Own().Board(), CELL_DECK), FLEET_DECKS);
 }
 
 struct ShortcutCase {

@@ -93,12 +93,12 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
 
     // Placing by clicks: the four-decker at a1, a three-decker at c5.
     ClickCell(30, 0, 0);
-    EXPECT_EQ(Window().m_ownBoard->m_state, BOARD_IDLE) << "a press on a board is no menu";
+    EXPECT_EQ(Window().m_ownBoard->Board().State(), BOARD_IDLE) << "a press on a board is no menu";
     MouseClick(&Window(), At(QPoint(50, 44)));
-    ASSERT_EQ(Window().m_ownBoard->m_state, BOARD_PLACING) << "корабли under the click";
+    ASSERT_EQ(Window().m_ownBoard->Board().State(), BOARD_PLACING) << "корабли under the click";
     ClickCell(30, 0, 0);
     ClickCell(30, 4, 2);
-    EXPECT_EQ(BoardRows(*Window().m_ownBoard),
+    EXPECT_EQ(BoardRows(Window().m_ownBoard->Board()),
               FullRows({"####-", "--------", "...-###-", "...-----"}));
 
     // A screen reader finds cell c5 where it is shown.
@@ -170,6 +170,28 @@ TEST_F(ZoomTest, AMaximiseShowsTheLargestZoomCentredAndARestoreGoesBack) {
     Window().SetMaximised(false);
     EXPECT_EQ(Window().Zoom(), 1);
     EXPECT_EQ(Window().geometry(), before);
+}
+
+// The double screen is 1200 x 900 in its own pixels, at 2 device pixels each.
+TEST_F(ZoomTest, OnASmallerDenserScreenTheZoomFitsItAndTheArtFitsBoth) {
+    ASSERT_TRUE(ZoomTo(3));
+    QScreen* dense = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        dense = screen->devicePixelRatio() == 2 ? screen : dense;
+    }
+    ASSERT_NE(dense, nullptr) << "the double screen of zoom_screens.json";
+    // Moved there by the window system, as a window manager or a compositor would.
+    Window().windowHandle()->setGeometry(
+        QRect(dense->geometry().topLeft() + QPoint(50, 50), Window().size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Window().devicePixelRatioF() == 2; }));
+    EXPECT_EQ(Window().Zoom(), 2) << "483 x 335 at 3 is larger than 1200 x 900";
+    EXPECT_EQ(Window().WantedZoom(), 3);
+    EXPECT_TRUE(dense->availableGeometry().contains(Window().geometry()));
+    EXPECT_EQ(Window().Ratio(), 4);
+    EXPECT_EQ(Window().ArtScale(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Window().ScreenImage().devicePixelRatio() == 4; }))
+        << "the window's image is made anew at the new ratio";
+    EXPECT_EQ(Window().ScreenImage().size(), QSize(483 * 4, 335 * 4));
 }
 
 TEST_F(ZoomTest, ADraggedZoomedWindowFollowsThePointerAndSnaps) {

@@ -29,8 +29,16 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 window=$(await_window '^Kelvora' 100)
 [ -n "$window" ] || fail "the game window did not appear"
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "the window's class is not $wm_class"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" ||
-    fail "the window offers no 16-pixel icon"
+# The icon comes once the window's first frame is drawn. (xprop's output is
+# read whole: grep -q leaving early would stop xprop with SIGPIPE.)
+for _ in $(seq 50); do
+    icons=$(xprop -id "$window" _NET_WM_ICON || true)
+    grep -q "Icon (16 x 16)" <<<"$icons" && break
+    sleep 0.1
+done
+grep -q "Icon (16 x 16)" <<<"$icons" || fail "the window offers no 16-pixel icon"
+! grep -q "Icon (128 x 128)" <<<"$icons" ||
+    fail "the window offers a 128-pixel icon, which no panel shows"
 sleep 1
 import -window root "$out/desktop.png"
 

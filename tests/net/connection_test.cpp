@@ -1,6 +1,7 @@
 // One game connection against a peer on loopback that reads late or never:
 // sends return at once, what waits goes out in order, and a peer that leaves
-// too much unread or reads nothing for too long is handed over as gone.
+// too much unread or reads nothing for too long is handed over as gone, and
+// one that only keeps silent stays.
 #include "net/connection.h"
 
 #include "tests/net/loopback_peer.h"
@@ -28,7 +29,7 @@ protected:
                                     platform::LocalPort(listener), 2000),
                   platform::SOCK_OK);
         platform::Socket accepted;
-        platform::Ipv4 address = 0;
+        platform::HostAddress address;
         ASSERT_EQ(platform::AcceptPending(listener, 2000, accepted, address), platform::SOCK_OK);
         m_connection = net::CConnection::Open(
             std::move(accepted),
@@ -124,6 +125,18 @@ TEST_F(ConnectionTest, APeerThatReadsNothingWhileNothingWaitsStays) {
     Open({64 * 1024, 300ms});
     ASSERT_EQ(SendNumbered(10), 10);
     PumpFor(600ms);
+    EXPECT_TRUE(m_handed.empty());
+    EXPECT_FALSE(m_connection->Finished());
+    EXPECT_EQ(ReadAll(20).size(), 20u);
+}
+
+// A peer whose system answers stays, however long its player keeps silent and
+// however short the limits: what was sent is acknowledged, and the kernel's
+// questions about the silence are answered.
+TEST_F(ConnectionTest, ASilentPeerWhoseSystemAnswersStays) {
+    Open({64 * 1024, 300ms, 300ms, platform::KeepAlive{true, 1, 1, 1}});
+    ASSERT_EQ(SendNumbered(10), 10);
+    PumpFor(3500ms);
     EXPECT_TRUE(m_handed.empty());
     EXPECT_FALSE(m_connection->Finished());
     EXPECT_EQ(ReadAll(20).size(), 20u);

@@ -6,56 +6,25 @@
 #pragma once
 
 #include "platform/sockets.h"
+#include "tests/net/loopback.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <sys/socket.h>
 #include <vector>
 
 namespace nettest {
 
-using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr auto WAIT_LIMIT = 5s;
-
-// Runs the event loop until done() or limit passes; false on time-out.
-inline bool PumpUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = WAIT_LIMIT) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        QEventLoop pause;
-        QTimer::singleShot(2, &pause, &QEventLoop::quit);
-        pause.exec();
-    }
-    return true;
-}
-
-inline void PumpFor(std::chrono::milliseconds time) {
-    PumpUntil([] { return false; }, time);
-}
-
-// A port of 127.0.0.1 that is free now, for TCP and UDP alike.
 inline std::uint16_t FreePort() {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        platform::Socket tcp = platform::OpenTcp();
-        platform::Socket udp = platform::OpenUdp();
-        platform::Bind(tcp, platform::ADDRESS_LOOPBACK, 0);
-        const std::uint16_t port = platform::LocalPort(tcp);
-        if (platform::Bind(udp, platform::ADDRESS_ANY, port) == platform::SOCK_OK) {
-            return port;
-        }
+    const std::uint16_t port = FindFreePort();
+    if (port == 0) {
+        ADD_FAILURE() << "no free port";
     }
-    ADD_FAILURE() << "no free port";
-    return 0;
+    return port;
 }
 
 class LoopbackPeer {
@@ -108,7 +77,7 @@ public:
     }
 
     bool Accept() {
-        platform::Ipv4 peer = 0;
+        platform::HostAddress peer;
         return PumpUntil([&] {
             return platform::AcceptPending(m_listener, 0, m_socket, peer) == platform::SOCK_OK;
         });

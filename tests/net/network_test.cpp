@@ -2,12 +2,14 @@
 // its own, against a peer that writes and reads the game connection's bytes
 // itself: what the player sees, and every byte the peer gets.
 #include "tests/net/loopback_peer.h"
+#include "tests/net/network_dialog_ids.h"
 #include "tests/support/end_message_watch.h"
 #include "tests/support/heartbeat.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/quit_while_open.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -24,14 +26,6 @@ namespace {
 
 using namespace nettest;
 using Strings = std::vector<std::string>;
-
-constexpr int ID_EXIT = 1;
-constexpr int ID_CREATE = 2;
-constexpr int ID_CONNECT = 3;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_SERVER_LIST = 1005;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
 
 constexpr std::uint8_t RESULT = 0x88;
 constexpr std::uint8_t GAME_LOST = 0x7B;
@@ -67,6 +61,7 @@ protected:
     LoopbackPeer& Peer() { return *m_peer; }
 
     void Press(int button) { Dialog().Button(button)->click(); }
+    void Type(const char* typed) { Dialog().Edit(ID_ADDRESS)->setText(QString::fromUtf8(typed)); }
 
     // The window serves and the peer joins it: the window shoots first.
     void PeerJoins() {
@@ -81,7 +76,7 @@ protected:
     void JoinPeer() {
         Peer().Serve();
         Press(ID_MANUAL);
-        Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+        Type("127.0.0.1");
         Press(ID_ADDRESS_YES);
         ASSERT_TRUE(Peer().Accept());
         TakeShown();
@@ -89,7 +84,7 @@ protected:
 
     // A click on the enemy board's cell; the peer reads the shot.
     void Fire(int row, int col) {
-        Window().m_enemyBoard->OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        Window().m_enemyBoard->Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
         ASSERT_EQ(Peer().Read(2),
                   (Bytes{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}));
     }
@@ -99,7 +94,7 @@ protected:
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
             Peer().Write({RESULT, NET_KILL});
-            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->m_kills == i + 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Board().Kills() == i + 1; }));
         }
     }
 
@@ -130,14 +125,15 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_ownBoard->m_networkGame);
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_TRUE(Window().m_ownBoard->Board().IsNetworkGame());
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_enemyBoard->m_state == BOARD_AIMING; }));
+    ASSERT_TRUE(
+        PumpUntil([this] { return Window().m_enemyBoard->Board().State() == BOARD_AIMING; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
     ASSERT_TRUE(PumpUntil([this] { return !Window().m_myTurn; }));
@@ -145,14 +141,14 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
     ASSERT_TRUE(PumpUntil([this] { return Window().m_myTurn; }));
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_AIMING);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
 TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     Peer().Serve();
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     platform::Sender from;
     EXPECT_EQ(Peer().TakeKnock(from), Bytes{0x7C});
@@ -161,7 +157,7 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
     EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
     EXPECT_FALSE(Window().m_myTurn);
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -190,11 +186,11 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
         return platform::IDOK;
     });
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Cell(0, 0) == CELL_HIT; }));
-    EXPECT_EQ(Window().m_ownBoard->m_hits, 1);
+    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Board().Cell(0, 0) == CELL_HIT; }));
+    EXPECT_EQ(Window().m_ownBoard->Board().Hits(), 1);
 }
 
 // How a peer may end a game that the window wins: each way shows the win
@@ -244,10 +240,10 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         answers = Peer().Read(2);
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
-    EXPECT_EQ(Window().m_ownBoard->m_kills, FLEET_SHIPS);
+    EXPECT_EQ(Window().m_ownBoard->Board().Kills(), FLEET_SHIPS);
     ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->m_state, BOARD_IDLE);
+    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -323,8 +319,8 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
             Fire(action.bytes[0], action.bytes[1]);
             break;
         case Lie::Step::Click:
-            Window().m_enemyBoard->OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
-                                                action.bytes[0] * CELL_PIXELS + 10);
+            Window().m_enemyBoard->Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
+                                                        action.bytes[0] * CELL_PIXELS + 10);
             break;
         case Lie::Step::Write:
             Peer().Write(action.bytes);
@@ -334,7 +330,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
     }
     EXPECT_EQ(Peer().ReadFor(300ms), GetParam().peerReads);
     EXPECT_EQ(TakeShown(), GetParam().shown);
-    EXPECT_EQ(Window().m_enemyBoard->m_kills, GetParam().enemyKills);
+    EXPECT_EQ(Window().m_enemyBoard->Board().Kills(), GetParam().enemyKills);
     EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
     EXPECT_TRUE(Window().m_network.HasGameSocket());
 }
@@ -423,8 +419,8 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
     EXPECT_EQ(Window().m_gameMode, GAME_OVER);
     EXPECT_FALSE(Window().m_network.HasListeningSocket());
     for (const CField* board : {Window().m_ownBoard.get(), Window().m_enemyBoard.get()}) {
-        EXPECT_FALSE(board->m_networkGame);
-        EXPECT_EQ(board->m_state, BOARD_IDLE);
+        EXPECT_FALSE(board->Board().IsNetworkGame());
+        EXPECT_EQ(board->Board().State(), BOARD_IDLE);
     }
     EXPECT_FALSE(Window().IsWaitingForOpponent());
 }
@@ -544,9 +540,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
 
 TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
-    EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером"});
+    EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
     EXPECT_FALSE(Window().m_network.HasGameSocket());
     EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
 }
@@ -675,7 +671,7 @@ protected:
 TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     Press(ID_CREATE);
     Press(ID_MANUAL);
-    Dialog().SetAddress(ID_ADDRESS, 0x7F000001);
+    Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));

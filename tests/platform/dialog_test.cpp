@@ -29,7 +29,7 @@ constexpr int EDIT = 1018;
 constexpr int CONNECT = 3;
 constexpr int REFRESH = 5;
 constexpr int LIST = 1005;
-constexpr int ADDRESS = 1014;
+constexpr int CHECK = 1019;
 constexpr int HEADING = 1016;
 
 const ControlTemplate CONTROLS[] = {
@@ -38,7 +38,7 @@ const ControlTemplate CONTROLS[] = {
     {REFRESH, ControlKind::DefaultButton, "Обновить", 123, 49, 54, 12},
     {6, ControlKind::DefaultButton, "Ещё", 123, 63, 54, 12},
     {LIST, ControlKind::ListBox, "", 7, 30, 115, 40},
-    {ADDRESS, ControlKind::IpAddress, "IPAddress3", 7, 72, 113, 17},
+    {CHECK, ControlKind::CheckBox, "Открыть порты", 7, 72, 113, 10},
     {HEADING, ControlKind::CenteredStatic, "Список <b>серверов</b>", 7, 7, 114, 9},
     {-1, ControlKind::Picture, "902", 130, 80, 10, 10},
 };
@@ -117,9 +117,6 @@ class DialogKeyTest : public DialogTest, public testing::WithParamInterface<KeyC
 TEST_P(DialogKeyTest, KeyBecomesACommand) {
     const KeyCase& c = GetParam();
     QWidget* target = dialog.Control(c.focusId);
-    if (c.focusId == ADDRESS) {
-        target = dialog.IpAddress(ADDRESS)->Field(2);
-    }
     target->setFocus();
     QTest::keyClick(target, c.key);
     EXPECT_EQ(dialog.commands, std::vector<int>{c.expected});
@@ -130,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"escape_in_edit", EDIT, Qt::Key_Escape, IDCANCEL},
                     KeyCase{"enter_in_edit", EDIT, Qt::Key_Return, REFRESH},
                     KeyCase{"keypad_enter_in_list", LIST, Qt::Key_Enter, REFRESH},
-                    KeyCase{"enter_in_address", ADDRESS, Qt::Key_Return, REFRESH},
-                    KeyCase{"escape_in_address", ADDRESS, Qt::Key_Escape, IDCANCEL},
+                    KeyCase{"enter_on_check_box", CHECK, Qt::Key_Return, REFRESH},
+                    KeyCase{"escape_on_check_box", CHECK, Qt::Key_Escape, IDCANCEL},
                     KeyCase{"enter_on_focused_button", CONNECT, Qt::Key_Return, CONNECT},
                     KeyCase{"enter_on_default_button", REFRESH, Qt::Key_Return, REFRESH}),
     CaseName());
@@ -195,42 +192,15 @@ TEST_F(DialogTest, ListSelectionAndHiddenControls) {
     EXPECT_TRUE(list->isVisible());
 }
 
-struct AddressCase {
-    const char* name;
-    std::array<const char*, 4> fields;
-    std::uint32_t address;
-};
-
-class IpAddressTest : public DialogTest, public testing::WithParamInterface<AddressCase> {};
-
-TEST_P(IpAddressTest, ReadsTheFirstFieldAsTheMostSignificantByte) {
-    const AddressCase& c = GetParam();
-    for (int i = 0; i < 4; ++i) {
-        dialog.IpAddress(ADDRESS)->Field(i)->setText(
-            QString::fromLatin1(c.fields[static_cast<std::size_t>(i)]));
-    }
-    EXPECT_EQ(dialog.Address(ADDRESS), c.address);
-
-    dialog.SetAddress(ADDRESS, 0);
-    dialog.SetAddress(ADDRESS, c.address);
-    EXPECT_EQ(dialog.Address(ADDRESS), c.address);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, IpAddressTest,
-    testing::Values(AddressCase{"lan", {"192", "168", "1", "5"}, 0xC0A80105u},
-                    AddressCase{"blank", {"", "", "", ""}, 0u},
-                    AddressCase{"blank_middle", {"10", "", "", "1"}, 0x0A000001u},
-                    AddressCase{"broadcast", {"255", "255", "255", "255"}, 0xFFFFFFFFu},
-                    AddressCase{"last_only", {"0", "0", "0", "7"}, 7u}),
-    CaseName());
-
-TEST_F(DialogTest, TypedAddressMovesOnAtDotsAndFullFields) {
-    platform::IpAddressField* field = dialog.IpAddress(ADDRESS);
-    field->Field(0)->setFocus();
-    for (const QChar key : QStringLiteral("10.3000.42")) {
-        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-    }
-    EXPECT_EQ(field->Field(1)->text(), QStringLiteral("255"));
-    EXPECT_EQ(dialog.Address(ADDRESS), 0x0AFF002Au);
+// A click on a check box turns it and arrives as its command; setting it
+// sends no command.
+TEST_F(DialogTest, CheckBoxTurnsOnClickAndReportsIt) {
+    EXPECT_FALSE(dialog.IsChecked(CHECK));
+    QTest::mouseClick(dialog.Control(CHECK), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialog.IsChecked(CHECK));
+    EXPECT_EQ(dialog.commands, std::vector<int>{CHECK});
+    dialog.SetChecked(CHECK, false);
+    EXPECT_FALSE(dialog.IsChecked(CHECK));
+    EXPECT_EQ(dialog.commands, std::vector<int>{CHECK});
+    EXPECT_FALSE(dialog.IsChecked(EDIT)) << "an edit is no check box";
 }

@@ -57,7 +57,7 @@ struct Connection {
 Connection ConnectOnLoopback() {
     Connection c{Listener(), OpenTcp(), {}};
     EXPECT_EQ(Connect(c.client, ADDRESS_LOOPBACK, LocalPort(c.listener), WAIT_MS), SOCK_OK);
-    Ipv4 peer = 0;
+    HostAddress peer;
     EXPECT_EQ(AcceptPending(c.listener, WAIT_MS, c.server, peer), SOCK_OK);
     return c;
 }
@@ -135,7 +135,7 @@ TEST(SocketAddresses, HostNameFitsSixtyFourBytes) {
 TEST(TcpSockets, AcceptTakesOnlyAConnectionThatIsPending) {
     Socket listener = Listener();
     Socket accepted;
-    Ipv4 peer = 0;
+    HostAddress peer;
     EXPECT_EQ(AcceptPending(listener, 0, accepted, peer), SOCK_TIMED_OUT);
     EXPECT_FALSE(accepted.IsOpen());
 
@@ -144,19 +144,19 @@ TEST(TcpSockets, AcceptTakesOnlyAConnectionThatIsPending) {
     ASSERT_EQ(Connect(client, ADDRESS_LOOPBACK, LocalPort(listener), WAIT_MS), SOCK_OK);
     EXPECT_EQ(AcceptPending(listener, WAIT_MS, accepted, peer), SOCK_OK);
     EXPECT_TRUE(accepted.IsOpen());
-    EXPECT_EQ(peer, ADDRESS_LOOPBACK);
+    EXPECT_EQ(peer, HostAddress::FromIpv4(ADDRESS_LOOPBACK));
     EXPECT_EQ(AcceptPending(listener, 0, accepted, peer), SOCK_TIMED_OUT);
 }
 
 TEST(TcpSockets, AcceptNowTakesOnlyWhatIsPendingWithoutWaiting) {
     Socket listener = Listener();
     Socket accepted;
-    Ipv4 peer = 0;
+    HostAddress peer;
     EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_NOTHING);
     Socket client = OpenTcp();
     ASSERT_EQ(Connect(client, ADDRESS_LOOPBACK, LocalPort(listener), WAIT_MS), SOCK_OK);
     EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_OK);
-    EXPECT_EQ(peer, ADDRESS_LOOPBACK);
+    EXPECT_EQ(peer, HostAddress::FromIpv4(ADDRESS_LOOPBACK));
     EXPECT_EQ(AcceptNow(listener, accepted, peer), SOCK_NOTHING);
 }
 
@@ -199,7 +199,7 @@ TEST(TcpSockets, SendsAndReadsThatDoNotWaitAndTheWaitForEither) {
 TEST(TcpSockets, ConnectRetriesOnTheSameSocketAfterARefusal) {
     const std::uint16_t port = ClosedPort();
     Socket client = OpenTcp();
-    EXPECT_EQ(Connect(client, ADDRESS_LOOPBACK, port, WAIT_MS), SOCK_FAILED);
+    EXPECT_EQ(Connect(client, ADDRESS_LOOPBACK, port, WAIT_MS), SOCK_REFUSED);
 
     Socket listener = OpenTcp();
     ASSERT_EQ(Bind(listener, ADDRESS_LOOPBACK, port), SOCK_OK);
@@ -217,7 +217,7 @@ TEST(TcpSockets, ConnectGivesUpOnAServerThatDoesNotAnswerAndCanRetry) {
     ASSERT_EQ(Connect(waiting, ADDRESS_LOOPBACK, port, 200), SOCK_TIMED_OUT);
 
     Socket accepted;
-    Ipv4 peer = 0;
+    HostAddress peer;
     ASSERT_EQ(AcceptPending(listener, WAIT_MS, accepted, peer), SOCK_OK);
     EXPECT_EQ(Connect(waiting, ADDRESS_LOOPBACK, port, WAIT_MS), SOCK_OK);
 }

@@ -269,6 +269,20 @@ TEST(SurfaceTest, LinesOnADenseSurfaceAreOnePixelAcrossOnWholeDevicePixels) {
     }
 }
 
+// A frame drawn as four lines, each leaving out its end point, as the side
+// panel's switch strip is: every corner is set, at every ratio.
+TEST(SurfaceTest, AFrameOfFourLinesHasAllItsCornersOnADenseSurface) {
+    Surface surface(5, 5, 2);
+    surface.SetPenColor(Qt::white);
+    surface.MoveTo(0, 0);
+    for (const QPoint corner : {QPoint(4, 0), QPoint(4, 4), QPoint(0, 4), QPoint(0, 0)}) {
+        surface.LineTo(corner.x(), corner.y());
+    }
+    EXPECT_EQ(Picture(surface),
+              (Rows{"##########", "##########", "##......##", "##......##", "##......##",
+                    "##......##", "##......##", "##......##", "##########", "##########"}));
+}
+
 TEST(SurfaceTest, DenseSurfaceTakesAPictureOfItsRatioPixelForPixel) {
     QImage picture(4, 2, QImage::Format_RGB32);
     for (int x = 0; x < 4; ++x) {

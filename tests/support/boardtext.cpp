@@ -49,11 +49,13 @@ Drawing FullRows(const Drawing& drawing) {
 
 void DrawBoard(CBoard& board, const Drawing& drawing) {
     const Drawing rows = FullRows(drawing);
-    for (int r = 0; r < BOARD_SIZE; ++r) {
-        for (int c = 0; c < BOARD_SIZE; ++c) {
-            board.m_cells[r][c] = CodeOf(rows[r][c]);
+    BoardPosition position = board.Position();
+    for (std::size_t r = 0; r < BOARD_SIZE; ++r) {
+        for (std::size_t c = 0; c < BOARD_SIZE; ++c) {
+            position.cells[r][c] = CodeOf(rows[r][c]);
         }
     }
+    board.SetPosition(position);
 }
 
 Drawing BoardRows(const CBoard& board) {

@@ -26,3 +26,12 @@ Drawing BoardRows(const CBoard& board);
 
 // How many of the board's cells hold code.
 int CountCells(const CBoard& board, CellCode code);
+
+// One field of the board's position set to value, the rest kept, through the
+// board's one entry point for positions.
+template <typename Field, typename Value>
+void ChangePosition(CBoard& board, Field BoardPosition::*field, Value value) {
+    BoardPosition position = board.Position();
+    position.*field = value;
+    board.SetPosition(position);
+}

@@ -59,7 +59,7 @@ protected:
         m_dialog->OnMenuCommand(MENU_SHIPS);
         static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-        CBoard& board = *m_dialog->m_ownBoard;
+        CBoard& board = m_dialog->m_ownBoard->Board();
         for (const auto& [col, row] : anchors) {
             board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
             board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
@@ -76,10 +76,10 @@ protected:
         const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
         const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
         EXPECT_TRUE(won || lost) << shown[0];
-        const CBoard& enemy = *m_dialog->m_enemyBoard;
-        const CBoard& own = *m_dialog->m_ownBoard;
-        EXPECT_EQ(won ? enemy.m_kills : own.m_kills, FLEET_SHIPS);
-        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.m_shots + own.m_shots);
+        const CBoard& enemy = m_dialog->m_enemyBoard->Board();
+        const CBoard& own = m_dialog->m_ownBoard->Board();
+        EXPECT_EQ(won ? enemy.Kills() : own.Kills(), FLEET_SHIPS);
+        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.Shots() + own.Shots());
     }
 
     std::vector<std::string> MoveLines() const {

@@ -83,10 +83,10 @@ protected:
 
 TEST_F(ButtonTest, MovingInLightsAndCapturesMovingOutUnlightsAndReleases) {
     MoveTo(QPoint(-10, 10));
-    EXPECT_EQ(m_button->m_isLit, 0);
+    EXPECT_FALSE(m_button->IsLit());
 
     MoveTo(QPoint(10, 10));
-    EXPECT_EQ(m_button->m_isLit, 1);
+    EXPECT_TRUE(m_button->IsLit());
     EXPECT_TRUE(m_button->HasCapture());
     EXPECT_TRUE(SamePixels(Shown(), Drawn(168, SIZE))) << "the lit picture";
 
@@ -96,7 +96,7 @@ TEST_F(ButtonTest, MovingInLightsAndCapturesMovingOutUnlightsAndReleases) {
     EXPECT_EQ(m_button->m_paints, paints) << "moving inside repaints nothing";
 
     MoveTo(QPoint(200, 40));
-    EXPECT_EQ(m_button->m_isLit, 0);
+    EXPECT_FALSE(m_button->IsLit());
     EXPECT_FALSE(m_button->HasCapture());
     EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE))) << "the normal picture";
 }
@@ -118,7 +118,7 @@ TEST_F(ButtonTest, BothEdgesCountAsInside) {
         SCOPED_TRACE(testing::Message() << c.point.x() << ", " << c.point.y());
         MoveTo(QPoint(10, 10));
         MoveTo(c.point);
-        EXPECT_EQ(m_button->m_isLit, c.inside ? 1 : 0);
+        EXPECT_EQ(m_button->IsLit(), c.inside);
         EXPECT_EQ(m_button->HasCapture(), c.inside);
         MoveTo(QPoint(200, 40));
     }
@@ -156,7 +156,7 @@ TEST_F(ButtonTest, ClickRepaintsAndKeepsTheLightAndTheCapture) {
     testsupport::MouseClick(m_button.get(), QPoint(10, 10));
     Shown();
     EXPECT_GT(m_button->m_paints, paints);
-    EXPECT_EQ(m_button->m_isLit, 1);
+    EXPECT_TRUE(m_button->IsLit());
     EXPECT_TRUE(m_button->HasCapture());
 }
 
@@ -165,12 +165,12 @@ TEST_F(ButtonTest, ClickRepaintsAndKeepsTheLightAndTheCapture) {
 TEST_F(ButtonTest, FirstMoveInsideAfterAClickLightsAgain) {
     MoveTo(QPoint(10, 10));
     m_onCommand = [&] {
-        m_button->m_isLit = 0;
+        m_button->Unlight();
     };
     testsupport::MouseClick(m_button.get(), QPoint(10, 10));
-    EXPECT_EQ(m_button->m_isLit, 0);
+    EXPECT_FALSE(m_button->IsLit());
     MoveTo(QPoint(12, 10));
-    EXPECT_EQ(m_button->m_isLit, 1);
+    EXPECT_TRUE(m_button->IsLit());
     EXPECT_TRUE(m_button->HasCapture());
 }
 
@@ -193,12 +193,12 @@ TEST_F(ButtonTest, FirstEventOutsideAfterAClickReleasesAndUnlights) {
         } else {
             MoveTo(QPoint(200, 40));
         }
-        EXPECT_EQ(m_button->m_isLit, 0);
+        EXPECT_FALSE(m_button->IsLit());
         EXPECT_FALSE(m_button->HasCapture());
         EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE))) << "the normal picture";
         EXPECT_EQ(m_commands.size(), 1u) << "the far click reached the button";
         MoveTo(QPoint(10, 10));
-        EXPECT_EQ(m_button->m_isLit, 1) << "entering again lights it";
+        EXPECT_TRUE(m_button->IsLit()) << "entering again lights it";
         EXPECT_TRUE(m_button->HasCapture());
     }
 }
@@ -206,22 +206,20 @@ TEST_F(ButtonTest, FirstEventOutsideAfterAClickReleasesAndUnlights) {
 TEST_F(ButtonTest, FocusLightsWithoutCaptureAndLosingItUnlightsEvenUnderTheMouse) {
     QFocusEvent focusIn(QEvent::FocusIn);
     QGuiApplication::sendEvent(m_button.get(), &focusIn);
-    EXPECT_EQ(m_button->m_isLit, 1);
+    EXPECT_TRUE(m_button->IsLit());
     EXPECT_FALSE(m_button->HasCapture());
     EXPECT_TRUE(SamePixels(Shown(), Drawn(168, SIZE)));
 
     MoveTo(QPoint(10, 10));
     QFocusEvent focusOut(QEvent::FocusOut);
     QGuiApplication::sendEvent(m_button.get(), &focusOut);
-    EXPECT_EQ(m_button->m_isLit, 0);
+    EXPECT_FALSE(m_button->IsLit());
     EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE)));
 }
 
 TEST_F(ButtonTest, OwnerClearingTheLightShowsNormalUntilTheMouseLeavesAndReturns) {
     MoveTo(QPoint(10, 10));
-    m_button->m_isLit = 0;
-    platform::Window& window = *m_button;
-    window.Invalidate();
+    m_button->Unlight();
     MoveTo(QPoint(20, 10));
     EXPECT_TRUE(SamePixels(Shown(), Drawn(167, SIZE)));
     MoveTo(QPoint(200, 40));

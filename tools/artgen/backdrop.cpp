@@ -32,7 +32,14 @@ QImage TitleImage(int scale) {
     return title.convertToFormat(QImage::Format_RGB32);
 }
 
-enum CaptionGlyph { GLYPH_CROSS, GLYPH_BAR, GLYPH_ARROW_RIGHT, GLYPH_ARROW_LEFT };
+enum CaptionGlyph {
+    GLYPH_CROSS,
+    GLYPH_BAR,
+    GLYPH_ARROW_RIGHT,
+    GLYPH_ARROW_LEFT,
+    GLYPH_SOUND_ON,
+    GLYPH_SOUND_OFF
+};
 
 QPainterPath GlyphStroke(CaptionGlyph glyph) {
     QPainterPath stroke;
@@ -52,6 +59,16 @@ QPainterPath GlyphStroke(CaptionGlyph glyph) {
         stroke.moveTo(5.5, 14.5);
         stroke.cubicTo(5.5, 10, 8, 8, 11.5, 8);
         break;
+    case GLYPH_SOUND_ON: // a wave from the speaker
+        stroke.arcMoveTo(QRectF(6.8, 5.8, 8.4, 8.4), 55);
+        stroke.arcTo(QRectF(6.8, 5.8, 8.4, 8.4), 55, -110);
+        break;
+    case GLYPH_SOUND_OFF: // a small cross beside the speaker
+        stroke.moveTo(13, 7.8);
+        stroke.lineTo(16.4, 12.2);
+        stroke.moveTo(16.4, 7.8);
+        stroke.lineTo(13, 12.2);
+        break;
     }
     return stroke;
 }
@@ -62,6 +79,15 @@ QPainterPath GlyphHead(CaptionGlyph glyph) {
         head.moveTo(10.5, 4);
         head.lineTo(15.5, 8);
         head.lineTo(10.5, 12);
+        head.closeSubpath();
+    }
+    if (glyph == GLYPH_SOUND_ON || glyph == GLYPH_SOUND_OFF) { // the speaker
+        head.moveTo(3.8, 8.2);
+        head.lineTo(6.3, 8.2);
+        head.lineTo(10, 5);
+        head.lineTo(10, 15);
+        head.lineTo(6.3, 11.8);
+        head.lineTo(3.8, 11.8);
         head.closeSubpath();
     }
     return head;
@@ -124,6 +150,8 @@ ArtPieces PaintBackdrop(int scale) {
         caption(194, GLYPH_BAR, navyTop, navyBottom),
         caption(192, GLYPH_ARROW_RIGHT, navyTop, navyBottom),
         caption(195, GLYPH_ARROW_LEFT, navyTop, navyBottom),
+        caption(198, GLYPH_SOUND_ON, navyTop, navyBottom),
+        caption(199, GLYPH_SOUND_OFF, navyTop, navyBottom),
     };
 }
 

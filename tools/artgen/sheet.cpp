@@ -94,6 +94,7 @@ QImage WindowMockup(const QString& resFolder, int scale) {
     painter.drawImage(QRect(width - 21, 1, 20, 20), picture("bitmap", 193, "bmp"));
     painter.drawImage(QRect(width - 45, 1, 20, 20), picture("bitmap", 194, "bmp"));
     painter.drawImage(QRect(width - 69, 1, 20, 20), picture("bitmap", 192, "bmp"));
+    painter.drawImage(QRect(width - 93, 1, 20, 20), picture("bitmap", 198, "bmp"));
     painter.drawImage(QRect(0, 0, 103, 88), picture("image", 165, "jpg"));
     painter.drawImage(QRect(105, 20, 112, 65), picture("image", 167, "jpg"));
     painter.drawImage(QRect(220, 18, 142, 68), picture("image", 169, "jpg"));

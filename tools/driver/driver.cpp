@@ -4,8 +4,10 @@
 #include "platform/messagebox.h"
 #include "platform/sockets.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -65,7 +67,7 @@ int CDriver::Run(const QStringList& steps) {
     QTimer looker;
     QObject::connect(&looker, &QTimer::timeout, [this] { m_observer.Look(); });
     looker.start(LOOK_INTERVAL_MS);
-    m_observer.Print(QStringLiteral("caption"), m_window.m_networkDlg->windowTitle());
+    m_observer.Look();
     for (const QString& step : steps) {
         if (m_window.IsDestroyed()) {
             break;
@@ -113,6 +115,13 @@ bool CDriver::RunStep(const QString& step) {
     } else if (verb == QLatin1String("sleep")) {
         RunUntil(argument.toInt(), [] { return false; });
         return !m_window.IsDestroyed();
+    } else if (verb == QLatin1String("beat")) {
+        m_heartbeat.emplace();
+        return true;
+    } else if (verb == QLatin1String("stall")) {
+        const auto stall = m_heartbeat ? m_heartbeat->LongestStall().count() : -1;
+        m_observer.Print(QStringLiteral("stall"), QString::number(stall));
+        return true;
     } else if (verb == QLatin1String("hold")) {
         ok = Hold(words.mid(1));
     } else if (verb == QLatin1String("quit")) {
@@ -186,15 +195,15 @@ bool CDriver::Answer(const QString& answer) {
 
 bool CDriver::Button(const QString& name) {
     static const std::map<QString, int> buttons = {
-        {QStringLiteral("exit"), 1},     {QStringLiteral("create"), 2},
-        {QStringLiteral("connect"), 3},  {QStringLiteral("manual"), 4},
-        {QStringLiteral("refresh"), 5},  {QStringLiteral("yes"), 1015},
-        {QStringLiteral("cancel"), 1017}};
+        {QStringLiteral("exit"), 1},      {QStringLiteral("create"), 2},
+        {QStringLiteral("connect"), 3},   {QStringLiteral("manual"), 4},
+        {QStringLiteral("refresh"), 5},   {QStringLiteral("yes"), 1015},
+        {QStringLiteral("cancel"), 1017}, {QStringLiteral("routerports"), 1019}};
     const auto found = buttons.find(name);
     if (found == buttons.end()) {
         return false;
     }
-    m_window.m_networkDlg->Button(found->second)->click();
+    qobject_cast<QAbstractButton*>(m_window.m_networkDlg->Control(found->second))->click();
     return true;
 }
 
@@ -209,23 +218,19 @@ bool CDriver::Select(const QString& row) {
     return true;
 }
 
-// The address field holds the first field in its most significant byte.
-bool CDriver::Address(const QString& dotted) {
-    const auto address = platform::FromDotted(dotted.toStdString());
-    if (!address) {
-        return false;
-    }
-    const auto* octets = reinterpret_cast<const std::uint8_t*>(&*address);
-    const std::uint32_t typed = std::uint32_t{octets[0]} << 24 | std::uint32_t{octets[1]} << 16 |
-                                std::uint32_t{octets[2]} << 8 | octets[3];
-    m_window.m_networkDlg->SetAddress(1014, typed);
+// What the player types in the address field: a name or an address.
+bool CDriver::Address(const QString& typed) {
+    m_window.m_networkDlg->Edit(1014)->setText(typed);
     return true;
 }
 
 // wait <what> <seconds> [argument]: servers (the table holds at least the
 // argument's number of entries), connected (a network game runs), turn (it
 // is the player's turn in it), over (no game runs), box (a message box with
-// the rest of the step as its text has been shown).
+// the rest of the step as its text has been shown), file (a file of that
+// path exists, made by the script that runs the copy, as a sign that
+// something has been done), caption (the network dialog's caption ends with
+// the argument).
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
@@ -294,9 +299,19 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
             return !IsPlaying();
         };
     }
+    if (what == QLatin1String("caption")) {
+        return [this, argument] {
+            return m_window.m_networkDlg->windowTitle().endsWith(argument);
+        };
+    }
     if (what == QLatin1String("box")) {
         return [this, argument] {
             return m_boxes.contains(argument);
+        };
+    }
+    if (what == QLatin1String("file")) {
+        return [argument] {
+            return QFileInfo::exists(argument);
         };
     }
     return {};
@@ -319,7 +334,7 @@ bool CDriver::AutoPlay(int seconds) {
 }
 
 bool CDriver::FireAtNextCell() {
-    const CBoard& enemy = *m_window.m_enemyBoard;
+    const CBoard& enemy = m_window.m_enemyBoard->Board();
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const std::int16_t cell = enemy.Cell(col, row);
@@ -355,5 +370,6 @@ bool CDriver::IsPlaying() const {
 }
 
 bool CDriver::IsMyTurn() const {
-    return IsPlaying() && m_window.m_myTurn && m_window.m_enemyBoard->m_state == BOARD_AIMING;
+    return IsPlaying() && m_window.m_myTurn &&
+           m_window.m_enemyBoard->Board().State() == BOARD_AIMING;
 }

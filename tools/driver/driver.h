@@ -1,10 +1,13 @@
 // CDriver plays the main window from a script, one step at a time, as a
 // player would: menu commands, placing the fleet, clicks on the enemy board,
 // answers to questions, the network dialog's buttons, waits for what the
-// player waits for, and playing a whole game by itself. Every wait is bounded
+// player waits for, and playing a whole game by itself; "beat" starts a
+// heartbeat on the window's thread and "stall" prints the longest time, in
+// milliseconds, that the window was kept from beating since. Every wait is bounded
 // by its own time-out; a step that times out ends the script.
 #pragma once
 
+#include "tests/support/heartbeat.h"
 #include "tools/driver/observer.h"
 
 #include <QString>
@@ -12,6 +15,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 class CKelvoraDlg;
 
@@ -36,7 +40,7 @@ private:
     bool Answer(const QString& answer);
     bool Button(const QString& name);
     bool Select(const QString& row);
-    bool Address(const QString& dotted);
+    bool Address(const QString& typed);
     bool Hold(const QStringList& words);
     void HoldBox(const QString& text);
     bool Wait(const QStringList& words);
@@ -56,6 +60,7 @@ private:
     CObserver m_observer;
     std::deque<int> m_answers;
     QStringList m_boxes;
+    std::optional<Heartbeat> m_heartbeat;
     int m_result = DRIVER_OK;
     // While set, a message box is answered only once this file exists.
     QString m_holdUntil;

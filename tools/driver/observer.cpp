@@ -23,6 +23,11 @@ void CObserver::ShowBox(const QString& text) {
 }
 
 void CObserver::Look() {
+    const QString caption = m_window.m_networkDlg->windowTitle();
+    if (caption != m_caption) {
+        m_caption = caption;
+        Print(QStringLiteral("caption"), caption);
+    }
     const QString status = StatusText();
     if (status != m_status) {
         m_status = status;

@@ -1,6 +1,7 @@
 // CObserver prints, one line each, what a player of the main window would
-// see: every message box, the status strip's text, the move log's lines and
-// the rows of the network dialog's server list, each as it changes. Lines
+// see: every message box, the network dialog's caption, the status strip's
+// text, the move log's lines and the rows of the network dialog's server
+// list, each as it changes. Lines
 // come out in the order the changes are noticed.
 #pragma once
 
@@ -23,6 +24,7 @@ private:
     QStringList ServerRows() const;
 
     const CKelvoraDlg& m_window;
+    QString m_caption;
     QString m_status;
     int m_moveLines = 0;
     QStringList m_servers;

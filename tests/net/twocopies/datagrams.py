@@ -1,12 +1,14 @@
 """A third party on the discovery port: it sends what no copy of the game
-sends (stray knocks, malformed, oversized and crafted datagrams) and listens
-for the copies' answers. Every wait is bounded."""
+sends (stray knocks, malformed, oversized and crafted datagrams, connections
+without a knock) and listens for the copies' answers. Every wait is
+bounded."""
 
 import socket
 import sys
 import time
 
 PORT = 20000
+GAME_PORT = 20001
 GROUP = "224.0.0.1"
 QUERY, ANNOUNCEMENT, WITHDRAWAL, KNOCK = 0x7F, 0x7E, 0x7B, 0x7C
 
@@ -102,6 +104,26 @@ def flood(target):
     send(announcement(b"seven"))
 
 
+def backlog(server, go_file):
+    """Connections to the game port that no copy makes: one given up at once
+    and one with no knock, left waiting. Then go_file is made, for the real
+    player to join; the waiting connection must be closed by the server
+    without a byte."""
+    stale = socket.create_connection((server, GAME_PORT), timeout=5)
+    stale.close()
+    unknocked = socket.create_connection((server, GAME_PORT), timeout=5)
+    open(go_file, "w").close()
+    unknocked.settimeout(20)
+    try:
+        data = unknocked.recv(16)
+    except socket.timeout:
+        sys.exit("the server kept a connection that did not knock")
+    except ConnectionResetError:
+        data = b""
+    if data:
+        sys.exit(f"the server sent {data!r} to a connection that did not knock")
+
+
 def ghost(target):
     """A server that announces itself once and never answers a query."""
     udp(0).sendto(announcement(b"ghost"), (target, PORT))
@@ -110,4 +132,4 @@ def ghost(target):
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
     {"stray-knock": stray_knock, "knock-flood": knock_flood, "silent": silent, "watch-withdrawal": watch_withdrawal,
-     "flood": flood, "ghost": ghost}[command](*arguments)
+     "flood": flood, "ghost": ghost, "backlog": backlog}[command](*arguments)

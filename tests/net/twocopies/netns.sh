@@ -76,6 +76,19 @@ netns_add_routed() {
     ip -n "$ns" route add default via "10.77.$2.254"
 }
 
+# netns_cut <name>: from now on the namespace drops every packet that reaches
+# it over its link, as when a cable is pulled.
+netns_cut() {
+    netns_run "$1" nft -f - <<'RULES'
+table inet cut {
+    chain input {
+        type filter hook input priority 0;
+        iifname "eth0" drop
+    }
+}
+RULES
+}
+
 # netns_lose_one_in_five <name>: the namespace drops a fifth of the packets
 # that reach it over its link, at random, datagrams and connections alike.
 netns_lose_one_in_five() {

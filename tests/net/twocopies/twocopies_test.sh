@@ -17,55 +17,7 @@ export QT_QPA_PLATFORM=offscreen
 SERVER=10.77.0.1
 CLIENT=10.77.0.2
 THIRD=10.77.0.3
-LIMIT=150 # seconds any one copy may run
-
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    for log in "$work"/*.log; do
-        echo "--- $(basename "$log")" >&2
-        cat "$log" >&2
-    done
-    exit 1
-}
-
-# start <name> <steps...>: a copy in namespace <name>, its output in <name>.log.
-start() {
-    local name=$1
-    shift
-    mkdir -p "$work/$name"
-    (cd "$work/$name" && netns_run "$name" timeout "$LIMIT" "$driver" "$@" >"$work/$name.log" 2>&1;
-     echo $? >"$work/$name.status") &
-}
-
-# finish <name>: waits for the copy and checks that its script ran through.
-finish() {
-    local status
-    for _ in $(seq $((LIMIT * 10))); do
-        [ -e "$work/$1.status" ] && break
-        sleep 0.1
-    done
-    status=$(cat "$work/$1.status" 2>/dev/null || echo none)
-    [ "$status" = 0 ] || fail "copy $1 ended with $status"
-}
-
-# await <name> <pattern>: waits up to 30 s for a line of the copy's output.
-await() {
-    for _ in $(seq 300); do
-        grep -q -- "$2" "$work/$1.log" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "copy $1 never printed: $2"
-}
-
-count() { grep -c -- "$2" "$work/$1.log" || true; }
-
-expect_count() { # <name> <pattern> <count>
-    local n
-    n=$(count "$1" "$2")
-    [ "$n" -eq "$3" ] || fail "copy $1 printed '$2' $n times, not $3"
-}
-
-expect_line() { grep -qx -- "$2" "$work/$1.log" || fail "copy $1 did not print: $2"; }
+source "$here/copies.sh"
 
 third() { netns_run third timeout 20 python3 "$here/datagrams.py" "$@"; }
 
@@ -202,6 +154,29 @@ scenario_knockflood() {
     expect_count server "^box: Невозможно создать сервер" 0
 }
 
+# A connection given up at once and one that never knocked wait at the
+# server when the player knocks: the player is taken, the one that did not
+# knock is closed, and the game is played.
+scenario_backlog() {
+    netns_add server 1
+    netns_add client 2
+    netns_add third 3
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client place "menu network" "button manual" "address $SERVER" \
+        "wait file 30 $work/go" "button yes" "wait connected 10" "autoplay 60" quit
+    await client "step: wait file"
+    third backlog "$SERVER" "$work/go" || fail "the third party's connections were not dropped"
+    finish server
+    finish client
+    expect_line client "box: Можно начать играть"
+    expect_count server "^box: Присоединился игрок!" 1
+    expect_count server "^box: Невозможно создать сервер" 0
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: К сожалению ты проиграл." 1
+}
+
 # Malformed, oversized and crafted announcements reach a copy from one
 # address: a name without its zero byte is cut at 63 bytes, a Windows-1251
 # name is shown in Cyrillic, a sixth server is dropped, a withdrawal removes
@@ -241,12 +216,13 @@ scenario_refresh() {
     netns_add server 1
     netns_add client 2
     netns_add third 3
+    # The client stays until the server has taken it and left: a connection
+    # that ends before the server takes it is dropped without a word.
     start client place "wait servers 30 2" "menu network" "button connect" "button refresh" \
-        "select 0" "button connect" "wait connected 5" quit
+        "select 0" "button connect" "wait connected 5" "wait box 30 Соединение разорвано" quit
     await client "caption:"
     third ghost "$CLIENT"
-    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" \
-        "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" quit
     finish client
     finish server
     expect_line client "servers: ghost | vm"
@@ -294,6 +270,47 @@ scenario_lossy() {
     expect_count server "^box: Поздаравляю. Ты выйграл." 1
     expect_count client "^box: К сожалению ты проиграл." 1
     expect_count client "^box: Соединение разорвано" 0
+}
+
+# The packets between the two stop after the game starts, as when a cable is
+# pulled: the server's first shot waits unacknowledged and is given up after
+# 30 s; the client, whose turn never comes, hears nothing and gives up after
+# 60 s of silence. Each says so once.
+scenario_silent() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait file 30 $work/cut" \
+        "click a1" "wait box 50 Соединение разорвано" "wait over 5" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "wait box 85 Соединение разорвано" "wait over 5" quit
+    await server "box: Присоединился игрок!"
+    await client "box: Можно начать играть"
+    netns_cut server
+    netns_cut client
+    local cut server_after="" client_after="" now
+    cut=$(date +%s%N)
+    touch "$work/cut"
+    # Seconds from the cut until each copy says the connection is gone.
+    for _ in $(seq 450); do
+        now=$((($(date +%s%N) - cut) / 1000000000))
+        if [ -z "$server_after" ] && count server "^box: Соединение разорвано" | grep -qv '^0$'; then
+            server_after=$now
+        fi
+        if [ -z "$client_after" ] && count client "^box: Соединение разорвано" | grep -qv '^0$'; then
+            client_after=$now
+        fi
+        [ -n "$server_after" ] && [ -n "$client_after" ] && break
+        sleep 0.2
+    done
+    finish server
+    finish client
+    expect_count server "^box: Соединение разорвано" 1
+    expect_count client "^box: Соединение разорвано" 1
+    echo "given up after: server ${server_after:-never} s, client ${client_after:-never} s"
+    [ -n "$server_after" ] && [ "$server_after" -ge 28 ] && [ "$server_after" -le 40 ] ||
+        fail "the server gave up after ${server_after:-never} s, not 30"
+    [ -n "$client_after" ] && [ "$client_after" -ge 55 ] && [ "$client_after" -le 75 ] ||
+        fail "the client gave up after ${client_after:-never} s, not 60"
 }
 
 # A host with no address of its own: the game plays against the computer,

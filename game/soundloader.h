@@ -1,0 +1,22 @@
+// CSoundModulePlayer is the game's sound player as the controller sees it: on
+// its first Prepare (or Play) it loads the sound module (soundmodule.h) and
+// hands everything to the player that the module makes. A module that is
+// missing or cannot be loaded leaves the game silent, which is no error.
+#pragma once
+
+#include "game/sounds.h"
+
+#include <memory>
+
+class CSoundModulePlayer : public ISoundPlayer {
+public:
+    void Prepare() override;
+    void Play(Sound sound) override;
+    void Stop() override;
+
+private:
+    ISoundPlayer* Loaded();
+
+    std::unique_ptr<ISoundPlayer> m_player;
+    bool m_tried = false;
+};

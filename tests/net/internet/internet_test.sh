@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Two real copies of the game (kelvora_driver) in different homes of a small
+# internet made of network namespaces (internetns.sh) play a whole game: the
+# server's home sits behind a NAT router, the other player is on the
+# internet, behind a NAT of her own, or both have IPv6 alone. Usage:
+# internet_test.sh <driver> <scenario>, the scenarios being the functions
+# named scenario_* below. Exits 77 (skipped) without root or namespaces.
+set -euo pipefail
+driver=$(realpath "$1")
+scenario=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../twocopies/netns.sh"
+source "$here/internetns.sh"
+work=$(mktemp -d)
+trap 'netns_cleanup; internet_cleanup; rm -rf "$work"' EXIT
+netns_require
+export QT_QPA_PLATFORM=offscreen
+source "$here/../twocopies/copies.sh"
+
+ROUTER_WAN=11.77.0.1
+HOME_NAME=home.kelvora.test
+# The window may not be kept from running longer than this while names
+# resolve or the router is asked, with room for a loaded machine.
+LONGEST_STALL_MS=200
+
+CAPTION="caption: Сетевая игра. IP компа:"
+OUTSIDE="box: Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока"
+
+# The home of the server: home behind router, on the internet at ROUTER_WAN.
+make_home() {
+    internet_home router home "$ROUTER_WAN/24" 77
+    internet_wan router "$ROUTER_WAN/24" 11.77.0.254 hrouter
+}
+
+# A player on the internet that knows the home by name.
+make_remote() {
+    internet_host remote 20
+    internet_names remote "$ROUTER_WAN $HOME_NAME"
+}
+
+# A player behind a NAT of her own, which knows the home by name.
+make_friend() {
+    internet_home friendnat friend 11.77.0.30/24 78
+    internet_wan friendnat 11.77.0.30/24 11.77.0.254 hfriendnat
+    internet_names friend "$ROUTER_WAN $HOME_NAME"
+}
+
+# serve [router ports on|off]: steps of the home's copy, which serves one whole game.
+serve() {
+    local steps=(place "menu network" beat)
+    [ "${1:-off}" = on ] && steps+=("button routerports")
+    steps+=("button create")
+    [ "${1:-off}" = on ] && steps+=("wait caption 30 $ROUTER_WAN")
+    steps+=(stall "wait box 60 Присоединился игрок!" "autoplay 60" "wait box 30 Соединение разорвано"
+        quit)
+    printf '%s\n' "${steps[@]}"
+}
+
+# join <address>: steps of a copy that types the address and plays the game.
+join() {
+    printf '%s\n' place "menu network" "button manual" "address $1" beat "button yes" stall \
+        "wait connected 10" "autoplay 60" quit
+}
+
+start_steps() { # <name> <steps, one a line>
+    local name=$1 steps=()
+    mapfile -t steps <<<"$2"
+    start "$name" "${steps[@]}"
+}
+
+# The home's copy won and the other lost; neither window stalled.
+expect_whole_game() { # <server> <client>
+    expect_count "$1" "^box: Присоединился игрок!" 1
+    expect_count "$1" "^box: Поздаравляю. Ты выйграл." 1
+    expect_count "$2" "^box: Можно начать играть" 1
+    expect_count "$2" "^box: К сожалению ты проиграл." 1
+    expect_count "$2" "^box: Невозможно соединиться" 0
+    expect_quick "$1"
+    expect_quick "$2"
+}
+
+expect_quick() {
+    local stall
+    for stall in $(grep '^stall: ' "$work/$1.log" | cut -d' ' -f2); do
+        [ "$stall" -lt "$LONGEST_STALL_MS" ] || fail "copy $1 stalled for $stall ms"
+    done
+}
+
+# The router's forwards that miniupnpd made name the game's two ports.
+expect_mapped() {
+    local rules
+    rules=$(internet_mappings router)
+    grep -q "tcp dport 20001\|0x6 th dport 20001" <<<"$rules" || fail "no TCP forward: $rules"
+    grep -q "udp dport 20000\|0x11 th dport 20000" <<<"$rules" || fail "no UDP forward: $rules"
+}
+
+expect_unmapped() {
+    local rules
+    rules=$(internet_mappings router)
+    ! grep -q "dport 2000[01]" <<<"$rules" || fail "forwards left after quitting: $rules"
+}
+
+# With the check box on, the router opens the ports by UPnP; the friend
+# behind her own NAT comes by the home's name; the forwards are gone once
+# the game has quit.
+scenario_upnp() {
+    make_home
+    make_friend
+    internet_upnp router 77 yes "$work/miniupnpd.log"
+    start_steps home "$(serve on)"
+    await home "$CAPTION $ROUTER_WAN"
+    expect_mapped
+    start_steps friend "$(join "$HOME_NAME")"
+    finish home
+    finish friend
+    expect_whole_game home friend
+    expect_count home "^$OUTSIDE" 0
+    expect_unmapped
+}
+
+# The router has no UPnP: NAT-PMP opens the ports, and a remote player
+# types the home's outer IPv4 address.
+scenario_natpmp() {
+    make_home
+    make_remote
+    internet_upnp router 77 no "$work/miniupnpd.log"
+    start_steps home "$(serve on)"
+    await home "$CAPTION $ROUTER_WAN"
+    expect_mapped
+    start_steps remote "$(join "$ROUTER_WAN")"
+    finish home
+    finish remote
+    expect_whole_game home remote
+    expect_unmapped
+}
+
+# Only the TCP game port is forwarded by hand: the knock is dropped, and the
+# connection is taken as the player all the same.
+scenario_tcponly() {
+    make_home
+    make_remote
+    internet_forward_tcp router 20001 192.168.77.10
+    start_steps home "$(serve off)"
+    await home "status: Ожидание соерника"
+    start_steps remote "$(join "$HOME_NAME:20001")"
+    finish home
+    finish remote
+    expect_whole_game home remote
+}
+
+# Nothing is forwarded: the player hears that the server does not answer;
+# a name nobody knows is said to be unknown.
+scenario_closed() {
+    make_home
+    make_remote
+    start home place "menu network" "button create" "wait box 40 Присоединился игрок!" quit
+    await home "status: Ожидание соерника"
+    start remote place "menu network" "button manual" "address $HOME_NAME" beat "button yes" \
+        "address nowhere.kelvora.test" "button yes" stall quit
+    finish remote
+    expect_line remote "box: Невозможно соединиться с сервером: сервер не отвечает"
+    expect_line remote "box: Невозможно соединиться с сервером: нет такого имени"
+    expect_quick remote
+    expect_count home "^box: Присоединился игрок!" 0
+}
+
+# The IPv6-only pair, with no IPv4 address at all: the server's caption
+# shows its IPv6 address, and the other types it in brackets with the port,
+# or its name.
+play_ipv6() { # <what the friend types>
+    internet_v6_host v6home a
+    internet_v6_host v6friend b
+    internet_names v6friend "2001:db8:77::a v6home.kelvora.test"
+    start_steps v6home "$(serve off)"
+    await v6home "status: Ожидание соерника"
+    expect_line v6home "$CAPTION 2001:db8:77::a"
+    start_steps v6friend "$(join "$1")"
+    finish v6home
+    finish v6friend
+    expect_whole_game v6home v6friend
+}
+
+scenario_ipv6() { play_ipv6 "[2001:db8:77::a]:20001"; }
+
+scenario_ipv6name() { play_ipv6 v6home.kelvora.test; }
+
+# The home router's outer address is itself behind the carrier's NAT
+# (100.64/10): the ports it opens reach nobody outside, and the player is
+# told so once; the caption keeps the home's own address.
+scenario_cgnat() {
+    internet_home router home 100.64.0.2/24 77
+    internet_ns carrier
+    internet_link carrier wan hcarrier
+    ip -n "${NETNS_PREFIX}carrier" addr add 11.77.0.40/24 dev wan
+    ip -n "${NETNS_PREFIX}carrier" link add inner type veth peer name wan netns "${NETNS_PREFIX}router"
+    ip -n "${NETNS_PREFIX}carrier" addr add 100.64.0.1/24 dev inner
+    ip -n "${NETNS_PREFIX}carrier" link set inner up
+    ip -n "${NETNS_PREFIX}router" link set wan up
+    ip netns exec "${NETNS_PREFIX}carrier" sysctl -qw net.ipv4.ip_forward=1
+    ip netns exec "${NETNS_PREFIX}carrier" nft add table ip carrier
+    ip netns exec "${NETNS_PREFIX}carrier" nft add chain ip carrier post \
+        '{ type nat hook postrouting priority 100; }'
+    ip netns exec "${NETNS_PREFIX}carrier" nft add rule ip carrier post oifname wan masquerade
+    internet_wan router 100.64.0.2/24 100.64.0.1
+    internet_upnp router 77 yes "$work/miniupnpd.log"
+    start home place "menu network" beat "button routerports" "button create" \
+        "wait box 30 ${OUTSIDE#box: }" stall quit
+    finish home
+    expect_count home "^$OUTSIDE" 1
+    expect_count home "^$CAPTION 100.64" 0
+    expect_line home "$CAPTION 192.168.77.10"
+    expect_quick home
+}
+
+"scenario_$scenario"
+echo "internet, $scenario: ok"
