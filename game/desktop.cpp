@@ -131,7 +131,7 @@ void CKelvoraDlg::LayoutCaptionSpots() {
     const int w = GetClientRect().width();
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
                             QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21),
-                            QRect(w - 93, 0, 21, 21)};
+                            QRect(w - CAPTION_KEYS_LEFT, 0, 21, 21)};
     const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB, HIT_SOUND};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];

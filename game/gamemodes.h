@@ -19,6 +19,9 @@ enum HitArea : int {
 
 // The side panel widens the window by this many pixels.
 constexpr int PANEL_WIDTH = 150;
+// The leftmost caption key (sound) begins this many pixels left of the
+// window's right edge; the keys right of it are 24 pixels apart.
+constexpr int CAPTION_KEYS_LEFT = 93;
 
 // What the side panel shows.
 enum PanelContent : int { PANEL_MOVES = 10000, PANEL_CHAMPIONS = 10001 };

@@ -155,8 +155,8 @@ void CKelvoraDlg::DrawCaptionButtons() {
     m_backBuffer->BitBlt(w - 45, 1, 20, 20, m_captionMinimize, 0, 0);
     m_backBuffer->BitBlt(w - 69, 1, 20, 20, m_panelOpen ? m_captionPanelClose : m_captionPanelOpen,
                          0, 0);
-    m_backBuffer->BitBlt(w - 93, 1, 20, 20, m_sounds.IsOn() ? m_captionSoundOn : m_captionSoundOff,
-                         0, 0);
+    m_backBuffer->BitBlt(w - CAPTION_KEYS_LEFT, 1, 20, 20,
+                         m_sounds.IsOn() ? m_captionSoundOn : m_captionSoundOff, 0, 0);
 }
 
 void CKelvoraDlg::OnScaleChanged() {
@@ -192,7 +192,7 @@ HitArea CKelvoraDlg::HitTest(int x, int y) const {
     if (captionRow && x >= w - 69 && x <= w - 49) {
         return HIT_PANEL_BUTTON;
     }
-    if (captionRow && x >= w - 93 && x <= w - 73) {
+    if (captionRow && x >= w - CAPTION_KEYS_LEFT && x <= w - CAPTION_KEYS_LEFT + 20) {
         return HIT_SOUND;
     }
     if (w > 500 && x >= w - 160 && x <= w - 10 && y >= 307 && y <= 327) {

@@ -30,15 +30,17 @@ void CKelvoraDlg::ApplyPanelState() {
     const int w = GetClientRect().width();
     if (m_panelOpen) {
         // Background over the caption buttons' old places, then the buttons.
-        buffer.BitBlt(w - 219, 1, 70, 20, buffer, 0, 0);
+        buffer.BitBlt(w - PANEL_WIDTH - CAPTION_KEYS_LEFT, 1, CAPTION_KEYS_LEFT + 1, 20, buffer, 0,
+                      0);
         DrawCaptionButtons();
-        RepaintRect(w - 223, 1, w, 20);
+        RepaintRect(w - PANEL_WIDTH - CAPTION_KEYS_LEFT - 4, 1, w, 20);
         LayoutMenuButtons(true);
         (m_panelContent == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
                                        : static_cast<QWidget*>(m_champions.get()))
             ->show();
     } else {
-        buffer.BitBlt(w + 81, 1, 70, 20, buffer, 0, 0);
+        buffer.BitBlt(w + PANEL_WIDTH - CAPTION_KEYS_LEFT, 1, CAPTION_KEYS_LEFT + 1, 20, buffer, 0,
+                      0);
         DrawCaptionButtons();
         LayoutMenuButtons(false);
         m_movesBox->hide();

@@ -5,6 +5,7 @@
 void CKelvoraDlg::ToggleSound() {
     m_sounds.Toggle();
     DrawCaptionButtons();
-    RepaintRect(width() - 93, 1, width() - 73, 21);
+    const int w = GetClientRect().width();
+    RepaintRect(w - CAPTION_KEYS_LEFT, 1, w - CAPTION_KEYS_LEFT + 20, 21);
     LayoutCaptionSpots();
 }

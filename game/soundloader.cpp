@@ -24,12 +24,16 @@ QString ModulePath() {
 
 } // namespace
 
+CSoundModulePlayer::CSoundModulePlayer() = default;
+
+CSoundModulePlayer::~CSoundModulePlayer() = default;
+
 ISoundPlayer* CSoundModulePlayer::Loaded() {
     if (!m_tried) {
         m_tried = true;
-        auto* module = new QLibrary(ModulePath()); // never unloaded: the player's code is in it
+        m_module = std::make_unique<QLibrary>(ModulePath());
         // The module's entry point comes back as a plain function pointer.
-        const auto make = std::bit_cast<NewSoundPlayer>(module->resolve(SOUND_MODULE_ENTRY_NAME));
+        const auto make = std::bit_cast<NewSoundPlayer>(m_module->resolve(SOUND_MODULE_ENTRY_NAME));
         if (make != nullptr) {
             m_player.reset(make());
         }

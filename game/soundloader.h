@@ -8,8 +8,13 @@
 
 #include <memory>
 
+class QLibrary;
+
 class CSoundModulePlayer : public ISoundPlayer {
 public:
+    CSoundModulePlayer();
+    ~CSoundModulePlayer() override;
+
     void Prepare() override;
     void Play(Sound sound) override;
     void Stop() override;
@@ -17,6 +22,9 @@ public:
 private:
     ISoundPlayer* Loaded();
 
+    // Never unloaded: the player's code is in it, and a QLibrary that goes
+    // leaves its library loaded.
+    std::unique_ptr<QLibrary> m_module;
     std::unique_ptr<ISoundPlayer> m_player;
     bool m_tried = false;
 };

@@ -190,6 +190,23 @@ TEST_F(SoundTest, TheCaptionKeyTurnsSoundOffAndOnAndShowsWhich) {
     EXPECT_EQ(picture(), on);
 }
 
+// Opened, the side panel takes the caption keys to the window's new right
+// edge; where the sound key stood is background again.
+TEST_F(SoundTest, TheSoundKeyLeavesNothingBehindWhenThePanelOpens) {
+    const int w = Window().width();
+    testsupport::MouseClick(&Window(), QPoint(w - 59, 10));
+    ASSERT_EQ(Window().width(), w + PANEL_WIDTH);
+    Window().UpdateWindow();
+    const QImage screen = Window().ScreenImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = screen.pixel(330, 5);
+    for (int y = 2; y < 20; ++y) {
+        for (int x = w - CAPTION_KEYS_LEFT; x < w - CAPTION_KEYS_LEFT + 20; ++x) {
+            ASSERT_EQ(screen.pixel(x, y), background) << x << ", " << y;
+        }
+    }
+    EXPECT_NE(screen.pixel(w + PANEL_WIDTH - 83, 10), background) << "no key at its new place";
+}
+
 TEST_F(SoundTest, TheSoundsAreLoadedWhenAGameStarts) {
     EXPECT_EQ(m_heard.prepared, 0);
     Window().OnMenuCommand(MENU_SHIPS);

@@ -72,7 +72,7 @@ protected:
 
     // The window, serving first, fires at a1; the player reads the shot.
     void ExpectTheShotReaches(LoopbackPeer& player) {
-        m_dialog->m_enemyBoard->OnLeftButton(10, 10);
+        m_dialog->m_enemyBoard->PressCell(0, 0);
         EXPECT_EQ(player.Read(2), (Bytes{0, 0}));
     }
 
@@ -148,7 +148,7 @@ TEST_P(NoKnockTest, TheOldestLiveConnectionIsTakenAfterAWhile) {
     ASSERT_TRUE(Joined());
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     const platform::Socket& taken = GetParam() == Stray::Unknocked ? older : player;
-    m_dialog->m_enemyBoard->OnLeftButton(10, 10);
+    m_dialog->m_enemyBoard->PressCell(0, 0);
     platform::StopSignal never;
     ASSERT_TRUE(
         PumpUntil([&] { return platform::WaitReadable(taken, never, 0) == platform::SOCK_OK; }));
