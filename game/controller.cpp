@@ -155,8 +155,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
-    m_enemyBoard->Board().PlaceComputerFleet();
-    m_computer = std::make_unique<CNormalComputer>();
+    StartComputer();
     if (m_computerFirst) {
         m_ownBoard->Board().ComputerMove(*m_computer);
         m_ownBoard->Invalidate();
@@ -211,11 +210,16 @@ void CKelvoraDlg::OnComputerTurn() {
 void CKelvoraDlg::OnGameWon() {
     const int rating = m_enemyBoard->Board().Accuracy();
     m_wonRating = rating;
+    const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
+    if (againstComputer) {
+        RememberPlayersFleet();
+    }
     ShowFinalPosition();
     m_sounds.OnGameEnd(true);
     platform::MessageBox(
         GameText::tr("Congratulations. You have won. :-))) Your rating: %1").arg(rating));
-    if (rating > 0) {
+    // A win over the easy computer is not rated against the champions.
+    if (rating > 0 && (!againstComputer || IsRatedLevel(m_gameLevel))) {
         CenterOver(*m_saveDlg);
         m_saveDlg->ShowDialog(true);
     }
@@ -227,6 +231,9 @@ void CKelvoraDlg::OnGameLost() {
     m_enemyBoard->Board().Stop();
     const int rating = m_enemyBoard->Board().Accuracy();
     const bool againstComputer = m_gameMode == GAME_VS_COMPUTER;
+    if (againstComputer) {
+        RememberPlayersFleet();
+    }
     ShowFinalPosition();
     m_sounds.OnGameEnd(false);
     platform::MessageBox(GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
@@ -334,6 +341,7 @@ void CKelvoraDlg::UpdateStatus() {
         dc.TextOut(340, 307, WaitingText());
     }
     DrawPlacingText(dc);
+    DrawLevelText(dc);
     UpdateAccessibleTexts();
 }
 

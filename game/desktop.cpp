@@ -60,6 +60,8 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         SwitchPanelList();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MENU_SINGLE);
+    } else if (ctrl && key == Qt::Key_L) {
+        OpenLevelMenu();
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {

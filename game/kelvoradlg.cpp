@@ -76,6 +76,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_networkDlg->SetOwner(this);
     m_network.StartNetwork();
     CreateButtons();
+    CreateLevelMenu();
     CreatePanelLists();
     OpenDataFile();
     m_saveDlg = std::make_unique<CSaveDialog>(this);

@@ -6,11 +6,12 @@
 // starts games from the menu commands and handles what boards, buttons,
 // dialogs and the network layer report to it, each through its own call. As a
 // desktop window it takes the keys of the whole game (F1, F2, F3, Ctrl+N,
-// Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
-// menu buttons, the boards, the caption keys and the side panel's list.
+// Ctrl+L, Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab
+// over the menu buttons, the boards, the caption keys and the side panel's list.
 #pragma once
 
 #include "board/boardevents.h"
+#include "board/computerlevel.h"
 #include "board/field.h"
 #include "board/labelstrip.h"
 #include "board/normalcomputer.h"
@@ -32,6 +33,7 @@
 #include "widgets/savedialog.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPoint>
 #include <QString>
 
@@ -98,8 +100,21 @@ public:
     GameMode m_gameMode = GAME_OVER;
     bool m_myTurn = true;
     bool m_computerFirst = false;
-    // The computer of the game against it that was started last.
+    // The computer of the game against it that was started last, and its level.
     std::unique_ptr<IComputerPlayer> m_computer = std::make_unique<CNormalComputer>();
+    ComputerLevel m_gameLevel = ComputerLevel::Normal;
+
+    // The level of the computer: chosen for the next game against it,
+    // remembered in the user's configuration ("computer/level").
+    ComputerLevel Level() const { return m_level; }
+    void ChooseLevel(ComputerLevel level);
+    // The menu of levels beside the "один игрок" button, by mouse or keys.
+    void OpenLevelMenu();
+    QMenu* LevelMenu() const { return m_levelMenu.get(); }
+    // The level's Russian name, as the menu and the status strip show it.
+    static QString LevelName(ComputerLevel level);
+    // "уровень: трудный" during a game against the computer, else empty.
+    QString LevelStripText() const;
 
     // Children.
     std::unique_ptr<CField> m_ownBoard;
@@ -208,6 +223,14 @@ private:
     void RepaintCounters();
     void UnlightButton(int kind);
     void DrawPlacingText(platform::Surface& dc);
+
+    // The level of the computer: its menu, its words in the status strip
+    // and on the button, and the player's fleets that hard learns from.
+    void CreateLevelMenu();
+    void ShowLevel();
+    void DrawLevelText(platform::Surface& dc);
+    void StartComputer();
+    void RememberPlayersFleet();
     // A ship remains to be placed by hand: the strip says how to turn it.
     bool ShowsTurnHint() const;
     void RepaintRect(int left, int top, int right, int bottom);
@@ -237,4 +260,8 @@ private:
     // has been switched.
     bool m_panelShownOnce = false;
     bool m_headingSwitched = false;
+    ComputerLevel m_level = ComputerLevel::Normal;
+    std::unique_ptr<QMenu> m_levelMenu;
+    // The level's words in the status strip, for a screen reader.
+    std::unique_ptr<platform::AccessibleSpot> m_levelSpot;
 };

@@ -129,6 +129,20 @@ void CButWnd::OnLButtonDown(QPoint point) {
     Press();
 }
 
+void CButWnd::OnRButtonDown(QPoint point) {
+    if (IsInside(point.x(), point.y())) {
+        OpenMenu();
+    }
+}
+
+bool CButWnd::OpenMenu() {
+    if (!m_onMenu) {
+        return false;
+    }
+    m_onMenu();
+    return true;
+}
+
 void CButWnd::OnSetFocus() {
     m_isLit = 1;
     Invalidate();
@@ -140,6 +154,11 @@ void CButWnd::OnKillFocus() {
 }
 
 bool CButWnd::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool menu = key == Qt::Key_Menu || key == Qt::Key_Down ||
+                      (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menu) {
+        return OpenMenu();
+    }
     const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (!press || (modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
         return false;

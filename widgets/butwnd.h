@@ -4,8 +4,10 @@
 // owner installed. While lit by hover it holds the mouse capture, so that the move
 // that leaves it arrives; the first pointer event outside gives it back.
 // Tab reaches it; Enter or Space on the focused button sends its command as a
-// click does. A tooltip says what it does; a screen reader finds a push
-// button named by the word on its picture.
+// click does. A button may also offer a menu, which the right button, the
+// Menu key, Shift+F10 or the down arrow on the focused button open. A tooltip
+// says what it does; a screen reader finds a push button named by the word
+// on its picture.
 #pragma once
 
 #include "platform/window.h"
@@ -30,6 +32,8 @@ public:
     static std::optional<MenuCommand> CommandOf(int kind);
     // Hands the button's command to the owner, as a click does.
     void Press();
+    // The button offers a menu, which openMenu shows.
+    void SetMenuHandler(std::function<void()> openMenu) { m_onMenu = std::move(openMenu); }
     // A push button named by its word, with its tooltip as description.
     QAccessibleInterface* CreateAccessible() override;
 
@@ -41,12 +45,14 @@ protected:
     void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
     void OnMouseMove(QPoint point) override;
     void OnLButtonDown(QPoint point) override;
+    void OnRButtonDown(QPoint point) override;
     void OnSetFocus() override;
     void OnKillFocus() override;
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     bool IsInside(int x, int y) const;
+    bool OpenMenu();
     void Leave();
 
     CommandHandler m_onCommand;
@@ -56,4 +62,5 @@ private:
     int m_lastX = -1;
     int m_lastY = -1;
     int m_isLit = 0;
+    std::function<void()> m_onMenu;
 };
