@@ -195,6 +195,45 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>Level</name>
+    <message>
+        <source>For beginners: fires at random and finishes a wounded ship</source>
+        <translation>Для новичков: стреляет наугад и добивает раненый корабль</translation>
+    </message>
+    <message>
+        <source>Looks where ships can still stand and remembers where you hide them; a win here counts as at normal</source>
+        <translation>Ищет, где корабли ещё могут стоять, и запоминает, где вы их прячете; победа здесь ценится, как и на обычном</translation>
+    </message>
+    <message>
+        <source>The computer of old: a checkerboard search and finishing off</source>
+        <translation>Прежний компьютер: шахматный поиск и добивание</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>лёгкий</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>трудный</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>обычный</translation>
+    </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Уровень компьютера</translation>
+    </message>
+    <message>
+        <source>Game against the computer (Ctrl+N), level: %1. Choose the level: right button or Ctrl+L</source>
+        <translation>Игра с компьютером (Ctrl+N), уровень: %1. Выбрать уровень: правая кнопка или Ctrl+L</translation>
+    </message>
+    <message>
+        <source>level: %1</source>
+        <translation>уровень: %1</translation>
+    </message>
+</context>
+<context>
     <name>MenuButtons</name>
     <message>
         <source>Ships</source>

@@ -52,10 +52,16 @@ QString PseudoTranslator::translate(const char* context, const char* sourceText,
 }
 
 QString UnmarkedWords(const QString& text) {
-    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E7]*\u27E7"));
+    // The innermost marked text first, so a translated text inside another
+    // goes with it.
+    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E6\u27E7]*\u27E7"));
     static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     QString rest = text;
-    rest.remove(marked).remove(QStringLiteral("Kelvora"));
+    for (qsizetype length = -1; length != rest.size();) {
+        length = rest.size();
+        rest.remove(marked);
+    }
+    rest.remove(QStringLiteral("Kelvora"));
     QStringList words;
     for (auto match = word.globalMatch(rest); match.hasNext();) {
         words << match.next().captured();
