@@ -21,7 +21,7 @@ packages=(
     iproute2 procps python3 nftables miniupnpd-nftables miniupnpc natpmpc
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream man-db tint2
+    desktop-file-utils appstream man-db tint2 wmctrl
     pulseaudio pulseaudio-utils
 )
 case "${1:-test}" in
