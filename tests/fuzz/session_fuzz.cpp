@@ -12,6 +12,7 @@
 // write of the peer; 0x80 to 0xFD fires at cell (next byte) % 100 of the
 // enemy board; 0xFE only lets time pass; 0xFF closes the peer's end.
 #include "game/kelvoradlg.h"
+#include "i18n/language.h"
 #include "net/datagrams.h"
 #include "net/wire.h"
 #include "platform/messagebox.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -54,8 +56,36 @@ using nettest::ID_CREATE;
 using nettest::ID_MANUAL;
 using Bytes = std::vector<std::uint8_t>;
 
-void Require(bool holds) {
+// The port of a socket's own end or of its peer's, of either family; -1
+// for a descriptor that is no connected socket.
+int PortOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    }
+    if (address.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    }
+    return -1;
+}
+
+int LocalPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 ? PortOf(address)
+                                                                                : -1;
+}
+
+int PeerPort(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 ? PortOf(address)
+                                                                                : -1;
+}
+
+// A broken rule names its line before the run ends.
+void Require(bool holds, int line = __builtin_LINE()) {
     if (!holds) {
+        std::fprintf(stderr, "session_fuzz: the rule of line %d does not hold\n", line);
         std::abort();
     }
 }
@@ -186,7 +216,7 @@ public:
     }
 
     bool Accept() {
-        platform::Ipv4 from = 0;
+        platform::HostAddress from;
         return PumpUntil([&] {
                    return platform::AcceptPending(m_listener, 0, m_socket, from) ==
                           platform::SOCK_OK;
@@ -206,22 +236,12 @@ public:
     // Each write goes out at once, as its own segment.
     bool FindWindowsEnd() {
         platform::SetNoDelay(m_socket);
-        sockaddr_in mine{};
-        sockaddr_in theirs{};
-        socklen_t length = sizeof mine;
-        getsockname(m_socket.Fd(), reinterpret_cast<sockaddr*>(&mine), &length);
-        length = sizeof theirs;
-        getpeername(m_socket.Fd(), reinterpret_cast<sockaddr*>(&theirs), &length);
+        const int myPort = LocalPort(m_socket.Fd());
+        const int theirPort = PeerPort(m_socket.Fd());
+        // The window's end may be an IPv6 socket that took IPv4 as a mapped
+        // address; its ports tell it.
         for (int fd = 3; fd < 4096; ++fd) {
-            sockaddr_in local{};
-            sockaddr_in remote{};
-            socklen_t localLength = sizeof local;
-            socklen_t remoteLength = sizeof remote;
-            if (fd != m_socket.Fd() &&
-                getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) == 0 &&
-                getpeername(fd, reinterpret_cast<sockaddr*>(&remote), &remoteLength) == 0 &&
-                local.sin_family == AF_INET && local.sin_port == theirs.sin_port &&
-                remote.sin_port == mine.sin_port) {
+            if (fd != m_socket.Fd() && LocalPort(fd) == theirPort && PeerPort(fd) == myPort) {
                 m_windowsEnd = fd;
                 return true;
             }
@@ -333,7 +353,7 @@ void PlaceFleet(CKelvoraDlg& window) {
     window.OnMenuCommand(MENU_SHIPS);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-    CBoard& board = *window.m_ownBoard;
+    CBoard& board = window.m_ownBoard->Board();
     for (const auto& [col, row] : anchors) {
         board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
@@ -386,7 +406,7 @@ public:
     void Fire(int cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
-        m_window->m_enemyBoard->OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        m_window->m_enemyBoard->PressCell(col, row);
         TakeSent();
         Check();
     }
@@ -420,7 +440,9 @@ private:
         m_window->m_networkDlg->Button(ID_MANUAL)->click();
         m_window->m_networkDlg->Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
         m_window->m_networkDlg->Button(ID_ADDRESS_YES)->click();
-        return m_window->m_gameMode == GAME_NETWORK && m_peer.Accept();
+        // The typed address is dialled by a worker while the window runs on.
+        return PumpUntil([this] { return m_window->m_gameMode == GAME_NETWORK; }) &&
+               m_peer.Accept();
     }
 
     // Until the window has read and handled all that was written: nothing
@@ -466,8 +488,8 @@ private:
         // A win needs ten kills or the peer's game-won byte.
         Require(!m_won || m_model.kills == FLEET_SHIPS || m_model.peerSentWon);
         Require(m_won == m_model.won && m_lost == m_model.lost);
-        const CBoard& enemy = *m_window->m_enemyBoard;
-        const CBoard& own = *m_window->m_ownBoard;
+        const CBoard& enemy = m_window->m_enemyBoard->Board();
+        const CBoard& own = m_window->m_ownBoard->Board();
         Require(enemy.Shots() <= m_model.shotsSent);
         Require(enemy.Shots() == m_model.resultsApplied);
         Require(own.Shots() == m_model.resultsSent);
@@ -502,6 +524,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The offscreen platform's notes on every dialog shown say nothing here.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     platform::InitUiThread();
+    // The rules below read the game's own words.
+    static const i18n::Translation russian(QString::fromLatin1(i18n::OWN_LANGUAGE));
     return 0;
 }
 
