@@ -186,7 +186,7 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    EXPECT_GT(m_dialog->m_ownBoard->Board().m_shots, 0) << "the computer fired first";
+    EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0) << "the computer fired first";
     PlayOut();
     ExpectOneEndAndAWholeLog();
     const FleetHistory history = LoadFleetHistory(FleetHistoryPath(m_dialog->m_dataFilePath));
