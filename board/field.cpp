@@ -2,6 +2,9 @@
 
 #include "board/fieldaccessible.h"
 #include "board/runseed.h"
+#include "i18n/rowletters.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -13,6 +16,10 @@ const QColor SUNK_BORDER_COLOUR(22, 60, 84);
 const QColor AIM_FRAME_COLOUR(255, 230, 0);
 constexpr int AIM_FRAME_PIXELS = 2; // the frame's line width
 
+struct BoardNameText {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
+
 QRect ToQRect(const BoardRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -22,8 +29,8 @@ QRect CellRect(int col, int row) {
 }
 
 QString AccessibleNameOf(BoardMode mode) {
-    return mode == MODE_ENEMY_BOARD ? QStringLiteral("поле противника")
-                                    : QStringLiteral("ваше поле");
+    return mode == MODE_ENEMY_BOARD ? BoardNameText::tr("enemy board")
+                                    : BoardNameText::tr("your board");
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "board/fieldaccessible.h"
 
 #include "board/field.h"
+#include "i18n/rowletters.h"
 
 #include <QWindow>
 
 namespace {
 
-constexpr const char* ROW_LETTERS = "abcdefghik";
+struct CellText {
+    Q_DECLARE_TR_FUNCTIONS(BoardCell)
+};
 
 class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -30,7 +33,7 @@ public:
             return QString();
         }
         return QStringLiteral("%1%2, %3")
-            .arg(QLatin1Char(ROW_LETTERS[m_row]))
+            .arg(i18n::RowLetters().at(m_row))
             .arg(m_col + 1)
             .arg(CellStateText(*m_field, m_col, m_row));
     }
@@ -77,22 +80,22 @@ QString ShownText(const CField& field, int col, int row) {
     const bool own = field.Board().Mode() == MODE_OWN_BOARD;
     switch (field.Board().Cell(col, row)) {
     case CELL_MISS:
-        return QStringLiteral("промах");
+        return CellText::tr("miss");
     case CELL_HIT:
-        return QStringLiteral("ранен");
+        return CellText::tr("hit");
     case CELL_SUNK:
-        return QStringLiteral("убит");
+        return CellText::tr("sunk");
     case CELL_SUNK_BORDER:
-        return QStringLiteral("пусто");
+        return CellText::tr("empty");
     case CELL_DECK:
         if (own || field.Board().AreSurvivorsShown()) {
-            return QStringLiteral("корабль");
+            return CellText::tr("ship");
         }
         break;
     default:
         break;
     }
-    return own ? QStringLiteral("вода") : QStringLiteral("не обстреляна");
+    return own ? CellText::tr("water") : CellText::tr("not fired at");
 }
 
 } // namespace
@@ -104,8 +107,8 @@ QString CellStateText(const CField& field, int col, int row) {
         !(field.FocusCell() == CellPos{col, row})) {
         return shown;
     }
-    return shown + (field.Board().OutlineFits() ? QStringLiteral(", контур")
-                                                : QStringLiteral(", контур не встанет"));
+    return shown + (field.Board().OutlineFits() ? CellText::tr(", outline")
+                                                : CellText::tr(", outline does not fit"));
 }
 
 FieldAccessible::FieldAccessible(CField* field)

@@ -1,6 +1,7 @@
 // A playing board as a screen reader sees it: a table of a hundred cells,
-// each named by its row letter and column number with what it shows
-// ("a1, промах", "c4, ранен"), each pressed as a click on it would press it.
+// each named by its row letter and column number with what it shows, in the
+// game's language ("a1, miss", "c4, hit"; in Russian "a1, промах", "c4,
+// ранен"), each pressed as a click on it would press it.
 // The focused cell is the one under the aiming frame or the outline's anchor.
 #pragma once
 

@@ -1,11 +1,29 @@
 #include "board/labelstrip.h"
 
+#include "i18n/rowletters.h"
 #include "platform/accessible.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
 constexpr const char* COLUMN_LABELS = "  1   2   3   4   5   6   7   8   9  10";
-constexpr const char* ROW_LABELS = "abcdefghik";
+
+struct BoardNameText {
+    Q_DECLARE_TR_FUNCTIONS(Board)
+};
+
+QString AccessibleNameOf(BoardMode mode) {
+    if (mode != MODE_ROW_LABELS) {
+        return BoardNameText::tr("columns 1 2 3 4 5 6 7 8 9 10");
+    }
+    QStringList letters;
+    for (const QChar letter : i18n::RowLetters()) {
+        letters << letter;
+    }
+    return BoardNameText::tr("rows %1").arg(letters.join(QLatin1Char(' ')));
+}
 
 } // namespace
 
@@ -13,8 +31,7 @@ CLabelStrip::CLabelStrip(platform::Window* parent, const QRect& rect, BoardMode 
     : platform::Window(parent, rect), m_mode(mode) {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(mode == MODE_ROW_LABELS ? QStringLiteral("строки a b c d e f g h i k")
-                                              : QStringLiteral("столбцы 1 2 3 4 5 6 7 8 9 10"));
+    setAccessibleName(AccessibleNameOf(mode));
 }
 
 QAccessibleInterface* CLabelStrip::CreateAccessible() {
@@ -40,6 +57,6 @@ void CLabelStrip::DrawColumnLabels(platform::Surface& dc) const {
 void CLabelStrip::DrawRowLabels(platform::Surface& dc) const {
     dc.SetBkMode(platform::BkMode::Transparent);
     for (int row = 0; row < BOARD_SIZE && row * CELL_PIXELS < GetClientRect().height(); ++row) {
-        dc.TextOut(8, row * CELL_PIXELS + 2, QString(QLatin1Char(ROW_LABELS[row])));
+        dc.TextOut(8, row * CELL_PIXELS + 2, QString(i18n::RowLetters().at(row)));
     }
 }

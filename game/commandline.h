@@ -1,7 +1,8 @@
 // The game's command line. With no option the champions table is kept in
 // "Data.dat" in the current directory; --data-dir DIR keeps it in DIR and
-// --user-data in the user's data folder. --help, --version and mistakes end
-// the run before any window opens.
+// --user-data in the user's data folder. --lang LANGUAGE speaks a language
+// Kelvora has in place of the desktop's. --help, --version and mistakes end
+// the run before any window opens, told in the language of the run.
 #pragma once
 
 #include <QString>
@@ -15,12 +16,15 @@ struct StartRequest {
     // otherwise the folder asked for (empty when it cannot be told, as with
     // --user-data and neither XDG_DATA_HOME nor HOME set).
     std::optional<std::string> tableFolder;
+    // The language the game speaks: the one asked for, else the desktop's.
+    QString language;
     // Set when the run ends at once with this status, after text is printed:
     // on standard output for status 0, on standard error otherwise.
     std::optional<int> exitStatus;
     QString text;
 };
 
-// Reads arguments (the program's own name first). The application's name and
-// version must be set already: --version and the usage show them.
-StartRequest ReadCommandLine(const QStringList& arguments);
+// Reads arguments (the program's own name first) on a desktop that speaks
+// desktopLanguage (see i18n/language.h). The application's name and version
+// must be set already: --version and the usage show them.
+StartRequest ReadCommandLine(const QStringList& arguments, const QString& desktopLanguage);

@@ -1,5 +1,5 @@
-// The level of the computer in the main window: the menu beside the "один
-// игрок" button that chooses it, the choice kept in the user's configuration,
+// The level of the computer in the main window: the menu beside the "One
+// player" button that chooses it, the choice kept in the user's configuration,
 // its words on the button and in the status strip, and each game's computer
 // with the player's past fleets, which hard learns from.
 #include "game/kelvoradlg.h"
@@ -10,11 +10,15 @@
 #include "platform/usersettings.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 namespace {
 
+struct LevelText {
+    Q_DECLARE_TR_FUNCTIONS(Level)
+};
+
 const QString LEVEL_KEY = QStringLiteral("computer/level");
-const QString LEVEL_MENU_TITLE = QStringLiteral("Уровень компьютера");
 constexpr std::size_t SINGLE_BUTTON = 2; // kind 3, the game against the computer
 // During a game against the computer its level stands in the strip under the
 // own board, where the turning hint stands while placing.
@@ -26,14 +30,14 @@ constexpr int STATUS_HEIGHT = 20;
 QString LevelToolTip(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Easy:
-        return QStringLiteral("Для новичков: стреляет наугад и добивает раненый корабль");
+        return LevelText::tr("For beginners: fires at random and finishes a wounded ship");
     case ComputerLevel::Hard:
-        return QStringLiteral("Ищет, где корабли ещё могут стоять, и запоминает, где вы их "
-                              "прячете; победа здесь ценится, как и на обычном");
+        return LevelText::tr("Looks where ships can still stand and remembers where you hide "
+                             "them; a win here counts as at normal");
     case ComputerLevel::Normal:
         break;
     }
-    return QStringLiteral("Прежний компьютер: шахматный поиск и добивание");
+    return LevelText::tr("The computer of old: a checkerboard search and finishing off");
 }
 
 } // namespace
@@ -41,20 +45,21 @@ QString LevelToolTip(ComputerLevel level) {
 QString CKelvoraDlg::LevelName(ComputerLevel level) {
     switch (level) {
     case ComputerLevel::Easy:
-        return QStringLiteral("лёгкий");
+        return LevelText::tr("easy");
     case ComputerLevel::Hard:
-        return QStringLiteral("трудный");
+        return LevelText::tr("hard");
     case ComputerLevel::Normal:
         break;
     }
-    return QStringLiteral("обычный");
+    return LevelText::tr("normal");
 }
 
 void CKelvoraDlg::CreateLevelMenu() {
     const QString remembered = platform::UserSettings()->value(LEVEL_KEY).toString();
     m_level = LevelFromKey(remembered.toStdString()).value_or(ComputerLevel::Normal);
-    m_levelMenu = std::make_unique<QMenu>(LEVEL_MENU_TITLE, this);
-    m_levelMenu->setAccessibleName(LEVEL_MENU_TITLE);
+    const QString title = LevelText::tr("Computer level");
+    m_levelMenu = std::make_unique<QMenu>(title, this);
+    m_levelMenu->setAccessibleName(title);
     m_levelMenu->setToolTipsVisible(true);
     auto* group = new QActionGroup(m_levelMenu.get());
     for (const ComputerLevel level : COMPUTER_LEVELS) {
@@ -99,8 +104,8 @@ void CKelvoraDlg::ShowLevel() {
         actions[static_cast<int>(i)]->setChecked(COMPUTER_LEVELS[i] == m_level);
     }
     m_buttons[SINGLE_BUTTON]->setToolTip(
-        QStringLiteral("Игра с компьютером (Ctrl+N), уровень: %1. Выбрать уровень: правая "
-                       "кнопка или Ctrl+L")
+        LevelText::tr("Game against the computer (Ctrl+N), level: %1. Choose the level: right "
+                      "button or Ctrl+L")
             .arg(LevelName(m_level)));
 }
 
@@ -108,7 +113,7 @@ QString CKelvoraDlg::LevelStripText() const {
     if (m_gameMode != GAME_VS_COMPUTER) {
         return QString();
     }
-    return QStringLiteral("уровень: %1").arg(LevelName(m_gameLevel));
+    return LevelText::tr("level: %1").arg(LevelName(m_gameLevel));
 }
 
 void CKelvoraDlg::DrawLevelText(platform::Surface& dc) {

@@ -3,21 +3,31 @@
 // the status text.
 #include "game/kelvoradlg.h"
 
+#include "net/networktext.h"
 #include "platform/messagebox.h"
 
 namespace {
+
+struct GameText {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+};
 
 constexpr int KIND_SHIPS = 1;
 constexpr int KIND_NETWORK = 2;
 constexpr int KIND_SINGLE = 3;
 
-const QString PLACE_SHIPS_FIRST = QStringLiteral("Расставьте сначала свои корабли");
+QString PlaceShipsFirst() {
+    return GameText::tr("Place your ships first");
+}
 
 // Where the placing text and the turning hint stand in the bottom strip.
 constexpr int PLACING_TEXT_LEFT = 340;
 constexpr int TURN_HINT_LEFT = 105;
 constexpr int TURN_HINT_WIDTH = 150;
-const QString TURN_HINT = QStringLiteral("правая — поворот");
+QString TurnHint() {
+    //: Under the own board while placing: the right mouse button turns the ship
+    return GameText::tr("right button turns");
+}
 
 } // namespace
 
@@ -105,7 +115,7 @@ void CKelvoraDlg::OnMenuCommand(MenuCommand command) {
 bool CKelvoraDlg::CloseConnectionFirst(int kind) {
     if (m_network.HasListeningSocket() || m_network.HasGameSocket()) {
         UnlightButton(kind);
-        const QString question = QStringLiteral("Желаете прервать соединение?");
+        const QString question = NetworkText::tr("Do you want to end the connection?");
         if (platform::MessageBox(question, platform::MB_YESNO) == platform::IDNO) {
             return false;
         }
@@ -133,7 +143,7 @@ void CKelvoraDlg::StartSingleGame() {
         return;
     }
     if (!m_ownBoard->Board().RestoreFleet()) {
-        platform::MessageBox(PLACE_SHIPS_FIRST);
+        platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_SINGLE);
         return;
     }
@@ -141,7 +151,7 @@ void CKelvoraDlg::StartSingleGame() {
     m_enemyBoard->Board().PrepareComputerGame();
     m_ownBoard->Board().PrepareComputerGame();
     const int answer =
-        platform::MessageBox(QStringLiteral("Вы первым начнете???"), platform::MB_YESNO);
+        platform::MessageBox(GameText::tr("Will you go first???"), platform::MB_YESNO);
     m_movesBox->DeleteAllItems();
     UnlightButton(KIND_SINGLE);
     m_computerFirst = answer == platform::IDNO;
@@ -159,7 +169,7 @@ void CKelvoraDlg::StartSingleGame() {
 
 void CKelvoraDlg::OpenNetworkGame() {
     if (!m_ownBoard->Board().RestoreFleet()) {
-        platform::MessageBox(PLACE_SHIPS_FIRST);
+        platform::MessageBox(PlaceShipsFirst());
         UnlightButton(KIND_NETWORK);
         return;
     }
@@ -207,7 +217,7 @@ void CKelvoraDlg::OnGameWon() {
     ShowFinalPosition();
     m_sounds.OnGameEnd(true);
     platform::MessageBox(
-        QStringLiteral("Поздаравляю. Ты выйграл. :-))) Твой рейтинг: %1").arg(rating));
+        GameText::tr("Congratulations. You have won. :-))) Your rating: %1").arg(rating));
     // A win over the easy computer is not rated against the champions.
     if (rating > 0 && (!againstComputer || IsRatedLevel(m_gameLevel))) {
         CenterOver(*m_saveDlg);
@@ -226,8 +236,7 @@ void CKelvoraDlg::OnGameLost() {
     }
     ShowFinalPosition();
     m_sounds.OnGameEnd(false);
-    platform::MessageBox(
-        QStringLiteral("К сожалению ты проиграл. :-(( Твой рейтинг: %1").arg(rating));
+    platform::MessageBox(GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
     if (againstComputer) {
         m_enemyBoard->Board().ShowSurvivors();
     }
@@ -272,13 +281,13 @@ void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
 
 QString CKelvoraDlg::StatusText() const {
     if (m_myTurn) {
-        return QStringLiteral("Ваш ход");
+        return GameText::tr("Your turn");
     }
     if (m_gameMode == GAME_VS_COMPUTER) {
-        return QStringLiteral("Ход компа");
+        return GameText::tr("Computer's turn");
     }
     if (m_gameMode == GAME_NETWORK) {
-        return QStringLiteral("Ход cоперника");
+        return GameText::tr("Opponent's turn");
     }
     return QString();
 }
@@ -288,25 +297,30 @@ QString CKelvoraDlg::PlacingText() const {
         return QString();
     }
     if (m_ownBoard->Board().IsPlaced()) {
-        return QStringLiteral("Флот готов");
+        return GameText::tr("Fleet ready");
     }
-    return QStringLiteral("%1-палубный, ещё %2")
+    //: The next ship's length in decks, and how many ships are still to place
+    return GameText::tr("%1-decker, %2 to go")
         .arg(m_ownBoard->Board().ShipLength())
         .arg(FLEET_SHIPS - m_ownBoard->Board().PlacedCount());
 }
 
 QString CKelvoraDlg::StatusStripText() const {
     if (IsWaitingForOpponent()) {
-        return QStringLiteral("Ожидание соерника");
+        return WaitingText();
     }
     if (m_gameMode == GAME_VS_COMPUTER || m_gameMode == GAME_NETWORK) {
         return StatusText();
     }
-    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TURN_HINT : PlacingText();
+    return ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TurnHint() : PlacingText();
 }
 
 bool CKelvoraDlg::ShowsTurnHint() const {
     return m_gameMode == GAME_PLACING && m_ownBoard->Board().IsPlacingByHand();
+}
+
+QString CKelvoraDlg::WaitingText() {
+    return GameText::tr("Waiting for a player");
 }
 
 bool CKelvoraDlg::IsWaitingForOpponent() const {
@@ -324,7 +338,7 @@ void CKelvoraDlg::UpdateStatus() {
         dc.TextOut(380, 307, StatusText());
     }
     if (IsWaitingForOpponent()) {
-        dc.TextOut(340, 307, QStringLiteral("Ожидание соерника"));
+        dc.TextOut(340, 307, WaitingText());
     }
     DrawPlacingText(dc);
     DrawLevelText(dc);
@@ -335,6 +349,6 @@ void CKelvoraDlg::UpdateStatus() {
 void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
     dc.TextOut(PLACING_TEXT_LEFT, 307, PlacingText());
     if (ShowsTurnHint()) {
-        dc.TextOut(TURN_HINT_LEFT, 307, TURN_HINT);
+        dc.TextOut(TURN_HINT_LEFT, 307, TurnHint());
     }
 }

@@ -5,10 +5,15 @@
 // reader find what the window only draws.
 #include "game/kelvoradlg.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 
 namespace {
+
+struct DesktopText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
 
 constexpr int CAPTION_CLOSE = 0;
 constexpr int CAPTION_MINIMIZE = 1;
@@ -72,17 +77,16 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     switch (hit) {
     case HIT_CLOSE:
-        return QStringLiteral("Закрыть игру (Ctrl+Q)");
+        return DesktopText::tr("Close the game (Ctrl+Q)");
     case HIT_MINIMIZE:
-        return QStringLiteral("Свернуть (F10)");
+        return DesktopText::tr("Minimise (F10)");
     case HIT_PANEL_BUTTON:
-        return m_panelOpen ? QStringLiteral("Закрыть панель (F2)")
-                           : QStringLiteral("Открыть панель: история игры и чемпионы (F2)");
+        return m_panelOpen ? DesktopText::tr("Close the panel (F2)")
+                           : DesktopText::tr("Open the panel: game log and champions (F2)");
     case HIT_PANEL_TAB:
-        return QStringLiteral("Переключить: история игры или чемпионы (F3)");
+        return DesktopText::tr("Switch: game log or champions (F3)");
     case HIT_SOUND:
-        return m_sounds.IsOn() ? QStringLiteral("Выключить звук (S)")
-                               : QStringLiteral("Включить звук (S)");
+        return m_sounds.IsOn() ? DesktopText::tr("Sound off (S)") : DesktopText::tr("Sound on (S)");
     default:
         return QString();
     }
@@ -112,15 +116,16 @@ void CKelvoraDlg::CreateAccessibleSpots() {
                                                         QAccessible::StaticText, QString());
     m_statusSpot = std::make_unique<AccessibleSpot>(this, QRect(340, 307, 140, 20),
                                                     QAccessible::StatusBar, QString());
-    const auto key = [this](const char* name, std::function<void()> press) {
-        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button,
-                                                QString::fromUtf8(name), std::move(press));
+    const auto key = [this](const QString& name, std::function<void()> press) {
+        return std::make_unique<AccessibleSpot>(this, QRect(), QAccessible::Button, name,
+                                                std::move(press));
     };
-    m_captionSpots[CAPTION_CLOSE] = key("закрыть", [this] { DestroyWindow(); });
-    m_captionSpots[CAPTION_MINIMIZE] = key("свернуть", [this] { Minimize(); });
-    m_captionSpots[CAPTION_PANEL] = key("панель", [this] { TogglePanel(); });
-    m_captionSpots[CAPTION_PANEL_TAB] = key("переключить список", [this] { SwitchPanelList(); });
-    m_captionSpots[CAPTION_SOUND] = key("звук", [this] { ToggleSound(); });
+    m_captionSpots[CAPTION_CLOSE] = key(DesktopText::tr("close"), [this] { DestroyWindow(); });
+    m_captionSpots[CAPTION_MINIMIZE] = key(DesktopText::tr("minimise"), [this] { Minimize(); });
+    m_captionSpots[CAPTION_PANEL] = key(DesktopText::tr("panel"), [this] { TogglePanel(); });
+    m_captionSpots[CAPTION_PANEL_TAB] =
+        key(DesktopText::tr("switch list"), [this] { SwitchPanelList(); });
+    m_captionSpots[CAPTION_SOUND] = key(DesktopText::tr("sound"), [this] { ToggleSound(); });
     LayoutCaptionSpots();
     UpdateAccessibleTexts();
 }
@@ -152,8 +157,8 @@ void CKelvoraDlg::UpdateAccessibleTexts() {
     if (!m_statusSpot) {
         return;
     }
-    m_ownKillsSpot->SetName(QStringLiteral("Убито ваших: %1").arg(m_ownBoard->Board().Kills()));
+    m_ownKillsSpot->SetName(DesktopText::tr("Yours sunk: %1").arg(m_ownBoard->Board().Kills()));
     m_enemyKillsSpot->SetName(
-        QStringLiteral("Убито у противника: %1").arg(m_enemyBoard->Board().Kills()));
+        DesktopText::tr("Enemy's sunk: %1").arg(m_enemyBoard->Board().Kills()));
     m_statusSpot->SetName(StatusStripText());
 }

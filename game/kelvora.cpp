@@ -5,12 +5,14 @@
 #include "platform/messagebox.h"
 #include "platform/termination.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
 
-const char* const TABLE_NOT_KEPT =
-    "Не удалось создать папку «%1» или записать в неё. Таблица чемпионов не сохраняется.";
+struct ApplicationText {
+    Q_DECLARE_TR_FUNCTIONS(Application)
+};
 
 } // namespace
 
@@ -27,8 +29,9 @@ bool CKelvoraApp::InitInstance() {
     // close, whatever box is open.
     platform::OnTerminationSignal([&dialog] { dialog.RequestClose(); });
     if (!folderReady) {
-        platform::MessageBox(
-            QString::fromUtf8(TABLE_NOT_KEPT).arg(QFile::decodeName(m_tableFolder->c_str())));
+        platform::MessageBox(ApplicationText::tr("Cannot create the folder '%1' or write into it. "
+                                                 "The champions table is not kept.")
+                                 .arg(QFile::decodeName(m_tableFolder->c_str())));
     }
     platform::RunModal(dialog);
     platform::OnTerminationSignal(nullptr);

@@ -8,6 +8,7 @@
 #include "platform/zoom.h"
 #include "widgets/picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
@@ -28,20 +29,30 @@ constexpr int ID_BITMAP_SOUND_OFF = 199;
 
 constexpr int TILE_PIXELS = 50; // the background tile is square
 
-const char* const WINDOW_TEXT = "Kelvora — морской бой, команда Kelvora";
+struct WindowText {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
-const char* const TABLE_HELD_ELSEWHERE = "Таблица чемпионов занята другой запущенной копией игры. "
-                                         "Результат не сохранён.";
-const char* const TABLE_UNUSABLE = "Файл таблицы чемпионов не удаётся открыть. "
-                                   "Результат не сохранён.";
-const char* const TABLE_READ_ONLY = "Файл таблицы чемпионов в папке «%1» можно только читать. "
-                                    "Результат не сохранён.";
+QString TableNotKept(bool heldElsewhere) {
+    return heldElsewhere ? WindowText::tr("The champions table is held by another running copy "
+                                          "of the game. The result is not saved.")
+                         : WindowText::tr("The champions table's file cannot be opened. "
+                                          "The result is not saved.");
+}
+// A table that may only be read.
+QString TableReadOnly(const QString& folder) {
+    return WindowText::tr("The champions table's file in the folder '%1' may only be read. "
+                          "The result is not saved.")
+        .arg(folder);
+}
 // The row stays in the panel; leaving the game tries the file once more.
-const char* const TABLE_NOT_WRITTEN =
-    "Не удалось записать таблицу чемпионов в папку «%1». "
-    "Результат виден до выхода из игры; при выходе запись будет повторена.";
+QString TableNotWritten(const QString& folder) {
+    return WindowText::tr("The champions table could not be written into the folder '%1'. "
+                          "The result shows until the game ends, which tries once more.")
+        .arg(folder);
+}
 
 } // namespace
 
@@ -57,7 +68,7 @@ bool CKelvoraDlg::OnInitDialog() {
     m_gameMode = GAME_PLACING;
     m_dragging = false;
     BuildBackBuffer();
-    SetWindowText(QString::fromUtf8(WINDOW_TEXT));
+    SetWindowText(WindowText::tr("Kelvora — sea battle, by the Kelvora team"));
     platform::SetBoxOwner(this);
     m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
     m_rulesDlg = std::make_unique<CRulesDlg>(this);
@@ -128,8 +139,9 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    buffer.TextOut(32, 306, QStringLiteral("Убито:"));
-    buffer.TextOut(262, 306, QStringLiteral("Убито:"));
+    //: Before the count of a fleet's sunk ships under each board
+    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(this, buffer);
@@ -294,12 +306,11 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
         OpenDataFile();
     }
     if (!m_dataFile.IsOpen()) {
-        platform::MessageBox(
-            QString::fromUtf8(m_dataFile.HeldElsewhere() ? TABLE_HELD_ELSEWHERE : TABLE_UNUSABLE));
+        platform::MessageBox(TableNotKept(m_dataFile.HeldElsewhere()));
         return;
     }
     if (m_dataFile.IsReadOnly()) {
-        platform::MessageBox(QString::fromUtf8(TABLE_READ_ONLY).arg(DataFolder()));
+        platform::MessageBox(TableReadOnly(DataFolder()));
         return;
     }
     const ChampionRows before = m_championRows;
@@ -307,7 +318,7 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
     if (!SaveChampions()) {
-        platform::MessageBox(QString::fromUtf8(TABLE_NOT_WRITTEN).arg(DataFolder()));
+        platform::MessageBox(TableNotWritten(DataFolder()));
     }
 }
 

@@ -76,15 +76,18 @@ public:
     void OnMenuCommand(MenuCommand command);
     // Draws the status text straight onto the window.
     void UpdateStatus();
-    // The turn text of the status strip: "Ваш ход", "Ход компа", "Ход cоперника" or empty.
+    // The turn text of the status strip: "Your turn", "Computer's turn",
+    // "Opponent's turn" (in Russian "Ваш ход", "Ход компа", "Ход cоперника") or empty.
     QString StatusText() const;
     // While the fleet is placed by hand: the next ship and how many remain,
     // or that the fleet is complete; empty otherwise.
     QString PlacingText() const;
     // Everything the status strip says now, for a screen reader.
     QString StatusStripText() const;
-    // Serving and not yet joined: the strip reads "Ожидание соерника".
+    // Serving and not yet joined: the strip reads WaitingText().
     bool IsWaitingForOpponent() const;
+    // "Waiting for a player" (in Russian "Ожидание соерника").
+    static QString WaitingText();
     HitArea HitTest(int x, int y) const;
     // Places window centred over the main window.
     void CenterOver(QWidget& window) const;

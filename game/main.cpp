@@ -1,6 +1,7 @@
 #include "game/commandline.h"
 #include "game/identity.h"
 #include "game/kelvora.h"
+#include "i18n/language.h"
 #include "platform/uithread.h"
 #include "platform/window.h"
 
@@ -15,7 +16,7 @@ namespace {
 // --version and a mistake need no display and open no window.
 StartRequest ReadOwnCommandLine(int argc, char** argv) {
     const QCoreApplication reader(argc, argv);
-    return ReadCommandLine(QCoreApplication::arguments());
+    return ReadCommandLine(QCoreApplication::arguments(), i18n::DesktopLanguage());
 }
 
 } // namespace
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(APPLICATION_ID);
     QApplication application(argc, argv);
     platform::InitUiThread();
+    const i18n::Translation translation(request.language);
     CKelvoraApp kelvora;
     kelvora.m_tableFolder = request.tableFolder;
     kelvora.InitInstance();

@@ -6,35 +6,40 @@ namespace {
 
 constexpr int ID_RULES_TEXT = 1000;
 
+constexpr const char* CONTEXT = "RulesDialog";
+
 // Paragraphs apart by an empty line; the framed static wraps each at its width.
-constexpr const char* RULES_TEXT =
-    "Расстановка. Нажмите «корабли» и расставьте свои десять кораблей: один "
-    "четырёхпалубный, два трёхпалубных, три двухпалубных и четыре однопалубных. Корабль "
-    "идёт за мышью, правая кнопка его поворачивает, левая ставит. Корабли не касаются друг "
-    "друга даже углами. Клавиша A ставит оставшиеся корабли как попало.\n\n"
-    "Ходы. Стреляйте по правому полю. Попали (ранил или убил) — стреляйте ещё, промах — "
-    "ход противника. Вода вокруг убитого корабля отмечается сама. Кто первым потопит все "
-    "десять кораблей, тот и выиграл.\n\n"
-    "Рейтинг. В конце игры показывается рейтинг: сколько процентов ваших выстрелов попали. "
-    "После победы можно вписать своё имя в таблицу чемпионов, там 15 лучших результатов. "
-    "Её видно в боковой панели (кнопка со стрелкой вверху справа).\n\n"
-    "Клавиши. Tab — по кнопкам и полям, стрелки — корабль или рамка прицела, Enter — "
-    "поставить корабль или выстрелить, пробел или R — повернуть корабль, A — расставить "
-    "остальные, S — звук, Ctrl+N — игра с компом, Ctrl+= и Ctrl+- — крупнее и мельче, "
-    "Ctrl+0 — обычный размер, F1 — эта страница, F10 — свернуть, Ctrl+Q — выход.\n\n"
-    "Сетевая игра. Нажмите «сеть». «Создать» — ждать соперника, «Подключиться» — войти в "
-    "игру из списка. Игры в одной локальной сети находят друг друга сами. Первым стреляет "
-    "тот, кто создал игру.\n\n"
-    "Через интернет. Соперник за роутером жмёт «Подкл.вручную» и вводит адрес того, кто "
-    "создал игру. У создавшего на роутере и в брандмауэре должны быть открыты порты 20001 "
-    "(TCP) и 20000 (UDP).";
+constexpr const char* RULES_TEXT = QT_TRANSLATE_NOOP(
+    "RulesDialog",
+    "Placing. Press \"Ships\" and place your ten ships: one four-decker, two "
+    "three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the "
+    "right button turns it, the left one places it. Ships may not touch, not even at their "
+    "corners. The A key places the ships left at random.\n\n"
+    "Turns. Fire at the right board. A hit (hit or sunk) - fire again; a miss - the "
+    "opponent's turn. The water around a sunk ship is marked by itself. Whoever first sinks "
+    "all ten ships wins.\n\n"
+    "Rating. At the end of a game your rating shows: how many of your shots hit, in per "
+    "cent. After a win you may write your name into the champions table, which keeps the 15 "
+    "best results. It is shown in the side panel (the arrow button at the top right).\n\n"
+    "Keys. Tab - over the buttons and boards, arrows - the ship or the aiming frame, Enter - "
+    "place the ship or fire, Space or R - turn the ship, A - place the rest, S - sound, "
+    "Ctrl+N - a game against the computer, Ctrl+= and Ctrl+- - larger and smaller, Ctrl+0 - "
+    "the natural size, F1 - this page, F10 - minimise, Ctrl+Q - quit.\n\n"
+    "Network game. Press \"Network\". \"Create\" - wait for an opponent, \"Connect\" - "
+    "join a game from the list. Games on one local network find each other by themselves. "
+    "Whoever created the game fires first.\n\n"
+    "Over the internet. The opponent behind a router presses \"By address\" and types the "
+    "address of whoever created the game. The creator's router and firewall must let the "
+    "ports 20001 (TCP) and 20000 (UDP) through.");
 
 constexpr std::array<platform::ControlTemplate, 2> RULES_CONTROLS = {{
-    {platform::IDOK, platform::ControlKind::Button, "OK", 133, 236, 54, 12},
+    {platform::IDOK, platform::ControlKind::Button, QT_TRANSLATE_NOOP("RulesDialog", "OK"), 133,
+     236, 54, 12},
     {ID_RULES_TEXT, platform::ControlKind::FramedStatic, RULES_TEXT, 7, 7, 306, 224},
 }};
 
-constexpr platform::DialogTemplate RULES_DIALOG = {0, "Как играть", 320, 255, true, RULES_CONTROLS};
+constexpr platform::DialogTemplate RULES_DIALOG = {
+    0, QT_TRANSLATE_NOOP("RulesDialog", "How to play"), 320, 255, true, RULES_CONTROLS, CONTEXT};
 
 } // namespace
 

@@ -3,7 +3,13 @@
 // between them.
 #include "game/kelvoradlg.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct PanelText {
+    Q_DECLARE_TR_FUNCTIONS(Panel)
+};
 
 PanelContent OtherList(PanelContent content) {
     return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
@@ -14,7 +20,7 @@ PanelContent OtherList(PanelContent content) {
 // The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
 // shows the heading of the list it switches to.
 QString CKelvoraDlg::PanelHeading(PanelContent content) {
-    return content == PANEL_MOVES ? QStringLiteral("История игры") : QStringLiteral("Чемпионы");
+    return content == PANEL_MOVES ? PanelText::tr("Game log") : PanelText::tr("Champions");
 }
 
 void CKelvoraDlg::TogglePanel() {

@@ -1,6 +1,7 @@
 // CNetwork's ways to a game connection: creating a server, and connecting
 // to one from the server table or at a typed address.
 #include "net/network.h"
+#include "net/networktext.h"
 
 #include "net/datagrams.h"
 #include "platform/messagebox.h"
@@ -54,7 +55,7 @@ bool CNetwork::MayEndConnection() const {
     if (!HasListeningSocket() && !HasGameSocket()) {
         return true;
     }
-    return platform::MessageBox(QStringLiteral("Желаете прервать соединение?"),
+    return platform::MessageBox(NetworkText::tr("Do you want to end the connection?"),
                                 platform::MB_YESNO) != platform::IDNO;
 }
 
@@ -113,8 +114,8 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
         return;
     }
     platform::MessageBox(
-        QStringLiteral("Игроки из интернета не смогут подключиться к этому серверу. "
-                       "Может помочь IPv6 или сервер у другого игрока"));
+        NetworkText::tr("Players from the internet will not be able to join this server. "
+                        "IPv6 or a server at the other player's may help"));
 }
 
 NetResult CNetwork::ConnectToServer(int index) {

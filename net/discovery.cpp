@@ -1,6 +1,7 @@
 // CNetwork's side of server discovery: what each datagram does, the player
 // that a knock lets in, and refreshing the server table.
 #include "net/network.h"
+#include "net/networktext.h"
 
 #include "net/datagrams.h"
 #include "platform/messagebox.h"
@@ -60,18 +61,18 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted,
         return;
     }
     if (result != platform::SOCK_OK) {
-        platform::MessageBox(QStringLiteral("Невозможно создать сервер"), platform::MB_SYSTEMMODAL);
+        platform::MessageBox(NetworkText::tr("Cannot create the server"), platform::MB_SYSTEMMODAL);
         return;
     }
     // The player went back to placing: the joined player finds the
     // connection closed without a byte, and the server waits on.
     if (!m_owner.HasWholeFleet()) {
-        platform::MessageBox(QStringLiteral("Расставьте сначала свои корабли"));
+        platform::MessageBox(NetworkText::tr("Place your ships first"));
         return;
     }
     StartGame(std::move(accepted), peer);
     const net::CConnection* joined = m_game.get();
-    platform::MessageBox(QStringLiteral("Присоединился игрок!"), platform::MB_SYSTEMMODAL);
+    platform::MessageBox(NetworkText::tr("A player has joined!"), platform::MB_SYSTEMMODAL);
     // While the box was open the player may have ended the connection.
     if (m_game.get() != joined) {
         return;

@@ -1,6 +1,7 @@
 #include "net/networkdlg.h"
 
 #include "net/network.h"
+#include "net/networktext.h"
 #include "platform/messagebox.h"
 #include "platform/usersettings.h"
 
@@ -23,57 +24,66 @@ constexpr int ID_ROUTER_PORTS = 1019;
 
 const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
 
-constexpr const char* PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
+constexpr const char* CONTEXT = "NetworkDialog";
 
 using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
-    {ID_EXIT, ControlKind::DefaultButton, "Выход", 123, 63, 54, 12},
+    {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 54,
+     12},
     {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 46},
-    {ID_CREATE, ControlKind::DefaultButton, "Создать", 123, 7, 54, 12},
-    {ID_CONNECT, ControlKind::DefaultButton, "Подключиться", 123, 20, 54, 13},
-    {ID_MANUAL, ControlKind::DefaultButton, "Подкл.вручную", 123, 35, 54, 13},
-    {ID_REFRESH, ControlKind::DefaultButton, "Обновить", 123, 49, 54, 12},
-    {ID_HEADING, ControlKind::CenteredStatic, "Список созданных серверов", 7, 7, 114, 9},
+    {ID_CREATE, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Create"), 123, 7,
+     54, 12},
+    {ID_CONNECT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Connect"), 123, 20,
+     54, 13},
+    {ID_MANUAL, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "By address"), 123,
+     35, 54, 13},
+    {ID_REFRESH, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Refresh"), 123, 49,
+     54, 12},
+    {ID_HEADING, ControlKind::CenteredStatic,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Servers on the network"), 7, 7, 114, 9},
     {ID_ADDRESS, ControlKind::Edit, "", 7, 7, 113, 17},
-    {ID_ADDRESS_YES, ControlKind::Button, "Да", 7, 27, 57, 11},
-    {ID_ADDRESS_CANCEL, ControlKind::Button, "Отмена", 65, 27, 55, 11},
-    {ID_ROUTER_PORTS, ControlKind::CheckBox, "Открыть порты на роутере", 7, 64, 115, 10},
+    {ID_ADDRESS_YES, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "OK"), 7, 27, 57, 11},
+    {ID_ADDRESS_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 65, 27,
+     55, 11},
+    {ID_ROUTER_PORTS, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Open the ports on the router"), 7, 64, 115, 10},
 };
 
-constexpr platform::DialogTemplate TEMPLATE = {156, "Сетевая игра", 185, 82, false, CONTROLS};
+constexpr platform::DialogTemplate TEMPLATE = {
+    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
 
-void Say(const char* text, int flags = platform::MB_OK) {
-    platform::MessageBox(QString::fromUtf8(text), flags);
+void Say(const QString& text, int flags = platform::MB_OK) {
+    platform::MessageBox(text, flags);
 }
 
-const char* FailureText(net::DialFailure failure) {
+QString FailureText(net::DialFailure failure) {
     switch (failure) {
     case net::DialFailure::UnknownName:
-        return "Невозможно соединиться с сервером: нет такого имени";
+        return NetworkText::tr("Cannot connect to the server: no such name");
     case net::DialFailure::NoRoute:
-        return "Невозможно соединиться с сервером: нет пути к серверу";
+        return NetworkText::tr("Cannot connect to the server: no way to the server");
     case net::DialFailure::Refused:
-        return "Невозможно соединиться с сервером: сервер отказал";
+        return NetworkText::tr("Cannot connect to the server: the server refused");
     case net::DialFailure::NoAnswer:
-        return "Невозможно соединиться с сервером: сервер не отвечает";
+        return NetworkText::tr("Cannot connect to the server: the server does not answer");
     case net::DialFailure::None:
         break;
     }
-    return "Невозможно соединиться с сервером";
+    return NetworkText::tr("Cannot connect to the server");
 }
 
 } // namespace
 
 CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     : platform::Dialog(TEMPLATE, owner), m_network(network) {
-    Edit(ID_ADDRESS)->setPlaceholderText(QStringLiteral("имя или адрес сервера"));
+    Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
     SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
 }
 
 void CNetworkDlg::ShowHostAddress(const QString& dotted) {
-    setWindowTitle(QStringLiteral("Сетевая игра. IP компа: %1").arg(dotted));
+    setWindowTitle(NetworkText::tr("Network game. This computer's IP: %1").arg(dotted));
 }
 
 void CNetworkDlg::ShowServers(const QStringList& names) {
@@ -126,12 +136,12 @@ void CNetworkDlg::ShowFace(bool manual) {
 // selected asks for a selection.
 void CNetworkDlg::ConnectToSelected() {
     if (m_network.ServerCount() == 0) {
-        Say("Нету доступных серверов");
+        Say(NetworkText::tr("No servers are available"));
         return;
     }
     const int row = SelectedRow(ID_SERVER_LIST);
     if (row < 0) {
-        Say("Выделите сервер для подключения");
+        Say(NetworkText::tr("Select a server to connect to"));
         return;
     }
     Report(m_network.ConnectToServer(row));
@@ -143,11 +153,11 @@ void CNetworkDlg::ConnectToTyped() {
     const std::string typed = Edit(ID_ADDRESS)->text().trimmed().toStdString();
     const auto server = net::ParseTypedServer(typed);
     if (typed.empty() || (server && server->host == "0.0.0.0")) {
-        Say("Введите IP адресс");
+        Say(NetworkText::tr("Type the IP address"));
         return;
     }
     if (!server) {
-        Say("Неверный адрес сервера");
+        Say(NetworkText::tr("The server's address is not valid"));
         return;
     }
     net::DialFailure failure = net::DialFailure::None;
@@ -158,7 +168,7 @@ void CNetworkDlg::ConnectToTyped() {
 void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     switch (result) {
     case NetResult::Done:
-        Say("Можно начать играть", platform::MB_SYSTEMMODAL);
+        Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
         if (m_owner != nullptr) {
             m_owner->OnNewNetworkGame();
         }
@@ -168,7 +178,7 @@ void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
         Say(FailureText(failure));
         break;
     case NetResult::NoFleet:
-        Say(PLACE_SHIPS_FIRST);
+        Say(NetworkText::tr("Place your ships first"));
         break;
     case NetResult::Declined:
         break;
@@ -183,10 +193,10 @@ void CNetworkDlg::CreateServer() {
         }
         break;
     case NetResult::Failed:
-        Say("Невозможно создать сервер");
+        Say(NetworkText::tr("Cannot create the server"));
         break;
     case NetResult::NoFleet:
-        Say(PLACE_SHIPS_FIRST);
+        Say(NetworkText::tr("Place your ships first"));
         break;
     case NetResult::Declined:
         break;

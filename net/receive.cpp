@@ -4,6 +4,7 @@
 // result only for the one shot awaiting it, and an end once per connection;
 // anything else changes nothing.
 #include "net/network.h"
+#include "net/networktext.h"
 
 #include "platform/messagebox.h"
 
@@ -83,7 +84,7 @@ void CNetwork::SendGameLost(net::CConnection& connection) {
 }
 
 void CNetwork::LoseConnection(net::CConnection& connection) {
-    platform::MessageBox(QStringLiteral("Соединение разорвано"));
+    platform::MessageBox(NetworkText::tr("The connection is lost"));
     // While the box was open the player may have ended the connection.
     if (m_game.get() != &connection) {
         return;

@@ -108,6 +108,15 @@ Utf8Step DecodeUtf8(std::string_view in, std::size_t pos) {
 
 } // namespace
 
+bool Cp1251HoldsPrintable(char32_t cp) {
+    constexpr char32_t FIRST_PRINTABLE = 0x20;
+    constexpr char32_t DELETE = 0x7F;
+    if (cp < FIRST_PRINTABLE || cp == DELETE) {
+        return false;
+    }
+    return cp < 0x80 || EncodeCodePoint(cp) != REPLACEMENT;
+}
+
 std::string Utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -17,4 +17,9 @@ std::string Utf8ToCp1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8. The page's one unassigned byte, 0x98, becomes '?'.
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
+// Whether the page holds the character cp as one that can be shown: Latin
+// and Cyrillic letters, digits, punctuation and signs, spaces; no control
+// character.
+bool Cp1251HoldsPrintable(char32_t cp);
+
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,15 @@ QLabel* MakeStatic(const QString& text, Qt::Alignment alignment, QWidget* parent
     return label;
 }
 
+// A template's text in the game's language, or as it stands without a context.
+QString Translated(const char* context, const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return QString();
+    }
+    return context != nullptr ? QCoreApplication::translate(context, text)
+                              : QString::fromUtf8(text);
+}
+
 } // namespace
 
 Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
@@ -46,12 +56,12 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
     setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(tmpl.caption));
+    setWindowTitle(Translated(tmpl.textContext, tmpl.caption));
     setFont(DialogFont());
     setFixedSize(DluToPixels(QSize(tmpl.w, tmpl.h)));
     bool defaultChosen = false;
     for (const ControlTemplate& control : tmpl.controls) {
-        QWidget* widget = MakeControl(control);
+        QWidget* widget = MakeControl(control, tmpl.textContext);
         if (control.kind == ControlKind::DefaultButton && !defaultChosen) {
             // Only the first default button is the dialog's default.
             defaultChosen = true;
@@ -64,8 +74,10 @@ Dialog::Dialog(const DialogTemplate& tmpl, QWidget* owner)
     }
 }
 
-QWidget* Dialog::MakeControl(const ControlTemplate& control) {
-    const QString text = QString::fromUtf8(control.text != nullptr ? control.text : "");
+QWidget* Dialog::MakeControl(const ControlTemplate& control, const char* textContext) {
+    const bool shown = control.kind != ControlKind::Picture && control.kind != ControlKind::Edit;
+    const QString text = shown ? Translated(textContext, control.text)
+                               : QString::fromUtf8(control.text != nullptr ? control.text : "");
     const QRect rect = DluToPixels(QRect(control.x, control.y, control.w, control.h));
     QWidget* widget = nullptr;
     switch (control.kind) {

@@ -46,6 +46,10 @@ struct DialogTemplate {
     int w, h;                                  // dialog units
     bool systemMenu;                           // has a close box
     std::span<const ControlTemplate> controls; // in tab order
+    // The translation context of the caption and the controls' texts, which
+    // are then English source texts marked with QT_TRANSLATE_NOOP; none for
+    // texts shown as they stand.
+    const char* textContext = nullptr;
 };
 
 class Dialog : public QDialog {
@@ -76,7 +80,7 @@ protected:
     void reject() override;
 
 private:
-    QWidget* MakeControl(const ControlTemplate& control);
+    QWidget* MakeControl(const ControlTemplate& control, const char* textContext);
     // Enter means the focused push button, or else the default one.
     int EnterCommandId() const;
 

@@ -5,6 +5,7 @@
 #include "platform/windowmanager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -16,6 +17,10 @@
 namespace platform {
 
 namespace {
+
+struct MessageBoxText {
+    Q_DECLARE_TR_FUNCTIONS(MessageBox)
+};
 
 MessageBoxHandler s_handler;
 QPointer<QWidget> s_owner;
@@ -80,8 +85,8 @@ int ShowBox(const QString& text, int flags) {
     OwnedBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text,
                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, s_owner.data());
     if (question) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box.button(QMessageBox::Yes)->setText(MessageBoxText::tr("Yes"));
+        box.button(QMessageBox::No)->setText(MessageBoxText::tr("No"));
         box.setDefaultButton(QMessageBox::Yes);
     }
     if ((flags & MB_SYSTEMMODAL) != 0 || box.parentWidget() == nullptr) {

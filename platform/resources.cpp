@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPixmap>
 
 #include <algorithm>
@@ -54,14 +55,21 @@ QImage LoadBitmapResource(int id, int scale) {
 }
 
 std::optional<QByteArray> LoadImageResource(int id, int scale) {
-    QFile file(ResourcePath("image", id, "jpg", scale));
-    if (scale > 1 && !file.exists()) {
-        file.setFileName(ResourcePath("image", id, "jpg", 1));
+    // The language's own picture first, at the scale asked for, then at the
+    // natural size; then the game's own.
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    const QByteArray inLanguage = (language + QStringLiteral("/image")).toLatin1();
+    QFile file;
+    for (const char* kind : {inLanguage.constData(), "image"}) {
+        for (const int tried : {scale, 1}) {
+            file.setFileName(ResourcePath(kind, id, "jpg", tried));
+            if (file.exists()) {
+                return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll())
+                                                      : std::nullopt;
+            }
+        }
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
+    return std::nullopt;
 }
 
 QCursor LoadCursorResource(int id, int scale) {

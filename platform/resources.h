@@ -6,6 +6,10 @@
 // or cursor comes with its device pixel ratio set to its scale, so that Qt
 // and the surfaces take it for a picture of the natural size. A scale with no
 // copy of its own gives the natural-size picture.
+//
+// The "IMAGE" pictures with words come painted for each language the game
+// speaks; QLocale's default picks the set (see i18n/language.h), and a
+// language without pictures of its own shows the game's own Russian ones.
 #pragma once
 
 #include <QByteArray>

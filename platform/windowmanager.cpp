@@ -99,6 +99,18 @@ QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) 
     return {};
 }
 
+// The client message that a native event is, or null when it is another.
+const xcb_client_message_event_t* ClientMessageOf(const QByteArray& type, void* message) {
+    if (type != "xcb_generic_event_t") {
+        return nullptr;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~XCB_SENT_EVENT_BIT) != XCB_CLIENT_MESSAGE) {
+        return nullptr;
+    }
+    return static_cast<const xcb_client_message_event_t*>(message);
+}
+
 // Takes the WM_DELETE_WINDOW message of the window manager's close before Qt,
 // which would drop it while a modal box blocks the window.
 class CloseFilter : public QAbstractNativeEventFilter {
@@ -108,14 +120,10 @@ public:
           m_deleteWindow(Atom(connection, "WM_DELETE_WINDOW")) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") {
+        const xcb_client_message_event_t* client = ClientMessageOf(type, message);
+        if (client == nullptr) {
             return false;
         }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~XCB_SENT_EVENT_BIT) != XCB_CLIENT_MESSAGE) {
-            return false;
-        }
-        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
         if (client->type != m_protocols || client->format != 32 ||
             client->data.data32[0] != m_deleteWindow) {
             return false;
@@ -154,14 +162,10 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") {
+        const xcb_client_message_event_t* client = ClientMessageOf(type, message);
+        if (client == nullptr) {
             return false;
         }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~XCB_SENT_EVENT_BIT) != XCB_CLIENT_MESSAGE) {
-            return false;
-        }
-        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
         QWidget* ours = QWidget::find(client->window);
         const bool request = std::find(m_rootRequests.begin(), m_rootRequests.end(),
                                        client->type) != m_rootRequests.end();

@@ -2,50 +2,11 @@
 as a screen reader would, and checks what it finds; presses "корабли", the
 own board's first cell and at last "закрыть" through their actions. Prints the
 tree it read. Exits 1 on the first thing missing."""
+import os
 import sys
-import time
 
-import pyatspi
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def game():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "kelvora":
-                return app
-        time.sleep(0.1)
-    fail("the game never reached the accessibility service")
-
-
-def items(node, depth=0):
-    """Every node below node with its depth; the cells of a board are not walked."""
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        yield child, depth
-        if child.getRoleName() != "table":
-            yield from items(child, depth + 1)
-
-
-def find(app, role, name):
-    for node, _ in items(app):
-        if node.getRoleName() == role and node.name == name:
-            return node
-    fail(f"no {role} named {name!r}")
-
-
-def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    if "Press" not in names:
-        fail(f"{node.name!r} cannot be pressed: {names}")
-    actions.doAction(names.index("Press"))
-    time.sleep(0.3)
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_game import fail, find, game, items, press  # noqa: E402
 
 app = game()
 for node, depth in items(app):

@@ -9,6 +9,7 @@ set -euo pipefail
 play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libminiupnpc-dev libnatpmp-dev qt6-multimedia-dev
 )
 package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
@@ -20,7 +21,7 @@ packages=(
     iproute2 procps python3 nftables miniupnpd-nftables miniupnpc natpmpc
     weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi
-    desktop-file-utils appstream man-db tint2
+    desktop-file-utils appstream man-db tint2 wmctrl
     pulseaudio pulseaudio-utils
 )
 case "${1:-test}" in

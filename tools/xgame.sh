@@ -20,6 +20,11 @@ work=$(mktemp -d)
 # The game remembers choices in the user's configuration: a run here keeps them
 # to itself.
 export XDG_CONFIG_HOME="$work/config"
+# The game speaks the desktop's language: a run here speaks the game's own,
+# Russian, as on a C locale, unless the script asks for another with
+# KELVORA_LANG (LANG's form, such as en_US.UTF-8).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG="${KELVORA_LANG:-C.UTF-8}"
 
 cleanup() {
     [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true

@@ -2,26 +2,34 @@
 
 #include "platform/accessible.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
 namespace {
 
+constexpr const char* CONTEXT = "MenuButtons";
+
 struct ButtonKind {
     int normalPicture;
     int litPicture;
     MenuCommand command;
-    const char* name;
-    const char* tooltip;
+    const char* name;    // English, translated in CONTEXT
+    const char* tooltip; // English, translated in CONTEXT
 };
 
 // By kind - 1. The commands do not follow the kinds: kind 2 is the network
 // game and kind 3 the game against the computer.
 constexpr std::array<ButtonKind, 4> BUTTON_KINDS = {{
-    {165, 166, MENU_SHIPS, "корабли", "Расставить свои корабли заново"},
-    {167, 168, MENU_NETWORK, "сеть", "Игра по локальной сети"},
-    {170, 169, MENU_SINGLE, "один игрок", "Игра с компьютером (Ctrl+N)"},
-    {177, 176, MENU_HELP, "хэлп", "Об игре (F1)"},
+    {165, 166, MENU_SHIPS, QT_TRANSLATE_NOOP("MenuButtons", "Ships"),
+     QT_TRANSLATE_NOOP("MenuButtons", "Place your ships anew")},
+    {167, 168, MENU_NETWORK, QT_TRANSLATE_NOOP("MenuButtons", "Network"),
+     QT_TRANSLATE_NOOP("MenuButtons", "A game on the local network")},
+    {170, 169, MENU_SINGLE, QT_TRANSLATE_NOOP("MenuButtons", "One player"),
+     QT_TRANSLATE_NOOP("MenuButtons", "A game against the computer (Ctrl+N)")},
+    {177, 176, MENU_HELP, QT_TRANSLATE_NOOP("MenuButtons", "Help"),
+     QT_TRANSLATE_NOOP("MenuButtons", "About the game (F1)")},
 }};
 
 const ButtonKind* FindKind(int kind) {
@@ -44,8 +52,8 @@ void CButWnd::Init(int kind, CommandHandler onCommand) {
     if (const ButtonKind* found = FindKind(kind)) {
         m_picNormal.LoadFromResource(found->normalPicture);
         m_picLit.LoadFromResource(found->litPicture);
-        setToolTip(QString::fromUtf8(found->tooltip));
-        setAccessibleName(QString::fromUtf8(found->name));
+        setToolTip(QCoreApplication::translate(CONTEXT, found->tooltip));
+        setAccessibleName(QCoreApplication::translate(CONTEXT, found->name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/cp1251.h"
 #include "platform/window.h"
 #include "widgets/champions.h"
+#include "widgets/namefilter.h"
 
 #include <QLineEdit>
 
@@ -11,18 +12,24 @@
 namespace {
 
 constexpr int ID_NAME_EDIT = 1018;
+constexpr const char* CONTEXT = "NameDialog";
 
 constexpr platform::ControlTemplate CONTROLS[] = {
-    {platform::IDOK, platform::ControlKind::DefaultButton, "OK", 65, 30, 50, 14},
-    {-1, platform::ControlKind::CenteredStatic, "Введите своё имя", 7, 7, 172, 8},
+    {platform::IDOK, platform::ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NameDialog", "OK"),
+     65, 30, 50, 14},
+    {-1, platform::ControlKind::CenteredStatic, QT_TRANSLATE_NOOP("NameDialog", "Type your name"),
+     7, 7, 172, 8},
     {ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
 };
 
-constexpr platform::DialogTemplate TEMPLATE = {197, "Запись результата", 186, 51, true, CONTROLS};
+constexpr platform::DialogTemplate TEMPLATE = {
+    197, QT_TRANSLATE_NOOP("NameDialog", "Saving the result"), 186, 51, true, CONTROLS, CONTEXT};
 
 } // namespace
 
-CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {}
+CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
+    FilterNameField(*Edit(ID_NAME_EDIT));
+}
 
 void CSaveDialog::OnCommand(int id) {
     if (id == platform::IDOK) {

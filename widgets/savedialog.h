@@ -1,4 +1,5 @@
-// CSaveDialog asks the winner for a name for the champions table. Modeless,
+// CSaveDialog asks the winner for a name for the champions table, in the
+// characters the table's file holds (widgets/namefilter.h). Modeless,
 // created once and then shown and hidden; OK hands at most 99 bytes of the
 // name, in Windows-1251, to the callback the owner installed. The field keeps
 // its text, and each time the dialog opens it has the focus with that text

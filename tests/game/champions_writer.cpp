@@ -1,6 +1,7 @@
 #include "tests/game/champions_writer.h"
 
 #include "game/kelvoradlg.h"
+#include "i18n/language.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
 #include "tests/support/boardtext.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     platform::InitUiThread();
+    // It speaks the game's own language, as every test does.
+    const i18n::Translation russian(QString::fromLatin1(i18n::OWN_LANGUAGE));
     const auto answer = [](int flags) {
         return (flags & platform::MB_YESNO) != 0 ? platform::IDYES : platform::IDOK;
     };

@@ -28,6 +28,9 @@ struct CommandLineCase {
     std::optional<int> exitStatus;
     std::optional<std::string> tableFolder;
     QString textHas; // for a run that ends at once
+    // The desktop's language, and the one the run speaks (none: the desktop's).
+    QString desktop = "en";
+    QString language = "";
 };
 
 void PrintTo(const CommandLineCase& row, std::ostream* out) {
@@ -45,12 +48,18 @@ protected:
 
 TEST_P(CommandLineTest, AsksForWhatItSays) {
     const CommandLineCase& row = GetParam();
-    const StartRequest request = ReadCommandLine(QStringList{"kelvora"} + row.arguments);
+    const StartRequest request =
+        ReadCommandLine(QStringList{"kelvora"} + row.arguments, row.desktop);
     EXPECT_EQ(request.exitStatus, row.exitStatus);
     EXPECT_EQ(request.tableFolder, row.tableFolder);
     EXPECT_TRUE(request.text.contains(row.textHas)) << request.text.toStdString();
+    const QString spoken = row.language.isEmpty() ? row.desktop : row.language;
+    if (!request.exitStatus) {
+        EXPECT_EQ(request.language, spoken);
+    }
+    const QString usage = spoken == "ru" ? "Использование:" : "Usage:";
     if (request.exitStatus.value_or(0) != 0) {
-        EXPECT_TRUE(request.text.contains("Usage:")) << "a mistake shows the usage";
+        EXPECT_TRUE(request.text.contains(usage)) << "a mistake shows the usage";
     }
 }
 
@@ -70,7 +79,32 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownBeforeHelp", {"--bogus", "--help"}, 2, std::nullopt, "bogus"},
         CommandLineCase{"DataDirWithoutFolder", {"--data-dir"}, 2, std::nullopt, "data-dir"},
         CommandLineCase{"BothFolders", {"--user-data", "--data-dir", "/x"}, 2, std::nullopt, ""},
-        CommandLineCase{"Argument", {"table"}, 2, std::nullopt, "table"}),
+        CommandLineCase{"Argument", {"table"}, 2, std::nullopt, "table"},
+        CommandLineCase{"Russian", {"--lang", "ru"}, std::nullopt, std::nullopt, "", "en", "ru"},
+        CommandLineCase{"English", {"--lang=en"}, std::nullopt, std::nullopt, "", "ru", "en"},
+        CommandLineCase{"DesktopRussian", {}, std::nullopt, std::nullopt, "", "ru"},
+        CommandLineCase{
+            "UnknownLanguage", {"--lang", "de"}, 2, std::nullopt, "'de'; it speaks en, ru"},
+        CommandLineCase{"UnknownLanguageOnRussian",
+                        {"--lang", "xx"},
+                        2,
+                        std::nullopt,
+                        "«xx»; её языки: en, ru",
+                        "ru"},
+        CommandLineCase{"HelpOnRussian", {"--help"}, 0, std::nullopt, "Показать эту справку", "ru"},
+        CommandLineCase{"EnglishHelpOnRussian",
+                        {"--lang", "en", "-h"},
+                        0,
+                        std::nullopt,
+                        "Print this help",
+                        "ru"},
+        CommandLineCase{"RussianMistake",
+                        {"--lang", "ru", "x"},
+                        2,
+                        std::nullopt,
+                        "Лишний аргумент «x»",
+                        "en",
+                        "ru"}),
     CaseName());
 
 // A whole run of the program in a fresh directory, ended as soon as its

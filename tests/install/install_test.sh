@@ -25,15 +25,27 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.kelvora.Kelvora.met
 grep -qx 'Exec=kelvora --user-data' "$root/usr/share/applications/org.kelvora.Kelvora.desktop" ||
     fail "the desktop entry does not keep the table in the user's data folder"
 # The way lintian reads a manual page: any warning of groff is a fault.
-warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
-    man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/kelvora.6" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "the manual page: $warnings"
+for page in man6/kelvora.6 ru/man6/kelvora.6; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page $page: $warnings"
+done
 
 # The command line needs no display: without one, reaching the window system
 # would abort the game.
 kelvora="$root/usr/bin/kelvora"
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES
+    LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb)
 "${no_display[@]}" "$kelvora" --help | grep -q -- '--user-data' || fail "--help"
+# The usage speaks the desktop's language, or the one asked for.
+"${no_display[@]}" LANG=C "$kelvora" --help | grep -q '^Использование:' ||
+    fail "--help on a C locale is not in Russian"
+"${no_display[@]}" LANG=ru_RU.UTF-8 "$kelvora" --lang en --help | grep -q '^Usage:' ||
+    fail "--lang en does not give English"
+status=0
+"${no_display[@]}" "$kelvora" --lang xx >/dev/null 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] && grep -q "en, ru" "$work/err" ||
+    fail "an unknown language ended with $status and did not name those that exist"
 [ "$("${no_display[@]}" "$kelvora" --version)" = "kelvora 1.0" ] || fail "--version"
 status=0
 "${no_display[@]}" "$kelvora" --no-such-option >"$work/out" 2>"$work/err" || status=$?

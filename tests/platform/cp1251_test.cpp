@@ -82,4 +82,25 @@ TEST(Cp1251Test, WhatThePageCannotHoldBecomesOneQuestionMarkEach) {
     }
 }
 
+struct Printable {
+    char32_t cp;
+    bool held;
+};
+
+// What a name may hold: the page's letters, digits and signs, never a control
+// character nor a character of another page.
+const Printable PRINTABLES[] = {
+    {U'a', true},       {U'Z', true},           {U'0', true},   {U' ', true},     {U'~', true},
+    {U'Ж', true},       {U'ё', true},           {U'Ў', true},   {U'№', true},     {U'€', true},
+    {U'«', true},       {U'\u00A0', true},      {U'\t', false}, {U'\x0B', false}, {U'\x0C', false},
+    {U'\x7F', false},   {U'é', false},          {U'ë', false},  {U'ß', false},    {U'日', false},
+    {U'\u0098', false}, {U'\U0001F600', false},
+};
+
+TEST(Cp1251Test, HoldsPrintableOnlyWhatTheNameCanKeep) {
+    for (const Printable& p : PRINTABLES) {
+        EXPECT_EQ(platform::Cp1251HoldsPrintable(p.cp), p.held) << static_cast<unsigned>(p.cp);
+    }
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 // platform (unless the environment picks another) whose thread is the
 // user-interface thread, then every test. The process gets a configuration
 // folder of its own, so no test reads or changes the user's remembered
-// choices, nor another test's.
+// choices, nor another test's. The game speaks its own language, Russian,
+// whatever the machine's; a test of another language installs its own
+// translation over it (i18n::Translation).
+#include "i18n/language.h"
 #include "platform/uithread.h"
 
 #include <QApplication>
@@ -18,5 +21,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     platform::InitUiThread();
+    const i18n::Translation russian(QString::fromLatin1(i18n::OWN_LANGUAGE));
     return RUN_ALL_TESTS();
 }

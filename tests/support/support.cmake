@@ -10,7 +10,7 @@ if(NOT TARGET Qt6::Test)
     set_target_properties(Qt6::Test PROPERTIES IMPORTED_GLOBAL TRUE)
 endif()
 add_library(kelvora_gui_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/gui_main.cpp)
-target_link_libraries(kelvora_gui_test_main PUBLIC kelvora_platform Qt6::Test GTest::gtest)
+target_link_libraries(kelvora_gui_test_main PUBLIC kelvora_platform kelvora_i18n Qt6::Test GTest::gtest)
 
 add_library(kelvora_board_text STATIC ${CMAKE_CURRENT_LIST_DIR}/boardtext.cpp)
 target_link_libraries(kelvora_board_text PUBLIC kelvora_board_model GTest::gtest)

@@ -24,4 +24,20 @@ TEST(MoveLineTest, NamesTheShooterTheCellAndTheOutcome) {
     }
 }
 
+// Another language's words and letters, the last row's letter of more than
+// one byte among them.
+const MoveWords OTHER_WORDS{"YOU", "COMP", "OPP", "miss", "hit", "sunk", "abcdefghiй"};
+
+const MoveLineCase OTHER_WORDS_CASES[] = {
+    {{4, 0, RESULT_MISS, SHOOTER_PLAYER}, "YOU:[a5] - miss"},
+    {{0, 9, RESULT_WOUND, SHOOTER_COMPUTER}, "COMP:[й1] - hit"},
+    {{9, 8, RESULT_KILL, SHOOTER_OPPONENT}, "OPP:[i10] - sunk"},
+};
+
+TEST(MoveLineTest, SpeaksTheWordsAndRowLettersItIsGiven) {
+    for (const MoveLineCase& c : OTHER_WORDS_CASES) {
+        EXPECT_EQ(FormatMoveLine(c.record, OTHER_WORDS), c.line);
+    }
+}
+
 } // namespace

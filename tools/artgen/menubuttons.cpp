@@ -24,14 +24,19 @@ struct WordLine {
     QPointF centre;
 };
 
+// The words of one button's picture in one language: its lines, the letters'
+// size, and the width no line may pass (a longer one is drawn smaller).
+struct ButtonWords {
+    std::vector<WordLine> lines;
+    qreal letterSize;
+    qreal maxWordWidth;
+};
+
 // The layout of one menu button, in the pixels of its normal picture.
 struct ButtonLook {
     QSize size;
     Motif motif;
     QRectF motifBox;
-    std::vector<WordLine> words;
-    qreal letterSize;
-    qreal maxWordWidth;
 };
 
 constexpr qreal PLAQUE_MARGIN = 6;
@@ -47,17 +52,40 @@ struct ButtonPicture {
 
 const std::array<ButtonLook, 4>& Looks() {
     static const std::array<ButtonLook, 4> looks{{
-        {QSize(98, 88), MOTIF_WARSHIP, QRectF(17, 15, 64, 29), {{"корабли", {49, 63}}}, 19, 76},
-        {QSize(112, 65), MOTIF_RADAR, QRectF(14, 14, 37, 37), {{"сеть", {77.5, 32.5}}}, 25, 48},
-        {QSize(142, 68),
-         MOTIF_HELM,
-         QRectF(13, 11, 46, 46),
-         {{"один", {98, 24}}, {"игрок", {98, 45}}},
-         21,
-         70},
-        {QSize(118, 58), MOTIF_LIFEBUOY, QRectF(14, 11, 36, 36), {{"хэлп", {81, 29}}}, 25, 54},
+        {QSize(98, 88), MOTIF_WARSHIP, QRectF(17, 15, 64, 29)},
+        {QSize(112, 65), MOTIF_RADAR, QRectF(14, 14, 37, 37)},
+        {QSize(142, 68), MOTIF_HELM, QRectF(13, 11, 46, 46)},
+        {QSize(118, 58), MOTIF_LIFEBUOY, QRectF(14, 11, 36, 36)},
     }};
     return looks;
+}
+
+// The buttons' words in each language, by look, at the same places: the
+// game's own Russian pictures go to res/image, those of another language to
+// res/<language>/image, which the game shows when it speaks that language.
+struct PictureLanguage {
+    const char* folder; // under res/, before "image"
+    std::array<ButtonWords, 4> words;
+};
+
+const std::array<PictureLanguage, 2>& PictureLanguages() {
+    static const std::array<PictureLanguage, 2> languages{{
+        {"",
+         {{
+             {{{"корабли", {49, 63}}}, 19, 76},
+             {{{"сеть", {77.5, 32.5}}}, 25, 48},
+             {{{"один", {98, 24}}, {"игрок", {98, 45}}}, 21, 70},
+             {{{"хэлп", {81, 29}}}, 25, 54},
+         }}},
+        {"en/",
+         {{
+             {{{"Ships", {49, 63}}}, 21, 76},
+             {{{"Network", {78.5, 32.5}}}, 25, 52},
+             {{{"One", {98, 24}}, {"player", {98, 45}}}, 21, 70},
+             {{{"Help", {81, 29}}}, 25, 54},
+         }}},
+    }};
+    return languages;
 }
 
 constexpr std::array<ButtonPicture, 8> BUTTON_PICTURES{{
@@ -157,7 +185,8 @@ void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
 
 // A button is drawn at its normal size; the lit picture of the first button, a few rows
 // shorter, is the same drawing squeezed, so both look alike once the window stretches them.
-QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored, int scale) {
+QImage ButtonImage(const ButtonLook& look, const ButtonWords& words, Glow glow, QSize stored,
+                   int scale) {
     QImage canvas = NewCanvas(look.size, QColor(ART_TILE), scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -166,10 +195,10 @@ QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored, int scale) {
             .adjusted(PLAQUE_MARGIN, PLAQUE_MARGIN, -PLAQUE_MARGIN, -PLAQUE_MARGIN);
     PaintPlaque(painter, plaque, glow);
     PaintMotif(painter, look, glow);
-    for (const WordLine& word : look.words) {
+    for (const WordLine& word : words.lines) {
         PaintInked(painter,
-                   TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), look.letterSize,
-                               word.centre, look.maxWordWidth),
+                   TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), words.letterSize,
+                               word.centre, words.maxWordWidth),
                    WordInk(glow));
     }
     painter.end();
@@ -183,10 +212,14 @@ QImage ButtonImage(const ButtonLook& look, Glow glow, QSize stored, int scale) {
 
 ArtPieces PaintMenuButtons(int scale) {
     ArtPieces pieces;
-    for (const ButtonPicture& picture : BUTTON_PICTURES) {
-        const ButtonLook& look = Looks()[static_cast<size_t>(picture.look)];
-        pieces.push_back({ArtPath("image", picture.id, "jpg", scale),
-                          ButtonImage(look, picture.glow, picture.size, scale)});
+    for (const PictureLanguage& language : PictureLanguages()) {
+        const QString folder = QString::fromLatin1(language.folder) + "image";
+        for (const ButtonPicture& picture : BUTTON_PICTURES) {
+            const auto look = static_cast<size_t>(picture.look);
+            pieces.push_back({ArtPath(folder.toLatin1().constData(), picture.id, "jpg", scale),
+                              ButtonImage(Looks()[look], language.words[look], picture.glow,
+                                          picture.size, scale)});
+        }
     }
     return pieces;
 }

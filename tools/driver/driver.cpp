@@ -1,6 +1,7 @@
 #include "tools/driver/driver.h"
 
 #include "game/kelvoradlg.h"
+#include "i18n/rowletters.h"
 #include "platform/messagebox.h"
 #include "platform/sockets.h"
 
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int LOOK_INTERVAL_MS = 5;
-const QString ROW_LETTERS = QStringLiteral("abcdefghik");
 
 // The fleet of the main window's fixture: the four-decker first and the
 // others in the fixed order, each lying, by the cell of its left end.
@@ -175,7 +175,7 @@ void CDriver::PlaceFleet() {
 
 // A cell is named as the move log names it: a row letter, a column number.
 bool CDriver::Click(const QString& cell) {
-    const auto row = static_cast<int>(ROW_LETTERS.indexOf(cell.left(1)));
+    const auto row = static_cast<int>(i18n::RowLetters().indexOf(cell.left(1)));
     bool isNumber = false;
     const int col = cell.mid(1).toInt(&isNumber) - 1;
     if (cell.isEmpty() || row < 0 || !isNumber || col < 0 || col >= BOARD_SIZE) {

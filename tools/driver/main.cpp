@@ -1,8 +1,11 @@
 // kelvora_driver runs the real main window (offscreen unless a display is
 // chosen) with message boxes answered by script, and prints what a player
 // would see. Its steps come from the arguments, one each, or else from
-// standard input, one a line. See driver.cpp for the steps.
+// standard input, one a line. See driver.cpp for the steps. It speaks the
+// game's own language, Russian, unless the first arguments are
+// "--lang LANGUAGE".
 #include "game/kelvoradlg.h"
+#include "i18n/language.h"
 #include "platform/termination.h"
 #include "platform/uithread.h"
 #include "tools/driver/driver.h"
@@ -16,12 +19,12 @@
 
 namespace {
 
-QStringList ReadSteps(int argc, char** argv) {
+QStringList ReadSteps(int first, int argc, char** argv) {
     QStringList steps;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         steps << QString::fromLocal8Bit(argv[i]);
     }
-    if (argc > 1) {
+    if (argc > first) {
         return steps;
     }
     for (std::string line; std::getline(std::cin, line);) {
@@ -36,9 +39,13 @@ QStringList ReadSteps(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const QStringList steps = ReadSteps(argc, argv);
+    const bool languageGiven = argc > 2 && std::string(argv[1]) == "--lang";
+    const QString language =
+        languageGiven ? QString::fromLocal8Bit(argv[2]) : QString::fromLatin1(i18n::OWN_LANGUAGE);
+    const QStringList steps = ReadSteps(languageGiven ? 3 : 1, argc, argv);
     QApplication application(argc, argv);
     platform::InitUiThread();
+    const i18n::Translation translation(language);
     CKelvoraDlg window;
     window.OnInitDialog();
     CDriver driver(window);

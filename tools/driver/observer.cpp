@@ -50,7 +50,7 @@ void CObserver::Look() {
 // What the status strip shows.
 QString CObserver::StatusText() const {
     if (m_window.IsWaitingForOpponent()) {
-        return QStringLiteral("Ожидание соерника");
+        return CKelvoraDlg::WaitingText();
     }
     const int mode = m_window.m_gameMode;
     return mode == GAME_VS_COMPUTER || mode == GAME_NETWORK ? m_window.StatusText() : QString();

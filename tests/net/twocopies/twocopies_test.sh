@@ -55,6 +55,29 @@ scenario_game() {
     expect_line client "servers: "
 }
 
+# A whole game between a copy speaking Russian and one speaking English: the
+# wire carries no word, so each side sees the same game in its own words.
+scenario_languages() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client --lang en "${JOIN[@]}" "autoplay 60" quit
+    finish server
+    finish client
+    expect_line client "box: You can start playing"
+    expect_count server "^box: Поздаравляю. Ты выйграл." 1
+    expect_count client "^box: Sorry, you have lost." 1
+    expect_count client "^box: The connection is lost" 0
+    local fired taken
+    fired=$(count server "^move: ВЫ:")
+    taken=$(count client "^move: OPP:")
+    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
+    [ "$(count client "^move: YOU:")" -eq "$(count server "^move: СОП:")" ] ||
+        fail "the client's shots and the server's log differ"
+}
+
 # The winner keeps the box of his win open, as a player who walks away: the
 # loser is told of its loss as soon as it has answered the last shot, not
 # when the winner closes his box.
