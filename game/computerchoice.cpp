@@ -87,6 +87,13 @@ void CKelvoraDlg::OpenLevelMenu() {
     ShowLevel();
     const CButWnd& button = *m_buttons[SINGLE_BUTTON];
     m_levelMenu->popup(button.mapToGlobal(QPoint(0, button.height())));
+    // The arrows start from the level chosen.
+    const QList<QAction*> actions = m_levelMenu->actions();
+    for (QAction* action : actions) {
+        if (action->isChecked()) {
+            m_levelMenu->setActiveAction(action);
+        }
+    }
 }
 
 // The menu marks the chosen level; the button's tooltip, which a screen
