@@ -4,9 +4,7 @@
 # reader would (tools/atspi_check.py): the named buttons and boards, a cell's
 # state, the status strip, and "закрыть", which must end the game.
 # Usage: tools/accessibility_check.sh [OUTPUT_DIR] [KELVORA_BINARY]
-if [ -z "${KELVORA_OWN_BUS:-}" ]; then
-    KELVORA_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$(realpath "$0")")/own_bus.sh"
 source "$(dirname "$0")/xgame.sh"
 # Qt speaks to the accessibility service only when told to or when a screen
 # reader is running.

@@ -4,9 +4,7 @@
 # through AT-SPI on a session bus of its own (atspi_language.py), by its
 # accessible names, a cell's reading and the move log.
 #   languages_test.sh <build folder> <folder for the screenshots> <LANG> <en|ru>
-if [ -z "${KELVORA_OWN_BUS:-}" ]; then
-    KELVORA_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$(realpath "$0")")/../../tools/own_bus.sh"
 build=$(realpath "$1")
 export KELVORA_LANG=$3
 source "$(dirname "$(realpath "$0")")/../../tools/xgame.sh" "$2" "$build/game/kelvora"
