@@ -21,7 +21,6 @@ start_game
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
 # A message box (titled "Kelvora" alone) that is up now, or nothing.
-box() { xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true; }
 answer() {
     local up=""
     up=$(await_window '^Kelvora$' 50)
@@ -56,23 +55,16 @@ col=0 row=0
 sleep 0.3
 shot keys-aiming.png
 
-ended=""
-for r in $(seq 0 9); do
-    for c in $(seq 0 9); do
-        [ $((r % 2)) -eq 1 ] && c=$((9 - c))     # a snake over the rows
-        step_to "$c" "$r"
-        key Return
-        if [ -n "$(box)" ]; then ended=yes; break 2; fi
-    done
-done
-[ -n "$ended" ] || { sleep 1; [ -n "$(box)" ] && ended=yes; }
-[ -n "$ended" ] || fail "the game did not end after every cell was fired at"
+fire_at() { # <col> <row>, the rows walked as a snake
+    local c=$1
+    [ $(($2 % 2)) -eq 1 ] && c=$((9 - $1))
+    step_to "$c" "$2"
+    key Return
+}
+fire_until_the_end "the game"
 sleep 0.3
 shot keys-end.png
-key Return                                   # the message with the rating
-sleep 0.5
-name=$(await_window '^Запись результата$' 10)
-[ -n "$name" ] && key Escape                 # a win offers the name dialog
+close_the_end
 sleep 0.3
 shot keys-after.png
 

@@ -19,7 +19,6 @@ in_private_network
 start_game
 
 key() { xdotool key --delay 30 "$@"; sleep 0.1; }
-box() { xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true; }
 # The window and what opens below it, the menu of levels included.
 shot_below() {
     import -window root -crop "$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
@@ -58,24 +57,17 @@ up=$(await_window '^Kelvora$' 50)
 [ -n "$up" ] || fail "no question who starts"
 key Return                                    # "Вы первым начнете???": yes
 sleep 0.5
-ended=""
 shots=0
-for r in $(seq 0 9); do
-    for c in $(seq 0 9); do
-        click $((260 + c * 20 + 10)) $((100 + r * 20 + 10))
-        shots=$((shots + 1))
-        [ "$shots" -eq 12 ] && shot levels-hard.png
-        if [ -n "$(box)" ]; then ended=yes; break 2; fi
-    done
-done
-[ -n "$ended" ] || { sleep 1; [ -n "$(box)" ] && ended=yes; }
-[ -n "$ended" ] || fail "the game at hard did not end after every cell was fired at"
+fire_at() { # <col> <row>
+    click $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10))
+    shots=$((shots + 1))
+    [ "$shots" -eq 12 ] && shot levels-hard.png
+    return 0
+}
+fire_until_the_end "the game at hard"
 sleep 0.3
 shot levels-hard-end.png
-key Return
-sleep 0.5
-name=$(await_window '^Запись результата$' 10)
-[ -n "$name" ] && key Escape
+close_the_end
 sleep 0.3
 [ "$(grep -c '^[01]\{100\}$' Fleets.txt 2>/dev/null)" = 1 ] ||
     fail "the history beside Data.dat does not hold the game's fleet"

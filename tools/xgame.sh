@@ -118,6 +118,34 @@ start_game() {
     sleep 1
 }
 
+# The game's message box, when one is shown.
+box() { xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n 1 || true; }
+
+# Fires at every cell of the enemy board in turn, through the script's own
+# fire_at COL ROW, until a message box ends the game; fails with $1 (what did
+# not end) when none does. The box is left open.
+fire_until_the_end() {
+    local r c
+    for r in $(seq 0 9); do
+        for c in $(seq 0 9); do
+            fire_at "$c" "$r"
+            [ -n "$(box)" ] && return 0
+        done
+    done
+    sleep 1
+    [ -n "$(box)" ] || fail "$1 did not end after every cell was fired at"
+}
+
+# Closes the end box and, after a win, the name dialog unanswered.
+close_the_end() {
+    key Return                                   # the message with the rating
+    sleep 0.5
+    local name
+    name=$(await_window '^Запись результата$' 10)
+    [ -n "$name" ] && key Escape                 # a win offers the name dialog
+    return 0
+}
+
 # Saves what the game window shows as $out/$1; with X Y W H, only that
 # rectangle of its client area, as the file $1.
 shot() {

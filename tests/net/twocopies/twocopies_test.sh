@@ -26,6 +26,17 @@ SERVE=(place "menu network" "button create")
 SERVE_ONE=("${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait box 30 Соединение разорвано" quit)
 JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
 
+# The server won: its last shot writes no line, every other shot is in both
+# logs. The client's log names the shooters with $1 (its own) and $2.
+expect_every_shot_logged() {
+    local fired taken
+    fired=$(count server "^move: ВЫ:")
+    taken=$(count client "^move: $2:")
+    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
+    [ "$(count client "^move: $1:")" -eq "$(count server "^move: СОП:")" ] ||
+        fail "the client's shots and the server's log differ"
+}
+
 # A whole game to its end, and parting: the server shoots first and, both
 # fleets and both ways of firing being the same, wins.
 scenario_game() {
@@ -44,13 +55,7 @@ scenario_game() {
     expect_count client "^box: К сожалению ты проиграл." 1
     expect_count client "^box: Поздаравляю" 0
     expect_count client "^box: Соединение разорвано" 0
-    # The winner's last shot writes no line; every other shot is in both logs.
-    local fired taken
-    fired=$(count server "^move: ВЫ:")
-    taken=$(count client "^move: СОП:")
-    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
-    [ "$(count client "^move: ВЫ:")" -eq "$(count server "^move: СОП:")" ] ||
-        fail "the client's shots and the server's log differ"
+    expect_every_shot_logged ВЫ СОП
     # The joined server withdrew from the client's list.
     expect_line client "servers: "
 }
@@ -70,12 +75,7 @@ scenario_languages() {
     expect_count server "^box: Поздаравляю. Ты выйграл." 1
     expect_count client "^box: Sorry, you have lost." 1
     expect_count client "^box: The connection is lost" 0
-    local fired taken
-    fired=$(count server "^move: ВЫ:")
-    taken=$(count client "^move: OPP:")
-    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
-    [ "$(count client "^move: YOU:")" -eq "$(count server "^move: СОП:")" ] ||
-        fail "the client's shots and the server's log differ"
+    expect_every_shot_logged YOU OPP
 }
 
 # The winner keeps the box of his win open, as a player who walks away: the
