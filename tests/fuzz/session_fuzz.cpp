@@ -374,8 +374,7 @@ public:
         config.gamePort = FreePort();
         config.knockPort = FreePort();
         config.address = platform::ADDRESS_LOOPBACK;
-        m_window = std::make_unique<CKelvoraDlg>(config);
-        m_window->DataFilePath().clear();
+        m_window = std::make_unique<CKelvoraDlg>(config, std::string()); // keeps no table
         m_window->OnInitDialog();
         PlaceFleet(*m_window);
         m_window->OnMenuCommand(MENU_NETWORK);
