@@ -49,7 +49,7 @@ protected:
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
-    CNetworkDlg& Dialog() { return *m_dialog->m_networkDlg; }
+    CNetworkDlg& Dialog() { return m_dialog->NetworkDialog(); }
     LoopbackPeer& Peer() { return *m_peer; }
 
     void Press(int button) { Dialog().Button(button)->click(); }
@@ -58,9 +58,9 @@ protected:
     // The window serves and the peer joins it: the window shoots first.
     void PeerJoins() {
         Press(ID_CREATE);
-        ASSERT_TRUE(Window().IsWaitingForOpponent());
+        ASSERT_TRUE(Window().Controller().IsWaitingForOpponent());
         ASSERT_TRUE(Peer().Join());
-        ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+        ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
         TakeShown();
     }
 
@@ -76,7 +76,7 @@ protected:
 
     // A click on the enemy board's cell; the peer reads the shot.
     void Fire(int row, int col) {
-        Window().m_enemyBoard->Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        Window().EnemyField().Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
         ASSERT_EQ(Peer().Read(2),
                   (Bytes{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}));
     }
@@ -86,7 +86,7 @@ protected:
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
             Peer().Write({RESULT, NET_KILL});
-            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Board().Kills() == i + 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return Window().EnemyField().Board().Kills() == i + 1; }));
         }
     }
 

@@ -31,7 +31,7 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
         Peer().Write(write);
         PumpFor(50ms);
     }
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
     EXPECT_EQ(Peer().ReadDue(1), Bytes{GAME_LOST});
     EXPECT_EQ(CountShown("Поздаравляю. Ты выйграл."), 1);
 }
@@ -57,10 +57,10 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         answers = Peer().Read(2);
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
-    EXPECT_EQ(Window().m_ownBoard->Board().Kills(), FLEET_SHIPS);
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
+    EXPECT_EQ(Window().OwnField().Board().Kills(), FLEET_SHIPS);
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -136,8 +136,8 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
             Fire(action.bytes[0], action.bytes[1]);
             break;
         case Lie::Step::Click:
-            Window().m_enemyBoard->Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
-                                                        action.bytes[0] * CELL_PIXELS + 10);
+            Window().EnemyField().Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
+                                                       action.bytes[0] * CELL_PIXELS + 10);
             break;
         case Lie::Step::Write:
             Peer().Write(action.bytes);
@@ -147,9 +147,9 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
     }
     EXPECT_EQ(Peer().ReadDue(GetParam().peerReads.size()), GetParam().peerReads);
     EXPECT_EQ(TakeShown(), GetParam().shown);
-    EXPECT_EQ(Window().m_enemyBoard->Board().Kills(), GetParam().enemyKills);
-    EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
-    EXPECT_TRUE(Window().m_network.HasGameSocket());
+    EXPECT_EQ(Window().EnemyField().Board().Kills(), GetParam().enemyKills);
+    EXPECT_EQ(Window().Controller().IsMyTurn(), GetParam().myTurn);
+    EXPECT_TRUE(Window().Network().HasGameSocket());
 }
 
 using Step = Lie::Step;
@@ -230,16 +230,16 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
         Peer().Reset();
         break;
     }
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_network.HasGameSocket(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
     PumpFor(100ms);
     EXPECT_EQ(TakeShown(), Strings{CONNECTION_LOST});
-    EXPECT_EQ(Window().m_gameMode, GAME_OVER);
-    EXPECT_FALSE(Window().m_network.HasListeningSocket());
-    for (const CField* board : {Window().m_ownBoard.get(), Window().m_enemyBoard.get()}) {
+    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_FALSE(Window().Network().HasListeningSocket());
+    for (const CField* board : {&Window().OwnField(), &Window().EnemyField()}) {
         EXPECT_FALSE(board->Board().IsNetworkGame());
         EXPECT_EQ(board->Board().State(), BOARD_IDLE);
     }
-    EXPECT_FALSE(Window().IsWaitingForOpponent());
+    EXPECT_FALSE(Window().Controller().IsWaitingForOpponent());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PeerLeavesTest,

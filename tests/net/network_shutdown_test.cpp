@@ -39,8 +39,8 @@ TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
     // The peer's turn ended with its first miss; the shots after it were dropped.
     EXPECT_EQ(MoveLines().size(), 5u);
-    EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_network.HasGameSocket());
+    EXPECT_TRUE(Window().Controller().IsMyTurn());
+    EXPECT_TRUE(Window().Network().HasGameSocket());
 }
 
 TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
@@ -55,9 +55,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
         knocked = true;
     });
     PumpFor(500ms);
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    EXPECT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
     knocks.join();
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
@@ -74,7 +74,7 @@ TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
         [] { return QApplication::activeModalWidget() != nullptr; });
     EXPECT_TRUE(run.raised);
     EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK) << "answered Yes: placing began";
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK) << "answered Yes: placing began";
     EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
     EXPECT_TRUE(Peer().Ended());
 }
@@ -90,7 +90,7 @@ TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
     EXPECT_TRUE(run.raised);
     EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
     EXPECT_TRUE(Window().IsDestroyed());
-    EXPECT_FALSE(Window().m_network.HasGameSocket());
+    EXPECT_FALSE(Window().Network().HasGameSocket());
 }
 
 // Closing the program while a worker waits for the user-interface thread,
@@ -112,7 +112,7 @@ TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
         return platform::IDOK;
     });
     Peer().Write({DISCONNECT});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_network.HasGameSocket(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
     EXPECT_TRUE(Window().IsDestroyed());
 }
 

@@ -13,31 +13,31 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().windowTitle().toStdString(), "Сетевая игра. IP компа: 127.0.0.1");
     Press(ID_CREATE);
-    EXPECT_EQ(Window().m_gameMode, GAME_OVER);
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
 
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_ownBoard->Board().IsNetworkGame());
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
+    EXPECT_TRUE(Window().Controller().IsMyTurn());
+    EXPECT_TRUE(Window().OwnField().Board().IsNetworkGame());
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
     ASSERT_TRUE(
-        PumpUntil([this] { return Window().m_enemyBoard->Board().State() == BOARD_AIMING; }));
+        PumpUntil([this] { return Window().EnemyField().Board().State() == BOARD_AIMING; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_myTurn; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Controller().IsMyTurn(); }));
     EXPECT_EQ(Window().StatusText().toStdString(), "Ход cоперника");
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_myTurn; }));
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().IsMyTurn(); }));
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
@@ -51,9 +51,9 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(from.port, m_config.knockPort);
     ASSERT_TRUE(Peer().Accept());
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
-    EXPECT_FALSE(Window().m_myTurn);
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
+    EXPECT_FALSE(Window().Controller().IsMyTurn());
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -85,8 +85,8 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Board().Cell(0, 0) == CELL_HIT; }));
-    EXPECT_EQ(Window().m_ownBoard->Board().Hits(), 1);
+    ASSERT_TRUE(PumpUntil([this] { return Window().OwnField().Board().Cell(0, 0) == CELL_HIT; }));
+    EXPECT_EQ(Window().OwnField().Board().Hits(), 1);
 }
 
 TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
@@ -97,7 +97,7 @@ TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
     EXPECT_TRUE(Peer().Ended());
     PumpFor(200ms);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
-    EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
 }
 
 // The connection this side closed waits out its time on the game port.
@@ -112,7 +112,7 @@ TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
     TakeShown();
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{});
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
 }
 
 TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
@@ -121,7 +121,7 @@ TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
     Fire(9, 9);
 }
 
@@ -130,9 +130,9 @@ TEST_F(NetworkTest, AStrayKnockLeavesTheServerServing) {
     Peer().Knock();
     PumpFor(800ms);
     EXPECT_TRUE(TakeShown().empty());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
@@ -151,8 +151,8 @@ TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
-    EXPECT_FALSE(Window().m_network.HasGameSocket());
-    EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
+    EXPECT_FALSE(Window().Network().HasGameSocket());
+    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
 }
 
 // Escape runs "Создать"; "Выход" only hides; the face chosen last stays.
@@ -160,11 +160,11 @@ TEST_F(NetworkTest, DialogKeepsItsFaceAndEscapeCreates) {
     Window().OnMenuCommand(MENU_NETWORK);
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     EXPECT_TRUE(Dialog().isVisible());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     Press(ID_MANUAL);
     Press(ID_EXIT);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     Window().OnMenuCommand(MENU_NETWORK);
     EXPECT_TRUE(Dialog().Control(ID_ADDRESS)->isVisible());
     EXPECT_FALSE(Dialog().Control(ID_SERVER_LIST)->isVisible());
@@ -195,10 +195,10 @@ TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));
-    EXPECT_FALSE(Window().m_network.HasListeningSocket());
+    EXPECT_FALSE(Window().Network().HasListeningSocket());
     Answer(platform::IDYES);
     Window().OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
 }
 
 } // namespace
