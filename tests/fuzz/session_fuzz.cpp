@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,12 +96,6 @@ constexpr auto SETTLE_LIMIT = 2s;
 // The event loop, run without pausing between looks, until done() or limit.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = SETTLE_LIMIT) {
     return nettest::PumpUntil(done, limit, 0ms);
-}
-
-std::uint16_t FreePort() {
-    const std::uint16_t port = nettest::FindFreePort();
-    Require(port != 0);
-    return port;
 }
 
 // The rules as the peer sees the window keep them. What the window sent
@@ -207,6 +202,7 @@ class Peer {
 public:
     bool Serve(std::uint16_t discoveryPort, std::uint16_t gamePort) {
         m_knocks = platform::OpenUdp();
+        platform::SetReuseAddress(m_knocks);
         platform::Bind(m_knocks, platform::ADDRESS_ANY, discoveryPort);
         m_listener = platform::OpenTcp();
         platform::SetReuseAddress(m_listener);
@@ -353,7 +349,7 @@ void PlaceFleet(CKelvoraDlg& window) {
     window.OnMenuCommand(MENU_SHIPS);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-    CBoard& board = window.m_ownBoard->Board();
+    CBoard& board = window.OwnField().Board();
     for (const auto& [col, row] : anchors) {
         board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
@@ -370,12 +366,14 @@ public:
             return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
         });
         NetworkConfig config;
-        config.discoveryPort = FreePort();
-        config.gamePort = FreePort();
-        config.knockPort = FreePort();
+        config.discoveryPort = m_ports[0].Number();
+        config.gamePort = m_ports[1].Number();
+        config.knockPort = m_ports[2].Number();
         config.address = platform::ADDRESS_LOOPBACK;
-        m_window = std::make_unique<CKelvoraDlg>(config);
-        m_window->m_dataFilePath.clear();
+        for (const nettest::ReservedPort& port : m_ports) {
+            Require(port.Number() != 0);
+        }
+        m_window = std::make_unique<CKelvoraDlg>(config, std::string()); // keeps no table
         m_window->OnInitDialog();
         PlaceFleet(*m_window);
         m_window->OnMenuCommand(MENU_NETWORK);
@@ -406,7 +404,7 @@ public:
     void Fire(int cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
-        m_window->m_enemyBoard->PressCell(col, row);
+        m_window->EnemyField().PressCell(col, row);
         TakeSent();
         Check();
     }
@@ -427,9 +425,9 @@ public:
 
 private:
     bool PeerJoins(const NetworkConfig& config) {
-        m_window->m_networkDlg->Button(ID_CREATE)->click();
+        m_window->NetworkDialog().Button(ID_CREATE)->click();
         return m_peer.Join(config.discoveryPort, config.gamePort) &&
-               PumpUntil([this] { return m_window->m_gameMode == GAME_NETWORK; }) &&
+               PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
                m_peer.FindWindowsEnd();
     }
 
@@ -437,11 +435,11 @@ private:
         if (!m_peer.Serve(config.discoveryPort, config.gamePort)) {
             return false;
         }
-        m_window->m_networkDlg->Button(ID_MANUAL)->click();
-        m_window->m_networkDlg->Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
-        m_window->m_networkDlg->Button(ID_ADDRESS_YES)->click();
+        m_window->NetworkDialog().Button(ID_MANUAL)->click();
+        m_window->NetworkDialog().Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
+        m_window->NetworkDialog().Button(ID_ADDRESS_YES)->click();
         // The typed address is dialled by a worker while the window runs on.
-        return PumpUntil([this] { return m_window->m_gameMode == GAME_NETWORK; }) &&
+        return PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
                m_peer.Accept();
     }
 
@@ -488,17 +486,19 @@ private:
         // A win needs ten kills or the peer's game-won byte.
         Require(!m_won || m_model.kills == FLEET_SHIPS || m_model.peerSentWon);
         Require(m_won == m_model.won && m_lost == m_model.lost);
-        const CBoard& enemy = m_window->m_enemyBoard->Board();
-        const CBoard& own = m_window->m_ownBoard->Board();
+        const CBoard& enemy = m_window->EnemyField().Board();
+        const CBoard& own = m_window->OwnField().Board();
         Require(enemy.Shots() <= m_model.shotsSent);
         Require(enemy.Shots() == m_model.resultsApplied);
         Require(own.Shots() == m_model.resultsSent);
         if (m_model.connected && !m_model.decided) {
-            Require(m_window->m_gameMode == GAME_NETWORK);
-            Require(m_window->m_myTurn == m_model.windowsTurn);
+            Require(m_window->Controller().Mode() == GAME_NETWORK);
+            Require(m_window->Controller().IsMyTurn() == m_model.windowsTurn);
         }
     }
 
+    // The discovery, game and knock ports, held while the window uses them.
+    std::array<nettest::ReservedPort, 3> m_ports;
     std::unique_ptr<CKelvoraDlg> m_window;
     Peer m_peer;
     bool m_peerOpen = true;
