@@ -8,8 +8,10 @@
 namespace {
 
 // The chance that a player of no history keeps to the edge layout, and the
-// games of history it weighs as much as.
-constexpr double EDGE_LAYOUT_ODDS = 0.3;
+// games of history it weighs as much as. Small: hunting the border first
+// costs shots against any other player, and a few sunk ships are enough to
+// tell the edge layout apart.
+constexpr double EDGE_LAYOUT_ODDS = 0.05;
 constexpr double ODDS_GAMES = 4.0;
 // How much a place off the edge layout weighs in it: a player who keeps to
 // it but for a ship is still taken for one who keeps to it.
