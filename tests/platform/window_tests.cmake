@@ -19,6 +19,7 @@ kelvora_add_test(platform_window_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/zoom_test.cpp
         ${PLATFORM_TEST_ART}
     LIBS kelvora_platform kelvora_gui_test_main)
+kelvora_headers(platform_window_tests tests/platform pixel_rows.h scripted_window.h)
 
 # The game's own art, embedded by kelvora_res.
 kelvora_add_test(platform_art_tests

@@ -3,7 +3,6 @@
 // lighting, and the command each click sends to the owner.
 #include "widgets/butwnd.h"
 
-#include "game/gamemodes.h"
 #include "tests/support/mouse.h"
 
 #include <QFocusEvent>
