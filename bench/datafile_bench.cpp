@@ -76,10 +76,10 @@ double StartToChampionsPaintMs() {
     window.OnInitDialog();
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(424, 10));  // the panel's caption button
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(548, 317)); // the switch strip
-    if (!window.m_panelOpen || window.m_panelContent != PANEL_CHAMPIONS) {
+    if (!window.IsPanelOpen() || window.PanelShows() != PANEL_CHAMPIONS) {
         std::printf("the champions list did not open\n");
     }
-    window.m_champions->grab();
+    window.ChampionsList().grab();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     window.DestroyWindow();
     return took.count();

@@ -35,14 +35,14 @@ void StartAGame(CKelvoraDlg& window) {
     window.OnMenuCommand(MENU_SHIPS);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-    CBoard& own = window.m_ownBoard->Board();
+    CBoard& own = window.OwnField().Board();
     for (const auto& [col, row] : anchors) {
         own.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         own.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
     }
     window.OnMenuCommand(MENU_SINGLE);
-    CBoard& enemy = window.m_enemyBoard->Board();
-    for (int cell = 0; cell < 30 && window.m_gameMode == GAME_VS_COMPUTER; cell += 3) {
+    CBoard& enemy = window.EnemyField().Board();
+    for (int cell = 0; cell < 30 && window.Controller().Mode() == GAME_VS_COMPUTER; cell += 3) {
         enemy.OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 5,
                            (cell / BOARD_SIZE) * CELL_PIXELS + 5);
     }

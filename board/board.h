@@ -2,7 +2,7 @@
 // shots fired at it, its counters and state, and every operation that changes
 // them (named operations, shot resolution, placement, the computer's turn). It
 // knows no window: it reaches its window through IBoardHost (repaints, the
-// seeds of random fleets) and the main window through IBoardEvents.
+// seeds of random fleets) and the game controller through IBoardEvents.
 //
 // Its data is its own: the rest of the game reads it through queries and
 // changes it through named operations, each of which keeps the board's rules;

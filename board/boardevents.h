@@ -1,4 +1,4 @@
-// IBoardEvents is how a board reports what happened on it to the main window:
+// IBoardEvents is how a board reports what happened on it to the game controller:
 // one call per kind of happening, each with the values it concerns. Every
 // call is synchronous: the board waits until it was handled, so a record on
 // the board's stack stays valid, and the owner may call back into the board

@@ -38,7 +38,7 @@ public:
     CBoard& Board() { return m_board; }
     const CBoard& Board() const { return m_board; }
 
-    // Binds a playing board to the main window and copies the board's
+    // Binds a playing board to the one it reports to and copies the board's
     // background from the top-left corner of background.
     void Attach(IBoardEvents* owner, const platform::Surface& background);
 

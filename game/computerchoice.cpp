@@ -1,12 +1,9 @@
 // The level of the computer in the main window: the menu beside the "One
 // player" button that chooses it, the choice kept in the user's configuration,
-// its words on the button and in the status strip, and each game's computer
-// with the player's past fleets, which hard learns from.
+// and its words on the button and in the status strip. The controller holds
+// the level and makes each game's computer.
 #include "game/kelvoradlg.h"
 
-#include "board/fleetlayouts.h"
-#include "board/runseed.h"
-#include "game/fleethistoryfile.h"
 #include "platform/usersettings.h"
 
 #include <QActionGroup>
@@ -56,7 +53,8 @@ QString CKelvoraDlg::LevelName(ComputerLevel level) {
 
 void CKelvoraDlg::CreateLevelMenu() {
     const QString remembered = platform::UserSettings()->value(LEVEL_KEY).toString();
-    m_level = LevelFromKey(remembered.toStdString()).value_or(ComputerLevel::Normal);
+    m_controller.ChooseLevel(
+        LevelFromKey(remembered.toStdString()).value_or(ComputerLevel::Normal));
     const QString title = LevelText::tr("Computer level");
     m_levelMenu = std::make_unique<QMenu>(title, this);
     m_levelMenu->setAccessibleName(title);
@@ -78,7 +76,7 @@ void CKelvoraDlg::CreateLevelMenu() {
 
 // A game already running keeps its computer; the next one takes the level.
 void CKelvoraDlg::ChooseLevel(ComputerLevel level) {
-    m_level = level;
+    m_controller.ChooseLevel(level);
     platform::UserSettings()->setValue(LEVEL_KEY, QString::fromUtf8(LevelKey(level).data()));
     ShowLevel();
 }
@@ -101,19 +99,20 @@ void CKelvoraDlg::OpenLevelMenu() {
 void CKelvoraDlg::ShowLevel() {
     const QList<QAction*> actions = m_levelMenu->actions();
     for (std::size_t i = 0; i < std::size(COMPUTER_LEVELS); ++i) {
-        actions[static_cast<int>(i)]->setChecked(COMPUTER_LEVELS[i] == m_level);
+        actions[static_cast<int>(i)]->setChecked(COMPUTER_LEVELS[i] == Level());
     }
     m_buttons[SINGLE_BUTTON]->setToolTip(
         LevelText::tr("Game against the computer (Ctrl+N), level: %1. Choose the level: right "
                       "button or Ctrl+L")
-            .arg(LevelName(m_level)));
+            .arg(LevelName(Level())));
 }
 
 QString CKelvoraDlg::LevelStripText() const {
-    if (m_gameMode != GAME_VS_COMPUTER) {
+    const std::optional<ComputerLevel> shown = m_controller.LevelShown();
+    if (!shown) {
         return QString();
     }
-    return LevelText::tr("level: %1").arg(LevelName(m_gameLevel));
+    return LevelText::tr("level: %1").arg(LevelName(*shown));
 }
 
 void CKelvoraDlg::DrawLevelText(platform::Surface& dc) {
@@ -122,26 +121,4 @@ void CKelvoraDlg::DrawLevelText(platform::Surface& dc) {
     }
     dc.TextOut(LEVEL_TEXT_LEFT, STATUS_TOP, LevelStripText());
     m_levelSpot->SetName(LevelStripText());
-}
-
-// The computer's fleet and its player for a new game, at the chosen level.
-void CKelvoraDlg::StartComputer() {
-    m_gameLevel = m_level;
-    const FleetHistory history = m_gameLevel == ComputerLevel::Hard
-                                     ? LoadFleetHistory(FleetHistoryPath(m_dataFilePath))
-                                     : FleetHistory{};
-    LayComputerFleet(m_gameLevel, m_enemyBoard->Board(), NextRunSeed());
-    m_computer = MakeComputerPlayer(m_gameLevel, NextRunSeed(), history);
-}
-
-// At the end of a game against the computer, whatever its level, the fleet
-// the player hid joins the history; a history that cannot be kept is let go.
-void CKelvoraDlg::RememberPlayersFleet() {
-    const std::string path = FleetHistoryPath(m_dataFilePath);
-    if (path.empty()) {
-        return;
-    }
-    FleetHistory history = LoadFleetHistory(path);
-    RememberFleet(history, FleetOf(m_ownBoard->Board()));
-    SaveFleetHistory(path, history);
 }

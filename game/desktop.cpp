@@ -146,6 +146,21 @@ void CKelvoraDlg::LayoutCaptionSpots() {
     }
 }
 
+platform::AccessibleSpot& CKelvoraDlg::CaptionKey(HitArea hit) {
+    switch (hit) {
+    case HIT_MINIMIZE:
+        return *m_captionSpots[CAPTION_MINIMIZE];
+    case HIT_PANEL_BUTTON:
+        return *m_captionSpots[CAPTION_PANEL];
+    case HIT_PANEL_TAB:
+        return *m_captionSpots[CAPTION_PANEL_TAB];
+    case HIT_SOUND:
+        return *m_captionSpots[CAPTION_SOUND];
+    default:
+        return *m_captionSpots[CAPTION_CLOSE];
+    }
+}
+
 void CKelvoraDlg::resizeEvent(QResizeEvent* event) {
     platform::Window::resizeEvent(event);
     if (m_captionSpots[CAPTION_CLOSE]) {

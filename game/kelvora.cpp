@@ -19,12 +19,12 @@ struct ApplicationText {
 
 bool CKelvoraApp::InitInstance() {
     const bool folderReady = !m_tableFolder || platform::PrepareFolder(*m_tableFolder);
-    CKelvoraDlg dialog(m_network);
-    m_mainWnd = &dialog;
+    std::string dataFilePath = CHAMPIONS_FILE_NAME;
     if (m_tableFolder) {
-        dialog.m_dataFilePath =
-            folderReady ? *m_tableFolder + "/" + CHAMPIONS_FILE_NAME : std::string();
+        dataFilePath = folderReady ? *m_tableFolder + "/" + CHAMPIONS_FILE_NAME : std::string();
     }
+    CKelvoraDlg dialog(m_network, dataFilePath);
+    m_mainWnd = &dialog;
     dialog.OpenWindow();
     platform::AfterFirstFrame(dialog, [&dialog] { dialog.CreateDialogsAndNetwork(); });
     // A killed session ends the game the same way as a window manager's

@@ -1,5 +1,6 @@
 #include "game/kelvoradlg.h"
 
+#include "game/fleethistoryfile.h"
 #include "game/snapping.h"
 #include "game/windowicon.h"
 #include "platform/cp1251.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 
@@ -56,9 +59,10 @@ QString TableNotWritten(const QString& folder) {
 
 } // namespace
 
-CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network)
+CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network, std::string dataFilePath)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_network(*this, network) {}
+      m_dataFilePath(std::move(dataFilePath)),
+      m_controller(*this, FleetHistoryPath(m_dataFilePath)), m_network(m_controller, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
@@ -71,7 +75,7 @@ bool CKelvoraDlg::OnInitDialog() {
 void CKelvoraDlg::OpenWindow() {
     SetIconAfterFirstFrame(*this);
     CreateBoards();
-    m_gameMode = GAME_PLACING;
+    m_controller.Start();
     m_dragging = false;
     BuildBackBuffer();
     SetWindowText(WindowText::tr("Kelvora — sea battle, by the Kelvora team"));
@@ -108,6 +112,7 @@ void CKelvoraDlg::CreateBoards() {
     m_ownRowLabels = std::make_unique<CLabelStrip>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
     m_enemyRowLabels =
         std::make_unique<CLabelStrip>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+    m_controller.Attach(m_ownBoard->Board(), m_enemyBoard->Board(), m_network);
 }
 
 void CKelvoraDlg::CreateButtons() {
@@ -152,8 +157,8 @@ void CKelvoraDlg::BuildBackBuffer() {
     buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
 
     // The boards take their background before the title is drawn.
-    m_ownBoard->Attach(this, buffer);
-    m_enemyBoard->Attach(this, buffer);
+    m_ownBoard->Attach(&m_controller, buffer);
+    m_enemyBoard->Attach(&m_controller, buffer);
 
     picture.LoadFromResource(ID_IMAGE_TITLE);
     picture.Draw(buffer, QRect(170, 1, 130, 19));
@@ -322,7 +327,7 @@ void CKelvoraDlg::InsertChampion(std::string_view name) {
         return;
     }
     const ChampionRows before = m_championRows;
-    ::InsertChampion(m_championRows, name, m_wonRating);
+    ::InsertChampion(m_championRows, name, m_controller.WonRating());
     m_tableChanged = m_tableChanged || m_championRows != before;
     ShowChampions();
     if (!SaveChampions()) {

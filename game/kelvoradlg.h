@@ -1,27 +1,27 @@
-// CKelvoraDlg is the main window and the game controller. As a window it is
-// the skinned, caption-less 483 x 335 client area that holds the two boards
-// and their label strips, the picture buttons, the counters, the status strip
-// and the side panel, painted from an off-screen back buffer and dragged by
-// its background. As the controller it holds the game mode and the turn flag,
-// starts games from the menu commands and handles what boards, buttons,
-// dialogs and the network layer report to it, each through its own call. As a
-// desktop window it takes the keys of the whole game (F1, F2, F3, Ctrl+N,
-// Ctrl+L, Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab
-// over the menu buttons, the boards, the caption keys and the side panel's list.
+// CKelvoraDlg is the main window: the skinned, caption-less 483 x 335 client
+// area that holds the two boards and their label strips, the picture buttons,
+// the counters, the status strip and the side panel, painted from an
+// off-screen back buffer and dragged by its background. The game's flow is
+// its CGameController: the boards and the network layer report to it, the
+// window routes the menu commands and the network dialog's news to it and
+// shows what it says (IGameView), in the player's language. As a desktop
+// window it takes the keys of the whole game (F1, F2, F3, Ctrl+N, Ctrl+L,
+// Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
+// menu buttons, the boards, the caption keys and the side panel's list. Its
+// data is its own; tests and tools reach the parts through its queries.
 #pragma once
 
-#include "board/boardevents.h"
 #include "board/computerlevel.h"
 #include "board/field.h"
 #include "board/labelstrip.h"
-#include "board/normalcomputer.h"
 #include "game/aboutdlg.h"
+#include "game/gamecontroller.h"
 #include "game/gamemodes.h"
+#include "game/gameview.h"
 #include "game/rulesdlg.h"
 #include "game/soundcues.h"
 #include "net/network.h"
 #include "net/networkdlg.h"
-#include "net/networkowner.h"
 #include "platform/accessible.h"
 #include "platform/lockedfile.h"
 #include "platform/surface.h"
@@ -43,13 +43,13 @@
 #include <string>
 #include <string_view>
 
-class CKelvoraDlg : public platform::Window,
-                    public IBoardEvents,
-                    public INetworkOwner,
-                    public INetworkDialogOwner {
+class CKelvoraDlg : public platform::Window, private IGameView, private INetworkDialogOwner {
 public:
-    // network says where copies meet; the game's own ports by default.
-    explicit CKelvoraDlg(const NetworkConfig& network = {});
+    // network says where copies meet, the game's own ports by default;
+    // dataFilePath is the champions table's file, which an empty path does
+    // not keep (nor the player's past fleets beside it).
+    explicit CKelvoraDlg(const NetworkConfig& network = {},
+                         std::string dataFilePath = CHAMPIONS_FILE_NAME);
     ~CKelvoraDlg() override;
 
     // The start-up sequence: children, back buffer, dialogs, network, data file.
@@ -61,27 +61,42 @@ public:
     void OpenWindow();
     void CreateDialogsAndNetwork();
 
-    // What the boards report.
-    void OnMove(const MoveRecord& move) override;
-    void OnShotFired(CellPos cell) override;
-    void OnShotAnswered(NetAnswer answer) override;
-    void OnKillsChanged() override;
-    void OnComputerTurn() override;
-    void OnWon() override;
-    void OnLost() override;
-    void OnFleetLost() override;
-    void OnYourTurn() override;
-    void OnTurnPassed() override;
-    void OnFleetChanged() override;
+    // The parts, for tests and tools.
+    CGameController& Controller() { return m_controller; }
+    const CGameController& Controller() const { return m_controller; }
+    CField& OwnField() { return *m_ownBoard; }
+    const CField& OwnField() const { return *m_ownBoard; }
+    CField& EnemyField() { return *m_enemyBoard; }
+    const CField& EnemyField() const { return *m_enemyBoard; }
+    CNetwork& Network() { return m_network; }
+    CNetworkDlg& NetworkDialog() { return *m_networkDlg; }
+    const CNetworkDlg& NetworkDialog() const { return *m_networkDlg; }
+    CAboutDlg& AboutDialog() { return *m_aboutDlg; }
+    CRulesDlg& RulesDialog() { return *m_rulesDlg; }
+    // The name dialog of a rated win.
+    CSaveDialog& SaveDialog() { return *m_saveDlg; }
+    // The picture button of a menu command.
+    CButWnd& MenuButton(MenuCommand command);
+    CMovesBox& MovesBox() { return *m_movesBox; }
+    const CMovesBox& MovesBox() const { return *m_movesBox; }
+    CPanelList& ChampionsList() { return *m_champions; }
+    const CPanelList& ChampionsList() const { return *m_champions; }
+    // The caption key (or the panel switch) that a press at hit finds; the
+    // close key for the background.
+    platform::AccessibleSpot& CaptionKey(HitArea hit);
+    CSoundCues& Sounds() { return m_sounds; }
+    bool IsPanelOpen() const { return m_panelOpen; }
+    PanelContent PanelShows() const { return m_panelContent; }
 
-    // What the network dialog reports.
-    void OnNewNetworkGame() override;
-    void OnStatusChanged() override;
-    void OnServersRefreshed() override;
+    // The champions table as it stands, and whether this copy holds its file.
+    const ChampionRows& Champions() const { return m_championRows; }
+    bool HoldsDataFile() const { return m_dataFile.IsOpen(); }
+    const std::string& DataFilePath() const { return m_dataFilePath; }
 
+    // A menu button's command, as its click.
     void OnMenuCommand(MenuCommand command);
     // Draws the status text straight onto the window.
-    void UpdateStatus();
+    void UpdateStatus() override;
     // The turn text of the status strip: "Your turn", "Computer's turn",
     // "Opponent's turn" (in Russian "Ваш ход", "Ход компа", "Ход cоперника") or empty.
     QString StatusText() const;
@@ -90,8 +105,6 @@ public:
     QString PlacingText() const;
     // Everything the status strip says now, for a screen reader.
     QString StatusStripText() const;
-    // Serving and not yet joined: the strip reads WaitingText().
-    bool IsWaitingForOpponent() const;
     // "Waiting for a player" (in Russian "Ожидание соерника").
     static QString WaitingText();
     HitArea HitTest(int x, int y) const;
@@ -102,17 +115,9 @@ public:
     // be kept, says so in a message box and adds nothing.
     void InsertChampion(std::string_view name);
 
-    // Controller state.
-    GameMode m_gameMode = GAME_OVER;
-    bool m_myTurn = true;
-    bool m_computerFirst = false;
-    // The computer of the game against it that was started last, and its level.
-    std::unique_ptr<IComputerPlayer> m_computer = std::make_unique<CNormalComputer>();
-    ComputerLevel m_gameLevel = ComputerLevel::Normal;
-
     // The level of the computer: chosen for the next game against it,
     // remembered in the user's configuration ("computer/level").
-    ComputerLevel Level() const { return m_level; }
+    ComputerLevel Level() const { return m_controller.Level(); }
     void ChooseLevel(ComputerLevel level);
     // The menu of levels beside the "один игрок" button, by mouse or keys.
     void OpenLevelMenu();
@@ -121,6 +126,90 @@ public:
     static QString LevelName(ComputerLevel level);
     // "уровень: трудный" during a game against the computer, else empty.
     QString LevelStripText() const;
+
+    // Turns sound on or off: the S key and the caption key.
+    void ToggleSound();
+
+protected:
+    void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
+    void OnMouseMove(QPoint point) override;
+    void OnLButtonDown(QPoint point) override;
+    void OnLButtonUp(QPoint point) override;
+    void OnDestroy() override;
+    // The back buffer is built anew at the new ratio with what the side
+    // panel has drawn into it so far, and the boards take their background
+    // from it again.
+    void OnScaleChanged() override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // What the game's flow shows (see gameview.cpp).
+    void Repaint(ViewPart part) override;
+    void PaintNow() override;
+    void ShowMessage(GameMessage message, int rating) override;
+    bool Ask(GameQuestion question) override;
+    void AppendMove(const MoveRecord& move) override;
+    void ClearMoves() override;
+    void CueNewGame() override;
+    void CueShot(ShotResult result) override;
+    void CueGameEnd(bool won) override;
+    void ShowNewGame() override;
+    void UnlightButton(MenuCommand command) override;
+    void OpenAbout() override;
+    void OpenNetworkDialog() override;
+    void OpenSaveDialog() override;
+    void FillServerList() override;
+    void HideNetworkDialog() override;
+    void ShowHostAddress(const std::string& dotted) override;
+
+    // What the network dialog reports, for the controller.
+    void OnNewNetworkGame() override;
+    void OnStatusChanged() override;
+    void OnServersRefreshed() override;
+
+    void CreateBoards();
+    void CreateButtons();
+    void CreatePanelLists();
+    void BuildBackBuffer();
+    void DrawCaptionButtons();
+    void SetTabOrder();
+    QString CaptionToolTip(HitArea hit) const;
+    void CreateAccessibleSpots();
+    void LayoutCaptionSpots();
+    void UpdateAccessibleTexts();
+
+    // The side panel.
+    void TogglePanel();
+    void ApplyPanelState();
+    void LayoutMenuButtons(bool open);
+    void DrawPanelSwitch(bool show);
+    void DrawPanelHeading(PanelContent content);
+    void SwitchPanelList();
+    static QString PanelHeading(PanelContent content);
+
+    void ShowRules();
+    void OpenCentred(platform::Dialog& dialog);
+    void DrawPlacingText(platform::Surface& dc);
+
+    // The level of the computer: its menu, its words in the status strip
+    // and on the button.
+    void CreateLevelMenu();
+    void ShowLevel();
+    void DrawLevelText(platform::Surface& dc);
+    void RepaintRect(int left, int top, int right, int bottom);
+
+    // The data file.
+    void OpenDataFile();
+    void LoadChampions();
+    // False when the table changed in this run and could not be written.
+    bool SaveChampions();
+    // The folder of the data file, for the player.
+    QString DataFolder() const;
+    void ShowChampions();
+
+    void SnapAndMove(QPoint delta);
 
     // Children.
     std::unique_ptr<CField> m_ownBoard;
@@ -154,103 +243,17 @@ public:
     // The champions table and the file it is kept in.
     ChampionRows m_championRows;
     // With no path the table is not kept.
-    std::string m_dataFilePath = CHAMPIONS_FILE_NAME;
+    const std::string m_dataFilePath;
     platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
     bool m_tableChanged = false; // rows this run added that the file does not hold yet
-    int m_wonRating = 0;         // the rating of the game won last
 
+    // The game's flow; the boards and the network layer report to it.
+    CGameController m_controller;
     CNetwork m_network;
     std::unique_ptr<CNetworkDlg> m_networkDlg;
 
     // The sounds of the game, and whether they are on.
     CSoundCues m_sounds;
-    // Turns sound on or off: the S key and the caption key.
-    void ToggleSound();
-
-    // What the network layer needs of the main window.
-    CBoard& OwnBoard() override;
-    CBoard& EnemyBoard() override;
-    void OnServerCreated() override;
-    void OnConnected(NetRole role) override;
-    void OnConnectionLost() override;
-    bool IsPeersTurn() const override;
-    bool HasWholeFleet() const override;
-    void OnVerdict(Verdict verdict) override;
-    void FillServerList() override;
-    void HideNetworkDialog() override;
-    void ShowHostAddress(const std::string& dotted) override;
-
-protected:
-    void OnPaint(platform::Surface& dc, const QRect& paintRect) override;
-    void OnMouseMove(QPoint point) override;
-    void OnLButtonDown(QPoint point) override;
-    void OnLButtonUp(QPoint point) override;
-    void OnDestroy() override;
-    // The back buffer is built anew at the new ratio with what the side
-    // panel has drawn into it so far, and the boards take their background
-    // from it again.
-    void OnScaleChanged() override;
-    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void CreateBoards();
-    void CreateButtons();
-    void CreatePanelLists();
-    void BuildBackBuffer();
-    void DrawCaptionButtons();
-    void SetTabOrder();
-    QString CaptionToolTip(HitArea hit) const;
-    void CreateAccessibleSpots();
-    void LayoutCaptionSpots();
-    void UpdateAccessibleTexts();
-
-    // The side panel.
-    void TogglePanel();
-    void ApplyPanelState();
-    void LayoutMenuButtons(bool open);
-    void DrawPanelSwitch(bool show);
-    void DrawPanelHeading(PanelContent content);
-    void SwitchPanelList();
-    static QString PanelHeading(PanelContent content);
-
-    // Menu commands and game ends.
-    bool CloseConnectionFirst(int kind);
-    void StartPlacing();
-    void StartSingleGame();
-    void OpenNetworkGame();
-    void ShowAbout();
-    void ShowRules();
-    void OnGameWon();
-    void OnGameLost();
-    void ShowFinalPosition();
-    void ShowNewGame();
-    void RepaintCounters();
-    void UnlightButton(int kind);
-    void DrawPlacingText(platform::Surface& dc);
-
-    // The level of the computer: its menu, its words in the status strip
-    // and on the button, and the player's fleets that hard learns from.
-    void CreateLevelMenu();
-    void ShowLevel();
-    void DrawLevelText(platform::Surface& dc);
-    void StartComputer();
-    void RememberPlayersFleet();
-    // A ship remains to be placed by hand: the strip says how to turn it.
-    bool ShowsTurnHint() const;
-    void RepaintRect(int left, int top, int right, int bottom);
-
-    // The data file.
-    void OpenDataFile();
-    void LoadChampions();
-    // False when the table changed in this run and could not be written.
-    bool SaveChampions();
-    // The folder of the data file, for the player.
-    QString DataFolder() const;
-    void ShowChampions();
-
-    void SnapAndMove(QPoint delta);
 
     std::unique_ptr<platform::Surface> m_backBuffer;
     QImage m_captionClose;
@@ -266,7 +269,6 @@ private:
     // has been switched.
     bool m_panelShownOnce = false;
     bool m_headingSwitched = false;
-    ComputerLevel m_level = ComputerLevel::Normal;
     std::unique_ptr<QMenu> m_levelMenu;
     // The level's words in the status strip, for a screen reader.
     std::unique_ptr<platform::AccessibleSpot> m_levelSpot;

@@ -12,6 +12,7 @@
 #include "net/connection.h"
 #include "net/dialer.h"
 #include "net/discoverysocket.h"
+#include "net/gamelink.h"
 #include "net/listener.h"
 #include "net/networkowner.h"
 #include "net/routerports.h"
@@ -40,7 +41,7 @@ struct NetworkConfig {
     platform::Ipv4 address = 0;
 };
 
-class CNetwork {
+class CNetwork final : public IGameLink {
 public:
     explicit CNetwork(INetworkOwner& owner, const NetworkConfig& config = {});
     CNetwork(const CNetwork&) = delete;
@@ -54,7 +55,7 @@ public:
     void StopNetwork();
     // Ends what this copy offers or plays, without asking: a listening socket
     // is withdrawn from the group, a game connection gets the disconnect byte.
-    void CloseConnection();
+    void CloseConnection() override;
 
     // Each first requires a whole fleet, then asks whether a running
     // connection may end. With openRouterPorts the home router is asked to
@@ -78,8 +79,8 @@ public:
 
     // The player's shot at a cell of the peer's board, and the answer to the
     // peer's shot, as the game connection's messages.
-    void SendShot(CellPos cell);
-    void SendAnswer(NetAnswer answer);
+    void SendShot(CellPos cell) override;
+    void SendAnswer(NetAnswer answer) override;
     // One send on the game connection; -1 when there is none, or when its
     // game is decided: then only the disconnect byte goes out.
     int SendToPeer(const net::WireMessage& message);
@@ -89,8 +90,8 @@ public:
     // actions run meanwhile.
     static void WaitSeconds(int n);
 
-    bool HasListeningSocket() const { return m_listener != nullptr; }
-    bool HasGameSocket() const { return m_game != nullptr; }
+    bool HasListeningSocket() const override { return m_listener != nullptr; }
+    bool HasGameSocket() const override { return m_game != nullptr; }
     platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
 private:

@@ -1,4 +1,4 @@
-// INetworkOwner is what the network layer needs of the main window: its two
+// INetworkOwner is what the network layer needs of the game controller: its two
 // boards, the changes of game mode and turn that a connection brings, the
 // network dialog's list and caption, and the ends of a game that the peer
 // declares. The network layer calls it on the user-interface thread only.

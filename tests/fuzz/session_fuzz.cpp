@@ -353,7 +353,7 @@ void PlaceFleet(CKelvoraDlg& window) {
     window.OnMenuCommand(MENU_SHIPS);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-    CBoard& board = window.m_ownBoard->Board();
+    CBoard& board = window.OwnField().Board();
     for (const auto& [col, row] : anchors) {
         board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
@@ -374,8 +374,7 @@ public:
         config.gamePort = FreePort();
         config.knockPort = FreePort();
         config.address = platform::ADDRESS_LOOPBACK;
-        m_window = std::make_unique<CKelvoraDlg>(config);
-        m_window->m_dataFilePath.clear();
+        m_window = std::make_unique<CKelvoraDlg>(config, std::string()); // keeps no table
         m_window->OnInitDialog();
         PlaceFleet(*m_window);
         m_window->OnMenuCommand(MENU_NETWORK);
@@ -406,7 +405,7 @@ public:
     void Fire(int cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
-        m_window->m_enemyBoard->PressCell(col, row);
+        m_window->EnemyField().PressCell(col, row);
         TakeSent();
         Check();
     }
@@ -427,9 +426,9 @@ public:
 
 private:
     bool PeerJoins(const NetworkConfig& config) {
-        m_window->m_networkDlg->Button(ID_CREATE)->click();
+        m_window->NetworkDialog().Button(ID_CREATE)->click();
         return m_peer.Join(config.discoveryPort, config.gamePort) &&
-               PumpUntil([this] { return m_window->m_gameMode == GAME_NETWORK; }) &&
+               PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
                m_peer.FindWindowsEnd();
     }
 
@@ -437,11 +436,11 @@ private:
         if (!m_peer.Serve(config.discoveryPort, config.gamePort)) {
             return false;
         }
-        m_window->m_networkDlg->Button(ID_MANUAL)->click();
-        m_window->m_networkDlg->Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
-        m_window->m_networkDlg->Button(ID_ADDRESS_YES)->click();
+        m_window->NetworkDialog().Button(ID_MANUAL)->click();
+        m_window->NetworkDialog().Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
+        m_window->NetworkDialog().Button(ID_ADDRESS_YES)->click();
         // The typed address is dialled by a worker while the window runs on.
-        return PumpUntil([this] { return m_window->m_gameMode == GAME_NETWORK; }) &&
+        return PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
                m_peer.Accept();
     }
 
@@ -488,14 +487,14 @@ private:
         // A win needs ten kills or the peer's game-won byte.
         Require(!m_won || m_model.kills == FLEET_SHIPS || m_model.peerSentWon);
         Require(m_won == m_model.won && m_lost == m_model.lost);
-        const CBoard& enemy = m_window->m_enemyBoard->Board();
-        const CBoard& own = m_window->m_ownBoard->Board();
+        const CBoard& enemy = m_window->EnemyField().Board();
+        const CBoard& own = m_window->OwnField().Board();
         Require(enemy.Shots() <= m_model.shotsSent);
         Require(enemy.Shots() == m_model.resultsApplied);
         Require(own.Shots() == m_model.resultsSent);
         if (m_model.connected && !m_model.decided) {
-            Require(m_window->m_gameMode == GAME_NETWORK);
-            Require(m_window->m_myTurn == m_model.windowsTurn);
+            Require(m_window->Controller().Mode() == GAME_NETWORK);
+            Require(m_window->Controller().IsMyTurn() == m_model.windowsTurn);
         }
     }
 

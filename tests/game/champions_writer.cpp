@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::hits, WRITER_RATING);
-    ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::shots, 100);
-    window.OnWon();
+    ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, WRITER_RATING);
+    ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, 100);
+    window.Controller().OnWon();
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());
         return answer(flags);

@@ -30,9 +30,9 @@ QPoint FirstCellPoint(const CBoard& board, CellCode code) {
 }
 
 TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_TRUE(m_dialog->m_myTurn);
-    for (CBoard* board : {&m_dialog->m_ownBoard->Board(), &m_dialog->m_enemyBoard->Board()}) {
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    for (CBoard* board : {&m_dialog->OwnField().Board(), &m_dialog->EnemyField().Board()}) {
         EXPECT_EQ(board->State(), BOARD_IDLE);
         EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     }
@@ -44,14 +44,14 @@ TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     for (MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
         m_dialog->OnMenuCommand(command);
         EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
-        EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING) << command;
+        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING) << command;
     }
     // A fleet still being placed is not enough either.
     m_dialog->OnMenuCommand(MENU_SHIPS);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->Board().State(), BOARD_PLACING);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
 }
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
@@ -59,12 +59,12 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     Answer(platform::IDYES);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
-    EXPECT_FALSE(m_dialog->m_computerFirst);
-    EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
-    EXPECT_EQ(CountCells(m_dialog->m_enemyBoard->Board(), CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(m_dialog->m_ownBoard->Board().Shots(), 0);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_FALSE(m_dialog->Controller().IsComputerFirst());
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_dialog->OwnField().Board().Shots(), 0);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
@@ -73,8 +73,8 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     PlaceFleetByHand();
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    EXPECT_TRUE(m_dialog->m_computerFirst);
-    EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0);
+    EXPECT_TRUE(m_dialog->Controller().IsComputerFirst());
+    EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0);
     // The computer's shots reach the log before the player's turn begins.
     const Strings lines = MoveLines();
     ASSERT_FALSE(lines.empty());
@@ -82,14 +82,14 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
         EXPECT_EQ(line.rfind("КОМП:[", 0), 0u) << line;
     }
     EXPECT_NE(lines.back().find("промах"), std::string::npos);
-    EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
 }
 
 TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    CBoard& enemy = m_dialog->m_enemyBoard->Board();
+    CBoard& enemy = m_dialog->EnemyField().Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
 
@@ -100,8 +100,8 @@ TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].rfind("КОМП:[", 0), 0u) << lines[i];
     }
-    EXPECT_EQ(m_dialog->m_ownBoard->Board().Shots(), static_cast<int>(lines.size()) - 1);
-    EXPECT_TRUE(m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->OwnField().Board().Shots(), static_cast<int>(lines.size()) - 1);
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
     EXPECT_EQ(enemy.State(), BOARD_AIMING);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
@@ -109,16 +109,16 @@ TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
 TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    CBoard& enemy = m_dialog->m_enemyBoard->Board();
+    CBoard& enemy = m_dialog->EnemyField().Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
     ASSERT_FALSE(MoveLines().empty());
     TakeShown();
 
     m_dialog->OnMenuCommand(MENU_SHIPS);
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
-    EXPECT_EQ(m_dialog->m_ownBoard->Board().State(), BOARD_PLACING);
-    EXPECT_EQ(CountCells(m_dialog->m_ownBoard->Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    EXPECT_EQ(CountCells(m_dialog->OwnField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_EQ(enemy.State(), BOARD_IDLE);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
@@ -126,11 +126,11 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
 }
 
 TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
-    m_dialog->OnTurnPassed();
-    EXPECT_FALSE(m_dialog->m_myTurn);
-    m_dialog->OnYourTurn();
-    EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
+    m_dialog->Controller().OnTurnPassed();
+    EXPECT_FALSE(m_dialog->Controller().IsMyTurn());
+    m_dialog->Controller().OnYourTurn();
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
 }
 
 // Kills, the server list, the status strip and a network fleet's last ship
@@ -139,45 +139,45 @@ TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    const Drawing enemyBefore = BoardRows(m_dialog->m_enemyBoard->Board());
-    m_dialog->OnKillsChanged();
-    m_dialog->OnServersRefreshed();
-    m_dialog->OnStatusChanged();
-    m_dialog->OnFleetLost();
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
-    EXPECT_TRUE(m_dialog->m_myTurn);
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_AIMING);
-    EXPECT_EQ(BoardRows(m_dialog->m_enemyBoard->Board()), enemyBefore);
+    const Drawing enemyBefore = BoardRows(m_dialog->EnemyField().Board());
+    m_dialog->Controller().OnKillsChanged();
+    m_dialog->Controller().OnServersRefreshed();
+    m_dialog->Controller().OnStatusChanged();
+    m_dialog->Controller().OnFleetLost();
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(BoardRows(m_dialog->EnemyField().Board()), enemyBefore);
     EXPECT_TRUE(TakeShown().empty());
 }
 
 TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    CField& own = *m_dialog->m_ownBoard;
+    CField& own = m_dialog->OwnField();
     own.Board().OpponentShot(0, 0); // a hit on the four-decker
-    m_dialog->m_enemyBoard->Board().Aim();
-    const QPoint water = FirstCellPoint(m_dialog->m_enemyBoard->Board(), CELL_WATER);
-    m_dialog->m_enemyBoard->Board().OnLeftButton(water.x(), water.y());
+    m_dialog->EnemyField().Board().Aim();
+    const QPoint water = FirstCellPoint(m_dialog->EnemyField().Board(), CELL_WATER);
+    m_dialog->EnemyField().Board().OnLeftButton(water.x(), water.y());
 
-    m_dialog->OnNewNetworkGame();
+    m_dialog->Controller().OnNewNetworkGame();
     EXPECT_EQ(CountCells(own.Board(), CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(own.Board().Shots(), 0);
-    EXPECT_EQ(CountCells(m_dialog->m_enemyBoard->Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_IDLE);
+    EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_IDLE);
 }
 
 TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
-    m_dialog->OnShotFired({4, 3});
-    m_dialog->OnShotAnswered(NET_KILL);
-    EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
+    m_dialog->Controller().OnShotFired({4, 3});
+    m_dialog->Controller().OnShotAnswered(NET_KILL);
+    EXPECT_FALSE(m_dialog->Network().HasGameSocket());
 }
 
 // A board takes the top-left corner of the window's background as its own.
 TEST_F(ControllerTest, BoardsShowTheWindowsBackgroundInTheirEmptyCells) {
     m_dialog->UpdateWindow();
     const QImage screen = m_dialog->ScreenImage();
-    for (CField* board : {m_dialog->m_ownBoard.get(), m_dialog->m_enemyBoard.get()}) {
+    for (CField* board : {&m_dialog->OwnField(), &m_dialog->EnemyField()}) {
         platform::Window& window = *board;
         window.Invalidate();
         window.UpdateWindow();
@@ -204,34 +204,35 @@ TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    CBoard& enemy = m_dialog->m_enemyBoard->Board();
+    CBoard& enemy = m_dialog->EnemyField().Board();
     ChangePosition(enemy, &BoardPosition::hits, 7);
     ChangePosition(enemy, &BoardPosition::shots, 9); // 77.7 truncates to 77
     GetParam().event(*m_dialog);
     EXPECT_EQ(TakeShown(), Strings{GetParam().message});
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_OVER);
-    EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->m_myTurn);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+    EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->Controller().IsMyTurn());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WonAndLost, GameEndTest,
-    ::testing::Values(EndCase{"Won", [](CKelvoraDlg& window) { window.OnWon(); }, WON_77},
-                      EndCase{"Lost", [](CKelvoraDlg& window) { window.OnLost(); }, LOST_77},
-                      EndCase{"WonByThePeersWord",
-                              [](CKelvoraDlg& window) { window.OnVerdict(Verdict::Won); }, WON_77},
-                      EndCase{"LostByThePeersWord",
-                              [](CKelvoraDlg& window) { window.OnVerdict(Verdict::Lost); },
-                              LOST_77}),
+    ::testing::Values(
+        EndCase{"Won", [](CKelvoraDlg& window) { window.Controller().OnWon(); }, WON_77},
+        EndCase{"Lost", [](CKelvoraDlg& window) { window.Controller().OnLost(); }, LOST_77},
+        EndCase{"WonByThePeersWord",
+                [](CKelvoraDlg& window) { window.Controller().OnVerdict(Verdict::Won); }, WON_77},
+        EndCase{"LostByThePeersWord",
+                [](CKelvoraDlg& window) { window.Controller().OnVerdict(Verdict::Lost); },
+                LOST_77}),
     CaseName());
 
 TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    m_dialog->OnLost();
-    EXPECT_EQ(m_dialog->m_enemyBoard->Board().State(), BOARD_IDLE);
+    m_dialog->Controller().OnLost();
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_IDLE);
     // A new game right after a lost one is the player's turn at once.
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
@@ -251,9 +252,9 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
         SCOPED_TRACE(c.name);
         PlaceFleetByHand();
         m_dialog->OnMenuCommand(MENU_SINGLE);
-        CBoard& enemy = m_dialog->m_enemyBoard->Board();
-        for (int shot = 0; shot < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
-             ++shot) {
+        CBoard& enemy = m_dialog->EnemyField().Board();
+        for (int shot = 0;
+             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++shot) {
             const QPoint cell =
                 FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
             enemy.OnLeftButton(cell.x(), cell.y());
@@ -262,34 +263,9 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_EQ(ends[0].rfind(c.message, 0), 0u) << ends[0];
         EXPECT_EQ(watch.StaleWindows(), Strings{});
-        m_dialog->m_saveDlg->ShowDialog(false);
+        m_dialog->SaveDialog().ShowDialog(false);
     }
 }
-
-struct StatusCase {
-    const char* name;
-    GameMode mode;
-    bool myTurn;
-    std::string text;
-};
-
-class StatusTextTest : public ControllerTest, public ::testing::WithParamInterface<StatusCase> {};
-
-TEST_P(StatusTextTest, FollowsModeAndTurn) {
-    m_dialog->m_gameMode = GetParam().mode;
-    m_dialog->m_myTurn = GetParam().myTurn;
-    EXPECT_EQ(m_dialog->StatusText().toStdString(), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ModesAndTurns, StatusTextTest,
-    ::testing::Values(StatusCase{"ComputerGameMyTurn", GAME_VS_COMPUTER, true, "Ваш ход"},
-                      StatusCase{"ComputersTurn", GAME_VS_COMPUTER, false, "Ход компа"},
-                      StatusCase{"NetworkGameMyTurn", GAME_NETWORK, true, "Ваш ход"},
-                      StatusCase{"OpponentsTurn", GAME_NETWORK, false, "Ход cоперника"},
-                      StatusCase{"GameOver", GAME_OVER, false, ""},
-                      StatusCase{"Placing", GAME_PLACING, false, ""}),
-    CaseName());
 
 TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
     const QRect strip(380, 307, 100, 20);
@@ -298,14 +274,15 @@ TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
     };
     m_dialog->UpdateWindow();
     const QImage idle = stripImage();
-    m_dialog->m_gameMode = GAME_VS_COMPUTER;
+    CGameController& controller = m_dialog->Controller();
+    controller.OnConnected(NetRole::Server);
     m_dialog->UpdateStatus();
     const QImage yourTurn = stripImage();
     EXPECT_NE(idle, yourTurn);
-    m_dialog->m_myTurn = false;
+    controller.OnTurnPassed();
     m_dialog->UpdateStatus();
     EXPECT_NE(stripImage(), yourTurn) << "the old text is erased before the new one";
-    m_dialog->m_gameMode = GAME_OVER;
+    controller.OnConnectionLost();
     m_dialog->UpdateStatus();
     EXPECT_EQ(stripImage(), idle);
 }

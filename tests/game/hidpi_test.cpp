@@ -148,7 +148,7 @@ protected:
         PlaceFleetByHand();
         Answer(platform::IDYES); // the player fires first
         m_dialog->OnMenuCommand(MENU_SINGLE);
-        CField& enemy = *m_dialog->m_enemyBoard;
+        CField& enemy = m_dialog->EnemyField();
         std::vector<QPoint> decks;
         for (int row = 0; row < BOARD_SIZE; ++row) {
             for (int col = 0; col < BOARD_SIZE; ++col) {
@@ -188,7 +188,7 @@ protected:
     }
 
     void Fire(QPoint cell) {
-        CField& enemy = *m_dialog->m_enemyBoard;
+        CField& enemy = m_dialog->EnemyField();
         enemy.Board().OnLeftButton(cell.x() * CELL_PIXELS + 10, cell.y() * CELL_PIXELS + 10);
     }
 
@@ -201,7 +201,7 @@ protected:
         static constexpr Placed fleet[] = {
             {0, 0, 4, 184}, {0, 2, 3, 136}, {5, 2, 3, 136}, {0, 4, 2, 135}, {4, 4, 2, 135},
             {8, 4, 2, 135}, {0, 6, 1, 129}, {2, 6, 1, 129}, {4, 6, 1, 129}, {6, 6, 1, 129}};
-        const CField& own = *m_dialog->m_ownBoard;
+        const CField& own = m_dialog->OwnField();
         for (const Placed& ship : fleet) {
             bool intact = true;
             for (int i = 0; i < ship.length; ++i) {
@@ -243,7 +243,7 @@ TEST_F(HiDpiTest, PlainScreenShowsTheNaturalSizeArtPixelForPixel) {
               0);
 
     // A wounded enemy deck: the burst over a water cell, black left out.
-    const CField& enemy = *m_dialog->m_enemyBoard;
+    const CField& enemy = m_dialog->EnemyField();
     QPoint hit(-1, -1);
     QPoint water(-1, -1);
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
@@ -279,7 +279,7 @@ TEST_F(HiDpiTest, DenseScreensShowArtAndTextDrawnAtTheirResolution) {
     art.push_back({"own ship", ship});
     QRect sunk;
     QRect hit;
-    const CField& enemy = *m_dialog->m_enemyBoard;
+    const CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
@@ -330,15 +330,15 @@ TEST_F(HiDpiTest, MovingToAnotherRatioAndBackGivesTheSameWindow) {
     // are in the back buffer too.
     testsupport::MouseClick(m_dialog.get(), QPoint(414, 10));
     testsupport::MouseClick(m_dialog.get(), QPoint(548, 317));
-    ASSERT_EQ(m_dialog->m_panelContent, PANEL_CHAMPIONS);
+    ASSERT_EQ(m_dialog->PanelShows(), PANEL_CHAMPIONS);
     // Painted whole once: a mark's corner on the next cell's grid line shows
     // only when that cell is painted too.
     RenderAt(2);
     const QImage before = RenderAt(1);
     for (const int ratio : {3, 2}) {
         const QImage dense = RenderAt(ratio);
-        EXPECT_EQ(m_dialog->m_ownBoard->ScreenImage().devicePixelRatio(), ratio);
-        EXPECT_EQ(m_dialog->m_buttons[0]->ScreenImage().size(), QSize(103, 88) * ratio);
+        EXPECT_EQ(m_dialog->OwnField().ScreenImage().devicePixelRatio(), ratio);
+        EXPECT_EQ(m_dialog->MenuButton(MENU_SHIPS).ScreenImage().size(), QSize(103, 88) * ratio);
         EXPECT_LT(MeanDifference(before, dense), 6.0) << "at " << ratio << "x";
     }
     EXPECT_EQ(Differing(RenderAt(1), before), 0);

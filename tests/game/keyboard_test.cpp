@@ -30,9 +30,9 @@ protected:
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
-    CField& Own() { return *Window().m_ownBoard; }
-    CField& Enemy() { return *Window().m_enemyBoard; }
-    CButWnd& Button(int kind) { return *Window().m_buttons[static_cast<std::size_t>(kind - 1)]; }
+    CField& Own() { return Window().OwnField(); }
+    CField& Enemy() { return Window().EnemyField(); }
+    CButWnd& Button(int kind) { return Window().MenuButton(*CButWnd::CommandOf(kind)); }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         KeyClick(&Window(), key, modifiers);
@@ -96,15 +96,15 @@ protected:
     void StartGameByKeys() {
         Answer(platform::IDYES);
         Key(Qt::Key_N, Qt::ControlModifier);
-        ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
         ASSERT_TRUE(TabTo(&Enemy()));
         TakeShown();
     }
 
     // Fires by keys at every cell that shoot allows, row by row, until the game ends.
     void FireByKeysWhile(const std::function<bool(std::int16_t)>& shoot) {
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER;
-             ++cell) {
+        for (int cell = 0;
+             cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER; ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
             if (shoot(Enemy().Board().Cell(col, row))) {
@@ -137,7 +137,7 @@ TEST_F(KeyboardTest, TabVisitsTheFourButtonsThenTheBoardsAndShiftTabGoesBack) {
 TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonSendsItsCommand) {
     ASSERT_TRUE(TabTo(&Button(4)));
     Key(Qt::Key_Space);
-    EXPECT_TRUE(Window().m_aboutDlg->isVisible());
+    EXPECT_TRUE(Window().AboutDialog().isVisible());
     ASSERT_TRUE(testsupport::Activate(&Window()));
     ASSERT_TRUE(TabTo(&Button(3)));
     Key(Qt::Key_Enter);
@@ -223,7 +223,7 @@ TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
     Answer(platform::IDYES);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
-    EXPECT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
 }
 
 TEST_F(KeyboardTest, ADoubleRightClickFillsTheFleetToo) {
@@ -304,7 +304,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     PlaceShipsByKeys(FLEET_SHIPS);
     StartGameByKeys();
     FireByKeysWhile([](std::int16_t code) { return code == CELL_WATER || code == CELL_BORDER; });
-    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
+    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
     ASSERT_EQ(Own().Board().Kills(), FLEET_SHIPS) << "the computer won";
     Key(Qt::Key_Backtab, Qt::ShiftModifier); // away from the enemy board and its frame
     int decks = 0;
@@ -319,15 +319,15 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
 
     Answer(platform::IDYES);
     Key(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
     EXPECT_EQ(Shown(Enemy()), empty) << "the new fleet stays hidden";
 }
 
 TEST_F(KeyboardTest, ANetworkOpponentsFleetStaysHiddenAfterALoss) {
     DrawBoard(Enemy().Board(), {"##..#"});
     const QImage before = Shown(Enemy());
-    Window().m_gameMode = GAME_NETWORK;
-    Window().OnLost();
+    Window().Controller().OnConnected(NetRole::Client);
+    Window().Controller().OnLost();
     EXPECT_EQ(Shown(Enemy()), before);
 }
 
@@ -355,23 +355,23 @@ bool Minimised(CKelvoraDlg& window) {
 }
 
 bool Unchanged(CKelvoraDlg& window) {
-    return !window.IsDestroyed() && !window.isMinimized() && !window.m_aboutDlg->isVisible() &&
-           window.m_gameMode == GAME_PLACING;
+    return !window.IsDestroyed() && !window.isMinimized() && !window.AboutDialog().isVisible() &&
+           window.Controller().Mode() == GAME_PLACING;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DesktopKeyTest,
     ::testing::Values(DesktopKeyCase{"F1", Qt::Key_F1, Qt::NoModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_rulesDlg->isVisible();
+                                         return w.RulesDialog().isVisible();
                                      }},
                       DesktopKeyCase{"S", Qt::Key_S, Qt::NoModifier,
                                      [](CKelvoraDlg& w) {
-                                         return !w.m_sounds.IsOn();
+                                         return !w.Sounds().IsOn();
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.m_ownBoard->Board().State() == BOARD_IDLE;
+                                         return w.OwnField().Board().State() == BOARD_IDLE;
                                      }},
                       DesktopKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, Destroyed},
                       DesktopKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, Destroyed},
@@ -388,7 +388,7 @@ TEST_F(KeyboardTest, CtrlNIsOneGameAgainstTheComputer) {
     Answer(platform::IDNO);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
-    EXPECT_TRUE(Window().m_computerFirst);
+    EXPECT_TRUE(Window().Controller().IsComputerFirst());
 }
 
 TEST_F(KeyboardTest, TooltipsSayWhatButtonsAndCaptionKeysDo) {

@@ -22,8 +22,6 @@ using testsupport::MouseButton;
 using testsupport::MouseClick;
 using testsupport::MouseMove;
 
-constexpr int SINGLE_KIND = 3;
-
 class LevelsTest : public MainWindowFixture {
 protected:
     // Each test starts from a configuration that remembers no level, even
@@ -35,7 +33,7 @@ protected:
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 
-    CButWnd& SingleButton() { return *m_dialog->m_buttons[SINGLE_KIND - 1]; }
+    CButWnd& SingleButton() { return m_dialog->MenuButton(MENU_SINGLE); }
 
     QMenu* OpenMenu() {
         QApplication::processEvents();
@@ -77,27 +75,27 @@ protected:
     void StartGame() {
         Answer(platform::IDYES);
         m_dialog->OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
         TakeShown();
     }
 
     // Shoots the computer's decks only: a win in twenty shots, rating 100.
     void WinAtOnce() {
-        CBoard& enemy = m_dialog->m_enemyBoard->Board();
+        CBoard& enemy = m_dialog->EnemyField().Board();
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
             if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
                 enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
                                    cell / BOARD_SIZE * CELL_PIXELS + 5);
             }
         }
-        ASSERT_EQ(m_dialog->m_gameMode, GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
     }
 
     // Shoots every cell from the top left as a player might, whoever wins.
     void PlayOut() {
-        CBoard& enemy = m_dialog->m_enemyBoard->Board();
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
-             ++cell) {
+        CBoard& enemy = m_dialog->EnemyField().Board();
+        for (int cell = 0;
+             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
                 enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
@@ -142,7 +140,7 @@ TEST_F(LevelsTest, KeysOpenTheMenuAndChoose) {
         if (opening.onTheButton) {
             SingleButton().setFocus();
         } else {
-            m_dialog->m_ownBoard->setFocus();
+            m_dialog->OwnField().setFocus();
         }
         QApplication::processEvents();
         KeyClick(m_dialog.get(), opening.key, opening.modifiers);
@@ -169,10 +167,11 @@ TEST_F(LevelsTest, StatusStripNamesTheGamesLevelAndAChangeWaitsForTheNextGame) {
     EXPECT_EQ(m_dialog->LevelStripText().toStdString(), "уровень: обычный");
     ChooseByMouse(ComputerLevel::Hard);
     EXPECT_EQ(m_dialog->LevelStripText().toStdString(), "уровень: обычный");
-    EXPECT_EQ(m_dialog->m_computer->GetSight(), Sight::TrueCodes) << "still normal's computer";
+    EXPECT_EQ(m_dialog->Controller().Computer().GetSight(), Sight::TrueCodes)
+        << "still normal's computer";
     StartGame();
     EXPECT_EQ(m_dialog->LevelStripText().toStdString(), "уровень: трудный");
-    EXPECT_EQ(m_dialog->m_computer->GetSight(), Sight::PlayersView);
+    EXPECT_EQ(m_dialog->Controller().Computer().GetSight(), Sight::PlayersView);
 }
 
 class LevelGame : public LevelsTest, public testing::WithParamInterface<ComputerLevel> {};
@@ -182,14 +181,14 @@ class LevelGame : public LevelsTest, public testing::WithParamInterface<Computer
 TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     m_dialog->ChooseLevel(GetParam());
     PlaceFleetByHand();
-    const CellSet fleet = FleetOf(m_dialog->m_ownBoard->Board());
+    const CellSet fleet = FleetOf(m_dialog->OwnField().Board());
     Answer(platform::IDNO);
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0) << "the computer fired first";
+    EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";
     PlayOut();
     ExpectOneEndAndAWholeLog();
-    const FleetHistory history = LoadFleetHistory(FleetHistoryPath(m_dialog->m_dataFilePath));
+    const FleetHistory history = LoadFleetHistory(FleetHistoryPath(m_dialog->DataFilePath()));
     ASSERT_EQ(history.fleets.size(), 1u);
     EXPECT_EQ(history.fleets[0], fleet);
 }
@@ -208,21 +207,21 @@ TEST_F(LevelsTest, OnlyAWinAboveEasyOffersAChampionsRow) {
         WinAtOnce();
         EXPECT_EQ(TakeShown(),
                   (std::vector<std::string>{"Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 100"}));
-        EXPECT_EQ(m_dialog->m_saveDlg->isVisible(), IsRatedLevel(level));
-        m_dialog->m_saveDlg->ShowDialog(false);
+        EXPECT_EQ(m_dialog->SaveDialog().isVisible(), IsRatedLevel(level));
+        m_dialog->SaveDialog().ShowDialog(false);
     }
 }
 
 // Hard plays on whatever lies under the history's name: a broken file or a
 // folder is no history, and the next game's fleet replaces a broken file.
 TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
-    const std::string path = FleetHistoryPath(m_dialog->m_dataFilePath);
+    const std::string path = FleetHistoryPath(m_dialog->DataFilePath());
     std::ofstream(path) << "kelvora fleets 1\n0101";
     m_dialog->ChooseLevel(ComputerLevel::Hard);
     PlaceFleetByHand();
     StartGame();
     PlayOut();
-    ASSERT_EQ(m_dialog->m_gameMode, GAME_OVER);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
     EXPECT_EQ(LoadFleetHistory(path).fleets.size(), 1u);
 }
 

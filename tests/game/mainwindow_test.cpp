@@ -26,7 +26,7 @@ protected:
     // A picture button is clicked the way a pointer passes over it: in, click,
     // a little move inside, and out again, which gives the mouse back.
     void ClickButton(int kind) {
-        CButWnd& button = *Window().m_buttons[static_cast<std::size_t>(kind - 1)];
+        CButWnd& button = Window().MenuButton(*CButWnd::CommandOf(kind));
         const QPoint centre = button.rect().center();
         MouseMove(&button, centre);
         MouseClick(&button, centre);
@@ -42,7 +42,7 @@ protected:
     // the right button in column 0; the turn holds for the ships after it.
     void PlaceFleetWithTheMouse() {
         ClickButton(1);
-        CField& own = *Window().m_ownBoard;
+        CField& own = Window().OwnField();
         MouseMove(&own, CellCentre(0, 0));
         MouseClick(&own, CellCentre(0, 0), MouseButton::Right);
         static constexpr int anchors[10][2] = {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0},
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ClickButton(1);
-    CField& own = *Window().m_ownBoard;
+    CField& own = Window().OwnField();
     ASSERT_EQ(own.Board().State(), BOARD_PLACING);
     MouseMove(&own, CellCentre(3, 4));
     EXPECT_TRUE(own.Board().IsOutlineVisible());
@@ -88,30 +88,31 @@ TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
 // moves that lead the ship's outline would reach the main window instead.
 TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
     const std::pair<MenuCommand, platform::Dialog*> dialogs[] = {
-        {MENU_NETWORK, Window().m_networkDlg.get()}, {MENU_HELP, Window().m_aboutDlg.get()}};
+        {MENU_NETWORK, &Window().NetworkDialog()}, {MENU_HELP, &Window().AboutDialog()}};
     for (const auto& [menu, dialog] : dialogs) {
         SCOPED_TRACE(menu);
         ClickButton(1);
-        Window().m_ownBoard->Board().FillFleetAtRandom(); // the network dialog opens on a whole
-                                                          // fleet
+        Window().OwnField().Board().FillFleetAtRandom(); // the network dialog opens on a whole
+                                                         // fleet
         Window().OnMenuCommand(menu);
         ASSERT_TRUE(dialog->isVisible());
         dialog->ShowDialog(false);
         PlaceFleetWithTheMouse();
-        EXPECT_TRUE(Window().m_ownBoard->Board().IsPlaced());
+        EXPECT_TRUE(Window().OwnField().Board().IsPlaced());
     }
 }
 
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
-    ASSERT_TRUE(Window().m_ownBoard->Board().IsPlaced());
+    ASSERT_TRUE(Window().OwnField().Board().IsPlaced());
     Answer(platform::IDYES);
     ClickButton(3);
-    ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
     TakeShown();
 
-    CField& enemy = *Window().m_enemyBoard;
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER; ++cell) {
+    CField& enemy = Window().EnemyField();
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER;
+         ++cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
         const std::int16_t code = enemy.Board().Cell(col, row);
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
             PlaceFleetByHand();
             Answer(platform::IDYES);
         }
-        CButWnd& button = *Window().m_buttons[static_cast<std::size_t>(c.kind - 1)];
+        CButWnd& button = Window().MenuButton(*CButWnd::CommandOf(c.kind));
         // The button's commands are counted on their way to the window.
         int menus = 0;
         const auto forward = [this](MenuCommand command) {
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
         MouseClick(&button, centre);
         ASSERT_EQ(menus, 1);
 
-        CField& board = c.onEnemyBoard ? *Window().m_enemyBoard : *Window().m_ownBoard;
+        CField& board = c.onEnemyBoard ? Window().EnemyField() : Window().OwnField();
         MouseClick(&board, CellCentre(6, 7));
         EXPECT_EQ(menus, 1) << "the far click went to the button";
         EXPECT_FALSE(button.HasCapture());

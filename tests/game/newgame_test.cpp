@@ -25,7 +25,7 @@ void PrintTo(const NewGameCase& row, std::ostream* out) {
 class NewGameTest : public MainWindowFixture, public testing::WithParamInterface<NewGameCase> {
 protected:
     CKelvoraDlg& Window() { return *m_dialog; }
-    CField& Enemy() { return *m_dialog->m_enemyBoard; }
+    CField& Enemy() { return m_dialog->EnemyField(); }
 
     // What a window shows once its pending paints are done, and what a full
     // repaint draws.
@@ -51,14 +51,14 @@ protected:
         }
         // The computer takes its turns until it has sunk a ship.
         for (int cell = 0;
-             cell < BOARD_SIZE * BOARD_SIZE && Window().m_ownBoard->Board().Kills() == 0; ++cell) {
+             cell < BOARD_SIZE * BOARD_SIZE && Window().OwnField().Board().Kills() == 0; ++cell) {
             const std::int16_t code = Enemy().Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER) {
                 Enemy().PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             }
         }
-        ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
-        ASSERT_GT(Window().m_ownBoard->Board().Kills(), 0);
+        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+        ASSERT_GT(Window().OwnField().Board().Kills(), 0);
         Enemy().setFocus();
         testsupport::KeyClick(&Enemy(), Qt::Key_Down);
         testsupport::KeyClick(&Enemy(), Qt::Key_Right);
@@ -84,15 +84,17 @@ TEST_P(NewGameTest, ShowsItsCountersAndTheFrameInTheCornerAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, NewGameTest,
-    testing::Values(
-        NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SHIPS); },
-                    platform::IDYES},
-        NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                    platform::IDYES},
-        // The computer's opening shots leave the own counter at what they sank.
-        NewGameCase{"ComputerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                    platform::IDNO},
-        NewGameCase{"NetworkGame", [](CKelvoraDlg& w) { w.OnNewNetworkGame(); }, platform::IDYES}),
+    testing::Values(NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SHIPS); },
+                                platform::IDYES},
+                    NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
+                                platform::IDYES},
+                    // The computer's opening shots leave the own counter at what they sank.
+                    NewGameCase{"ComputerFirst",
+                                [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
+                                platform::IDNO},
+                    NewGameCase{"NetworkGame",
+                                [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
+                                platform::IDYES}),
     CaseName());
 
 } // namespace

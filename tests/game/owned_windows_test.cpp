@@ -46,18 +46,18 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
         QWidget* dialog;
     };
     PlaceFleetByHand();
-    CBoard& enemy = m_dialog->m_enemyBoard->Board();
+    CBoard& enemy = m_dialog->EnemyField().Board();
     const Case cases[] = {
-        {"About", [this] { m_dialog->OnMenuCommand(MENU_HELP); }, m_dialog->m_aboutDlg.get()},
+        {"About", [this] { m_dialog->OnMenuCommand(MENU_HELP); }, &m_dialog->AboutDialog()},
         {"network game", [this] { m_dialog->OnMenuCommand(MENU_NETWORK); },
-         m_dialog->m_networkDlg.get()},
+         &m_dialog->NetworkDialog()},
         {"name entry",
          [&] {
              ChangePosition(enemy, &BoardPosition::hits, 1);
              ChangePosition(enemy, &BoardPosition::shots, 1);
-             m_dialog->OnWon();
+             m_dialog->Controller().OnWon();
          },
-         m_dialog->m_saveDlg.get()},
+         &m_dialog->SaveDialog()},
     };
     for (const Case& c : cases) {
         c.open();
@@ -76,7 +76,7 @@ TEST_F(OwnedWindowsTest, BoxesAreTransientDialogsCentredOverTheGame) {
         if (overAbout) {
             m_dialog->OnMenuCommand(MENU_HELP);
         }
-        QApplication::setActiveWindow(overAbout ? m_dialog->m_aboutDlg.get() : nullptr);
+        QApplication::setActiveWindow(overAbout ? &m_dialog->AboutDialog() : nullptr);
         bool seen = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {

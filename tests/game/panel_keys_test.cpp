@@ -28,12 +28,12 @@ protected:
     // The accessible names of the widgets Tab visits from the enemy board on,
     // until it comes back to the first menu button.
     std::vector<std::string> TabRoundFromTheEnemyBoard() {
-        Window().m_enemyBoard->setFocus(Qt::TabFocusReason);
+        Window().EnemyField().setFocus(Qt::TabFocusReason);
         std::vector<std::string> names;
         for (int press = 0; press < 12; ++press) {
             Key(Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
-            if (focused == Window().m_buttons[0].get()) {
+            if (focused == &Window().MenuButton(MENU_SHIPS)) {
                 break;
             }
             names.push_back(focused != nullptr ? focused->accessibleName().toStdString() : "none");
@@ -48,62 +48,62 @@ TEST_F(PanelKeysTest, TabReachesTheCaptionKeysAndTheOpenPanelsList) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Return);
-    ASSERT_TRUE(Window().m_panelOpen) << "Enter presses the focused caption key";
+    ASSERT_TRUE(Window().IsPanelOpen()) << "Enter presses the focused caption key";
     EXPECT_EQ(TabRoundFromTheEnemyBoard(),
               (std::vector<std::string>{"закрыть", "свернуть", "панель", "звук",
                                         "переключить список", "История игры"}));
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     Key(Qt::Key_Space);
-    EXPECT_TRUE(Window().m_champions->isVisible()) << "Space presses the list switch";
+    EXPECT_TRUE(Window().ChampionsList().isVisible()) << "Space presses the list switch";
 }
 
 TEST_F(PanelKeysTest, F2OpensAndClosesThePanelAndF3SwitchesItsListWithTheFocus) {
     Key(Qt::Key_F3);
-    EXPECT_FALSE(Window().m_panelOpen) << "F3 does nothing with the panel closed";
+    EXPECT_FALSE(Window().IsPanelOpen()) << "F3 does nothing with the panel closed";
     Key(Qt::Key_F2);
-    ASSERT_TRUE(Window().m_panelOpen);
+    ASSERT_TRUE(Window().IsPanelOpen());
     EXPECT_EQ(Window().GetClientRect().width(), 633);
-    EXPECT_TRUE(Window().m_movesBox->isVisible());
+    EXPECT_TRUE(Window().MovesBox().isVisible());
 
-    Window().m_movesBox->setFocus(Qt::TabFocusReason);
+    Window().MovesBox().setFocus(Qt::TabFocusReason);
     Key(Qt::Key_F3);
-    EXPECT_TRUE(Window().m_champions->isVisible());
-    EXPECT_FALSE(Window().m_movesBox->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Window().m_champions.get())
+    EXPECT_TRUE(Window().ChampionsList().isVisible());
+    EXPECT_FALSE(Window().MovesBox().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().ChampionsList())
         << "the focus goes with the list";
     Key(Qt::Key_F3);
-    EXPECT_EQ(QApplication::focusWidget(), Window().m_movesBox.get());
+    EXPECT_EQ(QApplication::focusWidget(), &Window().MovesBox());
 
     Key(Qt::Key_F2);
-    EXPECT_FALSE(Window().m_panelOpen);
+    EXPECT_FALSE(Window().IsPanelOpen());
     EXPECT_EQ(Window().GetClientRect().width(), 483);
-    EXPECT_FALSE(Window().m_movesBox->isVisible());
+    EXPECT_FALSE(Window().MovesBox().isVisible());
 }
 
 TEST_F(PanelKeysTest, TheMoveLogIsReadLineByLineByTheArrows) {
     PlaceFleetByHand();
     Answer(platform::IDYES);
     Window().OnMenuCommand(MENU_SINGLE);
-    Window().m_enemyBoard->PressCell(0, 0);
-    Window().m_enemyBoard->PressCell(9, 9);
-    ASSERT_GE(Window().m_movesBox->Count(), 2);
+    Window().EnemyField().PressCell(0, 0);
+    Window().EnemyField().PressCell(9, 9);
+    ASSERT_GE(Window().MovesBox().Count(), 2);
     Key(Qt::Key_F2);
-    Window().m_movesBox->setFocus(Qt::TabFocusReason);
-    CMovesBox& log = *Window().m_movesBox;
+    Window().MovesBox().setFocus(Qt::TabFocusReason);
+    CMovesBox& log = Window().MovesBox();
     Key(Qt::Key_Home);
     ASSERT_EQ(log.currentRow(), 0);
     Key(Qt::Key_Down);
     ASSERT_EQ(log.currentRow(), 1);
     EXPECT_EQ(log.currentItem()->text(), log.Line(1));
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Window().m_movesBox.get());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&Window().MovesBox());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("История игры"));
     EXPECT_GE(list->childCount(), 2) << "a screen reader finds the lines";
 }
 
 TEST_F(PanelKeysTest, TheOwnBoardShowsAFocusMarkOnlyWithTheFocus) {
-    CField& own = *Window().m_ownBoard;
+    CField& own = Window().OwnField();
     const QRgb mark = qRgb(255, 230, 0);
     const auto corners = [&own] {
         own.platform::Window::UpdateWindow();
@@ -115,14 +115,14 @@ TEST_F(PanelKeysTest, TheOwnBoardShowsAFocusMarkOnlyWithTheFocus) {
     }
     own.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(corners(), std::vector<QRgb>(3, mark));
-    Window().m_enemyBoard->setFocus(Qt::TabFocusReason);
+    Window().EnemyField().setFocus(Qt::TabFocusReason);
     for (const QRgb corner : corners()) {
         EXPECT_NE(corner, mark) << "the mark goes with the focus";
     }
 }
 
 TEST_F(PanelKeysTest, EnterOnTheCloseKeyEndsTheGame) {
-    Window().m_captionSpots[0]->setFocus(Qt::TabFocusReason);
+    Window().CaptionKey(HIT_CLOSE).setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Enter);
     EXPECT_TRUE(Window().IsDestroyed());
 }

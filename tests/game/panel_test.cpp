@@ -83,12 +83,13 @@ protected:
     }
 
     std::array<QRect, 3> MenuButtonsOfKinds2To4() {
-        return {Window().m_buttons[1]->geometry(), Window().m_buttons[2]->geometry(),
-                Window().m_buttons[3]->geometry()};
+        return {Window().MenuButton(MENU_NETWORK).geometry(),
+                Window().MenuButton(MENU_SINGLE).geometry(),
+                Window().MenuButton(MENU_HELP).geometry()};
     }
 
-    bool MovesShown() { return Window().m_movesBox->isVisible(); }
-    bool ChampionsShown() { return Window().m_champions->isVisible(); }
+    bool MovesShown() { return Window().MovesBox().isVisible(); }
+    bool ChampionsShown() { return Window().ChampionsList().isVisible(); }
 
     // The heading over the list and the label of the strip below it, over
     // the same columns inside the strip's frame; each is text centred on
@@ -115,7 +116,7 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
     for (int i = 0; i < c.toggles; ++i) {
         ClickPanelButton();
     }
-    EXPECT_EQ(Window().m_panelOpen, c.open);
+    EXPECT_EQ(Window().IsPanelOpen(), c.open);
     // The left edge stays where it was.
     EXPECT_EQ(Window().GetWindowRect(), QRect(100, 80, c.width, HEIGHT));
     const int w = Window().width();
@@ -130,12 +131,12 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
                                            QRect(c.menuLefts[1], 18, 142, 68),
                                            QRect(c.menuLefts[2], 20, 118, 58)};
     EXPECT_EQ(MenuButtonsOfKinds2To4(), expected);
-    EXPECT_EQ(Window().m_buttons[0]->geometry(), QRect(0, 0, 103, 88));
+    EXPECT_EQ(Window().MenuButton(MENU_SHIPS).geometry(), QRect(0, 0, 103, 88));
 
     EXPECT_EQ(MovesShown(), c.open);
     EXPECT_FALSE(ChampionsShown());
-    for (QWidget* list : {static_cast<QWidget*>(Window().m_movesBox.get()),
-                          static_cast<QWidget*>(Window().m_champions.get())}) {
+    for (QWidget* list : {static_cast<QWidget*>(&Window().MovesBox()),
+                          static_cast<QWidget*>(&Window().ChampionsList())}) {
         EXPECT_EQ(list->geometry(), QRect(NARROW - 10, 100, 150, 200));
     }
 }
@@ -178,7 +179,7 @@ TEST_F(PanelTest, SwitchingTwiceReturnsToTheMoveLogAndTheStripNamesTheOtherList)
     const QImage labelWithMoves = StripLabel();
 
     ClickSwitchStrip();
-    EXPECT_EQ(Window().m_panelContent, PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().PanelShows(), PANEL_CHAMPIONS);
     EXPECT_TRUE(ChampionsShown());
     EXPECT_FALSE(MovesShown());
     const QImage headingOfChampions = Heading();
@@ -187,7 +188,7 @@ TEST_F(PanelTest, SwitchingTwiceReturnsToTheMoveLogAndTheStripNamesTheOtherList)
     EXPECT_EQ(headingOfChampions, labelWithMoves) << "the label read as the next heading";
 
     ClickSwitchStrip();
-    EXPECT_EQ(Window().m_panelContent, PANEL_MOVES);
+    EXPECT_EQ(Window().PanelShows(), PANEL_MOVES);
     EXPECT_TRUE(MovesShown());
     EXPECT_FALSE(ChampionsShown());
     EXPECT_EQ(StripLabel(), labelWithMoves);
@@ -211,7 +212,7 @@ TEST_F(PanelTest, ReopeningShowsTheListLastChosen) {
     EXPECT_FALSE(MovesShown());
 
     ClickPanelButton();
-    EXPECT_EQ(Window().m_panelContent, PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().PanelShows(), PANEL_CHAMPIONS);
     EXPECT_TRUE(ChampionsShown());
     EXPECT_FALSE(MovesShown());
     EXPECT_EQ(Heading(), heading);
@@ -220,8 +221,8 @@ TEST_F(PanelTest, ReopeningShowsTheListLastChosen) {
 
 TEST_F(PanelTest, BothListsHaveAOnePixelDarkBorderAroundThePanelColour) {
     ClickPanelButton();
-    for (QWidget* list : {static_cast<QWidget*>(Window().m_movesBox.get()),
-                          static_cast<QWidget*>(Window().m_champions.get())}) {
+    for (QWidget* list : {static_cast<QWidget*>(&Window().MovesBox()),
+                          static_cast<QWidget*>(&Window().ChampionsList())}) {
         const QImage image = list->grab().toImage();
         for (const auto& [edge, inside] :
              {std::pair{QPoint(0, 100), QPoint(1, 100)}, std::pair{QPoint(75, 0), QPoint(75, 1)},
@@ -246,7 +247,7 @@ TEST_P(StripPressTest, SwitchesOnlyInTheWideWindowAndDragsOtherwise) {
     for (int i = 0; i < c.toggles; ++i) {
         ClickPanelButton();
     }
-    const bool wasOpen = Window().m_panelOpen;
+    const bool wasOpen = Window().IsPanelOpen();
     Window().MoveWindow(QRect(100, 100, Window().width(), HEIGHT));
     Settle();
     const QPoint delta(30, 20);
@@ -259,8 +260,8 @@ TEST_P(StripPressTest, SwitchesOnlyInTheWideWindowAndDragsOtherwise) {
 
     const QPoint expectedPlace = c.drags ? QPoint(130, 120) : QPoint(100, 100);
     EXPECT_EQ(Window().GetWindowRect().topLeft(), expectedPlace);
-    EXPECT_EQ(Window().m_panelContent, c.drags ? PANEL_MOVES : PANEL_CHAMPIONS);
-    EXPECT_EQ(Window().m_panelOpen, wasOpen);
+    EXPECT_EQ(Window().PanelShows(), c.drags ? PANEL_MOVES : PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().IsPanelOpen(), wasOpen);
     EXPECT_EQ(ChampionsShown(), !c.drags);
 }
 
@@ -296,18 +297,18 @@ protected:
         PlaceFleetByHand();
         Answer(firstAnswer);
         Window().OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
     }
 
     // Shoots, row by row, at most `most` enemy cells whose code aimAt
     // accepts, while the game lasts; the cells shot, as (column, row), in order.
     std::vector<std::pair<int, int>> ShootWhere(bool (*aimAt)(std::int16_t),
                                                 int most = BOARD_SIZE * BOARD_SIZE) {
-        CField& enemy = *Window().m_enemyBoard;
+        CField& enemy = Window().EnemyField();
         std::vector<std::pair<int, int>> shots;
         for (int cell = 0;
              cell < BOARD_SIZE * BOARD_SIZE && static_cast<int>(shots.size()) < most &&
-             Window().m_gameMode != GAME_OVER;
+             Window().Controller().Mode() != GAME_OVER;
              ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
@@ -335,9 +336,9 @@ class WholeGameLogTest : public MoveLogTest,
 TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
     StartGame(GetParam().answer);
     const std::vector<std::pair<int, int>> playerShots = ShootWhere(IsUnshot);
-    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
-    const CBoard& own = Window().m_ownBoard->Board();
-    const CBoard& enemy = Window().m_enemyBoard->Board();
+    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
+    const CBoard& own = Window().OwnField().Board();
+    const CBoard& enemy = Window().EnemyField().Board();
 
     std::vector<std::pair<int, int>> loggedPlayerShots;
     std::set<std::pair<int, int>> computerCells;
@@ -394,14 +395,14 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     } else {
         ShootWhere(IsWater);
     }
-    ASSERT_EQ(Window().m_gameMode, GAME_OVER);
+    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
     const std::string end = TakeShown().back();
     const std::string expectedEnd =
         GetParam().ending == Ending::Won ? "Поздаравляю. Ты выйграл." : "К сожалению ты проиграл.";
     ASSERT_EQ(end.rfind(expectedEnd, 0), 0u) << end;
     const std::vector<std::string> finished = MoveLines();
     ASSERT_EQ(static_cast<int>(finished.size()),
-              Window().m_enemyBoard->Board().Shots() + Window().m_ownBoard->Board().Shots());
+              Window().EnemyField().Board().Shots() + Window().OwnField().Board().Shots());
 
     // Looking at the panel, the help and the name dialog changes nothing.
     ClickPanelButton();
@@ -409,10 +410,10 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     ClickSwitchStrip();
     Window().OnMenuCommand(MENU_HELP);
     if (GetParam().ending == Ending::Won) {
-        ASSERT_TRUE(Window().m_saveDlg->isVisible());
-        Window().m_saveDlg->Edit(ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
-        Window().m_saveDlg->Button(platform::IDOK)->click();
-        ASSERT_EQ(Window().m_champions->Count(), 1);
+        ASSERT_TRUE(Window().SaveDialog().isVisible());
+        Window().SaveDialog().Edit(ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
+        Window().SaveDialog().Button(platform::IDOK)->click();
+        ASSERT_EQ(Window().ChampionsList().Count(), 1);
     }
     ClickPanelButton();
     ClickPanelButton();

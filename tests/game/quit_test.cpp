@@ -4,6 +4,7 @@
 // file let go, and the program's window is gone, with no person to close
 // anything.
 #include "platform/cp1251.h"
+#include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
@@ -29,7 +30,7 @@ class QuitTest : public MainWindowFixture, public testing::WithParamInterface<Qu
 protected:
     bool IsOpen(Open open) const {
         if (open == Open::NameDialog) {
-            return m_dialog->m_saveDlg->isVisible();
+            return m_dialog->SaveDialog().isVisible();
         }
         return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
     }
@@ -45,7 +46,7 @@ TEST_P(QuitTest, ASignalEndsTheGameWhateverIsOpen) {
         *m_dialog, signal,
         [this, open = open] {
             if (open == Open::NameDialog) {
-                m_dialog->m_saveDlg->ShowDialog(true);
+                m_dialog->SaveDialog().ShowDialog(true);
             } else {
                 m_dialog->OnMenuCommand(MENU_SINGLE); // a box, or the question who begins
             }
@@ -55,11 +56,11 @@ TEST_P(QuitTest, ASignalEndsTheGameWhateverIsOpen) {
     EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
     EXPECT_TRUE(m_dialog->IsDestroyed());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_FALSE(m_dialog->m_saveDlg->isVisible());
-    EXPECT_FALSE(m_dialog->m_dataFile.IsOpen()) << "the usual shutdown did not run";
-    EXPECT_TRUE(m_dialog->m_championRows.empty()) << "a cancelled name dialog adds no row";
+    EXPECT_FALSE(m_dialog->SaveDialog().isVisible());
+    EXPECT_FALSE(m_dialog->HoldsDataFile()) << "the usual shutdown did not run";
+    EXPECT_TRUE(m_dialog->Champions().empty()) << "a cancelled name dialog adds no row";
     if (open == Open::Question) {
-        EXPECT_GT(m_dialog->m_ownBoard->Board().Shots(), 0)
+        EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0)
             << "not answered as No: the computer begins";
     }
 }
@@ -93,17 +94,21 @@ class QuitWithNameTest : public MainWindowFixture, public testing::WithParamInte
 
 TEST_P(QuitWithNameTest, KeepsTheRowUnderTheNameTypedSoFar) {
     const TypedName& row = GetParam();
-    m_dialog->m_wonRating = 42;
+    // A win of rating 42.
+    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::hits, 42);
+    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::shots, 100);
+    m_dialog->Controller().OnWon();
+    TakeShown();
     platform::SetMessageBoxHandler(nullptr);
     const auto open = [this, typed = row.typed] {
-        m_dialog->m_saveDlg->ShowDialog(true);
+        m_dialog->SaveDialog().ShowDialog(true);
         // As a keyboard layout types it: Cyrillic text on a key event.
-        QTest::sendKeyEvent(QTest::Click, m_dialog->m_saveDlg->focusWidget(), Qt::Key_unknown,
+        QTest::sendKeyEvent(QTest::Click, m_dialog->SaveDialog().focusWidget(), Qt::Key_unknown,
                             QString::fromUtf8(typed), Qt::NoModifier);
     };
     if (row.bySignal) {
         const testsupport::QuitRun run = testsupport::QuitWhileOpen(
-            *m_dialog, SIGTERM, open, [this] { return m_dialog->m_saveDlg->isVisible(); });
+            *m_dialog, SIGTERM, open, [this] { return m_dialog->SaveDialog().isVisible(); });
         ASSERT_TRUE(run.raised);
     } else {
         open();
@@ -113,7 +118,7 @@ TEST_P(QuitWithNameTest, KeepsTheRowUnderTheNameTypedSoFar) {
     const std::string typed = platform::Utf8ToCp1251(row.typed);
     const ChampionRows expected =
         typed.empty() ? ChampionRows{} : ChampionRows{{typed + " 42", 42}};
-    EXPECT_EQ(m_dialog->m_championRows, expected);
+    EXPECT_EQ(m_dialog->Champions(), expected);
     std::ifstream file(CHAMPIONS_FILE_NAME, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(DecodeChampions(bytes), expected) << "not on disk";

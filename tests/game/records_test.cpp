@@ -40,8 +40,8 @@ ChampionRows DataFileRows() {
 
 Strings ShownRows(const CKelvoraDlg& window) {
     Strings rows;
-    for (int i = 0; i < window.m_champions->Count(); ++i) {
-        rows.push_back(window.m_champions->Line(i).toStdString());
+    for (int i = 0; i < window.ChampionsList().Count(); ++i) {
+        rows.push_back(window.ChampionsList().Line(i).toStdString());
     }
     return rows;
 }
@@ -92,13 +92,13 @@ protected:
 
     // Ends the current game as won, with hits of the player's shots having hit.
     void WinWith(CKelvoraDlg& window, int hits, int shots) {
-        ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::hits, hits);
-        ChangePosition(window.m_enemyBoard->Board(), &BoardPosition::shots, shots);
-        window.OnWon();
+        ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, hits);
+        ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, shots);
+        window.Controller().OnWon();
     }
     void WinWith(int hits, int shots) { WinWith(*m_dialog, hits, shots); }
 
-    static CSaveDialog& NameDialog(CKelvoraDlg& window) { return *window.m_saveDlg; }
+    static CSaveDialog& NameDialog(CKelvoraDlg& window) { return window.SaveDialog(); }
     CSaveDialog& NameDialog() { return NameDialog(*m_dialog); }
     QLineEdit& NameField() { return *NameDialog().Edit(ID_NAME_EDIT); }
 
@@ -134,7 +134,7 @@ TEST_F(RecordsTest, AWinByClicksOffersTheDialogAndEnterStoresTheRowAtOnce) {
     QApplication::processEvents();
     EXPECT_FALSE(NameDialog().isVisible());
     // Only decks are shot, so every shot hits and the rating is 100.
-    CField& enemy = *m_dialog->m_enemyBoard;
+    CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         const QPoint point((cell % BOARD_SIZE) * CELL_PIXELS + 10,
                            (cell / BOARD_SIZE) * CELL_PIXELS + 10);
@@ -338,8 +338,8 @@ class NewGameBeforeOkTest : public RecordsTest,
 TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     WinWith(7, 9);
     m_dialog->OnMenuCommand(MENU_SINGLE);
-    ASSERT_EQ(m_dialog->m_gameMode, GAME_VS_COMPUTER);
-    CField& enemy = *m_dialog->m_enemyBoard;
+    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
             enemy.Board().OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 10,
@@ -398,7 +398,7 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
 
     auto second = std::make_unique<CKelvoraDlg>(testsupport::QuietNetwork());
     second->OnInitDialog();
-    EXPECT_FALSE(second->m_dataFile.IsOpen());
+    EXPECT_FALSE(second->HoldsDataFile());
     EXPECT_TRUE(ShownRows(*second).empty());
     WinWith(*second, 1, 1);
     TakeShown();
@@ -416,7 +416,7 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
     WinWith(*second, 1, 4);
     Confirm(*second, QStringLiteral("Чужой"));
     EXPECT_TRUE(TakeShown().size() == 1) << "only the win is told";
-    EXPECT_TRUE(second->m_dataFile.IsOpen());
+    EXPECT_TRUE(second->HoldsDataFile());
     EXPECT_EQ(ShownRows(*second), (Strings{"Иван 77", "Лена 50", "Чужой 25"}));
     EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},
                                             {"\xCB\xE5\xED\xE0 50", 50},
@@ -430,7 +430,7 @@ TEST_F(RecordsTest, ALinkUnderTheNameIsATableThatCannotBeOpenedAndItsTargetIsNev
     std::filesystem::remove(CHAMPIONS_FILE_NAME); // the window holding it writes nothing
     std::filesystem::create_symlink("target", CHAMPIONS_FILE_NAME);
     ReopenWindow();
-    EXPECT_FALSE(m_dialog->m_dataFile.IsOpen());
+    EXPECT_FALSE(m_dialog->HoldsDataFile());
 
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_SINGLE);

@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 
-    CField& Own() { return *m_dialog->m_ownBoard; }
+    CField& Own() { return m_dialog->OwnField(); }
 };
 
 TEST_F(RussianKeysTest, RTurnsTheOutlineAndAFillsTheFleet) {
@@ -49,7 +49,8 @@ TEST_P(RussianShortcutTest, ActsAsUnderALatinLayout) {
 INSTANTIATE_TEST_SUITE_P(Keys, RussianShortcutTest,
                          testing::Values(ShortcutCase{"CtrlN", Qt::Key_N,
                                                       [](CKelvoraDlg& w) {
-                                                          return w.m_gameMode == GAME_VS_COMPUTER;
+                                                          return w.Controller().Mode() ==
+                                                                 GAME_VS_COMPUTER;
                                                       }},
                                          ShortcutCase{"CtrlQ", Qt::Key_Q,
                                                       [](CKelvoraDlg& w) {

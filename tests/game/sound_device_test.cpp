@@ -133,14 +133,14 @@ struct SoundEvent {
 };
 
 void Shot(CKelvoraDlg& window, ShotResult result) {
-    window.OnMove(MoveRecord{3, 4, result, SHOOTER_PLAYER});
+    window.Controller().OnMove(MoveRecord{3, 4, result, SHOOTER_PLAYER});
 }
 
 const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS); }, false},
                              {"Hit", [](CKelvoraDlg& w) { Shot(w, RESULT_WOUND); }, false},
                              {"Sunk", [](CKelvoraDlg& w) { Shot(w, RESULT_KILL); }, false},
-                             {"Won", [](CKelvoraDlg& w) { w.OnWon(); }, true},
-                             {"Lost", [](CKelvoraDlg& w) { w.OnLost(); }, true}};
+                             {"Won", [](CKelvoraDlg& w) { w.Controller().OnWon(); }, true},
+                             {"Lost", [](CKelvoraDlg& w) { w.Controller().OnLost(); }, true}};
 
 void PrintTo(const SoundEvent& event, std::ostream* out) {
     *out << event.name;
@@ -173,7 +173,7 @@ protected:
 
     void Happen(const SoundEvent& event) {
         event.happen(*m_dialog);
-        m_dialog->m_gameMode = GAME_PLACING; // the end of a game does not end the next case
+        m_dialog->OnMenuCommand(MENU_SHIPS); // the end of a game does not end the next case
     }
 
     bool Heard(qsizetype mark) {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseN
 // so the silence before it was the game's and not a deaf recorder's.
 TEST_F(SoundDeviceTest, NothingPlaysWithSoundOff) {
     testsupport::KeyClick(m_dialog.get(), Qt::Key_S);
-    ASSERT_FALSE(m_dialog->m_sounds.IsOn());
+    ASSERT_FALSE(m_dialog->Sounds().IsOn());
     const qsizetype off = m_sink->Mark();
     for (const SoundEvent& event : EVENTS) {
         Happen(event);
@@ -231,11 +231,11 @@ private:
 
 TEST_F(NoSoundDeviceTest, AWholeGameIsSilentAndShowsNoError) {
     PlaceFleetByHand();
-    ASSERT_TRUE(m_dialog->m_sounds.IsOn());
+    ASSERT_TRUE(m_dialog->Sounds().IsOn());
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    CField& enemy = *m_dialog->m_enemyBoard;
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->m_gameMode != GAME_OVER;
+    CField& enemy = m_dialog->EnemyField();
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER;
          ++cell) {
         enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
     }

@@ -44,7 +44,7 @@ class SoundTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        Window().m_sounds.SetPlayer(std::make_unique<FakePlayer>(m_heard));
+        Window().Sounds().SetPlayer(std::make_unique<FakePlayer>(m_heard));
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
@@ -65,7 +65,7 @@ protected:
     void PlayAgainstTheComputer(bool win) {
         PlaceFleetByHand();
         Window().OnMenuCommand(MENU_SINGLE);
-        CField& enemy = *Window().m_enemyBoard;
+        CField& enemy = Window().EnemyField();
         const auto unshot = [](std::int16_t code) {
             return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
         };
@@ -81,13 +81,13 @@ protected:
             }
             return found;
         };
-        for (int shot = 0; shot < BOARD_SIZE * BOARD_SIZE && Window().m_gameMode != GAME_OVER;
-             ++shot) {
+        for (int shot = 0;
+             shot < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER; ++shot) {
             const std::optional<int> target = first(wanted) ? first(wanted) : first(unshot);
             ASSERT_TRUE(target);
             enemy.PressCell(*target % BOARD_SIZE, *target / BOARD_SIZE);
         }
-        ASSERT_EQ(Window().m_gameMode, GAME_OVER);
+        ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
     }
 
     Heard m_heard;
@@ -125,19 +125,19 @@ INSTANTIATE_TEST_SUITE_P(Ends, ComputerGameSoundTest,
 // shots, as the network layer hands them to the boards.
 TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
     PlaceFleetByHand();
-    Window().OnNewNetworkGame();
-    Window().OnConnected(NetRole::Client);
-    CField& own = *Window().m_ownBoard;
-    CField& enemy = *Window().m_enemyBoard;
+    Window().Controller().OnNewNetworkGame();
+    Window().Controller().OnConnected(NetRole::Client);
+    CField& own = Window().OwnField();
+    CField& enemy = Window().EnemyField();
     own.Board().OpponentShot(9, 9); // water
     own.Board().OpponentShot(0, 0); // a deck of the four-decker
     own.Board().OpponentShot(0, 6); // the one-decker at a7
     EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
     m_heard.played.clear();
-    Window().OnYourTurn();
+    Window().Controller().OnYourTurn();
     enemy.PressCell(9, 9);
     enemy.Board().ApplyShotResult(NET_MISS);
-    Window().OnYourTurn();
+    Window().Controller().OnYourTurn();
     enemy.PressCell(0, 0);
     enemy.Board().ApplyShotResult(NET_WOUND);
     enemy.PressCell(1, 0);
@@ -154,9 +154,9 @@ TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
 }
 
 TEST_F(SoundTest, SoundOffPlaysNothingAndIsRememberedForTheNextRun) {
-    ASSERT_TRUE(Window().m_sounds.IsOn()) << "on until the player turns it off";
+    ASSERT_TRUE(Window().Sounds().IsOn()) << "on until the player turns it off";
     testsupport::KeyClick(&Window(), Qt::Key_S);
-    EXPECT_FALSE(Window().m_sounds.IsOn());
+    EXPECT_FALSE(Window().Sounds().IsOn());
     EXPECT_EQ(m_heard.stopped, 1) << "what plays is silenced at once";
     PlayAgainstTheComputer(false);
     EXPECT_EQ(m_heard.played, Sounds{});
@@ -182,11 +182,11 @@ TEST_F(SoundTest, TheCaptionKeyTurnsSoundOffAndOnAndShowsWhich) {
     const QImage on = picture();
     EXPECT_EQ(tooltip(), "Выключить звук (S)");
     testsupport::MouseClick(&Window(), key);
-    EXPECT_FALSE(Window().m_sounds.IsOn());
+    EXPECT_FALSE(Window().Sounds().IsOn());
     EXPECT_NE(picture(), on);
     EXPECT_EQ(tooltip(), "Включить звук (S)");
     testsupport::MouseClick(&Window(), key);
-    EXPECT_TRUE(Window().m_sounds.IsOn());
+    EXPECT_TRUE(Window().Sounds().IsOn());
     EXPECT_EQ(picture(), on);
 }
 

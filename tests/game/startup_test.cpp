@@ -119,7 +119,7 @@ protected:
         app.m_tableFolder = folder;
         bool held = false;
         QTimer::singleShot(0, [&app, &held] {
-            held = app.m_mainWnd->m_dataFile.IsOpen();
+            held = app.m_mainWnd->HoldsDataFile();
             app.m_mainWnd->InsertChampion("ab");
             app.m_mainWnd->DestroyWindow();
         });

@@ -55,19 +55,19 @@ protected:
 
     // A game won with a rating of 7 * 100 / 9, and the name typed.
     void WinAndName(const char* name) {
-        BoardPosition won = m_dialog->m_enemyBoard->Board().Position();
+        BoardPosition won = m_dialog->EnemyField().Board().Position();
         won.hits = 7;
         won.shots = 9;
-        m_dialog->m_enemyBoard->Board().SetPosition(won);
-        m_dialog->OnWon();
+        m_dialog->EnemyField().Board().SetPosition(won);
+        m_dialog->Controller().OnWon();
         TakeShown();
         m_dialog->InsertChampion(name);
     }
 
     Strings Panel() const {
         Strings rows;
-        for (int i = 0; i < m_dialog->m_champions->Count(); ++i) {
-            rows.push_back(m_dialog->m_champions->Line(i).toStdString());
+        for (int i = 0; i < m_dialog->ChampionsList().Count(); ++i) {
+            rows.push_back(m_dialog->ChampionsList().Line(i).toStdString());
         }
         return rows;
     }

@@ -81,9 +81,9 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
     EXPECT_EQ(Window().minimumSize(), shown) << "the window manager is told the exact size";
     EXPECT_EQ(Window().maximumSize(), shown);
     EXPECT_EQ(Window().GetClientRect(), QRect(0, 0, 483, 335)) << "the layout stays the game's";
-    EXPECT_EQ(Window().m_enemyBoard->geometry(),
+    EXPECT_EQ(Window().EnemyField().geometry(),
               platform::ZoomedRect(QRect(260, 100, 200, 200), zoom));
-    EXPECT_EQ(Window().m_enemyBoard->ArtScale(), static_cast<int>(std::ceil(zoom)));
+    EXPECT_EQ(Window().EnemyField().ArtScale(), static_cast<int>(std::ceil(zoom)));
 
     // The whole window is painted: no pixel keeps the grey a window is erased with.
     Window().UpdateWindow();
@@ -93,18 +93,18 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
 
     // Placing by clicks: the four-decker at a1, a three-decker at c5.
     ClickCell(30, 0, 0);
-    EXPECT_EQ(Window().m_ownBoard->Board().State(), BOARD_IDLE) << "a press on a board is no menu";
+    EXPECT_EQ(Window().OwnField().Board().State(), BOARD_IDLE) << "a press on a board is no menu";
     MouseClick(&Window(), At(QPoint(50, 44)));
-    ASSERT_EQ(Window().m_ownBoard->Board().State(), BOARD_PLACING) << "корабли under the click";
+    ASSERT_EQ(Window().OwnField().Board().State(), BOARD_PLACING) << "корабли under the click";
     ClickCell(30, 0, 0);
     ClickCell(30, 4, 2);
-    EXPECT_EQ(BoardRows(Window().m_ownBoard->Board()),
+    EXPECT_EQ(BoardRows(Window().OwnField().Board()),
               FullRows({"####-", "--------", "...-###-", "...-----"}));
 
     // A screen reader finds cell c5 where it is shown.
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Window().m_ownBoard.get());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Window().OwnField());
     ASSERT_NE(board, nullptr);
-    const QRect c5 = Window().m_ownBoard->ScreenRectOf(QRect(80, 40, 20, 20));
+    const QRect c5 = Window().OwnField().ScreenRectOf(QRect(80, 40, 20, 20));
     QAccessibleInterface* cell = board->childAt(c5.center().x(), c5.center().y());
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name).left(3), QStringLiteral("c5,"));
@@ -146,16 +146,16 @@ TEST_F(ZoomTest, KeysStepAsFarAsTheScreenAllowsAndTheZoomIsRememberedForTheNextS
 TEST_F(ZoomTest, TheSidePanelTakesTheZoomDownWhereItWouldNotFitAndBackWhenItCloses) {
     ASSERT_TRUE(ZoomTo(3));
     MouseClick(&Window(), At(QPoint(483 - 60, 10)));
-    ASSERT_TRUE(Window().m_panelOpen);
+    ASSERT_TRUE(Window().IsPanelOpen());
     EXPECT_EQ(Window().Zoom(), 2) << "633 x 335 at 3 is wider than 1600";
     EXPECT_EQ(Window().size(), QSize(1266, 670));
-    EXPECT_EQ(Window().m_movesBox->geometry(), platform::ZoomedRect(QRect(473, 100, 150, 200), 2));
-    EXPECT_EQ(Window().m_movesBox->font().pixelSize(), 24) << "the list's text grows too";
+    EXPECT_EQ(Window().MovesBox().geometry(), platform::ZoomedRect(QRect(473, 100, 150, 200), 2));
+    EXPECT_EQ(Window().MovesBox().font().pixelSize(), 24) << "the list's text grows too";
     const QRect area = Window().screen()->availableGeometry();
     EXPECT_TRUE(area.contains(Window().geometry())) << "the widened window stays on the screen";
 
     MouseClick(&Window(), At(QPoint(633 - 60, 10)));
-    ASSERT_FALSE(Window().m_panelOpen);
+    ASSERT_FALSE(Window().IsPanelOpen());
     EXPECT_EQ(Window().Zoom(), 3);
 }
 

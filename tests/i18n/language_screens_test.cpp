@@ -65,30 +65,30 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     PlaceFleetByHand();
 
     Window().OnMenuCommand(MENU_HELP);
-    ExpectTextsFit(*Window().m_aboutDlg, Language());
-    Save(*Window().m_aboutDlg, "about");
-    Window().m_aboutDlg->ShowDialog(false);
+    ExpectTextsFit(Window().AboutDialog(), Language());
+    Save(Window().AboutDialog(), "about");
+    Window().AboutDialog().ShowDialog(false);
 
     Window().OnMenuCommand(MENU_NETWORK);
-    ExpectTextsFit(*Window().m_networkDlg, Language());
-    Save(*Window().m_networkDlg, "network");
-    Window().m_networkDlg->Button(4)->click();
-    Save(*Window().m_networkDlg, "network-address");
-    Window().m_networkDlg->ShowDialog(false);
+    ExpectTextsFit(Window().NetworkDialog(), Language());
+    Save(Window().NetworkDialog(), "network");
+    Window().NetworkDialog().Button(4)->click();
+    Save(Window().NetworkDialog(), "network-address");
+    Window().NetworkDialog().ShowDialog(false);
 
     Answer(platform::IDYES);
     Window().OnMenuCommand(MENU_SINGLE);
-    for (int col = 0; col < BOARD_SIZE && Window().m_gameMode == GAME_VS_COMPUTER; ++col) {
-        Window().m_enemyBoard->PressCell(col, 3);
+    for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GAME_VS_COMPUTER; ++col) {
+        Window().EnemyField().PressCell(col, 3);
     }
     Save(Window(), "playing");
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
     Save(Window(), "panel");
 
-    Window().m_saveDlg->ShowDialog(true);
-    ExpectTextsFit(*Window().m_saveDlg, Language());
-    Save(*Window().m_saveDlg, "name");
-    Window().m_saveDlg->ShowDialog(false);
+    Window().SaveDialog().ShowDialog(true);
+    ExpectTextsFit(Window().SaveDialog(), Language());
+    Save(Window().SaveDialog(), "name");
+    Window().SaveDialog().ShowDialog(false);
 
     // A real question box, photographed as it opens and answered No.
     platform::SetMessageBoxHandler(nullptr);

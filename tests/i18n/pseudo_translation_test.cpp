@@ -91,21 +91,21 @@ protected:
     }
 
     void FireAt(int col, int row) {
-        CField& enemy = *Window().m_enemyBoard;
+        CField& enemy = Window().EnemyField();
         MouseMove(&enemy, CellCentre(col, row));
         MouseClick(&enemy, CellCentre(col, row));
     }
 
     // One miss, which lets the computer play a turn, then every deck: a win.
     void PlayAWin() {
-        const CField& enemy = *Window().m_enemyBoard;
+        const CField& enemy = Window().EnemyField();
         bool missed = false;
         for (int pass = 0; pass < 2; ++pass) {
             for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
                 const int col = cell % BOARD_SIZE;
                 const int row = cell / BOARD_SIZE;
                 const bool deck = enemy.Board().Cell(col, row) == CELL_DECK;
-                if (Window().m_gameMode == GAME_OVER) {
+                if (Window().Controller().Mode() == GAME_OVER) {
                     return;
                 }
                 if (deck == (pass == 1) && (deck || !missed)) {
@@ -143,29 +143,29 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     SeeEverything();
 
     Window().OnMenuCommand(MENU_HELP);
-    ASSERT_TRUE(Window().m_aboutDlg->isVisible());
+    ASSERT_TRUE(Window().AboutDialog().isVisible());
     SeeEverything();
-    Window().m_aboutDlg->ShowDialog(false);
+    Window().AboutDialog().ShowDialog(false);
     KeyClick(&Window(), Qt::Key_F1);
-    ASSERT_TRUE(Window().m_rulesDlg->isVisible());
+    ASSERT_TRUE(Window().RulesDialog().isVisible());
     SeeEverything();
-    Window().m_rulesDlg->ShowDialog(false);
+    Window().RulesDialog().ShowDialog(false);
 
     Window().OnMenuCommand(MENU_NETWORK);
-    ASSERT_TRUE(Window().m_networkDlg->isVisible());
-    Window().m_networkDlg->Button(3)->click();    // connect, with no servers
-    Window().m_networkDlg->Button(4)->click();    // the face for a typed address
-    Window().m_networkDlg->Button(1015)->click(); // connect, with no address
+    ASSERT_TRUE(Window().NetworkDialog().isVisible());
+    Window().NetworkDialog().Button(3)->click();    // connect, with no servers
+    Window().NetworkDialog().Button(4)->click();    // the face for a typed address
+    Window().NetworkDialog().Button(1015)->click(); // connect, with no address
     SeeEverything();
-    Window().m_networkDlg->ShowDialog(false);
+    Window().NetworkDialog().ShowDialog(false);
 
     Answer(platform::IDYES);
     KeyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
     SeeEverything();
     PlayAWin();
-    ASSERT_TRUE(Window().m_saveDlg->isVisible()) << "the game was not won";
-    QLineEdit* name = Window().m_saveDlg->findChild<QLineEdit*>();
+    ASSERT_TRUE(Window().SaveDialog().isVisible()) << "the game was not won";
+    QLineEdit* name = Window().SaveDialog().findChild<QLineEdit*>();
     ASSERT_NE(name, nullptr);
     const std::unique_ptr<QMenu> menu(name->createStandardContextMenu());
     for (const QAction* action : menu->actions()) {
@@ -173,7 +173,7 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     }
     SeeEverything();
     name->setText(QStringLiteral("007")); // a name of no words, as it stands in any language
-    Window().m_saveDlg->Button(platform::IDOK)->click();
+    Window().SaveDialog().Button(platform::IDOK)->click();
 
     // The side panel with the move log, then the champions.
     const int width = Window().GetClientRect().width();

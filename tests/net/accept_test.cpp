@@ -46,8 +46,8 @@ protected:
         MainWindowFixture::SetUp();
         PlaceFleetByHand();
         m_player.emplace(m_config.discoveryPort, m_config.gamePort);
-        m_dialog->m_networkDlg->Button(ID_CREATE)->click();
-        ASSERT_TRUE(m_dialog->IsWaitingForOpponent());
+        m_dialog->NetworkDialog().Button(ID_CREATE)->click();
+        ASSERT_TRUE(m_dialog->Controller().IsWaitingForOpponent());
     }
 
     // A connection from source to the game port, without a knock.
@@ -67,12 +67,12 @@ protected:
     }
 
     bool Joined() {
-        return PumpUntil([this] { return m_dialog->m_gameMode == GAME_NETWORK; });
+        return PumpUntil([this] { return m_dialog->Controller().Mode() == GAME_NETWORK; });
     }
 
     // The window, serving first, fires at a1; the player reads the shot.
     void ExpectTheShotReaches(LoopbackPeer& player) {
-        m_dialog->m_enemyBoard->PressCell(0, 0);
+        m_dialog->EnemyField().PressCell(0, 0);
         EXPECT_EQ(player.Read(2), (Bytes{0, 0}));
     }
 
@@ -148,7 +148,7 @@ TEST_P(NoKnockTest, TheOldestLiveConnectionIsTakenAfterAWhile) {
     ASSERT_TRUE(Joined());
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     const platform::Socket& taken = GetParam() == Stray::Unknocked ? older : player;
-    m_dialog->m_enemyBoard->PressCell(0, 0);
+    m_dialog->EnemyField().PressCell(0, 0);
     platform::StopSignal never;
     ASSERT_TRUE(
         PumpUntil([&] { return platform::WaitReadable(taken, never, 0) == platform::SOCK_OK; }));
@@ -171,7 +171,7 @@ TEST_F(AcceptTest, AConnectionThatEndedBeforeItsKnockLeavesTheServerServing) {
     m_player->Knock();
     PumpFor(LISTENER_RULES_TIME);
     EXPECT_EQ(TakeShown(), Strings{});
-    EXPECT_TRUE(m_dialog->IsWaitingForOpponent());
+    EXPECT_TRUE(m_dialog->Controller().IsWaitingForOpponent());
     ASSERT_TRUE(m_player->Join());
     ASSERT_TRUE(Joined());
     EXPECT_EQ(TakeShown(), Strings{JOINED});

@@ -33,7 +33,7 @@ protected:
         m_peer.emplace(m_config.discoveryPort, m_config.gamePort);
     }
 
-    CNetworkDlg& Dialog() { return *m_dialog->m_networkDlg; }
+    CNetworkDlg& Dialog() { return m_dialog->NetworkDialog(); }
     void Press(int button) { Dialog().Button(button)->click(); }
 
     // A server at OTHER_HOST announces itself and the dialog lists it.
@@ -42,7 +42,7 @@ protected:
         platform::Bind(server, OTHER_HOST, 0);
         platform::SendTo(server, net::EncodeAnnouncement("other"), platform::ADDRESS_LOOPBACK,
                          m_config.discoveryPort);
-        ASSERT_TRUE(PumpUntil([this] { return m_dialog->m_network.ServerCount() == 1; }));
+        ASSERT_TRUE(PumpUntil([this] { return m_dialog->Network().ServerCount() == 1; }));
     }
 
     NetworkConfig m_config{FreePort(), FreePort(), FreePort(), platform::GROUP_ALL_HOSTS,
@@ -86,9 +86,9 @@ TEST_F(FleetCheckTest, PlacingAgainWithTheDialogOpenRefusesEveryWayToAGame) {
         TakeShown();
         way.take();
         EXPECT_EQ(TakeShown(), Strings{PLACE_SHIPS_FIRST});
-        EXPECT_FALSE(m_dialog->m_network.HasListeningSocket());
-        EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
-        EXPECT_EQ(m_dialog->m_gameMode, GAME_PLACING);
+        EXPECT_FALSE(m_dialog->Network().HasListeningSocket());
+        EXPECT_FALSE(m_dialog->Network().HasGameSocket());
+        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
     }
 }
 
@@ -98,8 +98,8 @@ TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MENU_NETWORK);
     Press(ID_CREATE);
-    ASSERT_TRUE(m_dialog->IsWaitingForOpponent());
-    m_dialog->m_ownBoard->Board().StartPlacing();
+    ASSERT_TRUE(m_dialog->Controller().IsWaitingForOpponent());
+    m_dialog->OwnField().Board().StartPlacing();
     ASSERT_TRUE(m_peer->Join());
     Strings shown;
     ASSERT_TRUE(PumpUntil([&] {
@@ -109,8 +109,8 @@ TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
     EXPECT_EQ(shown, Strings{PLACE_SHIPS_FIRST});
     EXPECT_EQ(m_peer->ReadFor(300ms), Bytes{});
     EXPECT_TRUE(m_peer->Ended());
-    EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
-    EXPECT_TRUE(m_dialog->m_network.HasListeningSocket());
+    EXPECT_FALSE(m_dialog->Network().HasGameSocket());
+    EXPECT_TRUE(m_dialog->Network().HasListeningSocket());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
-    CNetworkDlg& Dialog() { return *m_dialog->m_networkDlg; }
+    CNetworkDlg& Dialog() { return m_dialog->NetworkDialog(); }
     LoopbackPeer& Peer() { return *m_peer; }
 
     void Press(int button) { Dialog().Button(button)->click(); }
@@ -66,9 +66,9 @@ protected:
     // The window serves and the peer joins it: the window shoots first.
     void PeerJoins() {
         Press(ID_CREATE);
-        ASSERT_TRUE(Window().IsWaitingForOpponent());
+        ASSERT_TRUE(Window().Controller().IsWaitingForOpponent());
         ASSERT_TRUE(Peer().Join());
-        ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+        ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
         TakeShown();
     }
 
@@ -84,7 +84,7 @@ protected:
 
     // A click on the enemy board's cell; the peer reads the shot.
     void Fire(int row, int col) {
-        Window().m_enemyBoard->Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        Window().EnemyField().Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
         ASSERT_EQ(Peer().Read(2),
                   (Bytes{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}));
     }
@@ -94,7 +94,7 @@ protected:
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
             Peer().Write({RESULT, NET_KILL});
-            ASSERT_TRUE(PumpUntil([&] { return Window().m_enemyBoard->Board().Kills() == i + 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return Window().EnemyField().Board().Kills() == i + 1; }));
         }
     }
 
@@ -117,31 +117,31 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().windowTitle().toStdString(), "Сетевая игра. IP компа: 127.0.0.1");
     Press(ID_CREATE);
-    EXPECT_EQ(Window().m_gameMode, GAME_OVER);
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
 
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_ownBoard->Board().IsNetworkGame());
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
+    EXPECT_TRUE(Window().Controller().IsMyTurn());
+    EXPECT_TRUE(Window().OwnField().Board().IsNetworkGame());
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
     ASSERT_TRUE(
-        PumpUntil([this] { return Window().m_enemyBoard->Board().State() == BOARD_AIMING; }));
+        PumpUntil([this] { return Window().EnemyField().Board().State() == BOARD_AIMING; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_myTurn; }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Controller().IsMyTurn(); }));
     EXPECT_EQ(Window().StatusText().toStdString(), "Ход cоперника");
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_myTurn; }));
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_AIMING);
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().IsMyTurn(); }));
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
@@ -155,9 +155,9 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(from.port, m_config.knockPort);
     ASSERT_TRUE(Peer().Accept());
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
-    EXPECT_FALSE(Window().m_myTurn);
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
+    EXPECT_FALSE(Window().Controller().IsMyTurn());
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -189,8 +189,8 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_ownBoard->Board().Cell(0, 0) == CELL_HIT; }));
-    EXPECT_EQ(Window().m_ownBoard->Board().Hits(), 1);
+    ASSERT_TRUE(PumpUntil([this] { return Window().OwnField().Board().Cell(0, 0) == CELL_HIT; }));
+    EXPECT_EQ(Window().OwnField().Board().Hits(), 1);
 }
 
 // How a peer may end a game that the window wins: each way shows the win
@@ -214,7 +214,7 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
         Peer().Write(write);
         PumpFor(50ms);
     }
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
     EXPECT_EQ(Peer().ReadFor(300ms), Bytes{GAME_LOST});
     EXPECT_EQ(CountShown("Поздаравляю. Ты выйграл."), 1);
 }
@@ -240,10 +240,10 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         answers = Peer().Read(2);
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
-    EXPECT_EQ(Window().m_ownBoard->Board().Kills(), FLEET_SHIPS);
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_OVER; }));
+    EXPECT_EQ(Window().OwnField().Board().Kills(), FLEET_SHIPS);
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().m_enemyBoard->Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -319,8 +319,8 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
             Fire(action.bytes[0], action.bytes[1]);
             break;
         case Lie::Step::Click:
-            Window().m_enemyBoard->Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
-                                                        action.bytes[0] * CELL_PIXELS + 10);
+            Window().EnemyField().Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
+                                                       action.bytes[0] * CELL_PIXELS + 10);
             break;
         case Lie::Step::Write:
             Peer().Write(action.bytes);
@@ -330,9 +330,9 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
     }
     EXPECT_EQ(Peer().ReadFor(300ms), GetParam().peerReads);
     EXPECT_EQ(TakeShown(), GetParam().shown);
-    EXPECT_EQ(Window().m_enemyBoard->Board().Kills(), GetParam().enemyKills);
-    EXPECT_EQ(Window().m_myTurn, GetParam().myTurn);
-    EXPECT_TRUE(Window().m_network.HasGameSocket());
+    EXPECT_EQ(Window().EnemyField().Board().Kills(), GetParam().enemyKills);
+    EXPECT_EQ(Window().Controller().IsMyTurn(), GetParam().myTurn);
+    EXPECT_TRUE(Window().Network().HasGameSocket());
 }
 
 using Step = Lie::Step;
@@ -413,16 +413,16 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
         Peer().Reset();
         break;
     }
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_network.HasGameSocket(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
     PumpFor(100ms);
     EXPECT_EQ(TakeShown(), Strings{CONNECTION_LOST});
-    EXPECT_EQ(Window().m_gameMode, GAME_OVER);
-    EXPECT_FALSE(Window().m_network.HasListeningSocket());
-    for (const CField* board : {Window().m_ownBoard.get(), Window().m_enemyBoard.get()}) {
+    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_FALSE(Window().Network().HasListeningSocket());
+    for (const CField* board : {&Window().OwnField(), &Window().EnemyField()}) {
         EXPECT_FALSE(board->Board().IsNetworkGame());
         EXPECT_EQ(board->Board().State(), BOARD_IDLE);
     }
-    EXPECT_FALSE(Window().IsWaitingForOpponent());
+    EXPECT_FALSE(Window().Controller().IsWaitingForOpponent());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PeerLeavesTest,
@@ -440,7 +440,7 @@ TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
     EXPECT_TRUE(Peer().Ended());
     PumpFor(200ms);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
-    EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
 }
 
 // The connection this side closed waits out its time on the game port.
@@ -455,7 +455,7 @@ TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
     TakeShown();
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{});
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
 }
 
 TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
@@ -464,7 +464,7 @@ TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
     Fire(9, 9);
 }
 
@@ -473,9 +473,9 @@ TEST_F(NetworkTest, AStrayKnockLeavesTheServerServing) {
     Peer().Knock();
     PumpFor(800ms);
     EXPECT_TRUE(TakeShown().empty());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
@@ -513,8 +513,8 @@ TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
     // The peer's turn ended with its first miss; the shots after it were dropped.
     EXPECT_EQ(MoveLines().size(), 5u);
-    EXPECT_TRUE(Window().m_myTurn);
-    EXPECT_TRUE(Window().m_network.HasGameSocket());
+    EXPECT_TRUE(Window().Controller().IsMyTurn());
+    EXPECT_TRUE(Window().Network().HasGameSocket());
 }
 
 TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
@@ -529,9 +529,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
         knocked = true;
     });
     PumpFor(500ms);
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    EXPECT_TRUE(PumpUntil([this] { return Window().m_gameMode == GAME_NETWORK; }));
+    EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
     EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
     knocks.join();
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
@@ -543,8 +543,8 @@ TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
-    EXPECT_FALSE(Window().m_network.HasGameSocket());
-    EXPECT_EQ(Window().m_gameMode, GAME_PLACING);
+    EXPECT_FALSE(Window().Network().HasGameSocket());
+    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
 }
 
 // Escape runs "Создать"; "Выход" only hides; the face chosen last stays.
@@ -552,11 +552,11 @@ TEST_F(NetworkTest, DialogKeepsItsFaceAndEscapeCreates) {
     Window().OnMenuCommand(MENU_NETWORK);
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     EXPECT_TRUE(Dialog().isVisible());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     Press(ID_MANUAL);
     Press(ID_EXIT);
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_TRUE(Window().IsWaitingForOpponent());
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     Window().OnMenuCommand(MENU_NETWORK);
     EXPECT_TRUE(Dialog().Control(ID_ADDRESS)->isVisible());
     EXPECT_FALSE(Dialog().Control(ID_SERVER_LIST)->isVisible());
@@ -613,7 +613,7 @@ TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
         [] { return QApplication::activeModalWidget() != nullptr; });
     EXPECT_TRUE(run.raised);
     EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
-    EXPECT_EQ(Window().m_gameMode, GAME_NETWORK) << "answered Yes: placing began";
+    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK) << "answered Yes: placing began";
     EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
     EXPECT_TRUE(Peer().Ended());
 }
@@ -629,7 +629,7 @@ TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
     EXPECT_TRUE(run.raised);
     EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
     EXPECT_TRUE(Window().IsDestroyed());
-    EXPECT_FALSE(Window().m_network.HasGameSocket());
+    EXPECT_FALSE(Window().Network().HasGameSocket());
 }
 
 // Closing the program while a worker waits for the user-interface thread,
@@ -651,7 +651,7 @@ TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
         return platform::IDOK;
     });
     Peer().Write({DISCONNECT});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().m_network.HasGameSocket(); }));
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
     EXPECT_TRUE(Window().IsDestroyed());
 }
 
@@ -675,10 +675,10 @@ TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));
-    EXPECT_FALSE(Window().m_network.HasListeningSocket());
+    EXPECT_FALSE(Window().Network().HasListeningSocket());
     Answer(platform::IDYES);
     Window().OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(Window().m_gameMode, GAME_VS_COMPUTER);
+    EXPECT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
         Dialog().Button(ID_MANUAL)->click();
     }
 
-    CNetworkDlg& Dialog() { return *m_dialog->m_networkDlg; }
+    CNetworkDlg& Dialog() { return m_dialog->NetworkDialog(); }
 
     void Connect(const std::string& typed) {
         Dialog().Edit(ID_ADDRESS)->setText(QString::fromStdString(typed));
@@ -61,7 +61,7 @@ TEST_F(TypedTest, EachTextSaysWhatBecameOfIt) {
           TextCase{"localhost", "Невозможно соединиться с сервером: сервер отказал"}}) {
         Connect(c.typed);
         EXPECT_EQ(TakeShown(), Strings{c.said}) << '"' << c.typed << '"';
-        EXPECT_FALSE(m_dialog->m_network.HasGameSocket());
+        EXPECT_FALSE(m_dialog->Network().HasGameSocket());
     }
 }
 
@@ -99,16 +99,16 @@ TEST_F(TypedTest, ReachesAServerAtABracketedIpv6AddressAndPort) {
     platform::HostAddress peer;
     EXPECT_EQ(platform::AcceptNow(listener, accepted, peer), platform::SOCK_OK);
     EXPECT_EQ(peer, loopback6);
-    EXPECT_EQ(m_dialog->m_gameMode, GAME_NETWORK);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_NETWORK);
 }
 
 TEST_F(TypedTest, TheRouterCheckBoxIsOffFirstAndThenRemembered) {
     EXPECT_FALSE(Dialog().IsChecked(ID_ROUTER_PORTS));
     EXPECT_TRUE(Dialog().Control(ID_ROUTER_PORTS)->isVisibleTo(&Dialog()));
     qobject_cast<QCheckBox*>(Dialog().Control(ID_ROUTER_PORTS))->click();
-    EXPECT_TRUE(CNetworkDlg(m_dialog->m_network, nullptr).IsChecked(ID_ROUTER_PORTS));
+    EXPECT_TRUE(CNetworkDlg(m_dialog->Network(), nullptr).IsChecked(ID_ROUTER_PORTS));
     qobject_cast<QCheckBox*>(Dialog().Control(ID_ROUTER_PORTS))->click();
-    EXPECT_FALSE(CNetworkDlg(m_dialog->m_network, nullptr).IsChecked(ID_ROUTER_PORTS));
+    EXPECT_FALSE(CNetworkDlg(m_dialog->Network(), nullptr).IsChecked(ID_ROUTER_PORTS));
     EXPECT_TRUE(TakeShown().empty());
 }
 

@@ -64,7 +64,7 @@ private:
     }
 
     std::array<platform::Window*, 3> Windows() const {
-        return {&m_window, m_window.m_ownBoard.get(), m_window.m_enemyBoard.get()};
+        return {&m_window, &m_window.OwnField(), &m_window.EnemyField()};
     }
 
     void RepaintAll() {

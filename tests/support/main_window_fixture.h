@@ -59,7 +59,7 @@ protected:
         m_dialog->OnMenuCommand(MENU_SHIPS);
         static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
-        CBoard& board = m_dialog->m_ownBoard->Board();
+        CBoard& board = m_dialog->OwnField().Board();
         for (const auto& [col, row] : anchors) {
             board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
             board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
@@ -70,22 +70,22 @@ protected:
     // After a whole game: one box, the win or the loss; the winner sank the
     // whole fleet, and the log holds every shot of both sides.
     void ExpectOneEndAndAWholeLog() {
-        ASSERT_EQ(m_dialog->m_gameMode, GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
         const std::vector<std::string> shown = TakeShown();
         ASSERT_EQ(shown.size(), 1u);
         const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
         const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
         EXPECT_TRUE(won || lost) << shown[0];
-        const CBoard& enemy = m_dialog->m_enemyBoard->Board();
-        const CBoard& own = m_dialog->m_ownBoard->Board();
+        const CBoard& enemy = m_dialog->EnemyField().Board();
+        const CBoard& own = m_dialog->OwnField().Board();
         EXPECT_EQ(won ? enemy.Kills() : own.Kills(), FLEET_SHIPS);
         EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.Shots() + own.Shots());
     }
 
     std::vector<std::string> MoveLines() const {
         std::vector<std::string> lines;
-        for (int i = 0; i < m_dialog->m_movesBox->Count(); ++i) {
-            lines.push_back(m_dialog->m_movesBox->Line(i).toStdString());
+        for (int i = 0; i < m_dialog->MovesBox().Count(); ++i) {
+            lines.push_back(m_dialog->MovesBox().Line(i).toStdString());
         }
         return lines;
     }

@@ -169,7 +169,7 @@ bool CDriver::Menu(const QString& name) {
 void CDriver::PlaceFleet() {
     m_window.OnMenuCommand(MENU_SHIPS);
     for (const auto& [col, row] : FLEET_ANCHORS) {
-        ClickAt(*m_window.m_ownBoard, CellCentre(col, row));
+        ClickAt(m_window.OwnField(), CellCentre(col, row));
     }
 }
 
@@ -181,7 +181,7 @@ bool CDriver::Click(const QString& cell) {
     if (cell.isEmpty() || row < 0 || !isNumber || col < 0 || col >= BOARD_SIZE) {
         return false;
     }
-    ClickAt(*m_window.m_enemyBoard, CellCentre(col, row));
+    ClickAt(m_window.EnemyField(), CellCentre(col, row));
     return true;
 }
 
@@ -203,14 +203,14 @@ bool CDriver::Button(const QString& name) {
     if (found == buttons.end()) {
         return false;
     }
-    qobject_cast<QAbstractButton*>(m_window.m_networkDlg->Control(found->second))->click();
+    qobject_cast<QAbstractButton*>(m_window.NetworkDialog().Control(found->second))->click();
     return true;
 }
 
 bool CDriver::Select(const QString& row) {
     bool isNumber = false;
     const int index = row.toInt(&isNumber);
-    QListWidget* list = m_window.m_networkDlg->ListBox(1005);
+    QListWidget* list = m_window.NetworkDialog().ListBox(1005);
     if (!isNumber || index < 0 || index >= list->count()) {
         return false;
     }
@@ -220,7 +220,7 @@ bool CDriver::Select(const QString& row) {
 
 // What the player types in the address field: a name or an address.
 bool CDriver::Address(const QString& typed) {
-    m_window.m_networkDlg->Edit(1014)->setText(typed);
+    m_window.NetworkDialog().Edit(1014)->setText(typed);
     return true;
 }
 
@@ -281,12 +281,12 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     if (what == QLatin1String("servers")) {
         const int count = std::max(argument.toInt(), 1);
         return [this, count] {
-            return m_window.m_network.ServerCount() >= count;
+            return m_window.Network().ServerCount() >= count;
         };
     }
     if (what == QLatin1String("connected")) {
         return [this] {
-            return m_window.m_gameMode == GAME_NETWORK;
+            return m_window.Controller().Mode() == GAME_NETWORK;
         };
     }
     if (what == QLatin1String("turn")) {
@@ -301,7 +301,7 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     }
     if (what == QLatin1String("caption")) {
         return [this, argument] {
-            return m_window.m_networkDlg->windowTitle().endsWith(argument);
+            return m_window.NetworkDialog().windowTitle().endsWith(argument);
         };
     }
     if (what == QLatin1String("box")) {
@@ -334,13 +334,13 @@ bool CDriver::AutoPlay(int seconds) {
 }
 
 bool CDriver::FireAtNextCell() {
-    const CBoard& enemy = m_window.m_enemyBoard->Board();
+    const CBoard& enemy = m_window.EnemyField().Board();
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             const std::int16_t cell = enemy.Cell(col, row);
             if (cell != CELL_HIT && cell != CELL_SUNK && cell != CELL_MISS &&
                 cell != CELL_SUNK_BORDER) {
-                ClickAt(*m_window.m_enemyBoard, CellCentre(col, row));
+                ClickAt(m_window.EnemyField(), CellCentre(col, row));
                 return true;
             }
         }
@@ -366,10 +366,11 @@ bool CDriver::RunUntil(int seconds, const std::function<bool()>& done) {
 }
 
 bool CDriver::IsPlaying() const {
-    return m_window.m_gameMode == GAME_NETWORK || m_window.m_gameMode == GAME_VS_COMPUTER;
+    return m_window.Controller().Mode() == GAME_NETWORK ||
+           m_window.Controller().Mode() == GAME_VS_COMPUTER;
 }
 
 bool CDriver::IsMyTurn() const {
-    return IsPlaying() && m_window.m_myTurn &&
-           m_window.m_enemyBoard->Board().State() == BOARD_AIMING;
+    return IsPlaying() && m_window.Controller().IsMyTurn() &&
+           m_window.EnemyField().Board().State() == BOARD_AIMING;
 }

@@ -23,7 +23,7 @@ void CObserver::ShowBox(const QString& text) {
 }
 
 void CObserver::Look() {
-    const QString caption = m_window.m_networkDlg->windowTitle();
+    const QString caption = m_window.NetworkDialog().windowTitle();
     if (caption != m_caption) {
         m_caption = caption;
         Print(QStringLiteral("caption"), caption);
@@ -33,7 +33,7 @@ void CObserver::Look() {
         m_status = status;
         Print(QStringLiteral("status"), status);
     }
-    const CMovesBox& moves = *m_window.m_movesBox;
+    const CMovesBox& moves = m_window.MovesBox();
     if (moves.Count() < m_moveLines) {
         m_moveLines = 0; // the log was cleared
     }
@@ -49,16 +49,16 @@ void CObserver::Look() {
 
 // What the status strip shows.
 QString CObserver::StatusText() const {
-    if (m_window.IsWaitingForOpponent()) {
+    if (m_window.Controller().IsWaitingForOpponent()) {
         return CKelvoraDlg::WaitingText();
     }
-    const int mode = m_window.m_gameMode;
+    const int mode = m_window.Controller().Mode();
     return mode == GAME_VS_COMPUTER || mode == GAME_NETWORK ? m_window.StatusText() : QString();
 }
 
 QStringList CObserver::ServerRows() const {
     QStringList rows;
-    const QListWidget* list = m_window.m_networkDlg->ListBox(ID_SERVER_LIST);
+    const QListWidget* list = m_window.NetworkDialog().ListBox(ID_SERVER_LIST);
     for (int i = 0; i < list->count(); ++i) {
         rows << list->item(i)->text();
     }
