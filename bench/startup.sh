@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Start-up of the real game under Xvfb against its floor, a bare Qt window of
 # the same size that draws a grid and a line of text (bench/bare_window.cpp):
-# the time from starting a binary until its window is mapped, and until its
-# first frame is on the screen (bench/window_watch.cpp watches both from the
-# X server's side). The first frame is what the player waits for and the
-# figure that counts: the game draws its text into its back buffer before it
-# maps, the bare window only once it is mapped, so both pay the fonts' set-up
-# before their first frame but only the game before it maps. The game and
-# the bare window start in turn, RUNS times each, once from the build folder
-# and once installed with its icon theme (cmake --install into a folder of
-# its own, whose share folder leads XDG_DATA_DIRS); each setting prints both
-# medians and the median of the game's time over the bare window's in each
-# pair, then the game's resident memory once it has settled.
+# the time from starting a binary until its first frame is on the screen,
+# the processor time it had until then, and the time until its window was
+# mapped (bench/window_watch.cpp watches from the X server's side). The first
+# frame is what the player waits for and the figure that counts: the game
+# draws its text into its back buffer before it maps, the bare window only
+# once it is mapped, so both pay the fonts' set-up before their first frame
+# but only the game before it maps. The processor time is the figure that a
+# busy machine disturbs least. The game and the bare window start in turn,
+# RUNS times each, once from the build folder and once installed with its
+# icon theme (cmake --install into a folder of its own, whose share folder
+# leads XDG_DATA_DIRS); each setting prints both medians and the median of
+# the game's figure over the bare window's in each pair, then the game's
+# resident memory once it has settled.
 # Usage: bench/startup.sh [BUILD_FOLDER] [RUNS], at KELVORA_SCALE if set;
 # the build folder (default build/default) holds the game and the benchmarks.
 build=$(realpath "${1:-$(dirname "$0")/../build/default}")
@@ -39,7 +41,8 @@ time_to_window() {
         kill -0 "$watching" 2>/dev/null || break
         sleep 0.01
     done
-    read -r started mapped framed processor <"$report" || fail "no window named '$prefix...' drew a frame"
+    read -r started mapped framed processor <"$report" ||
+        fail "no window named '$prefix...' drew a frame"
     rm -f "$report"
     game=$started
 }
