@@ -157,6 +157,13 @@ Family FamilyOf(const Socket& socket) {
     return local.ss_family == AF_INET6 ? Family::V6 : Family::V4;
 }
 
+// A named port is shared, so that several copies on one host can bind it;
+// port 0 is not, for on a UDP socket that shares, the system may pick a port
+// that another shares already, and the newer socket takes its datagrams.
+int ShareNamedPort(const Socket& socket, std::uint16_t port) {
+    return port == 0 ? SOCK_OK : SetFlag(socket, SOL_SOCKET, SO_REUSEADDR);
+}
+
 // A socket of type on port of every address: IPv6 taking IPv4 too when
 // dualStack, IPv6 alone otherwise; falls back to IPv4 when dualStack and this
 // host has no IPv6.
@@ -167,7 +174,7 @@ Socket OpenOnEveryAddress(int type, int protocol, std::uint16_t port, bool dualS
     any.sin6_family = AF_INET6;
     any.sin6_addr = in6addr_any;
     any.sin6_port = htons(port);
-    if (v6.IsOpen() && SetFlag(v6, SOL_SOCKET, SO_REUSEADDR) == SOCK_OK &&
+    if (v6.IsOpen() && ShareNamedPort(v6, port) == SOCK_OK &&
         setsockopt(v6.Fd(), IPPROTO_IPV6, IPV6_V6ONLY, &v6Only, sizeof v6Only) == 0 &&
         bind(v6.Fd(), reinterpret_cast<const sockaddr*>(&any), sizeof any) == 0) {
         return v6;
@@ -176,7 +183,7 @@ Socket OpenOnEveryAddress(int type, int protocol, std::uint16_t port, bool dualS
         return Socket();
     }
     Socket v4(socket(AF_INET, type | SOCK_CLOEXEC, protocol));
-    if (!v4.IsOpen() || SetFlag(v4, SOL_SOCKET, SO_REUSEADDR) != SOCK_OK ||
+    if (!v4.IsOpen() || ShareNamedPort(v4, port) != SOCK_OK ||
         Bind(v4, ADDRESS_ANY, port) != SOCK_OK) {
         return Socket();
     }
@@ -400,11 +407,7 @@ int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSign
 }
 
 Socket OpenUdp() {
-    Socket udp(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP));
-    if (udp.IsOpen() && SetFlag(udp, SOL_SOCKET, SO_REUSEADDR) != SOCK_OK) {
-        udp.Close();
-    }
-    return udp;
+    return Socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP));
 }
 
 Socket OpenDualStackUdp(std::uint16_t port) {
@@ -428,7 +431,8 @@ int JoinGroup(const Socket& socket, Ipv4 group, Ipv4 interfaceAddress) {
 
 Socket OpenGroupSocket(Ipv4 interfaceAddress, std::uint16_t port, Ipv4 group) {
     Socket udp = OpenUdp();
-    if (!udp.IsOpen() || Bind(udp, ADDRESS_ANY, port) != SOCK_OK) {
+    if (!udp.IsOpen() || ShareNamedPort(udp, port) != SOCK_OK ||
+        Bind(udp, ADDRESS_ANY, port) != SOCK_OK) {
         return Socket();
     }
     // Without IP_MULTICAST_IF, MSG_DONTROUTE sends to the group fail with

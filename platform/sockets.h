@@ -140,7 +140,7 @@ struct KeepAlive {
 };
 int SetKeepAlive(const Socket& socket, const KeepAlive& keepAlive);
 // Lets a listener bind its port while connections of an earlier one on that
-// port wait out their time after closing.
+// port wait out their time after closing; lets UDP sockets share a port.
 int SetReuseAddress(const Socket& socket);
 // One send of the whole message, waiting while the kernel has no room: the
 // bytes sent, or SOCK_FAILED.
@@ -162,8 +162,10 @@ int Receive(const Socket& socket, std::span<std::uint8_t> buffer, const StopSign
 // the connection, SOCK_NOTHING or SOCK_FAILED.
 int ReceiveNow(const Socket& socket, std::span<std::uint8_t> buffer);
 
-// UDP. Sockets are opened with SO_REUSEADDR so that several copies on one
-// host can bind the same port.
+// UDP. A socket opened on a named port shares it (SO_REUSEADDR) so that
+// several copies on one host can bind it; on port 0 it takes a port that no
+// other socket holds.
+// An IPv4 socket, unbound and not shared.
 Socket OpenUdp();
 // A socket bound to port on every address, sending to either family (IPv6
 // taking IPv4 too), or IPv4 alone where this host has no IPv6.

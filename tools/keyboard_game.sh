@@ -20,12 +20,15 @@ start_window_manager
 start_game
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
-# A message box (titled "Kelvora" alone) that is up now, or nothing.
+# Answers the message box (titled "Kelvora" alone) that comes up with Enter,
+# once it has the focus; the focus is back in the game window then.
 answer() {
     local up=""
     up=$(await_window '^Kelvora$' 50)
     [ -n "$up" ] || fail "no message box came up"
-    key Return; sleep 0.3
+    await_focus "$up"
+    key Return
+    await_focus "$window"
 }
 
 # Moves the outline or the frame from (col, row) to ($1, $2) with the arrows.
@@ -37,6 +40,7 @@ step_to() {
     while [ "$row" -gt "$2" ]; do key Up; row=$((row - 1)); done
 }
 
+await_focus "$window"
 key Tab Return                               # "корабли", the first stop of Tab
 key Tab Tab Tab Tab                          # the own board: the outline shows at a1
 placed=0
@@ -55,11 +59,39 @@ col=0 row=0
 sleep 0.3
 shot keys-aiming.png
 
+# A key reaches the game long after it was sent on a loaded machine, and the
+# box that a shot opens may show late, so each shot is waited for: a Return
+# sent for the next cell would close the box unseen. The colour at the centre
+# of the enemy board's cell (col, row), which the aiming frame leaves alone,
+# tells whether the cell has been shot.
+read -r origin_x origin_y < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/{x=$4}/Absolute upper-left Y/{y=$4}END{print x, y}')
+cell_colour() {
+    local x y
+    x=$((origin_x + $(device $((270 + $1 * 20)))))
+    y=$((origin_y + $(device $((110 + $2 * 20)))))
+    import -window root -crop "1x1+$x+$y" -depth 8 txt:- | tail -n 1 | awk '{print $3}'
+}
+unshot=$(cell_colour 9 9)
+# The windows named Kelvora alone that the game holds while no box is up.
+held_windows=$(xdotool search --name '^Kelvora$' 2>/dev/null | wc -l)
 fire_at() { # <col> <row>, the rows walked as a snake
     local c=$1
     [ $(($2 % 2)) -eq 1 ] && c=$((9 - $1))
     step_to "$c" "$2"
+    # A cell marked already, beside a sunk ship, takes no shot.
+    [ "$(cell_colour "$c" "$2")" = "$unshot" ] || return 0
     key Return
+    for _ in $(seq 100); do
+        [ "$(cell_colour "$c" "$2")" != "$unshot" ] && break
+        sleep 0.1
+    done
+    [ "$(cell_colour "$c" "$2")" != "$unshot" ] || fail "the shot at ($c, $row) was not taken"
+    # The game has taken the shot, and has opened the box if it ended.
+    if [ "$(xdotool search --name '^Kelvora$' 2>/dev/null | wc -l)" -gt "$held_windows" ]; then
+        [ -n "$(await_window '^Kelvora$' 100)" ] || fail "the end box did not show"
+    fi
+    return 0
 }
 fire_until_the_end "the game"
 sleep 0.3

@@ -43,6 +43,7 @@ level_is easy
 at 240 320
 
 # By keys: Ctrl+L opens the menu on the level chosen; two steps down.
+await_focus "$window"
 key ctrl+l; sleep 0.6
 shot_below levels-menu-keys.png
 key Down Down Return
@@ -55,8 +56,9 @@ key a                                         # the fleet at random
 key ctrl+n
 up=$(await_window '^Kelvora$' 50)
 [ -n "$up" ] || fail "no question who starts"
+await_focus "$up"
 key Return                                    # "Вы первым начнете???": yes
-sleep 0.5
+await_focus "$window"
 shots=0
 fire_at() { # <col> <row>
     click $((260 + $1 * 20 + 10)) $((100 + $2 * 20 + 10))

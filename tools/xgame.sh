@@ -62,13 +62,26 @@ export DISPLAY=":$(cat "$work/display")"
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
 # Starts openbox, which gives the focus back after a message box as a
-# desktop does; a window mapped before it is up would stay unmanaged.
+# desktop does, and waits until it runs the command it runs once it has
+# started: a window mapped before would stay unmanaged, and one mapped while
+# it still starts shows late.
 start_window_manager() {
-    openbox --sm-disable >/dev/null 2>&1 & wm=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    openbox --sm-disable --startup "touch $work/wm-started" >/dev/null 2>&1 & wm=$!
+    for _ in $(seq 300); do
+        [ -e "$work/wm-started" ] && return 0
         sleep 0.1
     done
+    fail "the window manager did not start"
+}
+
+# Waits up to ten seconds until the keyboard's focus is in window $1: keys go
+# where the focus is, and a window manager on a loaded machine moves it late.
+await_focus() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the focus did not come to window $1"
 }
 
 # Starts tint2, a panel at the bottom of the screen, as on a desktop; the
@@ -136,14 +149,30 @@ fire_until_the_end() {
     [ -n "$(box)" ] || fail "$1 did not end after every cell was fired at"
 }
 
-# Closes the end box and, after a win, the name dialog unanswered.
+# Closes the end box and, after a win, the name dialog unanswered; the focus
+# is back in the game window then (a window manager is needed).
 close_the_end() {
+    local up name
+    up=$(box)
+    [ -n "$up" ] || fail "no end box to close"
+    await_focus "$up"
     key Return                                   # the message with the rating
-    sleep 0.5
-    local name
+    await_focus_leaving "$up"
     name=$(await_window '^Запись результата$' 10)
-    [ -n "$name" ] && key Escape                 # a win offers the name dialog
-    return 0
+    if [ -n "$name" ]; then                      # a win offers the name dialog
+        await_focus "$name"
+        key Escape
+    fi
+    await_focus "$window"
+}
+
+# Waits up to ten seconds until the keyboard's focus has left window $1.
+await_focus_leaving() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" != "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the focus stayed in window $1"
 }
 
 # Saves what the game window shows as $out/$1; with X Y W H, only that

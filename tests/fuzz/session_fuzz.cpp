@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -95,12 +96,6 @@ constexpr auto SETTLE_LIMIT = 2s;
 // The event loop, run without pausing between looks, until done() or limit.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = SETTLE_LIMIT) {
     return nettest::PumpUntil(done, limit, 0ms);
-}
-
-std::uint16_t FreePort() {
-    const std::uint16_t port = nettest::FindFreePort();
-    Require(port != 0);
-    return port;
 }
 
 // The rules as the peer sees the window keep them. What the window sent
@@ -207,6 +202,7 @@ class Peer {
 public:
     bool Serve(std::uint16_t discoveryPort, std::uint16_t gamePort) {
         m_knocks = platform::OpenUdp();
+        platform::SetReuseAddress(m_knocks);
         platform::Bind(m_knocks, platform::ADDRESS_ANY, discoveryPort);
         m_listener = platform::OpenTcp();
         platform::SetReuseAddress(m_listener);
@@ -370,10 +366,13 @@ public:
             return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
         });
         NetworkConfig config;
-        config.discoveryPort = FreePort();
-        config.gamePort = FreePort();
-        config.knockPort = FreePort();
+        config.discoveryPort = m_ports[0].Number();
+        config.gamePort = m_ports[1].Number();
+        config.knockPort = m_ports[2].Number();
         config.address = platform::ADDRESS_LOOPBACK;
+        for (const nettest::ReservedPort& port : m_ports) {
+            Require(port.Number() != 0);
+        }
         m_window = std::make_unique<CKelvoraDlg>(config, std::string()); // keeps no table
         m_window->OnInitDialog();
         PlaceFleet(*m_window);
@@ -498,6 +497,8 @@ private:
         }
     }
 
+    // The discovery, game and knock ports, held while the window uses them.
+    std::array<nettest::ReservedPort, 3> m_ports;
     std::unique_ptr<CKelvoraDlg> m_window;
     Peer m_peer;
     bool m_peerOpen = true;

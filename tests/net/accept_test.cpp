@@ -91,8 +91,8 @@ protected:
         return got == 0;
     }
 
-    NetworkConfig m_config{FreePort(), FreePort(), FreePort(), platform::GROUP_ALL_HOSTS,
-                           platform::ADDRESS_LOOPBACK};
+    LoopbackPorts m_ports;
+    NetworkConfig m_config = m_ports.Config();
     std::optional<LoopbackPeer> m_player;
 };
 

@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return m_dialog->Network().ServerCount() == 1; }));
     }
 
-    NetworkConfig m_config{FreePort(), FreePort(), FreePort(), platform::GROUP_ALL_HOSTS,
-                           platform::ADDRESS_LOOPBACK};
+    LoopbackPorts m_ports;
+    NetworkConfig m_config = m_ports.Config();
     std::optional<LoopbackPeer> m_peer;
 };
 

@@ -5,6 +5,7 @@
 // under test keeps working, and is bounded in time.
 #pragma once
 
+#include "net/network.h"
 #include "platform/sockets.h"
 #include "tests/net/loopback.h"
 
@@ -19,13 +20,23 @@ namespace nettest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline std::uint16_t FreePort() {
-    const std::uint16_t port = FindFreePort();
-    if (port == 0) {
-        ADD_FAILURE() << "no free port";
+// The ports of a window under test and its peers, held for the test's life,
+// and the window's network configuration on them.
+struct LoopbackPorts {
+    ReservedPort discovery;
+    ReservedPort game;
+    ReservedPort knock;
+
+    NetworkConfig Config() const {
+        for (const ReservedPort* port : {&discovery, &game, &knock}) {
+            if (port->Number() == 0) {
+                ADD_FAILURE() << "no free port";
+            }
+        }
+        return {discovery.Number(), game.Number(), knock.Number(), platform::GROUP_ALL_HOSTS,
+                platform::ADDRESS_LOOPBACK};
     }
-    return port;
-}
+};
 
 class LoopbackPeer {
 public:
@@ -53,6 +64,7 @@ public:
     // a datagram to a port that two sockets share reaches the one bound last.
     void Serve() {
         m_knocks = platform::OpenUdp();
+        platform::SetReuseAddress(m_knocks);
         platform::Bind(m_knocks, platform::ADDRESS_ANY, m_discoveryPort);
         m_listener = platform::OpenTcp();
         LimitReceiveBuffer(m_listener);
@@ -111,9 +123,19 @@ public:
     // Whatever comes within limit.
     Bytes ReadFor(std::chrono::milliseconds limit) { return Read(SIZE_MAX, limit); }
 
-    // The stream has ended, with or without bytes after what was read.
+    // The count bytes that are due, waited for, then whatever else comes
+    // within a moment, which should be nothing.
+    Bytes ReadDue(std::size_t count) {
+        Bytes read = Read(count);
+        const Bytes more = ReadFor(300ms);
+        read.insert(read.end(), more.begin(), more.end());
+        return read;
+    }
+
+    // The stream ends, with or without bytes after what was read, within the
+    // bound of every wait.
     bool Ended() {
-        ReadFor(300ms);
+        ReadFor(WAIT_LIMIT);
         return m_ended;
     }
 

@@ -43,8 +43,8 @@ protected:
 
     std::string Port(std::uint16_t port) const { return std::to_string(port); }
 
-    NetworkConfig m_config{FreePort(), FreePort(), FreePort(), platform::GROUP_ALL_HOSTS,
-                           platform::ADDRESS_LOOPBACK};
+    LoopbackPorts m_ports;
+    NetworkConfig m_config = m_ports.Config();
 };
 
 struct TextCase {
@@ -77,7 +77,8 @@ TEST_F(TypedTest, TheWindowRunsWhileTheAddressIsTried) {
 TEST_F(TypedTest, ReachesAServerAtABracketedIpv6AddressAndPort) {
     platform::Socket knocks = platform::OpenIpv6Udp(m_config.discoveryPort);
     platform::Socket listener = platform::OpenTcp(platform::Family::V6);
-    const std::uint16_t gamePort = FreePort();
+    const ReservedPort reserved;
+    const std::uint16_t gamePort = reserved.Number();
     sockaddr_storage any{};
     const auto loopback6 = *platform::HostAddress::FromText("::1");
     const socklen_t length = loopback6.ToSocketAddress(gamePort, platform::Family::V6, any);

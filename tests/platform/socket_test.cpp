@@ -272,10 +272,20 @@ TEST(UdpSockets, DatagramLongerThanTheBufferIsReportedAndLost) {
     EXPECT_EQ(ReceiveFrom(receiver, buffer, never, from), 0);
 }
 
-TEST(UdpSockets, TwoSocketsShareOnePort) {
-    Socket first = UdpOnLoopback();
-    Socket second = OpenUdp();
-    EXPECT_EQ(Bind(second, ADDRESS_LOOPBACK, LocalPort(first)), SOCK_OK);
+// Copies share a named port; a port the system picks for a socket is its
+// own, or the newer of two sharing sockets would take the other's datagrams.
+TEST(UdpSockets, ANamedPortIsSharedAndAPickedOneIsNot) {
+    const Socket picked = OpenGroupSocket(ADDRESS_LOOPBACK, 0);
+    const Socket sharing = OpenUdp();
+    SetReuseAddress(sharing);
+    ASSERT_EQ(Bind(sharing, ADDRESS_ANY, 0), SOCK_OK);
+    const std::uint16_t named = LocalPort(sharing);
+    EXPECT_TRUE(OpenGroupSocket(ADDRESS_LOOPBACK, named).IsOpen());
+    EXPECT_TRUE(OpenDualStackUdp(named).IsOpen());
+    const std::uint16_t pickedPort = LocalPort(picked);
+    ASSERT_NE(pickedPort, 0);
+    EXPECT_FALSE(OpenGroupSocket(ADDRESS_LOOPBACK, pickedPort).IsOpen());
+    EXPECT_FALSE(OpenDualStackUdp(pickedPort).IsOpen());
 }
 
 TEST(UdpSockets, ClosedSocketFailsAtOnce) {

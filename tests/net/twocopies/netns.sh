@@ -89,14 +89,17 @@ table inet cut {
 RULES
 }
 
-# netns_lose_one_in_five <name>: the namespace drops a fifth of the packets
-# that reach it over its link, at random, datagrams and connections alike.
+# netns_lose_one_in_five <name>: the namespace drops every fifth packet that
+# reaches it over its link, datagrams and connections alike. Not at random:
+# after each loss TCP waits twice as long before it sends again, so a run of
+# losses that chance allows leaves a living peer's bytes unacknowledged for
+# longer than a game gives a peer that has vanished.
 netns_lose_one_in_five() {
     netns_run "$1" nft -f - <<'RULES'
 table inet loss {
     chain input {
         type filter hook input priority 0;
-        iifname "eth0" numgen random mod 5 0 drop
+        iifname "eth0" numgen inc mod 5 0 drop
     }
 }
 RULES
