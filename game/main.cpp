@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     platform::InitUiThread();
     const i18n::Translation translation(request.language);
-    CKelvoraApp kelvora;
-    kelvora.m_tableFolder = request.tableFolder;
+    CKelvoraApp kelvora(request.tableFolder);
     kelvora.InitInstance();
     platform::EndProcessOnWayland(EXIT_SUCCESS);
     return EXIT_SUCCESS;

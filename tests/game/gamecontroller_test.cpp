@@ -88,20 +88,14 @@ TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     EXPECT_EQ((Calls{calls.end() - 6, calls.end()}),
               (Calls{"repaint own board", "status yours", "repaint turn text", "repaint counters",
                      "show new game", "cue new game"}));
-    // Between them only the computer's shots, each heard, and the counters
-    // of what they sank.
+    // Between them only the computer's shots, each heard.
     const Calls shots{calls.begin() + 3, calls.end() - 6};
-    int moves = 0;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        if (shots[i] == "repaint counters") {
-            continue;
-        }
-        ASSERT_EQ(shots[i], std::string("move ") + SHOOTER_COMPUTER) << i;
-        ASSERT_LT(i + 1, shots.size());
-        EXPECT_EQ(shots[++i], "cue shot");
-        ++moves;
+    ASSERT_EQ(shots.size(), 2u * static_cast<std::size_t>(m_own.Shots()));
+    for (std::size_t i = 0; i < shots.size(); i += 2) {
+        EXPECT_EQ((Calls{shots[i], shots[i + 1]}),
+                  (Calls{std::string("move ") + SHOOTER_COMPUTER, "cue shot"}))
+            << i;
     }
-    EXPECT_EQ(moves, m_own.Shots());
 }
 
 // A miss hands the turn to the computer: the strip names it while it fires,

@@ -5,6 +5,7 @@
 #include "tests/support/case_name.h"
 
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -24,6 +25,10 @@ struct WinCase {
     int shots;
     bool rated; // the name dialog opens
 };
+
+void PrintTo(const WinCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WonGameTest : public GameControllerTest, public ::testing::WithParamInterface<WinCase> {};
 

@@ -114,14 +114,12 @@ protected:
     // Runs the program with the table folder, where a won game's row is
     // offered; tells whether it held a table.
     bool Run(const std::optional<std::string>& folder) {
-        CKelvoraApp app;
-        app.m_network = testsupport::QuietNetwork();
-        app.m_tableFolder = folder;
+        CKelvoraApp app(folder, testsupport::QuietNetwork());
         bool held = false;
         QTimer::singleShot(0, [&app, &held] {
-            held = app.m_mainWnd->HoldsDataFile();
-            app.m_mainWnd->InsertChampion("ab");
-            app.m_mainWnd->DestroyWindow();
+            held = app.MainWindow()->HoldsDataFile();
+            app.MainWindow()->InsertChampion("ab");
+            app.MainWindow()->DestroyWindow();
         });
         app.InitInstance();
         return held;
