@@ -1,7 +1,10 @@
 // The floor for the game's start-up: a bare Qt window of the game's size and
 // kind (caption-less) that draws a grid and a line of text, and nothing else.
-// bench/startup.sh starts it in turn with the game and compares the two.
+// The text is in the game's font, set as the game sets it, so that both pay
+// the same for finding and loading it. bench/startup.sh starts it in turn
+// with the game and compares the two.
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QWidget>
 
@@ -22,6 +25,11 @@ protected:
         for (int y = 100; y <= 300; y += CELL) {
             painter.drawLine(30, y, 230, y);
         }
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        font.setStyleStrategy(QFont::PreferAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        painter.setFont(font);
         painter.drawText(32, 318, QStringLiteral("Убито: 0"));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "game/kelvoradlg.h"
 #include "platform/datafolder.h"
+#include "platform/firstframe.h"
 #include "platform/messagebox.h"
 #include "platform/termination.h"
 
@@ -24,7 +25,8 @@ bool CKelvoraApp::InitInstance() {
     }
     CKelvoraDlg dialog(m_network, dataFilePath);
     m_mainWnd = &dialog;
-    dialog.OnInitDialog();
+    dialog.OpenWindow();
+    platform::AfterFirstFrame(dialog, [&dialog] { dialog.CreateDialogsAndNetwork(); });
     // A killed session ends the game the same way as a window manager's
     // close, whatever box is open.
     platform::OnTerminationSignal([&dialog] { dialog.RequestClose(); });

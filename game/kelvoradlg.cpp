@@ -67,6 +67,12 @@ CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network, std::string dataFilePath)
 CKelvoraDlg::~CKelvoraDlg() = default;
 
 bool CKelvoraDlg::OnInitDialog() {
+    OpenWindow();
+    CreateDialogsAndNetwork();
+    return true;
+}
+
+void CKelvoraDlg::OpenWindow() {
     SetIconAfterFirstFrame(*this);
     CreateBoards();
     m_controller.Start();
@@ -74,24 +80,26 @@ bool CKelvoraDlg::OnInitDialog() {
     BuildBackBuffer();
     SetWindowText(WindowText::tr("Kelvora — sea battle, by the Kelvora team"));
     platform::SetBoxOwner(this);
-    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
-    m_rulesDlg = std::make_unique<CRulesDlg>(this);
-    m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
-    m_networkDlg->SetOwner(this);
-    m_network.StartNetwork();
     CreateButtons();
     CreateLevelMenu();
     CreatePanelLists();
     OpenDataFile();
-    m_saveDlg = std::make_unique<CSaveDialog>(this);
-    m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
     CreateAccessibleSpots();
     SetTabOrder();
     SetZoom(platform::RememberedZoom());
     CenterOnPointerScreen();
     ShowWindow(true);
     setFocus();
-    return true;
+}
+
+void CKelvoraDlg::CreateDialogsAndNetwork() {
+    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_rulesDlg = std::make_unique<CRulesDlg>(this);
+    m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
+    m_networkDlg->SetOwner(this);
+    m_saveDlg = std::make_unique<CSaveDialog>(this);
+    m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
+    m_network.StartNetwork();
 }
 
 void CKelvoraDlg::CreateBoards() {

@@ -54,6 +54,12 @@ public:
 
     // The start-up sequence: children, back buffer, dialogs, network, data file.
     bool OnInitDialog();
+    // The two halves of it. The window with what its first frame shows
+    // (children, back buffer, data file) comes up first; the program builds
+    // the hidden dialogs and starts the network once that frame is on the
+    // screen, before any input can reach them.
+    void OpenWindow();
+    void CreateDialogsAndNetwork();
 
     // The parts, for tests and tools.
     CGameController& Controller() { return m_controller; }

@@ -1,14 +1,12 @@
 #include "game/windowicon.h"
 
 #include "game/identity.h"
+#include "platform/firstframe.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
-#include <QEvent>
 #include <QIcon>
 #include <QList>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,34 +37,11 @@ QIcon WindowIcon(qreal ratio) {
     return icon;
 }
 
-// Waits for the window's first paint; the icon follows once the frame the
-// paint drew has been handed to the window system.
-class FirstFrameWatch : public QObject {
-public:
-    explicit FirstFrameWatch(QWidget& window) : QObject(&window), m_window(&window) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            m_window->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_window->setWindowIcon(WindowIcon(m_window->devicePixelRatioF()));
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
 } // namespace
 
 void SetIconAfterFirstFrame(QWidget& window) {
     if (!platform::OnWayland()) {
-        new FirstFrameWatch(window);
+        platform::AfterFirstFrame(
+            window, [&window] { window.setWindowIcon(WindowIcon(window.devicePixelRatioF())); });
     }
 }

@@ -21,9 +21,7 @@ QString LanguageOf(const QString& uiLanguage) {
     return uiLanguage.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
-} // namespace
-
-QStringList AvailableLanguages() {
+QStringList ListLanguages() {
     QStringList languages{QString::fromLatin1(SOURCE_LANGUAGE)};
     const QStringList files = QDir(QString::fromLatin1(TRANSLATIONS_FOLDER))
                                   .entryList({TRANSLATION_PREFIX + '*' + TRANSLATION_SUFFIX});
@@ -33,6 +31,15 @@ QStringList AvailableLanguages() {
     }
     languages.sort();
     languages.removeDuplicates();
+    return languages;
+}
+
+} // namespace
+
+// The translations are built in, so the folder is listed once: start-up asks
+// three times before the window opens.
+QStringList AvailableLanguages() {
+    static const QStringList languages = ListLanguages();
     return languages;
 }
 

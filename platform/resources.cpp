@@ -1,7 +1,9 @@
 #include "platform/resources.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
 
@@ -30,17 +32,42 @@ QString ResourcePath(const char* kind, int id, const char* suffix, int scale) {
     return QStringLiteral(":/%1/%2@%3x.%4").arg(QLatin1String(kind)).arg(id).arg(scale).arg(stored);
 }
 
+// A picture in the format its suffix names, read by that format's handler
+// alone: left to find the format, Qt would load and ask every image plugin
+// there is, even for the formats it reads itself.
+QImage ReadPicture(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // The picture of the scale asked for where there is one, else the natural
 // size; the larger one carries its scale as its device pixel ratio.
 QImage LoadPicture(const char* kind, int id, const char* suffix, int scale) {
     if (scale > 1) {
-        QImage larger(ResourcePath(kind, id, suffix, scale));
+        QImage larger = ReadPicture(ResourcePath(kind, id, suffix, scale));
         if (!larger.isNull()) {
             larger.setDevicePixelRatio(scale);
             return larger;
         }
     }
-    return QImage(ResourcePath(kind, id, suffix, 1));
+    return ReadPicture(ResourcePath(kind, id, suffix, 1));
+}
+
+// Where an "IMAGE" resource is: the language's own picture first, at the
+// scale asked for, then at the natural size; then the game's own.
+std::optional<QString> ImageResourcePath(int id, int scale) {
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    const QByteArray inLanguage = (language + QStringLiteral("/image")).toLatin1();
+    for (const char* kind : {inLanguage.constData(), "image"}) {
+        for (const int tried : {scale, 1}) {
+            const QString path = ResourcePath(kind, id, "jpg", tried);
+            if (QFile::exists(path)) {
+                return path;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -55,21 +82,20 @@ QImage LoadBitmapResource(int id, int scale) {
 }
 
 std::optional<QByteArray> LoadImageResource(int id, int scale) {
-    // The language's own picture first, at the scale asked for, then at the
-    // natural size; then the game's own.
-    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
-    const QByteArray inLanguage = (language + QStringLiteral("/image")).toLatin1();
-    QFile file;
-    for (const char* kind : {inLanguage.constData(), "image"}) {
-        for (const int tried : {scale, 1}) {
-            file.setFileName(ResourcePath(kind, id, "jpg", tried));
-            if (file.exists()) {
-                return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll())
-                                                      : std::nullopt;
-            }
-        }
+    const std::optional<QString> path = ImageResourcePath(id, scale);
+    if (!path) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    QFile file(*path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+std::optional<QImage> DecodeImageResource(int id, int scale) {
+    const std::optional<QString> path = ImageResourcePath(id, scale);
+    if (!path) {
+        return std::nullopt;
+    }
+    return QImageReader(*path).read();
 }
 
 QCursor LoadCursorResource(int id, int scale) {

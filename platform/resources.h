@@ -30,6 +30,11 @@ int ArtScaleFor(qreal devicePixelRatio);
 QImage LoadBitmapResource(int id, int scale = 1);
 // The bytes of an "IMAGE" resource, or nothing when there is none.
 std::optional<QByteArray> LoadImageResource(int id, int scale = 1);
+// The same resource decoded (a null image when it is no picture). Read from
+// the resource itself, its name tells the format, and only the JPEG plugin
+// is loaded for it, where decoding the bytes would load and ask every image
+// plugin there is.
+std::optional<QImage> DecodeImageResource(int id, int scale = 1);
 // A cursor resource with its hot spot.
 QCursor LoadCursorResource(int id, int scale = 1);
 QIcon LoadIconResource(int id);

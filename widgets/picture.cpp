@@ -21,11 +21,15 @@ int MulDivRounded(int a, int b, int c) {
 } // namespace
 
 bool CPicture::LoadFromResource(int id) {
-    const std::optional<QByteArray> data = platform::LoadImageResource(id);
-    if (!data) {
+    std::optional<QImage> picture = platform::DecodeImageResource(id);
+    if (!picture) {
         return false;
     }
-    LoadFromStream(*data);
+    Free();
+    if (picture->isNull()) {
+        qWarning("picture: the data is no picture that can be decoded");
+    }
+    m_picture = std::move(*picture);
     m_id = id;
     return true;
 }
@@ -55,8 +59,8 @@ const QImage& CPicture::PictureFor(int scale) const {
     }
     QImage& larger = m_larger[static_cast<std::size_t>(std::min(scale, 3) - 2)];
     if (larger.isNull()) {
-        if (const std::optional<QByteArray> data = platform::LoadImageResource(m_id, scale)) {
-            larger.loadFromData(*data);
+        if (std::optional<QImage> decoded = platform::DecodeImageResource(m_id, scale)) {
+            larger = std::move(*decoded);
         }
         if (larger.isNull()) {
             larger = m_picture;
