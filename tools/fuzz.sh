@@ -15,8 +15,10 @@ seconds=${1:-30}
 grow=${2:-}
 build="$root/build/fuzz"
 seeds="$root/tests/fuzz/corpus"
-# The window's fuzz target runs Qt, whose system libraries keep what they allocate.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0}
+# The window's fuzz target runs Qt, whose system libraries keep what they
+# allocate; the leak checker's bookkeeping of thread-local blocks is off for
+# the reason tools/test.sh gives.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0}
 targets=(stream_fuzz datagram_fuzz champions_fuzz codepage_fuzz session_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

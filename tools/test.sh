@@ -12,7 +12,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+# The leak checker finds a thread's dynamic thread-local blocks as the heap
+# they are (glibc allocates them with malloc); its own bookkeeping of them
+# guesses their bounds from a header older glibc wrote, and when a block
+# happens to start 16 bytes into a page (the main thread's block of
+# libjpeg, decoding the game's pictures) it reads garbage bounds and dies
+# at exit after the tests passed. Every other block it records as empty,
+# so without that bookkeeping it scans the very same memory.
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 jobs=$(nproc)
 logs="$root/build/test-logs"
 rm -rf "$logs"
