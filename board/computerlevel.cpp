@@ -32,7 +32,7 @@ std::unique_ptr<IComputerPlayer> MakeComputerPlayer(ComputerLevel level, std::ui
     case ComputerLevel::Easy:
         return std::make_unique<CEasyComputer>(seed);
     case ComputerLevel::Hard:
-        return std::make_unique<CHardComputer>(seed, PriorFromHistory(history));
+        return std::make_unique<CHardComputer>(seed, history);
     case ComputerLevel::Normal:
         break;
     }

@@ -112,10 +112,14 @@ bool IsWholeFleet(CellSet decks) {
     return !touching && ships == FLEET_SHIPS_OF_LENGTH;
 }
 
+bool KeepsEdgeLayout(int length, Lie lie, const ShipPlace& place) {
+    return length > 1 ? AlongAnEdge(place, lie) : Inside(place);
+}
+
 CellSet EdgeFleet(FastRandom& random) {
     return LayOutUntilItFits(
         [](int, int length, Lie lie, const ShipPlace& place) {
-            return length > 1 ? AlongAnEdge(place, lie) : Inside(place);
+            return KeepsEdgeLayout(length, lie, place);
         },
         random);
 }

@@ -26,8 +26,11 @@ std::vector<ShipOnBoard> ShipsOf(CellSet decks);
 // Ten straight ships of the fleet's lengths, none touching another.
 bool IsWholeFleet(CellSet decks);
 
-// The ships of length two and more along the edges of the board, the
-// one-deckers inside it.
+// Whether a place keeps to the edge layout: a ship of length two and more
+// along an edge of the board, a one-decker inside it.
+bool KeepsEdgeLayout(int length, Lie lie, const ShipPlace& place);
+
+// The ships of the fleet each on a place that keeps to the edge layout.
 CellSet EdgeFleet(FastRandom& random);
 
 // The hard computer's own fleet, laid against the habits of a hunting

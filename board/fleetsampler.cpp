@@ -163,6 +163,7 @@ DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int 
                 [&](int cell) { byLength[static_cast<std::size_t>(cell)] += draw.weight; });
         }
         ++density.fleets;
+        density.total += draw.weight;
     }
     const CellSet unknown = sea.Unknown();
     unknown.ForEach([&](int cell) {

@@ -23,7 +23,8 @@ struct DeckDensity {
     CellWeights weight{}; // per unknown cell, summed over the agreeing fleets drawn
     // The same for the decks of ships of each length, hits included.
     std::array<CellWeights, LONGEST_SHIP + 1> byLength{};
-    int fleets = 0; // fleets drawn that agree
+    int fleets = 0;     // fleets drawn that agree
+    double total = 0.0; // their summed weight
 };
 
 DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,

@@ -8,15 +8,14 @@ CellPos CHardComputer::NextShot(const ITargetCells& board) {
     // than a shot elsewhere, and the likeliest cells lie beside its hits.
     const CellSet beside = BesideHits(sea);
     const CellSet unknown = beside.Empty() ? sea.Unknown() : beside;
-    const DeckDensity density = EstimateDeckDensity(sea, m_prior ? *m_prior : ShipPrior::Uniform(),
-                                                    DRAWS_PER_SHOT, m_random);
+    const CellWeights chances = m_styles.DeckChances(sea, DRAWS_PER_SHOT, m_random);
     int best = -1;
-    double bestWeight = 0.0;
+    double bestChance = 0.0;
     unknown.ForEach([&](int cell) {
-        const double weight = density.weight[static_cast<std::size_t>(cell)];
-        if (weight > bestWeight) {
+        const double chance = chances[static_cast<std::size_t>(cell)];
+        if (chance > bestChance) {
             best = cell;
-            bestWeight = weight;
+            bestChance = chance;
         }
     });
     // No agreeing fleet was drawn: any of the cells will do.

@@ -1,17 +1,16 @@
 // The computer of hard level. It sees only what a player sees and fires at
-// the unknown cell that holds a deck in the most fleets agreeing with all it
-// has seen (board/fleetsampler.h), so it hunts where ships can still hide;
-// while a ship it hit floats, it fires only beside the hits, the likeliest
-// way first. Given a prior over cells, learnt
-// from the fleets this player hid before, it looks there sooner.
+// the unknown cell likeliest to hold a deck over the fleets agreeing with all
+// it has seen, each fleet weighed by the ways this player may lay one out
+// (board/fleetstyles.h), so it hunts where ships can still hide; while a ship
+// it hit floats, it fires only beside the hits, the likeliest way first.
+// Given the fleets this player hid before, it looks where they stood sooner.
 #pragma once
 
 #include "board/computerplayer.h"
 #include "board/fastrandom.h"
-#include "board/fleetsampler.h"
+#include "board/fleetstyles.h"
 
 #include <cstdint>
-#include <optional>
 
 class CHardComputer final : public IComputerPlayer {
 public:
@@ -19,8 +18,8 @@ public:
     // few milliseconds of one core.
     static constexpr int DRAWS_PER_SHOT = 3000;
 
-    explicit CHardComputer(std::uint64_t seed, std::optional<ShipPrior> prior = std::nullopt)
-        : m_random(seed), m_prior(prior) {}
+    explicit CHardComputer(std::uint64_t seed, const FleetHistory& history = {})
+        : m_random(seed), m_styles(history) {}
 
     Sight GetSight() const override { return Sight::PlayersView; }
     CellPos NextShot(const ITargetCells& board) override;
@@ -29,5 +28,5 @@ public:
 
 private:
     FastRandom m_random;
-    std::optional<ShipPrior> m_prior;
+    FleetStyles m_styles;
 };

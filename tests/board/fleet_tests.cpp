@@ -1,9 +1,11 @@
 // The pieces of the fleet searches: sets of cells, the places of ships, whole
 // fleets, the estimate of where decks stand (against every agreeing fleet
-// counted one by one), and the history file of a player's fleets.
+// counted one by one), the ways of laying out a fleet weighed by what sank,
+// and the history file of a player's fleets.
 #include "board/fleethistory.h"
 #include "board/fleetlayouts.h"
 #include "board/fleetsampler.h"
+#include "board/fleetstyles.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,53 @@ TEST(Density, OfAUniformFleetSpreadsTwentyDecksAndFavoursTheEdges) {
     }
     EXPECT_NEAR(total, FLEET_DECKS, 1e-9);
     EXPECT_GT(uniform[CellSet::IndexOf(0, 4)], uniform[CellSet::IndexOf(4, 4)] * 1.2);
+}
+
+// A sea where only the ships drawn so sank, each in its ring of water.
+SeenSea SunkShips(const std::vector<std::string>& rows) {
+    SeenSea sea;
+    sea.sunk = FromRows(rows, 'X');
+    sea.afloat = FLEET_SHIPS_OF_LENGTH;
+    for (const ShipOnBoard& ship : ShipsOf(sea.sunk)) {
+        const ShipPlace& place = ShipShapes::Get().At(ship.length, ship.lie, ship.anchor);
+        sea.water |= place.withRing.Without(place.decks);
+        --sea.afloat[static_cast<std::size_t>(ship.length)];
+    }
+    return sea;
+}
+
+CellWeights UniformChances(const SeenSea& sea) {
+    FastRandom random(4);
+    const DeckDensity density = EstimateDeckDensity(sea, ShipPrior::Uniform(), 40000, random);
+    CellWeights chances{};
+    for (std::size_t cell = 0; cell < chances.size(); ++cell) {
+        chances[cell] = density.weight[cell] / density.total;
+    }
+    return chances;
+}
+
+// What sank weighs the edge layout: long ships sunk in the open sea rule it
+// out, and every agreeing fleet counts alike again; one-deckers sunk inside
+// and the four-decker on the border make it likely, and the open sea then
+// holds few decks, the border many.
+TEST(FleetStyles, WeighTheEdgeLayoutByTheShipsSunk) {
+    const FleetStyles styles{FleetHistory{}};
+    FastRandom random(6);
+
+    const SeenSea offLayout = SunkShips({"", "", "", "...XXXX", "", "...XXX"});
+    const CellWeights off = styles.DeckChances(offLayout, 40000, random);
+    const CellWeights offUniform = UniformChances(offLayout);
+    for (int cell = 0; cell < 100; ++cell) {
+        EXPECT_NEAR(off[cell], offUniform[cell], 0.02) << "cell " << cell % 10 << "," << cell / 10;
+    }
+
+    const SeenSea kept = SunkShips({"...XXXX", "", "", "..X...X", "", "", "..X...X"});
+    const CellWeights keeping = styles.DeckChances(kept, 40000, random);
+    const CellWeights keptUniform = UniformChances(kept);
+    const int openSea = CellSet::IndexOf(4, 8);
+    const int border = CellSet::IndexOf(0, 5);
+    EXPECT_LT(keeping[openSea], keptUniform[openSea] / 2);
+    EXPECT_GT(keeping[border], keptUniform[border] * 1.15);
 }
 
 std::string HistoryOf(int fleets) {

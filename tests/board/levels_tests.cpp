@@ -155,24 +155,27 @@ TEST(ComputerFleet, EveryLevelLaysAWholeFleetCountedAsRandom) {
     }
 }
 
-// A player who always hides the fleet along the edges is found sooner once
-// hard has seen a few of those fleets.
+// A player who keeps hiding the same fleet, in the open sea where hard looks
+// for no ship of a player it does not know, is found sooner once hard has
+// seen that fleet a few times.
 TEST(HardLearning, FindsAPlayersUsualFleetSooner) {
-    FastRandom layouts(3);
+    CBoard favourite;
+    DrawBoard(favourite, {"", ".####..##.", "", ".###..#.#.", "", ".##..###..", "", ".#..##..#."});
+    const CellSet fleet = FleetOf(favourite);
+    ASSERT_TRUE(IsWholeFleet(fleet));
     FleetHistory history;
     for (int game = 0; game < 30; ++game) {
-        RememberFleet(history, EdgeFleet(layouts));
+        RememberFleet(history, fleet);
     }
     int knowing = 0;
     int fresh = 0;
     for (std::uint64_t game = 0; game < 24; ++game) {
-        const CellSet fleet = EdgeFleet(layouts);
-        CHardComputer learnt(game, PriorFromHistory(history));
+        CHardComputer learnt(game, history);
         CHardComputer unknowing(game);
         knowing += ShotsToSink(learnt, fleet);
         fresh += ShotsToSink(unknowing, fleet);
     }
-    EXPECT_LT(knowing, fresh - 24 * 2) << "two shots a game sooner at least";
+    EXPECT_LT(knowing, fresh - 24 * 10) << "ten shots a game sooner at least";
 }
 
 } // namespace

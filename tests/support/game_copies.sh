@@ -11,8 +11,18 @@ wait_until() {
     fail "timed out waiting for: $1"
 }
 
-# Ends a copy as the session would and checks that it exits cleanly.
+# The process $1 catches SIGTERM (bit 15 of the signals it catches): a copy
+# still starting has not set its handler yet, and the signal would kill it.
+catches_term() {
+    local caught
+    caught=$(awk '/^SigCgt:/{print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$caught" ] && (((16#$caught >> 14) & 1))
+}
+
+# Ends a copy as the session would, once it listens, and checks that it exits
+# cleanly.
 terminate() {
+    wait_until "catches_term $1"
     kill -TERM "$1"
     local status=0
     timeout 10 tail --pid="$1" -f /dev/null || fail "copy $1 did not exit"

@@ -20,8 +20,12 @@ source "$here/../twocopies/copies.sh"
 ROUTER_WAN=11.77.0.1
 HOME_NAME=home.kelvora.test
 # The window may not be kept from running longer than this while names
-# resolve or the router is asked, with room for a loaded machine.
-LONGEST_STALL_MS=200
+# resolve or the router is asked: half the shortest wait on the network that
+# a window doing that work itself would sit through (a connect that is not
+# answered, or the router's discovery, both 2 s). A loaded machine holds a
+# running window back for a few hundred milliseconds now and then (262 ms
+# under AddressSanitizer beside the whole test command).
+LONGEST_STALL_MS=1000
 
 CAPTION="caption: Сетевая игра. IP компа:"
 OUTSIDE="box: Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока"
