@@ -107,6 +107,10 @@ QString LanguageAskedFor(const QStringList& arguments, const QString& desktopLan
 
 } // namespace
 
+StartRequest ReadCommandLineUntold(const QStringList& arguments, const QString& desktopLanguage) {
+    return Read(arguments, LanguageAskedFor(arguments, desktopLanguage));
+}
+
 // Only text to print needs the translation, so a start that opens the window
 // reads the arguments without loading it.
 StartRequest ReadCommandLine(const QStringList& arguments, const QString& desktopLanguage) {

@@ -28,3 +28,6 @@ struct StartRequest {
 // desktopLanguage (see i18n/language.h). The application's name and version
 // must be set already: --version and the usage show them.
 StartRequest ReadCommandLine(const QStringList& arguments, const QString& desktopLanguage);
+// The same with any text to print left in English: it needs no application
+// object, and tells whether the run goes on to open the window.
+StartRequest ReadCommandLineUntold(const QStringList& arguments, const QString& desktopLanguage);

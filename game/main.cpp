@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,21 @@
 namespace {
 
 // The command line is read before the window system is reached: --help,
-// --version and a mistake need no display and open no window.
+// --version and a mistake need no display and open no window. Only the text
+// they print needs an application object (for its translation); a start that
+// opens the window reads the arguments as the application would, without one.
 StartRequest ReadOwnCommandLine(int argc, char** argv) {
-    const QCoreApplication reader(argc, argv);
-    return ReadCommandLine(QCoreApplication::arguments(), i18n::DesktopLanguage());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const QString desktopLanguage = i18n::DesktopLanguage();
+    StartRequest request = ReadCommandLineUntold(arguments, desktopLanguage);
+    if (request.exitStatus) {
+        const QCoreApplication reader(argc, argv);
+        request = ReadCommandLine(QCoreApplication::arguments(), desktopLanguage);
+    }
+    return request;
 }
 
 } // namespace

@@ -51,7 +51,6 @@ void CButWnd::Init(int kind, CommandHandler onCommand) {
     m_onCommand = std::move(onCommand);
     if (const ButtonKind* found = FindKind(kind)) {
         m_picNormal.LoadFromResource(found->normalPicture);
-        m_picLit.LoadFromResource(found->litPicture);
         setToolTip(QCoreApplication::translate(CONTEXT, found->tooltip));
         setAccessibleName(QCoreApplication::translate(CONTEXT, found->name));
     }
@@ -82,7 +81,18 @@ void CButWnd::Unlight() {
 }
 
 void CButWnd::OnPaint(platform::Surface& dc, const QRect&) {
-    (m_isLit ? m_picLit : m_picNormal).Draw(dc, GetClientRect());
+    (m_isLit ? LitPicture() : m_picNormal).Draw(dc, GetClientRect());
+}
+
+// The lit picture shows only once the pointer or the focus reaches the
+// button, so it is decoded then rather than while the window starts.
+const CPicture& CButWnd::LitPicture() {
+    if (m_picLit.IsEmpty()) {
+        if (const ButtonKind* found = FindKind(m_kind)) {
+            m_picLit.LoadFromResource(found->litPicture);
+        }
+    }
+    return m_picLit;
 }
 
 // Both edges count as inside.

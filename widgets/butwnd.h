@@ -24,8 +24,8 @@ public:
 
     using CommandHandler = std::function<void(MenuCommand)>;
 
-    // Kinds 1 to 4; loads the kind's pictures, normal first. A press hands
-    // the kind's command to onCommand.
+    // Kinds 1 to 4; loads the kind's normal picture (the lit one when the
+    // button first lights). A press hands the kind's command to onCommand.
     void Init(int kind, CommandHandler onCommand);
     // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1
     // to 4; nothing for another kind.
@@ -52,6 +52,7 @@ protected:
 
 private:
     bool IsInside(int x, int y) const;
+    const CPicture& LitPicture();
     bool OpenMenu();
     void Leave();
 
