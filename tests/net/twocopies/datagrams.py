@@ -44,6 +44,18 @@ def query_answered(server, seconds):
     return heard(s, server, seconds, lambda d: d[:1] == bytes([ANNOUNCEMENT]))
 
 
+def query_answered_in_flood(server, seconds):
+    """Whether the server answers within seconds a query asked every half
+    second: in a flood the server's receive buffer may be full, and the
+    system then drops a datagram before the game can read it, as it would
+    drop a player's query, which the player asks again by refreshing."""
+    deadline = time.monotonic() + seconds
+    while (left := deadline - time.monotonic()) > 0:
+        if query_answered(server, min(0.5, left)):
+            return True
+    return False
+
+
 def stray_knock(server):
     """A knock with no connection after it; the server must still answer."""
     s = udp(0)
@@ -55,12 +67,12 @@ def stray_knock(server):
 
 def knock_flood(server):
     """A thousand knocks with no connection after them, queries among them,
-    each answered at once; then knocks for three seconds more, while a
-    player joins."""
+    each answered within seconds; then knocks for three seconds more, while
+    a player joins."""
     s = udp(0)
     for i in range(1000):
         s.sendto(bytes([KNOCK]), (server, PORT))
-        if i % 250 == 249 and not query_answered(server, 0.5):
+        if i % 250 == 249 and not query_answered_in_flood(server, 5.0):
             sys.exit(f"the server answered no query after {i + 1} knocks")
     print("flooding", flush=True)
     deadline = time.monotonic() + 3.0
