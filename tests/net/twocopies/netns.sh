@@ -22,6 +22,13 @@ netns_require() {
         echo "SKIPPED: the two-copy tests make network namespaces and need root" >&2
         exit 77
     fi
+    # Namespaces named with this shell's PID were left by a run killed before
+    # its clean-up, whose PID the system has given again: nobody's now.
+    local stale
+    for stale in $(ip netns list 2>/dev/null | awk -v made="^${NETNS_PREFIX}[a-z]" '$1 ~ made { print $1 }'); do
+        ip netns pids "$stale" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
+        ip netns del "$stale" 2>/dev/null || true
+    done
     if ! ip netns add "$NETNS_HUB" 2>/dev/null; then
         echo "SKIPPED: network namespaces are not available here" >&2
         exit 77
