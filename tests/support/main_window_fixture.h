@@ -7,6 +7,8 @@
 #include "tests/support/fresh_directory.h"
 #include "tests/support/quiet_network.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,9 @@ protected:
             m_dialog->DestroyWindow();
         }
         m_dialog.reset();
+        // What the window's parts left to deleteLater (a sound effect leaves
+        // its audio sink so) goes now: no event loop runs after the last test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::SetMessageBoxHandler(nullptr);
         m_directory.reset();
     }
