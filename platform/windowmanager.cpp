@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -33,16 +34,21 @@ xcb_connection_t* X11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    xcb_atom_t atom = XCB_ATOM_NONE;
-    if (reply != nullptr) {
-        atom = reply->atom;
+// The atoms of the names, all asked before any answer is read: one round
+// trip to the X server, where asking one by one would wait for each.
+std::vector<xcb_atom_t> Atoms(xcb_connection_t* connection, std::span<const char* const> names) {
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    for (const char* name : names) {
+        cookies.push_back(
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     }
-    std::free(reply);
-    return atom;
+    std::vector<xcb_atom_t> atoms;
+    for (const xcb_intern_atom_cookie_t cookie : cookies) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        atoms.push_back(reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
+        std::free(reply);
+    }
+    return atoms;
 }
 
 xcb_window_t RootWindow(xcb_connection_t* connection) {
@@ -64,28 +70,28 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
     return values;
 }
 
-bool WindowManagerSupports(xcb_connection_t* connection, const char* name) {
-    const std::vector<std::uint32_t> supported = Property(
-        connection, RootWindow(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), Atom(connection, name)) != supported.end();
-}
-
 // Asks the window manager for the frame it would give the window
 // (_NET_REQUEST_FRAME_EXTENTS) and waits a moment for its answer.
 QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
-    if (!WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) {
+    static constexpr std::array<const char*, 3> NAMES = {
+        "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    const std::vector<xcb_atom_t> atoms = Atoms(connection, NAMES);
+    const xcb_atom_t requestExtents = atoms[1];
+    const xcb_atom_t extents = atoms[2];
+    const std::vector<std::uint32_t> supported =
+        Property(connection, RootWindow(connection), atoms[0], XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), requestExtents) == supported.end()) {
         return {};
     }
     xcb_client_message_event_t request = {};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = window;
-    request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    request.type = requestExtents;
     xcb_send_event(connection, 0, RootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(connection);
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + FRAME_EXTENTS_WAIT;
     do {
         const std::vector<std::uint32_t> sides =
@@ -115,9 +121,12 @@ const xcb_client_message_event_t* ClientMessageOf(const QByteArray& type, void* 
 // which would drop it while a modal box blocks the window.
 class CloseFilter : public QAbstractNativeEventFilter {
 public:
-    explicit CloseFilter(xcb_connection_t* connection)
-        : m_protocols(Atom(connection, "WM_PROTOCOLS")),
-          m_deleteWindow(Atom(connection, "WM_DELETE_WINDOW")) {}
+    explicit CloseFilter(xcb_connection_t* connection) {
+        static constexpr std::array<const char*, 2> NAMES = {"WM_PROTOCOLS", "WM_DELETE_WINDOW"};
+        const std::vector<xcb_atom_t> atoms = Atoms(connection, NAMES);
+        m_protocols = atoms[0];
+        m_deleteWindow = atoms[1];
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         const xcb_client_message_event_t* client = ClientMessageOf(type, message);
@@ -140,8 +149,8 @@ public:
     }
 
 private:
-    xcb_atom_t m_protocols;
-    xcb_atom_t m_deleteWindow;
+    xcb_atom_t m_protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_deleteWindow = XCB_ATOM_NONE;
 };
 
 // Hears the requests that clients send the window manager by way of the
@@ -151,14 +160,11 @@ private:
 // each.
 class MaximiseFilter : public QAbstractNativeEventFilter {
 public:
-    explicit MaximiseFilter(xcb_connection_t* connection)
-        : m_state(Atom(connection, "_NET_WM_STATE")),
-          m_maximised{Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                      Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                      Atom(connection, "_NET_WM_STATE_FULLSCREEN")} {
-        for (const char* name : ROOT_REQUESTS) {
-            m_rootRequests.push_back(Atom(connection, name));
-        }
+    explicit MaximiseFilter(xcb_connection_t* connection) {
+        const std::vector<xcb_atom_t> atoms = Atoms(connection, NAMES);
+        m_maximised.assign(atoms.begin(), atoms.begin() + MAXIMISED_STATES);
+        m_rootRequests.assign(atoms.begin() + MAXIMISED_STATES, atoms.end());
+        m_state = m_rootRequests[0];
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -190,8 +196,13 @@ public:
     }
 
 private:
-    // What clients ask of the window manager through the root window.
-    static constexpr std::array<const char*, 10> ROOT_REQUESTS = {
+    // The states that maximise a window, then what clients ask of the window
+    // manager through the root window, the change of a window's state first.
+    static constexpr std::size_t MAXIMISED_STATES = 3;
+    static constexpr std::array<const char*, 13> NAMES = {
+        "_NET_WM_STATE_MAXIMIZED_VERT",
+        "_NET_WM_STATE_MAXIMIZED_HORZ",
+        "_NET_WM_STATE_FULLSCREEN",
         "_NET_WM_STATE",
         "_NET_MOVERESIZE_WINDOW",
         "_NET_WM_MOVERESIZE",
@@ -213,9 +224,9 @@ private:
         return false;
     }
 
-    xcb_atom_t m_state;
-    std::array<xcb_atom_t, 3> m_maximised;
+    std::vector<xcb_atom_t> m_maximised;
     std::vector<xcb_atom_t> m_rootRequests;
+    xcb_atom_t m_state = XCB_ATOM_NONE;
 };
 
 } // namespace
@@ -238,10 +249,11 @@ void KeepOffTaskbar(QWidget& window) {
         return;
     }
     const xcb_window_t id = static_cast<xcb_window_t>(CreateTopLevelId(window));
-    const std::array<xcb_atom_t, 2> skip = {Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                            Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, skip.size(), skip.data());
+    static constexpr std::array<const char*, 3> NAMES = {
+        "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+    const std::vector<xcb_atom_t> atoms = Atoms(connection, NAMES);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[0], XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size() - 1), atoms.data() + 1);
     xcb_flush(connection);
 }
 
