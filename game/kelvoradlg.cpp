@@ -57,10 +57,25 @@ QString TableNotWritten(const QString& folder) {
         .arg(folder);
 }
 
+QString SunkText() {
+    //: Before the count of a fleet's sunk ships under each board
+    return WindowText::tr("Sunk:");
+}
+
+// The pictures of the first frame in the order it draws them: the tile,
+// the title and the plain faces of the buttons.
+std::vector<int> FirstFramePictures() {
+    std::vector<int> pictures = {ID_IMAGE_TILE, ID_IMAGE_TITLE};
+    const std::vector<int> faces = CButWnd::PlainPictures();
+    pictures.insert(pictures.end(), faces.begin(), faces.end());
+    return pictures;
+}
+
 } // namespace
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network, std::string dataFilePath)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
+      m_prefetch(FirstFramePictures(), ArtScale(), platform::DefaultFont(), SunkText()),
       m_dataFilePath(std::move(dataFilePath)),
       m_controller(*this, FleetHistoryPath(m_dataFilePath)), m_network(m_controller, network) {}
 
@@ -152,9 +167,8 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    //: Before the count of a fleet's sunk ships under each board
-    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
-    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(32, 306, SunkText());
+    buffer.TextOut(262, 306, SunkText());
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(&m_controller, buffer);

@@ -24,6 +24,7 @@
 #include "net/networkdlg.h"
 #include "platform/accessible.h"
 #include "platform/lockedfile.h"
+#include "platform/prefetch.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "widgets/butwnd.h"
@@ -210,6 +211,10 @@ private:
     void ShowChampions();
 
     void SnapAndMove(QPoint delta);
+
+    // The first frame's font and pictures, readied beside the building of
+    // the window; first, so that it starts before the rest is made.
+    platform::FirstFramePrefetch m_prefetch;
 
     // Children.
     std::unique_ptr<CField> m_ownBoard;

@@ -1,5 +1,7 @@
 #include "platform/resources.h"
 
+#include "platform/prefetch.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -91,6 +93,13 @@ std::optional<QByteArray> LoadImageResource(int id, int scale) {
 }
 
 std::optional<QImage> DecodeImageResource(int id, int scale) {
+    if (std::optional<std::optional<QImage>> prefetched = TakePrefetchedImage(id, scale)) {
+        return std::move(*prefetched);
+    }
+    return DecodeImageResourceNow(id, scale);
+}
+
+std::optional<QImage> DecodeImageResourceNow(int id, int scale) {
     const std::optional<QString> path = ImageResourcePath(id, scale);
     if (!path) {
         return std::nullopt;

@@ -34,7 +34,10 @@ std::optional<QByteArray> LoadImageResource(int id, int scale = 1);
 // the resource itself, its name tells the format, and only the JPEG plugin
 // is loaded for it, where decoding the bytes would load and ask every image
 // plugin there is.
+// A picture a prefetch has decoded (platform/prefetch.h) is taken from it.
 std::optional<QImage> DecodeImageResource(int id, int scale = 1);
+// The same, decoded here and now.
+std::optional<QImage> DecodeImageResourceNow(int id, int scale = 1);
 // A cursor resource with its hot spot.
 QCursor LoadCursorResource(int id, int scale = 1);
 QIcon LoadIconResource(int id);

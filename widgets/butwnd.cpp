@@ -63,6 +63,14 @@ std::optional<MenuCommand> CButWnd::CommandOf(int kind) {
     return std::nullopt;
 }
 
+std::vector<int> CButWnd::PlainPictures() {
+    std::vector<int> pictures;
+    for (const ButtonKind& kind : BUTTON_KINDS) {
+        pictures.push_back(kind.normalPicture);
+    }
+    return pictures;
+}
+
 QAccessibleInterface* CButWnd::CreateAccessible() {
     return new platform::WindowAccessible(this, QAccessible::Button, [this] { Press(); });
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CButWnd : public platform::Window {
 public:
@@ -30,6 +31,8 @@ public:
     // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1
     // to 4; nothing for another kind.
     static std::optional<MenuCommand> CommandOf(int kind);
+    // The pictures of the plain faces of every kind, in the order of the kinds.
+    static std::vector<int> PlainPictures();
     // Hands the button's command to the owner, as a click does.
     void Press();
     // The button offers a menu, which openMenu shows.

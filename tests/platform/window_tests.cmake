@@ -12,6 +12,7 @@ kelvora_add_test(platform_window_tests
         ${CMAKE_CURRENT_SOURCE_DIR}/messagebox_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/dialog_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/firstframe_test.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/prefetch_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/resources_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/termination_test.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/usersettings_test.cpp

@@ -1,0 +1,52 @@
+#include "platform/prefetch.h"
+#include "platform/resources.h"
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+// The test art's JPEG picture 903 has no larger copy: at any scale it is
+// the natural-size one. Bitmap 901 is no "IMAGE" picture.
+namespace {
+
+constexpr int PICTURE = 903;
+constexpr int BITMAP = 901;
+
+platform::FirstFramePrefetch Prefetch(std::vector<int> ids, int scale) {
+    return {std::move(ids), scale, platform::DefaultFont(), QStringLiteral("Убито:")};
+}
+
+} // namespace
+
+// Each picture comes out once, as decoding it here gives it, at the natural
+// size and at the larger scale; a bitmap is as absent as it is here, and a
+// scale not asked for is not held.
+TEST(FirstFramePrefetchTest, HandsOutEachPictureOnceAsDecodedHere) {
+    const platform::FirstFramePrefetch prefetch = Prefetch({PICTURE, BITMAP}, 2);
+    for (const int scale : {1, 2}) {
+        const std::optional<std::optional<QImage>> taken =
+            platform::TakePrefetchedImage(PICTURE, scale);
+        ASSERT_TRUE(taken.has_value()) << "scale " << scale;
+        ASSERT_TRUE(taken->has_value());
+        EXPECT_FALSE((*taken)->isNull());
+        EXPECT_EQ(**taken, *platform::DecodeImageResourceNow(PICTURE, scale));
+        EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, scale).has_value()) << "taken twice";
+    }
+    const std::optional<std::optional<QImage>> bitmap = platform::TakePrefetchedImage(BITMAP, 1);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_FALSE(bitmap->has_value());
+    EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, 3).has_value());
+}
+
+// The resources' own decoding takes the prefetched picture; what nobody took
+// goes with the prefetch, and later decoding is done anew.
+TEST(FirstFramePrefetchTest, DecodingTakesThePictureAndNothingOutlivesThePrefetch) {
+    const std::optional<QImage> here = platform::DecodeImageResourceNow(PICTURE);
+    ASSERT_TRUE(here.has_value());
+    {
+        const platform::FirstFramePrefetch prefetch = Prefetch({PICTURE}, 2);
+        EXPECT_EQ(platform::DecodeImageResource(PICTURE), here);
+        EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, 1).has_value());
+    }
+    EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, 2).has_value()) << "held after it went";
+    EXPECT_EQ(platform::DecodeImageResource(PICTURE), here);
+}
