@@ -57,11 +57,6 @@ QString TableNotWritten(const QString& folder) {
         .arg(folder);
 }
 
-QString SunkText() {
-    //: Before the count of a fleet's sunk ships under each board
-    return WindowText::tr("Sunk:");
-}
-
 // The pictures of the first frame in the order it draws them: the tile,
 // the title and the plain faces of the buttons.
 std::vector<int> FirstFramePictures() {
@@ -75,8 +70,7 @@ std::vector<int> FirstFramePictures() {
 
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network, std::string dataFilePath)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
-      m_prefetch(FirstFramePictures(), ArtScale(), platform::DefaultFont(), SunkText()),
-      m_dataFilePath(std::move(dataFilePath)),
+      m_prefetch(FirstFramePictures(), ArtScale()), m_dataFilePath(std::move(dataFilePath)),
       m_controller(*this, FleetHistoryPath(m_dataFilePath)), m_network(m_controller, network) {}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
@@ -167,8 +161,9 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    buffer.TextOut(32, 306, SunkText());
-    buffer.TextOut(262, 306, SunkText());
+    //: Before the count of a fleet's sunk ships under each board
+    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(&m_controller, buffer);

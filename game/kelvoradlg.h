@@ -212,8 +212,8 @@ private:
 
     void SnapAndMove(QPoint delta);
 
-    // The first frame's font and pictures, readied beside the building of
-    // the window; first, so that it starts before the rest is made.
+    // The first frame's pictures, decoded beside the building of the window;
+    // first, so that it starts before the rest is made.
     platform::FirstFramePrefetch m_prefetch;
 
     // Children.

@@ -2,6 +2,7 @@
 #include "game/identity.h"
 #include "game/kelvora.h"
 #include "i18n/language.h"
+#include "platform/fontconfiguration.h"
 #include "platform/uithread.h"
 #include "platform/window.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     QGuiApplication::setDesktopFileName(APPLICATION_ID);
+    const platform::FontConfigurationReader fonts;
     QApplication application(argc, argv);
     platform::InitUiThread();
     const i18n::Translation translation(request.language);

@@ -2,8 +2,6 @@
 
 #include "platform/resources.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <mutex>
 #include <utility>
@@ -32,8 +30,7 @@ std::vector<Prefetched>& Registry() {
 
 } // namespace
 
-FirstFramePrefetch::FirstFramePrefetch(std::vector<int> imageIds, int scale, QFont font,
-                                       QString sample) {
+FirstFramePrefetch::FirstFramePrefetch(std::vector<int> imageIds, int scale) {
     // In the order the window draws them: each picture, then its larger copy.
     std::vector<std::pair<int, int>> pictures;
     for (const int id : imageIds) {
@@ -50,19 +47,15 @@ FirstFramePrefetch::FirstFramePrefetch(std::vector<int> imageIds, int scale, QFo
                 {this, pictures[i].first, pictures[i].second, promises[i].get_future()});
         }
     }
-    m_pictureWorker = std::thread([pictures, promises = std::move(promises)]() mutable {
+    m_worker = std::thread([pictures, promises = std::move(promises)]() mutable {
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             promises[i].set_value(DecodeImageResourceNow(pictures[i].first, pictures[i].second));
         }
     });
-    m_fontWorker = std::thread([font = std::move(font), sample = std::move(sample)] {
-        (void)QFontMetrics(font).horizontalAdvance(sample);
-    });
 }
 
 FirstFramePrefetch::~FirstFramePrefetch() {
-    m_fontWorker.join();
-    m_pictureWorker.join();
+    m_worker.join();
     const std::lock_guard lock(RegistryMutex());
     std::erase_if(Registry(), [this](const Prefetched& entry) { return entry.owner == this; });
 }

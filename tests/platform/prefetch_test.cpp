@@ -1,6 +1,5 @@
 #include "platform/prefetch.h"
 #include "platform/resources.h"
-#include "platform/surface.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +10,13 @@ namespace {
 constexpr int PICTURE = 903;
 constexpr int BITMAP = 901;
 
-platform::FirstFramePrefetch Prefetch(std::vector<int> ids, int scale) {
-    return {std::move(ids), scale, platform::DefaultFont(), QStringLiteral("Убито:")};
-}
-
 } // namespace
 
 // Each picture comes out once, as decoding it here gives it, at the natural
 // size and at the larger scale; a bitmap is as absent as it is here, and a
 // scale not asked for is not held.
 TEST(FirstFramePrefetchTest, HandsOutEachPictureOnceAsDecodedHere) {
-    const platform::FirstFramePrefetch prefetch = Prefetch({PICTURE, BITMAP}, 2);
+    const platform::FirstFramePrefetch prefetch({PICTURE, BITMAP}, 2);
     for (const int scale : {1, 2}) {
         const std::optional<std::optional<QImage>> taken =
             platform::TakePrefetchedImage(PICTURE, scale);
@@ -43,7 +38,7 @@ TEST(FirstFramePrefetchTest, DecodingTakesThePictureAndNothingOutlivesThePrefetc
     const std::optional<QImage> here = platform::DecodeImageResourceNow(PICTURE);
     ASSERT_TRUE(here.has_value());
     {
-        const platform::FirstFramePrefetch prefetch = Prefetch({PICTURE}, 2);
+        const platform::FirstFramePrefetch prefetch({PICTURE}, 2);
         EXPECT_EQ(platform::DecodeImageResource(PICTURE), here);
         EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, 1).has_value());
     }
