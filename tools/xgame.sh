@@ -17,6 +17,7 @@ out=$(realpath -m "${1:-$root/build/screenshots}")
 kelvora=$(realpath "${2:-$root/build/default/game/kelvora}")
 mkdir -p "$out"
 work=$(mktemp -d)
+source "$root/tools/no_session_bus.sh" "$work"
 # The game remembers choices in the user's configuration: a run here keeps them
 # to itself.
 export XDG_CONFIG_HOME="$work/config"

@@ -26,6 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
+source "$(dirname "$(realpath "$0")")/../../tools/no_session_bus.sh" "$dir"
 unset DISPLAY
 export WAYLAND_DISPLAY=kelvora-test
 export QT_QPA_PLATFORM=wayland
