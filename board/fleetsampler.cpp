@@ -162,7 +162,6 @@ DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int 
             draw.decks[static_cast<std::size_t>(length)].ForEach(
                 [&](int cell) { byLength[static_cast<std::size_t>(cell)] += draw.weight; });
         }
-        ++density.fleets;
         density.total += draw.weight;
     }
     const CellSet unknown = sea.Unknown();

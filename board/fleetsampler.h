@@ -23,8 +23,7 @@ struct DeckDensity {
     CellWeights weight{}; // per unknown cell, summed over the agreeing fleets drawn
     // The same for the decks of ships of each length, hits included.
     std::array<CellWeights, LONGEST_SHIP + 1> byLength{};
-    int fleets = 0;     // fleets drawn that agree
-    double total = 0.0; // their summed weight
+    double total = 0.0; // the summed weight of the agreeing fleets drawn
 };
 
 DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,

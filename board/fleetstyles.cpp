@@ -68,8 +68,11 @@ double EdgeLayoutOdds(const FleetHistory& history) {
 } // namespace
 
 FleetStyles::FleetStyles(const FleetHistory& history)
-    : m_styles{OwnStyle(history, 1.0 - EdgeLayoutOdds(history)),
-               Style{EdgeLayoutPrior(), EdgeLayoutOdds(history), EdgeLayoutMass()}} {}
+    : FleetStyles(history, EdgeLayoutOdds(history)) {}
+
+FleetStyles::FleetStyles(const FleetHistory& history, double edgeOdds)
+    : m_styles{OwnStyle(history, 1.0 - edgeOdds),
+               Style{EdgeLayoutPrior(), edgeOdds, EdgeLayoutMass()}} {}
 
 FleetStyles::Style FleetStyles::OwnStyle(const FleetHistory& history, double odds) {
     if (const std::optional<ShipPrior> learnt = PriorFromHistory(history)) {

@@ -33,6 +33,8 @@ private:
         // weights of fleets drawn later are measured against.
         double mass;
     };
+    // The habit's odds are edgeOdds, the player's own way's the rest.
+    FleetStyles(const FleetHistory& history, double edgeOdds);
     // The player's own way, with its odds.
     static Style OwnStyle(const FleetHistory& history, double odds);
 

@@ -111,14 +111,8 @@ StartRequest ReadCommandLineUntold(const QStringList& arguments, const QString& 
     return Read(arguments, LanguageAskedFor(arguments, desktopLanguage));
 }
 
-// Only text to print needs the translation, so a start that opens the window
-// reads the arguments without loading it.
 StartRequest ReadCommandLine(const QStringList& arguments, const QString& desktopLanguage) {
     const QString language = LanguageAskedFor(arguments, desktopLanguage);
-    const StartRequest request = Read(arguments, language);
-    if (!request.exitStatus) {
-        return request;
-    }
     const i18n::Translation translation(language);
     return Read(arguments, language);
 }

@@ -63,11 +63,9 @@ public:
     // The computer of the game against it that was started last.
     const IComputerPlayer& Computer() const { return *m_computer; }
 
-    // The level chosen for the next game against the computer, and the
-    // level of the one that runs or ran last.
+    // The level chosen for the next game against the computer.
     ComputerLevel Level() const { return m_level; }
     void ChooseLevel(ComputerLevel level) { m_level = level; }
-    ComputerLevel GameLevel() const { return m_gameLevel; }
 
     // What the status strip shows.
     // The turn text shows during a game against the computer or a peer.

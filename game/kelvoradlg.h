@@ -40,7 +40,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -146,7 +145,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What the game's flow shows (see gameview.cpp).
+    // What the game's flow shows (see windowview.cpp).
     void Repaint(ViewPart part) override;
     void PaintNow() override;
     void ShowMessage(GameMessage message, int rating) override;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,17 +200,22 @@ protected:
         m_view.Take();
     }
 
-    // The player fires at the first cell of the enemy board that holds code.
-    void FireAtFirst(CellCode code) {
+    // The first cell of board, row by row, that holds code.
+    static std::optional<CellPos> FirstCell(const CBoard& board, CellCode code) {
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
-            const int col = cell % BOARD_SIZE;
-            const int row = cell / BOARD_SIZE;
-            if (m_enemy.Cell(col, row) == code) {
-                m_enemy.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-                return;
+            const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
+            if (board.Cell(pos.col, pos.row) == code) {
+                return pos;
             }
         }
-        FAIL() << "no cell holds " << code;
+        return std::nullopt;
+    }
+
+    // The player fires at the first cell of the enemy board that holds code.
+    void FireAtFirst(CellCode code) {
+        const std::optional<CellPos> target = FirstCell(m_enemy, code);
+        ASSERT_TRUE(target) << "no cell holds " << code;
+        m_enemy.OnLeftButton(target->col * CELL_PIXELS + 5, target->row * CELL_PIXELS + 5);
     }
 
     // The player's shots so far as the accuracy that the game rates.

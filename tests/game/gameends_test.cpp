@@ -1,5 +1,6 @@
 // The game's flow headless: the ends of a game, a won game's row, the rules
 // a network game adds, and the player's fleets kept for the hard computer.
+#include "board/fleetlayouts.h"
 #include "game/fleethistoryfile.h"
 #include "tests/game/flow_fixture.h"
 #include "tests/support/case_name.h"
@@ -19,7 +20,7 @@ Calls EndCalls(const std::string& message) {
 
 struct WinCase {
     const char* name;
-    bool network; // else against the computer at level
+    bool network; // after a game against the computer at level; else won at it
     ComputerLevel level;
     int hits;
     int shots;
@@ -37,6 +38,8 @@ class WonGameTest : public GameControllerTest, public ::testing::WithParamInterf
 TEST_P(WonGameTest, ShowsTheEndThenTheRatingThenMaybeTheNameDialog) {
     const WinCase& c = GetParam();
     if (c.network) {
+        // The level of the last game against the computer rates no network win.
+        StartSingleGame(c.level);
         PlaceFleet();
         m_controller.OnConnected(NetRole::Server);
     } else {
@@ -185,14 +188,9 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
               (Calls{"repaint turn text", std::string("move ") + SHOOTER_PLAYER, "cue shot"}));
 
     m_link.sent.clear();
-    const CellPos water = [&] {
-        for (int cell = 0;; ++cell) {
-            if (m_own.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_WATER) {
-                return CellPos{cell % BOARD_SIZE, cell / BOARD_SIZE};
-            }
-        }
-    }();
-    m_own.OpponentShot(water.col, water.row);
+    const std::optional<CellPos> water = FirstCell(m_own, CELL_WATER);
+    ASSERT_TRUE(water);
+    m_own.OpponentShot(water->col, water->row);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"answer " + std::to_string(NET_MISS)});
     EXPECT_TRUE(m_controller.IsMyTurn()) << "the peer missed";
     EXPECT_EQ(m_view.Take(),
@@ -202,7 +200,10 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
 
 TEST_F(GameControllerTest, ANewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     PlaceFleet();
-    m_own.OpponentShot(0, 0);
+    const std::optional<CellPos> deck = FirstCell(m_own, CELL_DECK);
+    ASSERT_TRUE(deck);
+    m_own.OpponentShot(deck->col, deck->row);
+    ASSERT_EQ(CountCells(m_own, CELL_DECK), FLEET_DECKS - 1);
     DrawBoard(m_enemy, {"xo"});
     m_view.Take();
     m_controller.OnNewNetworkGame();
@@ -251,7 +252,7 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     m_controller.OnWon();
     const FleetHistory history = LoadFleetHistory(HistoryPath());
     ASSERT_EQ(history.fleets.size(), 2u);
-    EXPECT_EQ(history.fleets.back().Count(), FLEET_DECKS);
+    EXPECT_EQ(history.fleets.back(), FleetOf(m_own));
 }
 
 } // namespace

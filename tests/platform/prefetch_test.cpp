@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-// The test art's JPEG picture 903 has no larger copy: at any scale it is
-// the natural-size one. Bitmap 901 is no "IMAGE" picture.
+// The test art's JPEG picture 903 is 6 x 4, with a copy of twice its size;
+// bitmap 901 is no "IMAGE" picture.
 namespace {
 
 constexpr int PICTURE = 903;
@@ -22,7 +22,7 @@ TEST(FirstFramePrefetchTest, HandsOutEachPictureOnceAsDecodedHere) {
             platform::TakePrefetchedImage(PICTURE, scale);
         ASSERT_TRUE(taken.has_value()) << "scale " << scale;
         ASSERT_TRUE(taken->has_value());
-        EXPECT_FALSE((*taken)->isNull());
+        EXPECT_EQ((*taken)->width(), 6 * scale);
         EXPECT_EQ(**taken, *platform::DecodeImageResourceNow(PICTURE, scale));
         EXPECT_FALSE(platform::TakePrefetchedImage(PICTURE, scale).has_value()) << "taken twice";
     }

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 // The art of this test binary: bitmap 901 (4 x 2, 8-bit, two red pixels on
-// black), bitmap 902 (3 x 2, 24-bit), image 903 (6 x 4 JPEG), cursors 904
-// (hot spot 3,5) and 905 (no hot spot), icon 906.
+// black), bitmap 902 (3 x 2, 24-bit), image 903 (6 x 4 JPEG, with a 12 x 8
+// copy at twice the size), cursors 904 (hot spot 3,5) and 905 (no hot
+// spot), icon 906.
 
 TEST(ResourcesTest, BitmapKeepsItsFormatAndColours) {
     const QImage indexed = platform::LoadBitmapResource(901);
