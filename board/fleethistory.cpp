@@ -19,6 +19,8 @@ constexpr double PRIOR_GAMES = 6.0;
 // factor, and the decks of one fleet are far from independent.
 constexpr double PRIOR_STRENGTH = 0.5;
 
+} // namespace
+
 std::optional<CellSet> DecodeFleetLine(std::string_view line) {
     if (line.size() != CELLS) {
         return std::nullopt;
@@ -37,8 +39,6 @@ std::optional<CellSet> DecodeFleetLine(std::string_view line) {
     }
     return decks;
 }
-
-} // namespace
 
 std::string EncodeFleetHistory(const FleetHistory& history) {
     std::string bytes(HEADER);

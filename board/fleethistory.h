@@ -26,6 +26,9 @@ struct FleetHistory {
     std::vector<CellSet> fleets;
 };
 
+// One line of the file without its newline: a whole fleet, or nothing.
+std::optional<CellSet> DecodeFleetLine(std::string_view line);
+
 std::string EncodeFleetHistory(const FleetHistory& history);
 // The history the bytes hold, or an empty one when they are not a history.
 FleetHistory DecodeFleetHistory(std::string_view bytes);

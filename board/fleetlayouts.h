@@ -9,6 +9,7 @@
 #include "board/fastrandom.h"
 #include "board/shipshapes.h"
 
+#include <functional>
 #include <vector>
 
 // A ship of a set of decks: its length and where and how it lies. A deck with
@@ -29,6 +30,15 @@ bool IsWholeFleet(CellSet decks);
 // Whether a place keeps to the edge layout: a ship of length two and more
 // along an edge of the board, a one-decker inside it.
 bool KeepsEdgeLayout(int length, Lie lie, const ShipPlace& place);
+
+// Whether a layout lets a ship of the length lie so on the place, beside the
+// decks laid before it.
+using PlaceRule = std::function<bool(int length, Lie lie, const ShipPlace& place, CellSet laid)>;
+
+// The ships longest first, each uniformly among the open places the rule
+// allows; laid again from the start whenever a ship finds none, so the rule
+// must allow some whole fleet.
+CellSet LayOutFleet(const PlaceRule& allowed, FastRandom& random);
 
 // The ships of the fleet each on a place that keeps to the edge layout.
 CellSet EdgeFleet(FastRandom& random);
