@@ -4,7 +4,6 @@
 // rule; the history of the player's fleets beside the champions table.
 #include "board/fleetlayouts.h"
 #include "game/fleethistoryfile.h"
-#include "platform/usersettings.h"
 #include "tests/support/keys.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
@@ -24,12 +23,8 @@ using testsupport::MouseMove;
 
 class LevelsTest : public MainWindowFixture {
 protected:
-    // Each test starts from a configuration that remembers no level, even
-    // after another test of the same process chose one.
     void SetUp() override {
         MainWindowFixture::SetUp();
-        platform::UserSettings()->remove(QStringLiteral("computer/level"));
-        Restart();
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 

@@ -4,7 +4,6 @@
 // they are shown, and the art is drawn at the zoom. The keys step through
 // the zooms as far as the screen allows, the zoom is remembered for the
 // next start, and a maximise takes the largest zoom that fits.
-#include "platform/usersettings.h"
 #include "platform/zoom.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
@@ -23,20 +22,11 @@ using testsupport::KeyClick;
 using testsupport::MouseClick;
 using testsupport::MouseMove;
 
-void ForgetZoom() {
-    platform::UserSettings()->remove(QStringLiteral("window/zoom"));
-}
-
 class ZoomTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        ForgetZoom();
         MainWindowFixture::SetUp();
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        ForgetZoom();
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
