@@ -59,10 +59,9 @@ struct CellPos {
     friend bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-// Shooter names carried by a MoveRecord.
-inline constexpr const char* SHOOTER_PLAYER = "ВЫ";
-inline constexpr const char* SHOOTER_COMPUTER = "КОМП";
-inline constexpr const char* SHOOTER_OPPONENT = "СОП";
+// Who fired a shot: the player at the keyboard, the computer, or the
+// opponent over the network.
+enum class Shooter { Player, Computer, Opponent };
 
 // One resolved shot, for the move log. Lives on the sender's stack for the
 // duration of the synchronous notification.
@@ -70,7 +69,7 @@ struct MoveRecord {
     std::int32_t col;
     std::int32_t row;
     ShotResult result; // RESULT_MISS, RESULT_WOUND or RESULT_KILL
-    const char* name;  // one of the SHOOTER_* names
+    Shooter shooter;
 };
 
 // A rectangle in a board's client pixels; right and bottom are exclusive.

@@ -79,7 +79,7 @@ void CBoard::ShootAtComputer(int col, int row) {
         return;
     }
     ++m_shots;
-    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
     if (cell != CELL_DECK) {
         m_cells[row][col] = CELL_MISS;
         m_state = BOARD_IDLE;
@@ -126,7 +126,7 @@ AnswerOutcome CBoard::ApplyShotResult(int answer) {
     if ((answer != NET_MISS && answer != NET_WOUND && answer != NET_KILL) || !IsOnBoard(col, row)) {
         return AnswerOutcome::Taken;
     }
-    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
     ++m_shots;
     if (answer == NET_MISS) {
         m_cells[row][col] = CELL_MISS;
@@ -160,7 +160,7 @@ void CBoard::OpponentShot(int col, int row) {
         return;
     }
     const NetAnswer answer = ResolveShot(col, row);
-    MoveRecord record{col, row, RESULT_WOUND, SHOOTER_OPPONENT};
+    MoveRecord record{col, row, RESULT_WOUND, Shooter::Opponent};
     ++m_shots;
     if (answer == NET_KILL) {
         ++m_hits;

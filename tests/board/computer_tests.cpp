@@ -169,7 +169,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     std::vector<int> results;
     for (const MoveRecord& move : rig.recorder.moves) {
         results.push_back(move.result);
-        EXPECT_STREQ(move.name, SHOOTER_COMPUTER);
+        EXPECT_EQ(move.shooter, Shooter::Computer);
     }
     EXPECT_EQ(results, c.results);
     EXPECT_EQ(board.Shots(), static_cast<int>(c.results.size()));

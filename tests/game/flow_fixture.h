@@ -62,6 +62,19 @@ inline const char* MessageName(GameMessage message) {
     return "?";
 }
 
+// The call the view sees for a line of the move log.
+inline std::string MoveOf(Shooter shooter) {
+    switch (shooter) {
+    case Shooter::Player:
+        return "move player";
+    case Shooter::Computer:
+        return "move computer";
+    case Shooter::Opponent:
+        return "move opponent";
+    }
+    return "move ?";
+}
+
 inline const char* CommandName(MenuCommand command) {
     switch (command) {
     case MENU_SHIPS:
@@ -108,7 +121,7 @@ public:
         return yes;
     }
     void AppendMove(const MoveRecord& move) override {
-        Add(std::string("move ") + move.name);
+        Add(MoveOf(move.shooter));
         ++moves;
     }
     void ClearMoves() override {

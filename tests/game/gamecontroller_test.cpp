@@ -92,8 +92,7 @@ TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     const Calls shots{calls.begin() + 3, calls.end() - 6};
     ASSERT_EQ(shots.size(), 2u * static_cast<std::size_t>(m_own.Shots()));
     for (std::size_t i = 0; i < shots.size(); i += 2) {
-        EXPECT_EQ((Calls{shots[i], shots[i + 1]}),
-                  (Calls{std::string("move ") + SHOOTER_COMPUTER, "cue shot"}))
+        EXPECT_EQ((Calls{shots[i], shots[i + 1]}), (Calls{MoveOf(Shooter::Computer), "cue shot"}))
             << i;
     }
 }
@@ -106,8 +105,8 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     const Calls calls = m_view.Take();
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ((Calls{calls.begin(), calls.begin() + 5}),
-              (Calls{std::string("move ") + SHOOTER_PLAYER, "cue shot", "repaint enemy counter",
-                     "status computer's", std::string("move ") + SHOOTER_COMPUTER}));
+              (Calls{MoveOf(Shooter::Player), "cue shot", "repaint enemy counter",
+                     "status computer's", MoveOf(Shooter::Computer)}));
     EXPECT_EQ((Calls{calls.end() - 2, calls.end()}),
               (Calls{"repaint own counter", "status yours"}));
     EXPECT_EQ(m_view.moves, 1 + m_own.Shots());

@@ -83,7 +83,7 @@ TEST_F(GameControllerTest, AWholeWinAgainstTheComputer) {
     ASSERT_EQ(m_controller.Mode(), GAME_OVER);
     const Calls calls = m_view.Take();
     Calls end = EndCalls("won 100");
-    end.insert(end.end(), {"open save", std::string("move ") + SHOOTER_PLAYER});
+    end.insert(end.end(), {"open save", MoveOf(Shooter::Player)});
     ASSERT_GE(calls.size(), end.size());
     EXPECT_EQ((Calls{calls.end() - static_cast<std::ptrdiff_t>(end.size()), calls.end()}), end);
     EXPECT_EQ(m_view.moves, FLEET_DECKS);
@@ -120,12 +120,12 @@ TEST_F(GameControllerTest, ALossShowsTheComputersSurvivorsOnly) {
 // logged in silence.
 TEST_F(GameControllerTest, MovesAreHeardWhileAGameRuns) {
     StartSingleGame();
-    m_controller.OnMove(MoveRecord{1, 2, RESULT_WOUND, SHOOTER_PLAYER});
-    EXPECT_EQ(m_view.Take(), (Calls{std::string("move ") + SHOOTER_PLAYER, "cue shot"}));
+    m_controller.OnMove(MoveRecord{1, 2, RESULT_WOUND, Shooter::Player});
+    EXPECT_EQ(m_view.Take(), (Calls{MoveOf(Shooter::Player), "cue shot"}));
     m_controller.OnLost();
     m_view.Take();
-    m_controller.OnMove(MoveRecord{1, 2, RESULT_KILL, SHOOTER_COMPUTER});
-    EXPECT_EQ(m_view.Take(), Calls{std::string("move ") + SHOOTER_COMPUTER});
+    m_controller.OnMove(MoveRecord{1, 2, RESULT_KILL, Shooter::Computer});
+    EXPECT_EQ(m_view.Take(), Calls{MoveOf(Shooter::Computer)});
 }
 
 TEST_F(GameControllerTest, AConnectionSetsModeTurnAndTheBoardsNetworkPlay) {
@@ -184,8 +184,7 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
     ASSERT_EQ(m_enemy.ApplyShotResult(NET_MISS), AnswerOutcome::Taken);
     EXPECT_FALSE(m_controller.IsMyTurn());
     EXPECT_EQ(m_controller.Turn(), TurnText::Opponents);
-    EXPECT_EQ(m_view.Take(),
-              (Calls{"repaint turn text", std::string("move ") + SHOOTER_PLAYER, "cue shot"}));
+    EXPECT_EQ(m_view.Take(), (Calls{"repaint turn text", MoveOf(Shooter::Player), "cue shot"}));
 
     m_link.sent.clear();
     const std::optional<CellPos> water = FirstCell(m_own, CELL_WATER);
@@ -193,8 +192,7 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
     m_own.OpponentShot(water->col, water->row);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"answer " + std::to_string(NET_MISS)});
     EXPECT_TRUE(m_controller.IsMyTurn()) << "the peer missed";
-    EXPECT_EQ(m_view.Take(),
-              (Calls{"status yours", std::string("move ") + SHOOTER_OPPONENT, "cue shot"}));
+    EXPECT_EQ(m_view.Take(), (Calls{"status yours", MoveOf(Shooter::Opponent), "cue shot"}));
     EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
 }
 

@@ -136,7 +136,7 @@ struct SoundEvent {
 };
 
 void Shot(CKelvoraDlg& window, ShotResult result) {
-    window.Controller().OnMove(MoveRecord{3, 4, result, SHOOTER_PLAYER});
+    window.Controller().OnMove(MoveRecord{3, 4, result, Shooter::Player});
 }
 
 const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS); }, false},
