@@ -8,19 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
+using namespace networkdialog;
 
-constexpr int ID_EXIT = platform::IDOK;
-constexpr int ID_CREATE = platform::IDCANCEL;
-constexpr int ID_CONNECT = 3;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_REFRESH = 5;
-constexpr int ID_SERVER_LIST = 1005;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
-constexpr int ID_HEADING = 1016;
-constexpr int ID_ADDRESS_CANCEL = 1017;
-constexpr int ID_ROUTER_PORTS = 1019;
+namespace {
 
 const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
 

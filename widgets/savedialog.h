@@ -15,6 +15,9 @@
 
 class CSaveDialog : public platform::Dialog {
 public:
+    // The name field's id, which tests fill it by.
+    static constexpr int ID_NAME_EDIT = 1018;
+
     explicit CSaveDialog(QWidget* parent);
 
     using NameHandler = std::function<void(const std::string& name)>;

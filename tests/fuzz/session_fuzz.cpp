@@ -14,11 +14,11 @@
 #include "game/kelvoradlg.h"
 #include "i18n/language.h"
 #include "net/datagrams.h"
+#include "net/networkdlg.h"
 #include "net/wire.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
 #include "tests/net/loopback.h"
-#include "tests/net/network_dialog_ids.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,10 +51,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using nettest::ID_ADDRESS;
-using nettest::ID_ADDRESS_YES;
-using nettest::ID_CREATE;
-using nettest::ID_MANUAL;
+using networkdialog::ID_ADDRESS;
+using networkdialog::ID_ADDRESS_YES;
+using networkdialog::ID_CREATE;
+using networkdialog::ID_MANUAL;
 using Bytes = std::vector<std::uint8_t>;
 
 // The port of a socket's own end or of its peer's, of either family; -1

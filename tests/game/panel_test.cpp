@@ -35,8 +35,6 @@ constexpr int BITMAP_CLOSE = 193;
 constexpr int BITMAP_MINIMIZE = 194;
 constexpr int BITMAP_PANEL_CLOSE = 195;
 
-constexpr int ID_NAME_EDIT = 1018;
-
 constexpr QRgb RGB_MASK = 0xFFFFFF;
 const QRgb PANEL_RGB = qRgb(67, 197, 224) & RGB_MASK;
 
@@ -411,7 +409,7 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     Window().OnMenuCommand(MENU_HELP);
     if (GetParam().ending == Ending::Won) {
         ASSERT_TRUE(Window().SaveDialog().isVisible());
-        Window().SaveDialog().Edit(ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
+        Window().SaveDialog().Edit(CSaveDialog::ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
         Window().SaveDialog().Button(platform::IDOK)->click();
         ASSERT_EQ(Window().ChampionsList().Count(), 1);
     }

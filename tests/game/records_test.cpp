@@ -23,8 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_NAME_EDIT = 1018;
-
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -100,13 +98,13 @@ protected:
 
     static CSaveDialog& NameDialog(CKelvoraDlg& window) { return window.SaveDialog(); }
     CSaveDialog& NameDialog() { return NameDialog(*m_dialog); }
-    QLineEdit& NameField() { return *NameDialog().Edit(ID_NAME_EDIT); }
+    QLineEdit& NameField() { return *NameDialog().Edit(CSaveDialog::ID_NAME_EDIT); }
 
     // Types name over the field's text and presses OK with the mouse.
     static void Confirm(CKelvoraDlg& window, const QString& name) {
         CSaveDialog& dialog = NameDialog(window);
         ASSERT_TRUE(dialog.isVisible());
-        dialog.Edit(ID_NAME_EDIT)->setText(name);
+        dialog.Edit(CSaveDialog::ID_NAME_EDIT)->setText(name);
         QPushButton* ok = dialog.Button(platform::IDOK);
         testsupport::MouseClick(ok, ok->rect().center());
         EXPECT_FALSE(dialog.isVisible());
@@ -265,17 +263,18 @@ TEST_P(CancelTest, AddsNothingAndTheNextWinOffersTheNameAgain) {
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 50"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
-                         ::testing::Values(CancelCase{"EscapeKey",
-                                                      [](CSaveDialog& dialog) {
-                                                          QTest::keyClick(dialog.Edit(ID_NAME_EDIT),
-                                                                          Qt::Key_Escape);
-                                                      }},
-                                           CancelCase{"CloseBox",
-                                                      [](CSaveDialog& dialog) {
-                                                          dialog.close();
-                                                      }}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CancelTest,
+    ::testing::Values(CancelCase{"EscapeKey",
+                                 [](CSaveDialog& dialog) {
+                                     QTest::keyClick(dialog.Edit(CSaveDialog::ID_NAME_EDIT),
+                                                     Qt::Key_Escape);
+                                 }},
+                      CancelCase{"CloseBox",
+                                 [](CSaveDialog& dialog) {
+                                     dialog.close();
+                                 }}),
+    CaseName());
 
 struct RatingCase {
     std::string name;

@@ -16,7 +16,7 @@ namespace {
 using namespace nettest;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_CREATE = 2;
+using networkdialog::ID_CREATE;
 constexpr platform::Ipv4 OTHER_HOST = platform::Ipv4FromOctets(127, 0, 0, 2);
 const std::string JOINED = "Присоединился игрок!";
 // Longer than any rule of the listener waits before it takes a connection.

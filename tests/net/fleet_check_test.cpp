@@ -4,7 +4,6 @@
 // player joins it.
 #include "net/datagrams.h"
 #include "tests/net/loopback_peer.h"
-#include "tests/net/network_dialog_ids.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 namespace {
 
 using namespace nettest;
+using namespace networkdialog;
 using Strings = std::vector<std::string>;
 
 const std::string PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";

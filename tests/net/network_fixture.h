@@ -4,7 +4,6 @@
 #pragma once
 
 #include "tests/net/loopback_peer.h"
-#include "tests/net/network_dialog_ids.h"
 #include "tests/support/main_window_fixture.h"
 
 #include <QLineEdit>
@@ -16,6 +15,8 @@
 #include <vector>
 
 namespace nettest {
+
+using namespace networkdialog;
 
 using Strings = std::vector<std::string>;
 

@@ -1,16 +1,11 @@
 #include "tools/driver/observer.h"
 
 #include "game/kelvoradlg.h"
+#include "net/networkdlg.h"
 
 #include <QListWidget>
 
 #include <cstdio>
-
-namespace {
-
-constexpr int ID_SERVER_LIST = 1005;
-
-} // namespace
 
 void CObserver::Print(const QString& kind, const QString& text) {
     std::printf("%s: %s\n", kind.toUtf8().constData(), text.toUtf8().constData());
@@ -58,7 +53,7 @@ QString CObserver::StatusText() const {
 
 QStringList CObserver::ServerRows() const {
     QStringList rows;
-    const QListWidget* list = m_window.NetworkDialog().ListBox(ID_SERVER_LIST);
+    const QListWidget* list = m_window.NetworkDialog().ListBox(networkdialog::ID_SERVER_LIST);
     for (int i = 0; i < list->count(); ++i) {
         rows << list->item(i)->text();
     }
