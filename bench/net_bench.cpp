@@ -30,9 +30,9 @@ constexpr int PINGS = 20000;
 class BenchOwner : public INetworkOwner, public QuietBoardEvents {
 public:
     explicit BenchOwner(const NetworkConfig& config) : m_network(*this, config) {
-        m_own.SetMode(MODE_OWN_BOARD);
+        m_own.SetMode(BoardMode::OwnBoard);
         m_own.SetOwner(this);
-        m_enemy.SetMode(MODE_ENEMY_BOARD);
+        m_enemy.SetMode(BoardMode::EnemyBoard);
         m_enemy.SetOwner(this);
     }
 

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 
-    CButWnd& SingleButton() { return m_dialog->MenuButton(MENU_SINGLE); }
+    CButWnd& SingleButton() { return m_dialog->MenuButton(MenuCommand::Single); }
 
     QMenu* OpenMenu() {
         QApplication::processEvents();
@@ -69,8 +69,8 @@ protected:
 
     void StartGame() {
         Answer(platform::IDYES);
-        m_dialog->OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
         TakeShown();
     }
 
@@ -83,14 +83,15 @@ protected:
                                    cell / BOARD_SIZE * CELL_PIXELS + 5);
             }
         }
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     }
 
     // Shoots every cell from the top left as a player might, whoever wins.
     void PlayOut() {
         CBoard& enemy = m_dialog->EnemyField().Board();
         for (int cell = 0;
-             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++cell) {
+             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
                 enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
@@ -178,7 +179,7 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     PlaceFleetByHand();
     const CellSet fleet = FleetOf(m_dialog->OwnField().Board());
     Answer(platform::IDNO);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";
     PlayOut();
@@ -216,7 +217,7 @@ TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
     PlaceFleetByHand();
     StartGame();
     PlayOut();
-    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     EXPECT_EQ(LoadFleetHistory(path).fleets.size(), 1u);
 }
 

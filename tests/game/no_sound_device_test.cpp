@@ -33,10 +33,11 @@ private:
 TEST_F(NoSoundDeviceTest, AWholeGameIsSilentAndShowsNoError) {
     PlaceFleetByHand();
     ASSERT_TRUE(m_dialog->Sounds().IsOn());
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     CField& enemy = m_dialog->EnemyField();
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER;
+    for (int cell = 0;
+         cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
          ++cell) {
         enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
     }

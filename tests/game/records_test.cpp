@@ -84,7 +84,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         PlaceFleetByHand();
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         TakeShown();
     }
 
@@ -185,7 +185,7 @@ class FirstKeyTest : public RecordsTest, public ::testing::WithParamInterface<Fi
 TEST_P(FirstKeyTest, TheDialogOpensWithTheLastNameSelectedInTheField) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Пётр"));
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameDialog().focusWidget(), &NameField());
@@ -255,7 +255,7 @@ TEST_P(CancelTest, AddsNothingAndTheNextWinOffersTheNameAgain) {
     EXPECT_TRUE(ShownRows(*m_dialog).empty());
     EXPECT_EQ(DataFileBytes(), "") << "the file is as the start left it";
 
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameField().text(), QStringLiteral("Иван"));
@@ -302,7 +302,7 @@ TEST_F(RecordsTest, TheFieldKeepsItsTextAndEachWinCentresTheDialogAgain) {
     Confirm(QStringLiteral("Пётр"));
 
     // A wider window somewhere else: the next win centres the dialog over it.
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     m_dialog->MoveWindow(QRect(200, 150, 483, 335));
     testsupport::MouseClick(m_dialog.get(), QPoint(420, 10)); // opens the side panel
     QApplication::processEvents();
@@ -317,7 +317,7 @@ TEST_F(RecordsTest, TheFieldKeepsItsTextAndEachWinCentresTheDialogAgain) {
     Type(NameField(), QStringLiteral("ович"));
     m_dialog->MoveWindow(QRect(20, 30, 633, 335));
     QApplication::processEvents();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(2, 5);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameField().text(), QStringLiteral("Пётрович"));
@@ -336,8 +336,8 @@ class NewGameBeforeOkTest : public RecordsTest,
 
 TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     WinWith(7, 9);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
-    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
@@ -366,7 +366,7 @@ TEST_F(RecordsTest, AFreshWindowShowsTheTableTheLastOneWrote) {
     };
     for (const Win& win :
          {Win{"Иван", 7, 9}, Win{"Пётр Первый", 5, 5}, Win{"", 2, 5}, Win{"Ёж", 1, 14}}) {
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         WinWith(win.hits, win.shots);
         Confirm(QString::fromUtf8(win.name));
     }
@@ -407,7 +407,7 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
     EXPECT_EQ(DataFileBytes(), written);
 
     // The first window goes; the second takes the file at its next row.
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     m_dialog->DestroyWindow();
@@ -432,7 +432,7 @@ TEST_F(RecordsTest, ALinkUnderTheNameIsATableThatCannotBeOpenedAndItsTargetIsNev
     EXPECT_FALSE(m_dialog->HoldsDataFile());
 
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     WinWith(7, 9);
     TakeShown();
@@ -465,7 +465,7 @@ TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
 TEST_F(RecordsTest, ASecondProcessKeepsItsRowOnlyOnceTheFirstHasQuitAndLosesNoneOfTheFirstsRows) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Иван"));
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     const std::string written = DataFileBytes();

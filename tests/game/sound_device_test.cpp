@@ -197,7 +197,7 @@ protected:
 
     void Happen(const SoundEvent& event) {
         event.happen(*m_dialog);
-        m_dialog->OnMenuCommand(MENU_SHIPS); // the end of a game does not end the next case
+        m_dialog->OnMenuCommand(MenuCommand::Ships); // the end of a game does not end the next case
     }
 
     static bool Heard(qsizetype mark) {

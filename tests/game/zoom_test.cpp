@@ -83,9 +83,11 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
 
     // Placing by clicks: the four-decker at a1, a three-decker at c5.
     ClickCell(30, 0, 0);
-    EXPECT_EQ(Window().OwnField().Board().State(), BOARD_IDLE) << "a press on a board is no menu";
+    EXPECT_EQ(Window().OwnField().Board().State(), BoardState::Idle)
+        << "a press on a board is no menu";
     MouseClick(&Window(), At(QPoint(50, 44)));
-    ASSERT_EQ(Window().OwnField().Board().State(), BOARD_PLACING) << "корабли under the click";
+    ASSERT_EQ(Window().OwnField().Board().State(), BoardState::Placing)
+        << "корабли under the click";
     ClickCell(30, 0, 0);
     ClickCell(30, 4, 2);
     EXPECT_EQ(BoardRows(Window().OwnField().Board()),

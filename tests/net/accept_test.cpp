@@ -67,7 +67,7 @@ protected:
     }
 
     bool Joined() {
-        return PumpUntil([this] { return m_dialog->Controller().Mode() == GAME_NETWORK; });
+        return PumpUntil([this] { return m_dialog->Controller().Mode() == GameMode::Network; });
     }
 
     // The window, serving first, fires at a1; the player reads the shot.

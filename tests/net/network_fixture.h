@@ -61,7 +61,8 @@ protected:
         Press(ID_CREATE);
         ASSERT_TRUE(Window().Controller().IsWaitingForOpponent());
         ASSERT_TRUE(Peer().Join());
-        ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
+        ASSERT_TRUE(
+            PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
         TakeShown();
     }
 

@@ -96,7 +96,7 @@ TEST_F(TypedTest, ReachesAServerAtABracketedIpv6AddressAndPort) {
     platform::HostAddress peer;
     EXPECT_EQ(platform::AcceptNow(listener, accepted, peer), platform::SOCK_OK);
     EXPECT_EQ(peer, loopback6);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_NETWORK);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Network);
 }
 
 TEST_F(TypedTest, TheRouterCheckBoxIsOffFirstAndThenRemembered) {

@@ -61,7 +61,7 @@ protected:
     // Places the whole fleet by hand on the own board, as the mouse would:
     // the four-decker and the others in the fixed order, each lying.
     void PlaceFleetByHand() {
-        m_dialog->OnMenuCommand(MENU_SHIPS);
+        m_dialog->OnMenuCommand(MenuCommand::Ships);
         static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
         CBoard& board = m_dialog->OwnField().Board();
@@ -75,7 +75,7 @@ protected:
     // After a whole game: one box, the win or the loss; the winner sank the
     // whole fleet, and the log holds every shot of both sides.
     void ExpectOneEndAndAWholeLog() {
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
         const std::vector<std::string> shown = TakeShown();
         ASSERT_EQ(shown.size(), 1u);
         const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;

@@ -154,10 +154,10 @@ void CDriver::HoldBox(const QString& text) {
 
 bool CDriver::Menu(const QString& name) {
     static const std::map<QString, MenuCommand> commands = {
-        {QStringLiteral("ships"), MENU_SHIPS},
-        {QStringLiteral("single"), MENU_SINGLE},
-        {QStringLiteral("network"), MENU_NETWORK},
-        {QStringLiteral("help"), MENU_HELP}};
+        {QStringLiteral("ships"), MenuCommand::Ships},
+        {QStringLiteral("single"), MenuCommand::Single},
+        {QStringLiteral("network"), MenuCommand::Network},
+        {QStringLiteral("help"), MenuCommand::Help}};
     const auto found = commands.find(name);
     if (found == commands.end()) {
         return false;
@@ -167,7 +167,7 @@ bool CDriver::Menu(const QString& name) {
 }
 
 void CDriver::PlaceFleet() {
-    m_window.OnMenuCommand(MENU_SHIPS);
+    m_window.OnMenuCommand(MenuCommand::Ships);
     for (const auto& [col, row] : FLEET_ANCHORS) {
         ClickAt(m_window.OwnField(), CellCentre(col, row));
     }
@@ -286,7 +286,7 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     }
     if (what == QLatin1String("connected")) {
         return [this] {
-            return m_window.Controller().Mode() == GAME_NETWORK;
+            return m_window.Controller().Mode() == GameMode::Network;
         };
     }
     if (what == QLatin1String("turn")) {
@@ -366,11 +366,11 @@ bool CDriver::RunUntil(int seconds, const std::function<bool()>& done) {
 }
 
 bool CDriver::IsPlaying() const {
-    return m_window.Controller().Mode() == GAME_NETWORK ||
-           m_window.Controller().Mode() == GAME_VS_COMPUTER;
+    return m_window.Controller().Mode() == GameMode::Network ||
+           m_window.Controller().Mode() == GameMode::VsComputer;
 }
 
 bool CDriver::IsMyTurn() const {
     return IsPlaying() && m_window.Controller().IsMyTurn() &&
-           m_window.EnemyField().Board().State() == BOARD_AIMING;
+           m_window.EnemyField().Board().State() == BoardState::Aiming;
 }

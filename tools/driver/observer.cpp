@@ -47,8 +47,9 @@ QString CObserver::StatusText() const {
     if (m_window.Controller().IsWaitingForOpponent()) {
         return CKelvoraDlg::WaitingText();
     }
-    const int mode = m_window.Controller().Mode();
-    return mode == GAME_VS_COMPUTER || mode == GAME_NETWORK ? m_window.StatusText() : QString();
+    const GameMode mode = m_window.Controller().Mode();
+    return mode == GameMode::VsComputer || mode == GameMode::Network ? m_window.StatusText()
+                                                                     : QString();
 }
 
 QStringList CObserver::ServerRows() const {
