@@ -1,7 +1,7 @@
-#include "tools/driver/observer.h"
+#include "observer.h"
 
-#include "game/kelvoradlg.h"
-#include "net/networkdlg.h"
+#include "kelvoradlg.h"
+#include "networkdlg.h"
 
 #include <QListWidget>
 
