@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     platform::InitUiThread();
-    platform::SetMessageBoxHandler([](const QString&, int) { return platform::IDOK; });
+    platform::SetMessageBoxHandler(
+        [](const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
 
     // A datagram to a port that two sockets share reaches the one bound last:
     // the server starts second so that the knock reaches it.

@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);
     platform::InitUiThread();
-    platform::SetMessageBoxHandler([](const QString&, int flags) {
-        return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
+    platform::SetMessageBoxHandler([](const QString&, QMessageBox::StandardButtons buttons) {
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();

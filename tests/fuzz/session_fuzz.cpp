@@ -361,10 +361,11 @@ class Session {
 public:
     explicit Session(bool windowServes) {
         m_model.windowsTurn = windowServes;
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            OnBox(text.toStdString());
-            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                OnBox(text.toStdString());
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
         NetworkConfig config;
         config.discoveryPort = m_ports[0].Number();
         config.gamePort = m_ports[1].Number();

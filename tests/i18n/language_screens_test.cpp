@@ -76,7 +76,7 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Save(Window().NetworkDialog(), "network-address");
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Window().OnMenuCommand(MenuCommand::Single);
     for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GameMode::VsComputer;
          ++col) {

@@ -159,7 +159,7 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     SeeEverything();
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     KeyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     SeeEverything();
@@ -173,7 +173,7 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     }
     SeeEverything();
     name->setText(QStringLiteral("007")); // a name of no words, as it stands in any language
-    Window().SaveDialog().Button(platform::IDOK)->click();
+    Window().SaveDialog().Button(QMessageBox::Ok)->click();
 
     // The side panel with the move log, then the champions.
     const int width = Window().GetClientRect().width();

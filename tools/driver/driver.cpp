@@ -43,20 +43,21 @@ void ClickAt(QWidget& widget, QPoint point) {
 } // namespace
 
 CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
-    platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-        m_observer.ShowBox(text);
-        m_boxes << text;
-        HoldBox(text);
-        if ((flags & platform::MB_YESNO) == 0) {
-            return platform::IDOK;
-        }
-        if (m_answers.empty()) {
-            return platform::IDYES;
-        }
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    });
+    platform::SetMessageBoxHandler(
+        [this](const QString& text, QMessageBox::StandardButtons buttons) {
+            m_observer.ShowBox(text);
+            m_boxes << text;
+            HoldBox(text);
+            if (!buttons.testFlag(QMessageBox::Yes)) {
+                return QMessageBox::Ok;
+            }
+            if (m_answers.empty()) {
+                return QMessageBox::Yes;
+            }
+            const QMessageBox::StandardButton answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
 }
 
 CDriver::~CDriver() {
@@ -189,7 +190,7 @@ bool CDriver::Answer(const QString& answer) {
     if (answer != QLatin1String("yes") && answer != QLatin1String("no")) {
         return false;
     }
-    m_answers.push_back(answer == QLatin1String("yes") ? platform::IDYES : platform::IDNO);
+    m_answers.push_back(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
     return true;
 }
 

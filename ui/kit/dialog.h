@@ -21,6 +21,11 @@ class QPushButton;
 
 namespace platform {
 
+// The command ids of OK and Cancel, which hide a dialog unless it says
+// otherwise.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
 enum class ControlKind {
     Button,
     DefaultButton,

@@ -43,8 +43,8 @@ constexpr platform::ControlTemplate CONTROLS[] = {
 constexpr platform::DialogTemplate TEMPLATE = {
     156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
 
-void Say(const QString& text, int flags = platform::MB_OK) {
-    platform::MessageBox(text, flags);
+void Say(const QString& text, platform::BoxModality modality = platform::BoxModality::Window) {
+    platform::MessageBox(text, QMessageBox::Ok, modality);
 }
 
 QString FailureText(net::DialFailure failure) {
@@ -158,7 +158,7 @@ void CNetworkDlg::ConnectToTyped() {
 void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     switch (result) {
     case NetResult::Done:
-        Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
+        Say(NetworkText::tr("You can start playing"), platform::BoxModality::System);
         if (m_owner != nullptr) {
             m_owner->OnNewNetworkGame();
         }

@@ -107,9 +107,9 @@ TEST_F(NetworkTest, ClosingWhileTheReceiveThreadWaitsSendsTheDisconnectByte) {
 
 TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
     PeerJoins();
-    platform::SetMessageBoxHandler([this](const QString&, int) {
+    platform::SetMessageBoxHandler([this](const QString&, QMessageBox::StandardButtons) {
         Window().DestroyWindow();
-        return platform::IDOK;
+        return QMessageBox::Ok;
     });
     Peer().Write({DISCONNECT});
     ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));

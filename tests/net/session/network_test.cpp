@@ -73,13 +73,13 @@ TEST_F(NetworkTest, TheKnockIsRepeatedOnceTheConnectionWaits) {
 // first shot may come meanwhile: it must land on the new game's fleet.
 TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Peer().Serve();
-    platform::SetMessageBoxHandler([this](const QString& text, int) {
+    platform::SetMessageBoxHandler([this](const QString& text, QMessageBox::StandardButtons) {
         if (text.toStdString() == CAN_PLAY) {
             Peer().Accept();
             Peer().Write({0, 0});
             PumpFor(300ms);
         }
-        return platform::IDOK;
+        return QMessageBox::Ok;
     });
     Press(ID_MANUAL);
     Type("127.0.0.1");
@@ -91,7 +91,7 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
 
 TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
     PeerJoins();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Window().OnMenuCommand(MenuCommand::Ships);
     EXPECT_EQ(Peer().Read(2), Bytes{DISCONNECT});
     EXPECT_TRUE(Peer().Ended());
@@ -103,7 +103,7 @@ TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
 // The connection this side closed waits out its time on the game port.
 TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
     PeerJoins();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Window().OnMenuCommand(MenuCommand::Ships);
     ASSERT_TRUE(Peer().Ended());
     Peer().Close();
@@ -117,7 +117,7 @@ TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
 
 TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     PeerJoins();
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
@@ -196,7 +196,7 @@ TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));
     EXPECT_FALSE(Window().Network().HasListeningSocket());
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Window().OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
 }

@@ -23,15 +23,16 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_directory.emplace();
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            m_shown.push_back(text.toStdString());
-            if (!m_answers.empty()) {
-                const int answer = m_answers.front();
-                m_answers.pop_front();
-                return answer;
-            }
-            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                m_shown.push_back(text.toStdString());
+                if (!m_answers.empty()) {
+                    const QMessageBox::StandardButton answer = m_answers.front();
+                    m_answers.pop_front();
+                    return answer;
+                }
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
         m_dialog = std::make_unique<CKelvoraDlg>(Network());
         m_dialog->OnInitDialog();
     }
@@ -52,8 +53,8 @@ protected:
     // test of the network chooses its own.
     virtual NetworkConfig Network() const { return testsupport::QuietNetwork(); }
 
-    // The next Yes/No question is answered with answer (IDYES or IDNO).
-    void Answer(int answer) { m_answers.push_back(answer); }
+    // The next Yes/No question is answered with answer (Yes or No).
+    void Answer(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
 
     // Texts of the message boxes shown since the last call.
     std::vector<std::string> TakeShown() { return std::exchange(m_shown, {}); }
@@ -99,6 +100,6 @@ protected:
 
 private:
     std::optional<testsupport::FreshDirectory> m_directory;
-    std::deque<int> m_answers;
+    std::deque<QMessageBox::StandardButton> m_answers;
     std::vector<std::string> m_shown;
 };

@@ -59,7 +59,7 @@ TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     PlaceFleetByHand();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
     EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
@@ -74,7 +74,7 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
 
 TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     PlaceFleetByHand();
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_TRUE(m_dialog->Controller().IsComputerFirst());
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0);

@@ -146,7 +146,7 @@ protected:
     // one enemy ship sunk with its ring, a deck of another wounded, a miss.
     void PlayAFewShots() {
         PlaceFleetByHand();
-        Answer(platform::IDYES); // the player fires first
+        Answer(QMessageBox::Yes); // the player fires first
         m_dialog->OnMenuCommand(MenuCommand::Single);
         CField& enemy = m_dialog->EnemyField();
         std::vector<QPoint> decks;

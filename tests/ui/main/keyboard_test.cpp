@@ -94,7 +94,7 @@ protected:
 
     // Ctrl+N with the player first, then the enemy board by Tab.
     void StartGameByKeys() {
-        Answer(platform::IDYES);
+        Answer(QMessageBox::Yes);
         Key(Qt::Key_N, Qt::ControlModifier);
         ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
         ASSERT_TRUE(TabTo(&Enemy()));
@@ -222,7 +222,7 @@ TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
         }
     }
     EXPECT_EQ(Window().PlacingText().toStdString(), "Флот готов");
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
     EXPECT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
@@ -319,7 +319,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     }
     EXPECT_EQ(decks, FLEET_DECKS);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     EXPECT_EQ(Shown(Enemy()), empty) << "the new fleet stays hidden";
@@ -387,7 +387,7 @@ TEST_F(KeyboardTest, CtrlNIsOneGameAgainstTheComputer) {
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Расставьте сначала свои корабли"});
     PlaceFleetByHand();
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
     EXPECT_TRUE(Window().Controller().IsComputerFirst());
@@ -467,7 +467,7 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
               nullptr);
 
     PlaceFleetByHand();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Press(Find(Window(), QAccessible::Button, "один игрок"));
     EXPECT_NE(Find(Window(), QAccessible::StatusBar, "Ваш ход"), nullptr);
     EXPECT_NE(Find(Window(), QAccessible::StaticText, "Убито ваших: 0"), nullptr);

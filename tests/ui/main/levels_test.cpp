@@ -68,7 +68,7 @@ protected:
     }
 
     void StartGame() {
-        Answer(platform::IDYES);
+        Answer(QMessageBox::Yes);
         m_dialog->OnMenuCommand(MenuCommand::Single);
         ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
         TakeShown();
@@ -178,7 +178,7 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     m_dialog->ChooseLevel(GetParam());
     PlaceFleetByHand();
     const CellSet fleet = FleetOf(m_dialog->OwnField().Board());
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
     ASSERT_TRUE(Window().OwnField().Board().IsPlaced());
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     ClickButton(3);
     ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     TakeShown();
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
         SCOPED_TRACE(c.name);
         if (c.kind == 3) {
             PlaceFleetByHand();
-            Answer(platform::IDYES);
+            Answer(QMessageBox::Yes);
         }
         CButWnd& button = Window().MenuButton(*CButWnd::CommandOf(c.kind));
         // The button's commands are counted on their way to the window.

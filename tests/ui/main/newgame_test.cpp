@@ -15,7 +15,7 @@ namespace {
 struct NewGameCase {
     const char* name;
     std::function<void(CKelvoraDlg&)> start;
-    int answer; // to "Вы первым начнете???", when asked
+    QMessageBox::StandardButton answer; // to "Вы первым начнете???", when asked
 };
 
 void PrintTo(const NewGameCase& row, std::ostream* out) {
@@ -42,7 +42,7 @@ protected:
     // aiming frame away from the corner, all of it on screen.
     void PlayPartOfAGame() {
         PlaceFleetByHand();
-        Answer(platform::IDYES);
+        Answer(QMessageBox::Yes);
         Window().OnMenuCommand(MenuCommand::Single);
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Enemy().Board().Kills() < 3; ++cell) {
             if (Enemy().Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
@@ -86,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, NewGameTest,
     testing::Values(
         NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Ships); },
-                    platform::IDYES},
+                    QMessageBox::Yes},
         NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Single); },
-                    platform::IDYES},
+                    QMessageBox::Yes},
         // The computer's opening shots leave the own counter at what they sank.
         NewGameCase{"ComputerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Single); },
-                    platform::IDNO},
+                    QMessageBox::No},
         NewGameCase{"NetworkGame", [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
-                    platform::IDYES}),
+                    QMessageBox::Yes}),
     CaseName());
 
 } // namespace

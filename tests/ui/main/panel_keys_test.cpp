@@ -83,7 +83,7 @@ TEST_F(PanelKeysTest, F2OpensAndClosesThePanelAndF3SwitchesItsListWithTheFocus) 
 
 TEST_F(PanelKeysTest, TheMoveLogIsReadLineByLineByTheArrows) {
     PlaceFleetByHand();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Window().OnMenuCommand(MenuCommand::Single);
     Window().EnemyField().PressCell(0, 0);
     Window().EnemyField().PressCell(9, 9);

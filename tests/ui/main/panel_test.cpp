@@ -291,7 +291,7 @@ std::optional<LoggedShot> ParseMoveLine(const std::string& line) {
 class MoveLogTest : public PanelTest {
 protected:
     // Starts a game against the computer; firstAnswer answers "Вы первым начнете???".
-    void StartGame(int firstAnswer) {
+    void StartGame(QMessageBox::StandardButton firstAnswer) {
         PlaceFleetByHand();
         Answer(firstAnswer);
         Window().OnMenuCommand(MenuCommand::Single);
@@ -325,7 +325,7 @@ protected:
 
 struct FirstShooterCase {
     std::string name;
-    int answer; // to "Вы первым начнете???"
+    QMessageBox::StandardButton answer; // to "Вы первым начнете???"
 };
 
 class WholeGameLogTest : public MoveLogTest,
@@ -342,7 +342,7 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
     std::set<std::pair<int, int>> computerCells;
     int computerLines = 0;
     std::map<std::string, int> kills;
-    bool playersTurn = GetParam().answer == platform::IDYES;
+    bool playersTurn = GetParam().answer == QMessageBox::Yes;
     for (const std::string& line : MoveLines()) {
         const std::optional<LoggedShot> shot = ParseMoveLine(line);
         ASSERT_TRUE(shot.has_value()) << line;
@@ -371,8 +371,8 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGameLogTest,
-                         ::testing::Values(FirstShooterCase{"PlayerFirst", platform::IDYES},
-                                           FirstShooterCase{"ComputerFirst", platform::IDNO}),
+                         ::testing::Values(FirstShooterCase{"PlayerFirst", QMessageBox::Yes},
+                                           FirstShooterCase{"ComputerFirst", QMessageBox::No}),
                          CaseName());
 
 enum class Ending { Won, Lost };
@@ -386,7 +386,7 @@ struct ClearingCase {
 class FinishedLogTest : public MoveLogTest, public ::testing::WithParamInterface<ClearingCase> {};
 
 TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) {
-    StartGame(platform::IDYES);
+    StartGame(QMessageBox::Yes);
     if (GetParam().ending == Ending::Won) {
         ShootWhere(IsWater, 1); // one miss, so that the computer fires too
         ShootWhere(IsDeck);
