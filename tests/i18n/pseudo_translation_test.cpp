@@ -173,7 +173,7 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     }
     SeeEverything();
     name->setText(QStringLiteral("007")); // a name of no words, as it stands in any language
-    Window().SaveDialog().Button(QMessageBox::Ok)->click();
+    Window().SaveDialog().Button(platform::IDOK)->click();
 
     // The side panel with the move log, then the champions.
     const int width = Window().GetClientRect().width();
