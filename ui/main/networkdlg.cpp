@@ -70,6 +70,15 @@ CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
     SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
+    SetCommand(ID_CREATE, [this] { CreateServer(); });
+    SetCommand(ID_CONNECT, [this] { ConnectToSelected(); });
+    SetCommand(ID_MANUAL, [this] { ShowFace(true); });
+    SetCommand(ID_REFRESH, [this] { Refresh(); });
+    SetCommand(ID_ADDRESS_YES, [this] { ConnectToTyped(); });
+    SetCommand(ID_ADDRESS_CANCEL, [this] { ShowFace(false); });
+    SetCommand(ID_ROUTER_PORTS, [this] {
+        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
+    });
 }
 
 void CNetworkDlg::ShowHostAddress(const QString& dotted) {
@@ -82,35 +91,6 @@ void CNetworkDlg::ShowServers(const QStringList& names) {
     for (const QString& name : names) {
         // Names come from the network: shown as text, never as markup.
         list->addItem(name);
-    }
-}
-
-void CNetworkDlg::OnCommand(int id) {
-    switch (id) {
-    case ID_CREATE:
-        CreateServer();
-        break;
-    case ID_CONNECT:
-        ConnectToSelected();
-        break;
-    case ID_MANUAL:
-        ShowFace(true);
-        break;
-    case ID_REFRESH:
-        Refresh();
-        break;
-    case ID_ADDRESS_YES:
-        ConnectToTyped();
-        break;
-    case ID_ADDRESS_CANCEL:
-        ShowFace(false);
-        break;
-    case ID_ROUTER_PORTS:
-        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
-        break;
-    default:
-        platform::Dialog::OnCommand(id);
-        break;
     }
 }
 

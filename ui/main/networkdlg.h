@@ -60,9 +60,6 @@ public:
     // The list's rows become names, in order.
     void ShowServers(const QStringList& names);
 
-protected:
-    void OnCommand(int id) override;
-
 private:
     void ShowFace(bool manual);
     void ConnectToSelected();

@@ -28,13 +28,10 @@ constexpr platform::DialogTemplate TEMPLATE = {
 
 CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
     FilterNameField(*Edit(ID_NAME_EDIT));
-}
-
-void CSaveDialog::OnCommand(int id) {
-    if (id == platform::IDOK) {
+    SetCommand(platform::IDOK, [this] {
         SendName();
-    }
-    platform::Dialog::OnCommand(id);
+        ShowDialog(false);
+    });
 }
 
 // The name travels as the bytes the table stores, at most 99 of them.

@@ -25,7 +25,6 @@ public:
     void OnName(NameHandler onName) { m_onName = std::move(onName); }
 
 protected:
-    void OnCommand(int id) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
