@@ -199,7 +199,8 @@ QString CKelvoraDlg::PlacingText() const {
         return GameText::tr("Fleet ready");
     case PlacingText::NextShip:
         //: The next ship's length in decks, and how many ships are still to place
-        return GameText::tr("%1-decker, %2 to go").arg(placing.shipLength).arg(placing.shipsLeft);
+        return GameText::tr("%1-decker, %n to go", nullptr, placing.shipsLeft)
+            .arg(placing.shipLength);
     case PlacingText::None:
         break;
     }

@@ -101,7 +101,9 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Window().OnMenuCommand(MENU_SINGLE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens, testing::Values("ru", "en"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
+                         testing::Values("ru", "en", "uk", "be", "kk", "pl", "de", "fr", "es", "it",
+                                         "pt_BR"),
                          [](const testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });
