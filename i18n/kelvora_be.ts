@@ -192,9 +192,9 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>%1-палубны, яшчэ %n карабель</numerusform>
-            <numerusform>%1-палубны, яшчэ %n караблі</numerusform>
-            <numerusform>%1-палубны, яшчэ %n караблёў</numerusform>
+            <numerusform>%1-палубны, яшчэ %n</numerusform>
+            <numerusform>%1-палубны, яшчэ %n</numerusform>
+            <numerusform>%1-палубны, яшчэ %n</numerusform>
         </translation>
     </message>
     <message>
@@ -603,7 +603,7 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Патоплена:</translation>
+        <translation>Забіта:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

@@ -198,7 +198,7 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     </message>
     <message>
         <source>Waiting for a player</source>
-        <translation>Warte auf einen Gegner</translation>
+        <translation>Warte auf den Gegner</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@ Netzwerkspiel. Drück „Netzwerk“. „Anlegen“ – auf einen Gegner warten,
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Versenkt:</translation>
+        <translation>Verluste:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

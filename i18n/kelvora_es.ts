@@ -198,7 +198,7 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     </message>
     <message>
         <source>Waiting for a player</source>
-        <translation>Esperando a un jugador</translation>
+        <translation>Esperando a un rival</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@ Por Internet. El rival que está detrás de un router pulsa «Por dirección» y
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Hundidos:</translation>
+        <translation>Bajas:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

@@ -192,8 +192,8 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>Taille %1, encore %n navire</numerusform>
-            <numerusform>Taille %1, encore %n navires</numerusform>
+            <numerusform>Taille %1, reste %n</numerusform>
+            <numerusform>Taille %1, restent %n</numerusform>
         </translation>
     </message>
     <message>

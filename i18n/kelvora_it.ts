@@ -192,13 +192,13 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>Nave da %1, ne manca %n</numerusform>
-            <numerusform>Nave da %1, ne mancano %n</numerusform>
+            <numerusform>Da %1, ne manca %n</numerusform>
+            <numerusform>Da %1, ne mancano %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for a player</source>
-        <translation>In attesa di un giocatore</translation>
+        <translation>Attendo un giocatore</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@ Via Internet. L&apos;avversario dietro un router preme «Per indirizzo» e scriv
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Affondate:</translation>
+        <translation>A picco:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

@@ -192,8 +192,8 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>%1 палубалы, тағы %n кеме</numerusform>
-            <numerusform>%1 палубалы, тағы %n кеме</numerusform>
+            <numerusform>%1 палубалы, тағы %n</numerusform>
+            <numerusform>%1 палубалы, тағы %n</numerusform>
         </translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Батқаны:</translation>
+        <translation>Батқан:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

@@ -192,14 +192,14 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>%1-masztowiec, jeszcze %n statek</numerusform>
-            <numerusform>%1-masztowiec, jeszcze %n statki</numerusform>
-            <numerusform>%1-masztowiec, jeszcze %n statków</numerusform>
+            <numerusform>Maszty: %1, został %n</numerusform>
+            <numerusform>Maszty: %1, zostały %n</numerusform>
+            <numerusform>Maszty: %1, zostało %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for a player</source>
-        <translation>Czekam na przeciwnika</translation>
+        <translation>Czekam na gracza</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@ Przez internet. Przeciwnik za routerem naciska „Po adresie” i wpisuje adres 
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Zatopione:</translation>
+        <translation>Na dnie:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

@@ -602,7 +602,7 @@ Pela internet. O adversário atrás de um roteador clica em “Por endereço” 
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Afundados:</translation>
+        <translation>Baixas:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>

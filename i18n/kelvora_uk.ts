@@ -192,14 +192,14 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>%1-decker, %n to go</source>
         <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
         <translation>
-            <numerusform>%1-палубний, ще %n корабель</numerusform>
-            <numerusform>%1-палубний, ще %n кораблі</numerusform>
-            <numerusform>%1-палубний, ще %n кораблів</numerusform>
+            <numerusform>%1-палубний, ще %n</numerusform>
+            <numerusform>%1-палубний, ще %n</numerusform>
+            <numerusform>%1-палубний, ще %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Waiting for a player</source>
-        <translation>Чекаємо на суперника</translation>
+        <translation>Чекаємо на гравця</translation>
     </message>
 </context>
 <context>
@@ -603,7 +603,7 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>Sunk:</source>
         <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
-        <translation>Потоплено:</translation>
+        <translation>Вбито:</translation>
     </message>
     <message>
         <source>Close the panel (F2)</source>
