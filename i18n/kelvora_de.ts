@@ -20,7 +20,7 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>**************Kelvora**************
 Schiffe aufstellen: „Schiffe“
 Gegen den Computer: „Ein Spieler“
-Im Netzwerk spielen: „Netzwerk“
+Im Netz spielen: „Netz“
 Autor: das Kelvora-Team, kelvora@example.org</translation>
     </message>
     <message>
@@ -252,7 +252,7 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation>Netzwerk</translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>A game on the local network</source>
@@ -548,7 +548,7 @@ Wertung. Am Ende des Spiels erscheint deine Wertung: wie viel Prozent deiner Sch
 
 Tasten. Tab – über die Knöpfe und Felder, Pfeile – das Schiff oder das Fadenkreuz, Enter – Schiff setzen oder schießen, Leertaste oder R – Schiff drehen, A – den Rest aufstellen, S – Ton, Strg+N – Spiel gegen den Computer, Strg+= und Strg+- – größer und kleiner, Strg+0 – natürliche Größe, F1 – diese Seite, F10 – minimieren, Strg+Q – beenden.
 
-Netzwerkspiel. Drück „Netzwerk“. „Anlegen“ – auf einen Gegner warten, „Verbinden“ – einem Spiel aus der Liste beitreten. Spiele im selben lokalen Netzwerk finden einander von selbst. Wer das Spiel angelegt hat, schießt zuerst.
+Netzwerkspiel. Drück „Netz“. „Anlegen“ – auf einen Gegner warten, „Verbinden“ – einem Spiel aus der Liste beitreten. Spiele im selben lokalen Netzwerk finden einander von selbst. Wer das Spiel angelegt hat, schießt zuerst.
 
 Übers Internet. Der Gegner hinter einem Router drückt „Per Adresse“ und gibt die Adresse dessen ein, der das Spiel angelegt hat. Dessen Router und Firewall müssen die Ports 20001 (TCP) und 20000 (UDP) durchlassen.</translation>
     </message>

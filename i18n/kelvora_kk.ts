@@ -268,7 +268,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>Help</source>
-        <translation>Анықтама</translation>
+        <translation>Көмек</translation>
     </message>
     <message>
         <source>About the game (F1)</source>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -98,15 +99,24 @@ QImage MenuPicture(int id, int scale) {
 // The menu buttons' pictures, normal and lit.
 constexpr std::array<int, 8> MENU_PICTURES = {165, 166, 167, 168, 169, 170, 176, 177};
 
-TEST(LanguageTest, TheMenuPicturesHaveTheirWordsInTheLanguageAtEveryScale) {
+TEST(LanguageTest, EachLanguageShowsMenuPicturesOfItsOwnWordsAtEveryScale) {
     for (const int id : MENU_PICTURES) {
         for (const int scale : {1, 2, 3}) {
             const QImage russian = MenuPicture(id, scale);
             ASSERT_FALSE(russian.isNull()) << id << "@" << scale;
-            const i18n::Translation english("en");
-            const QImage inEnglish = MenuPicture(id, scale);
-            EXPECT_EQ(inEnglish.size(), russian.size()) << id << "@" << scale;
-            EXPECT_NE(inEnglish, russian) << id << "@" << scale << " has no English words";
+            std::map<QString, QImage> shown;
+            for (const QString& language : i18n::AvailableLanguages()) {
+                const i18n::Translation translation(language);
+                const QImage picture = MenuPicture(id, scale);
+                EXPECT_EQ(picture.size(), russian.size())
+                    << language.toStdString() << " " << id << "@" << scale;
+                for (const auto& [other, otherPicture] : shown) {
+                    EXPECT_NE(picture, otherPicture)
+                        << language.toStdString() << " shows " << other.toStdString() << "'s " << id
+                        << "@" << scale;
+                }
+                shown.emplace(language, picture);
+            }
             const i18n::Translation dutch("nl");
             EXPECT_EQ(MenuPicture(id, scale), russian)
                 << id << "@" << scale << ": a language without pictures shows the game's own";
