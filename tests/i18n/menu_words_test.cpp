@@ -2,9 +2,9 @@
 // each language: every line stays on its plaque, clear of the motif and of
 // the other line, at a size that can still be read, and says what the
 // button's name says to a screen reader.
-#include "i18n/language.h"
-#include "tools/artgen/art.h"
-#include "tools/artgen/lettering.h"
+#include "art.h"
+#include "language.h"
+#include "lettering.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
