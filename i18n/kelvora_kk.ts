@@ -403,7 +403,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>the server&apos;s name or address</source>
-        <translation>сервердің атауы немесе мекенжайы</translation>
+        <translation>сервер аты не мекенжайы</translation>
     </message>
     <message>
         <source>The server&apos;s address is not valid</source>

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,13 @@ void ExpectTextsFit(const QWidget& dialog, const QString& language) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << language.toStdString() << ": " << button->text().toStdString();
+    }
+    // A line edit elides a placeholder too long for the room inside its frame.
+    constexpr int EDIT_FRAME_AND_MARGINS = 8;
+    for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->placeholderText()),
+                  edit->width() - EDIT_FRAME_AND_MARGINS)
+            << language.toStdString() << ": " << edit->placeholderText().toStdString();
     }
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && label->wordWrap()) {
@@ -123,6 +131,7 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     ExpectTextsFit(Window().NetworkDialog(), Language());
     Save(Window().NetworkDialog(), "network");
     Window().NetworkDialog().Button(4)->click();
+    ExpectTextsFit(Window().NetworkDialog(), Language());
     Save(Window().NetworkDialog(), "network-address");
     Window().NetworkDialog().ShowDialog(false);
 
