@@ -20,7 +20,7 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>**************Kelvora**************
 Розставити кораблі: «Кораблі»
 Гра з комп&apos;ютером: «Один гравець»
-Гра по мережі: «Мережа»
+Гра в мережі: «Мережа»
 Автор: команда Kelvora, kelvora@example.org</translation>
     </message>
     <message>
@@ -257,7 +257,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>A game on the local network</source>
-        <translation>Гра по локальній мережі</translation>
+        <translation>Гра в локальній мережі</translation>
     </message>
     <message>
         <source>One player</source>
@@ -352,7 +352,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>Network game. This computer&apos;s IP: %1</source>
-        <translation>Гра по мережі. IP цього комп&apos;ютера: %1</translation>
+        <translation>Мережева гра. IP цього комп&apos;ютера: %1</translation>
     </message>
     <message>
         <source>No servers are available</source>
@@ -447,7 +447,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>Network game</source>
-        <translation>Гра по мережі</translation>
+        <translation>Мережева гра</translation>
     </message>
     <message>
         <source>Open the ports on the router</source>
@@ -549,7 +549,7 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
 
 Клавіші. Tab — по кнопках і полях, стрілки — корабель або рамка прицілу, Enter — поставити корабель або вистрілити, пробіл або R — повернути корабель, A — розставити решту, S — звук, Ctrl+N — гра з комп&apos;ютером, Ctrl+= і Ctrl+- — більше й менше, Ctrl+0 — звичайний розмір, F1 — ця сторінка, F10 — згорнути, Ctrl+Q — вихід.
 
-Гра по мережі. Натисніть «Мережа». «Створити» — чекати на суперника, «Під&apos;єднатися» — увійти в гру зі списку. Ігри в одній локальній мережі знаходять одна одну самі. Першим стріляє той, хто створив гру.
+Мережева гра. Натисніть «Мережа». «Створити» — чекати на суперника, «Під&apos;єднатися» — увійти в гру зі списку. Ігри в одній локальній мережі знаходять одна одну самі. Першим стріляє той, хто створив гру.
 
 Через інтернет. Суперник за роутером натискає «За адресою» й вводить адресу того, хто створив гру. У творця гри роутер і брандмауер мають пропускати порти 20001 (TCP) і 20000 (UDP).</translation>
     </message>
