@@ -22,10 +22,10 @@
 //   shot hard learnt mean X ms max Y ms          the same after 30 games of history
 //   learn hard mean X ms max Y ms                setting up hard with 100 games
 //   replay LEVEL mean X median Y p90 Z games N
-#include "bench/fleetkinds.h"
-#include "board/computerlevel.h"
-#include "board/fleetlayouts.h"
-#include "board/normalcomputer.h"
+#include "computerlevel.h"
+#include "fleetkinds.h"
+#include "fleetlayouts.h"
+#include "normalcomputer.h"
 
 #include <algorithm>
 #include <atomic>
