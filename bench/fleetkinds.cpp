@@ -1,9 +1,9 @@
 #include "fleetkinds.h"
 
 #include "fastrandom.h"
-#include "fleethistory.h"
 #include "fleetlayouts.h"
 #include "shipshapes.h"
+#include "uniformfleet.h"
 
 #include <algorithm>
 #include <array>
@@ -32,34 +32,6 @@ public:
 private:
     unsigned m_seed;
 };
-
-// Each ship uniformly over all its places on the board; the whole fleet is
-// drawn again whenever a ship overlaps or touches an earlier one.
-CellSet UniformFleet(FastRandom& random) {
-    const ShipShapes& shapes = ShipShapes::Get();
-    for (;;) {
-        CellSet taken;
-        CellSet decks;
-        bool fits = true;
-        for (int length = LONGEST_SHIP; length >= 1 && fits; --length) {
-            for (int ship = 0; ship < FLEET_SHIPS_OF_LENGTH[length] && fits; ++ship) {
-                const CellSet lying = shapes.Anchors(length, Lie::Lying);
-                const CellSet upright = shapes.Anchors(length, Lie::Upright);
-                const int pick = random.Below(lying.Count() + upright.Count());
-                const ShipPlace& place =
-                    pick < lying.Count()
-                        ? shapes.At(length, Lie::Lying, lying.Nth(pick))
-                        : shapes.At(length, Lie::Upright, upright.Nth(pick - lying.Count()));
-                fits = (place.decks & taken).Empty();
-                taken |= place.withRing;
-                decks |= place.decks;
-            }
-        }
-        if (fits) {
-            return decks;
-        }
-    }
-}
 
 CellSet CentralFleet(FastRandom& random) {
     const CellWeights uniform = UniformDeckDensity();

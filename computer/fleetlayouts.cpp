@@ -110,6 +110,32 @@ CellSet LayOutFleet(const PlaceRule& allowed, FastRandom& random) {
     }
 }
 
+CellSet UniformFleet(FastRandom& random) {
+    const ShipShapes& shapes = ShipShapes::Get();
+    for (;;) {
+        CellSet taken;
+        CellSet decks;
+        bool fits = true;
+        for (int length = LONGEST_SHIP; length >= 1 && fits; --length) {
+            for (int ship = 0; ship < FLEET_SHIPS_OF_LENGTH[length] && fits; ++ship) {
+                const CellSet lying = shapes.Anchors(length, Lie::Lying);
+                const CellSet upright = shapes.Anchors(length, Lie::Upright);
+                const int pick = random.Below(lying.Count() + upright.Count());
+                const ShipPlace& place =
+                    pick < lying.Count()
+                        ? shapes.At(length, Lie::Lying, lying.Nth(pick))
+                        : shapes.At(length, Lie::Upright, upright.Nth(pick - lying.Count()));
+                fits = (place.decks & taken).Empty();
+                taken |= place.withRing;
+                decks |= place.decks;
+            }
+        }
+        if (fits) {
+            return decks;
+        }
+    }
+}
+
 CellSet EdgeFleet(FastRandom& random) {
     return LayOutFleet([](int length, Lie lie, const ShipPlace& place,
                           CellSet) { return KeepsEdgeLayout(length, lie, place); },
