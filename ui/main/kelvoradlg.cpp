@@ -1,5 +1,6 @@
 #include "kelvoradlg.h"
 
+#include "bottomstrip.h"
 #include "cp1251.h"
 #include "fleethistoryfile.h"
 #include "messagebox.h"
@@ -35,6 +36,11 @@ constexpr int TILE_PIXELS = 50; // the background tile is square
 struct WindowText {
     Q_DECLARE_TR_FUNCTIONS(Window)
 };
+
+QString SunkLabel() {
+    //: Before the count of a fleet's sunk ships under each board
+    return WindowText::tr("Sunk:");
+}
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
@@ -162,9 +168,8 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    //: Before the count of a fleet's sunk ships under each board
-    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
-    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(bottomstrip::OWN_SUNK_LABEL_LEFT, 306, SunkLabel());
+    buffer.TextOut(bottomstrip::ENEMY_SUNK_LABEL_LEFT, 306, SunkLabel());
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(&m_controller, buffer);
@@ -209,8 +214,12 @@ void CKelvoraDlg::OnScaleChanged() {
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->Board().Kills()));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->Board().Kills()));
+    dc.TextOut(bottomstrip::SunkCountLeft(bottomstrip::OWN_SUNK_LABEL_LEFT,
+                                          bottomstrip::OWN_SUNK_COUNT_LEFT, SunkLabel()),
+               306, QString::number(m_ownBoard->Board().Kills()));
+    dc.TextOut(bottomstrip::SunkCountLeft(bottomstrip::ENEMY_SUNK_LABEL_LEFT,
+                                          bottomstrip::ENEMY_SUNK_COUNT_LEFT, SunkLabel()),
+               306, QString::number(m_enemyBoard->Board().Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }

@@ -24,6 +24,16 @@ constexpr platform::ControlTemplate CONTROLS[] = {
 constexpr platform::DialogTemplate TEMPLATE = {
     197, QT_TRANSLATE_NOOP("NameDialog", "Saving the result"), 186, 51, true, CONTROLS, CONTEXT};
 
+// The texts of the name field's own menu, which Qt draws, listed so that the
+// game's translations carry them: Qt has no translation of its own in
+// Belarusian or Kazakh. Elsewhere they are Qt's own words.
+[[maybe_unused]] constexpr const char* NAME_FIELD_MENU_TEXTS[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),      QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),       QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),     QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+};
+
 } // namespace
 
 CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
