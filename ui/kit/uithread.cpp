@@ -80,7 +80,12 @@ std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn) {
                 stopped = s_stopped;
             }
             if (!stopped) {
-                result = fn();
+                const std::intptr_t value = fn();
+                // Under the lock, so that what fn did is seen to happen
+                // before the worker goes on, by tools that cannot see Qt's
+                // own hand-back.
+                std::lock_guard finished(s_mutex);
+                result = value;
             }
         },
         Qt::BlockingQueuedConnection);
