@@ -65,10 +65,11 @@ std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn) {
     if (s_receiver == nullptr) {
         return 0;
     }
-    ++s_queued;
-    lock.unlock();
+    // Set under the lock, which the call takes first on the other side.
     bool begun = false;
     std::intptr_t result = 0;
+    ++s_queued;
+    lock.unlock();
     QMetaObject::invokeMethod(
         s_receiver,
         [&] {
