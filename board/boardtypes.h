@@ -1,4 +1,4 @@
-// The vocabulary of a board: cell codes, shot results, board states, window
+// The vocabulary of a board: cell codes, shot outcomes, board states, window
 // roles, ship directions, and the records that travel with the owner's
 // notifications. Numbers in separate ranges, as the game and its peers use
 // them; nothing here depends on a window system.
@@ -26,17 +26,10 @@ enum CellCode : std::int16_t {
     CELL_SUNK_BORDER = 1007,
 };
 
-// Shot results, the same numbers as the cell codes; 1006 is the computer's
-// miss while following a wound.
-enum ShotResult : int {
-    RESULT_MISS = CELL_WATER,
-    RESULT_WOUND = CELL_HIT,
-    RESULT_KILL = CELL_SUNK,
-    RESULT_FOLLOWUP_MISS = 1006,
-};
-
-// A shot result as one byte on the game connection.
-enum NetAnswer : std::uint8_t { NET_MISS = 125, NET_WOUND = 126, NET_KILL = 127 };
+// What a shot did, the one type for it from the board to the move log, the
+// sound, the computer's memory and the game connection, whose protocol alone
+// turns it into bytes.
+enum class ShotOutcome { Miss, Wound, Kill };
 
 // Board states (m_state), numbered on from 10000.
 enum BoardState : int { BOARD_PLACING = 10000, BOARD_IDLE, BOARD_AIMING, BOARD_AWAITING };
@@ -46,11 +39,6 @@ enum BoardMode : int { MODE_OWN_BOARD = 1, MODE_ENEMY_BOARD, MODE_ROW_LABELS, MO
 
 // Ship directions (m_direction): where the other decks follow from the anchor.
 enum Direction : int { DIR_RIGHT = 3000, DIR_DOWN = 3001, DIR_LEFT = 3002, DIR_UP = 3003 };
-
-// What the answer to the player's network shot did to the game.
-// Taken: marked, or ignored as answering nothing. TenthKill: it sank the
-// opponent's last ship, and the board has declared the win.
-enum class AnswerOutcome { Taken, TenthKill };
 
 // A cell by column and row, both 0 to 9 on the board.
 struct CellPos {
@@ -69,8 +57,8 @@ inline constexpr const char* SHOOTER_OPPONENT = "СОП";
 struct MoveRecord {
     std::int32_t col;
     std::int32_t row;
-    ShotResult result; // RESULT_MISS, RESULT_WOUND or RESULT_KILL
-    const char* name;  // one of the SHOOTER_* names
+    ShotOutcome result;
+    const char* name; // one of the SHOOTER_* names
 };
 
 // A rectangle in a board's client pixels; right and bottom are exclusive.

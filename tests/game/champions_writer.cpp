@@ -4,7 +4,7 @@
 #include "i18n/language.h"
 #include "platform/messagebox.h"
 #include "platform/uithread.h"
-#include "tests/support/boardtext.h"
+#include "tests/support/game_ends.h"
 #include "tests/support/quiet_network.h"
 
 #include <QApplication>
@@ -52,9 +52,7 @@ int main(int argc, char** argv) {
     platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, WRITER_RATING);
-    ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, 100);
-    window.Controller().OnWon();
+    testsupport::WinAgainstTheComputer(window, WRITER_RATING, 100);
     platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
         Report(WRITER_BOX_PREFIX + text.toStdString());
         return answer(flags);

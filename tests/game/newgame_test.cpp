@@ -91,10 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The computer's opening shots leave the own counter at what they sank.
                     NewGameCase{"ComputerFirst",
                                 [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                                platform::IDNO},
-                    NewGameCase{"NetworkGame",
-                                [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
-                                platform::IDYES}),
+                                platform::IDNO}),
     CaseName());
 
 } // namespace

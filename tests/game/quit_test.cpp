@@ -6,6 +6,7 @@
 #include "platform/cp1251.h"
 #include "tests/support/boardtext.h"
 #include "tests/support/case_name.h"
+#include "tests/support/game_ends.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/mouse.h"
 #include "tests/support/quit_while_open.h"
@@ -95,9 +96,7 @@ class QuitWithNameTest : public MainWindowFixture, public testing::WithParamInte
 TEST_P(QuitWithNameTest, KeepsTheRowUnderTheNameTypedSoFar) {
     const TypedName& row = GetParam();
     // A win of rating 42.
-    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::hits, 42);
-    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::shots, 100);
-    m_dialog->Controller().OnWon();
+    testsupport::WinAgainstTheComputer(*m_dialog, 42, 100);
     TakeShown();
     platform::SetMessageBoxHandler(nullptr);
     const auto open = [this, typed = row.typed] {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -76,4 +77,30 @@ int CountCells(const CBoard& board, CellCode code) {
         }
     }
     return count;
+}
+
+void LeaveOneDecker(CBoard& enemy, int hits, int shots) {
+    BoardPosition position = enemy.Position();
+    position.cells = WaterGrid();
+    position.cells[0][0] = CELL_DECK;
+    position.kills = FLEET_SHIPS - 1;
+    position.hits = hits;
+    position.shots = shots;
+    enemy.SetPosition(position);
+}
+
+void LeaveOneDeck(CBoard& own) {
+    BoardPosition position = own.Position();
+    bool lastDeck = true;
+    for (auto& line : position.cells) {
+        for (CellCode& cell : line) {
+            if (cell == CELL_DECK) {
+                cell = std::exchange(lastDeck, false) ? CELL_DECK : CELL_SUNK;
+            } else {
+                cell = cell == CELL_BORDER ? CELL_SUNK_BORDER : CELL_MISS;
+            }
+        }
+    }
+    position.kills = FLEET_SHIPS - 1;
+    own.SetPosition(position);
 }

@@ -34,6 +34,7 @@ set_target_properties(kelvora_board_text PROPERTIES AUTOMOC OFF)
 # network in a fresh directory, with the end-of-game boxes it shows.
 add_library(kelvora_main_window_fixture INTERFACE)
 kelvora_headers(kelvora_main_window_fixture tests/support
-    end_message_watch.h main_window_fixture.h)
+    end_message_watch.h game_ends.h main_window_fixture.h)
 target_link_libraries(kelvora_main_window_fixture INTERFACE
-    kelvora_game kelvora_platform kelvora_gui_test_main kelvora_test_support kelvora_run_helpers)
+    kelvora_game kelvora_platform kelvora_gui_test_main kelvora_test_support kelvora_run_helpers
+    kelvora_board_text)
