@@ -1,9 +1,9 @@
 // How fast random fleets are placed, how fast the player's own fleet is
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
-#include "board/board.h"
-#include "board/fleetlayouts.h"
-#include "board/normalcomputer.h"
+#include "board.h"
+#include "fleetlayouts.h"
+#include "normalcomputer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -4,7 +4,7 @@
 // operations, and may do so inside the call.
 #pragma once
 
-#include "board/boardtypes.h"
+#include "boardtypes.h"
 
 class IBoardEvents {
 public:

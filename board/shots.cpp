@@ -3,8 +3,8 @@
 // the answer to the player's network shot, the peer's and the computer's
 // against the player's fleet). Each says what the shot did and nothing more:
 // the controller decides what follows, and the protocol alone makes bytes.
-#include "board/board.h"
-#include "board/steps.h"
+#include "board.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 // Shot resolution: sinking and marking, and every way a shot lands on a board,
 // with what it did, its counters, state and repaints.
 #include "recorder.h"
-#include "tests/support/boardtext.h"
-#include "tests/support/case_name.h"
+#include "boardtext.h"
+#include "case_name.h"
 
 #include <gtest/gtest.h>
 

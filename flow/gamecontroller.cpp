@@ -1,0 +1,186 @@
+// The controller's menu: placing the fleet, the game against the computer,
+// opening the network game, and what the status strip shows.
+#include "gamecontroller.h"
+
+#include "fleetlayouts.h"
+#include "normalcomputer.h"
+#include "runseed.h"
+#include "fleethistoryfile.h"
+
+#include <utility>
+
+CGameController::CGameController(IGameView& view, std::string fleetHistoryPath)
+    : m_view(view), m_fleetHistoryPath(std::move(fleetHistoryPath)),
+      m_computer(std::make_unique<CNormalComputer>()) {}
+
+void CGameController::Attach(CBoard& own, CBoard& enemy, IGameLink& link) {
+    m_own = &own;
+    m_enemy = &enemy;
+    m_link = &link;
+    m_keyboard.emplace(enemy);
+    m_computerSide.emplace(own);
+    m_peer.emplace(link);
+    m_turn = &*m_keyboard;
+}
+
+void CGameController::OnMenuCommand(MenuCommand command) {
+    switch (command) {
+    case MENU_SHIPS:
+        StartPlacing();
+        break;
+    case MENU_SINGLE:
+        StartSingleGame();
+        break;
+    case MENU_NETWORK:
+        OpenNetworkGame();
+        break;
+    case MENU_HELP:
+        m_view.OpenAbout();
+        break;
+    }
+}
+
+// The player is asked before a connection, or a server waiting for one,
+// ends; false when the player keeps it.
+bool CGameController::MayEndConnection() {
+    return (!m_link->HasListeningSocket() && !m_link->HasGameSocket()) ||
+           m_view.Ask(GameQuestion::EndConnection);
+}
+
+// Before a local game replaces a connection the player is asked; false when
+// the player keeps it.
+bool CGameController::CloseConnectionFirst(MenuCommand command) {
+    if (m_link->HasListeningSocket() || m_link->HasGameSocket()) {
+        m_view.UnlightButton(command);
+        if (!MayEndConnection()) {
+            return false;
+        }
+    }
+    m_link->CloseConnection();
+    return true;
+}
+
+void CGameController::StartPlacing() {
+    if (!CloseConnectionFirst(MENU_SHIPS)) {
+        return;
+    }
+    m_view.ClearMoves();
+    m_own->StartPlacing();
+    m_enemy->Clear();
+    m_view.Repaint(ViewPart::PlacingTexts);
+    m_mode = GAME_PLACING;
+    m_view.UpdateStatus();
+    ShowNewGame();
+}
+
+// The computer's opening shots, if it goes first, are heard and logged
+// before the new game's counters and sound.
+void CGameController::StartSingleGame() {
+    if (!CloseConnectionFirst(MENU_SINGLE)) {
+        return;
+    }
+    if (!m_own->RestoreFleet()) {
+        m_view.ShowMessage(GameMessage::PlaceShipsFirst);
+        m_view.UnlightButton(MENU_SINGLE);
+        return;
+    }
+    m_mode = GAME_VS_COMPUTER;
+    m_enemy->PrepareComputerGame();
+    m_own->PrepareComputerGame();
+    const bool playerFirst = m_view.Ask(GameQuestion::GoFirst);
+    m_view.ClearMoves();
+    m_view.UnlightButton(MENU_SINGLE);
+    m_computerFirst = !playerFirst;
+    StartComputer();
+    GiveTurn(m_computerFirst ? static_cast<IGameSide&>(*m_computerSide) : *m_keyboard);
+    ShowNewGame();
+}
+
+void CGameController::OpenNetworkGame() {
+    if (!m_own->RestoreFleet()) {
+        m_view.ShowMessage(GameMessage::PlaceShipsFirst);
+        m_view.UnlightButton(MENU_NETWORK);
+        return;
+    }
+    m_view.ClearMoves();
+    m_enemy->Clear();
+    m_view.FillServerList();
+    m_view.OpenNetworkDialog();
+}
+
+// The computer's fleet and its player for a new game, at the chosen level.
+void CGameController::StartComputer() {
+    m_gameLevel = m_level;
+    const FleetHistory history =
+        m_gameLevel == ComputerLevel::Hard ? LoadFleetHistory(m_fleetHistoryPath) : FleetHistory{};
+    LayComputerFleet(m_gameLevel, *m_enemy, NextRunSeed());
+    m_computer = MakeComputerPlayer(m_gameLevel, NextRunSeed(), history);
+    m_computerSide->Play(*m_computer);
+    m_opponent = &*m_computerSide;
+}
+
+// At the end of a game against the computer, whatever its level, the fleet
+// the player hid joins the history; a history that cannot be kept is let go.
+void CGameController::RememberPlayersFleet() {
+    if (m_fleetHistoryPath.empty()) {
+        return;
+    }
+    FleetHistory history = LoadFleetHistory(m_fleetHistoryPath);
+    RememberFleet(history, FleetOf(*m_own));
+    SaveFleetHistory(m_fleetHistoryPath, history);
+}
+
+void CGameController::OnFleetChanged() {
+    m_view.UpdateStatus();
+}
+
+// A new game shows its counters and aims from the top-left cell at once, not
+// only from its first shot on; after the computer's opening shots the own
+// counter says what they sank.
+void CGameController::ShowNewGame() {
+    m_view.Repaint(ViewPart::Counters);
+    m_view.ShowNewGame();
+    m_view.CueNewGame();
+}
+
+bool CGameController::ShowsTurnText() const {
+    return IsPlaying();
+}
+
+TurnText CGameController::Turn() const {
+    if (IsMyTurn()) {
+        return TurnText::Yours;
+    }
+    if (m_mode == GAME_VS_COMPUTER) {
+        return TurnText::Computers;
+    }
+    if (m_mode == GAME_NETWORK) {
+        return TurnText::Opponents;
+    }
+    return TurnText::None;
+}
+
+PlacingStatus CGameController::Placing() const {
+    if (m_mode != GAME_PLACING || m_own->State() != BOARD_PLACING) {
+        return {};
+    }
+    if (m_own->IsPlaced()) {
+        return {PlacingText::FleetReady, 0, 0};
+    }
+    return {PlacingText::NextShip, m_own->ShipLength(), FLEET_SHIPS - m_own->PlacedCount()};
+}
+
+bool CGameController::ShowsTurnHint() const {
+    return m_mode == GAME_PLACING && m_own->IsPlacingByHand();
+}
+
+bool CGameController::IsWaitingForOpponent() const {
+    return m_mode == GAME_OVER && m_link->HasListeningSocket() && !m_link->HasGameSocket();
+}
+
+std::optional<ComputerLevel> CGameController::LevelShown() const {
+    if (m_mode != GAME_VS_COMPUTER) {
+        return std::nullopt;
+    }
+    return m_gameLevel;
+}

@@ -1,0 +1,157 @@
+// CGameController is the game's flow without a window, and the referee of
+// every game: the game mode, whose turn it is, who fired first against the
+// computer, that computer and its level, and the rating of the game won
+// last. It starts games from the menu commands and the network dialog,
+// decides which shot counts, what it did, who fires next and when a game
+// ends, and says which texts the status strip shows as typed facts.
+//
+// The player at the keyboard, the computer and the network peer are its
+// sides (IGameSide); every shot of every side goes through Shoot, and what
+// it did through Landed (referee.cpp). It hears the boards' input
+// (IBoardEvents) and the network layer's events (INetworkOwner), changes
+// the boards through their named operations, and reaches the window only
+// through IGameView and the connection only through IGameLink. Every
+// message and question to the player comes from here, in the order the
+// player must see it: a game's end is painted before its box opens. It
+// knows no Qt and runs on the user-interface thread.
+#pragma once
+
+#include "board.h"
+#include "boardevents.h"
+#include "computerlevel.h"
+#include "computerplayer.h"
+#include "gamemodes.h"
+#include "gamesides.h"
+#include "gameview.h"
+#include "gamelink.h"
+#include "networkowner.h"
+#include "menucommand.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Whose turn the status strip names.
+enum class TurnText { None, Yours, Computers, Opponents };
+
+// What the status strip says of hand placement.
+enum class PlacingText { None, NextShip, FleetReady };
+struct PlacingStatus {
+    PlacingText text = PlacingText::None;
+    int shipLength = 0; // of the next ship, with NextShip
+    int shipsLeft = 0;  // to be placed, with NextShip
+};
+
+class CGameController final : public IBoardEvents, public INetworkOwner {
+public:
+    // fleetHistoryPath is where the player's past fleets are kept for the
+    // hard computer; empty keeps none.
+    CGameController(IGameView& view, std::string fleetHistoryPath);
+    CGameController(const CGameController&) = delete;
+    CGameController& operator=(const CGameController&) = delete;
+
+    // The boards it plays on and the connection to the peer, set once when
+    // the window has made its boards, before any other call but the queries
+    // of mode and turn (the network layer is made before the boards).
+    void Attach(CBoard& own, CBoard& enemy, IGameLink& link);
+
+    // The window is up: the player places the fleet first.
+    void Start() { m_mode = GAME_PLACING; }
+    void OnMenuCommand(MenuCommand command);
+
+    // The network dialog's commands. Each needs the whole fleet placed and
+    // the player's leave to end a running connection.
+    void CreateServer(bool openRouterPorts);
+    // index is a row of the server table.
+    void ConnectToServer(int index);
+    void ConnectToTyped(const net::TypedServer& typed);
+    // The refresh has refilled the server table.
+    void OnServersRefreshed();
+
+    GameMode Mode() const { return m_mode; }
+    // The player's turn; so it is before the boards are attached.
+    bool IsMyTurn() const { return !m_keyboard || m_turn == &*m_keyboard; }
+    bool IsComputerFirst() const { return m_computerFirst; }
+    // The rating of the game won last; 0 before the first win.
+    int WonRating() const { return m_wonRating; }
+    // The computer of the game against it that was started last.
+    const IComputerPlayer& Computer() const { return *m_computer; }
+
+    // The level chosen for the next game against the computer.
+    ComputerLevel Level() const { return m_level; }
+    void ChooseLevel(ComputerLevel level) { m_level = level; }
+
+    // What the status strip shows.
+    // The turn text shows during a game against the computer or a peer.
+    bool ShowsTurnText() const;
+    TurnText Turn() const;
+    PlacingStatus Placing() const;
+    // A ship remains to be placed by hand: the strip says how to turn it.
+    bool ShowsTurnHint() const;
+    // Serving and not yet joined.
+    bool IsWaitingForOpponent() const;
+    // During a game against the computer: its level.
+    std::optional<ComputerLevel> LevelShown() const;
+
+    // The boards' input.
+    void OnShotChosen(CellPos cell) override;
+    void OnFleetChanged() override;
+
+    // What the network layer reports.
+    void OnPeerJoined() override;
+    void OnPeerShot(CellPos cell) override;
+    void OnPeerAnswer(ShotOutcome outcome) override;
+    void OnPeerVerdict(Verdict verdict) override;
+    void OnConnectionLost() override;
+    void OnServerFailed(ServerFailure failure) override;
+    void OnServersChanged() override;
+    void OnHostAddress(const std::string& address) override;
+
+private:
+    // referee.cpp: a shot of any side, what it did, the turn, the end.
+    void Shoot(IGameSide& shooter, CellPos cell);
+    void Landed(IGameSide& shooter, CellPos cell, ShotOutcome outcome);
+    void GiveTurn(IGameSide& side);
+    bool IsPlaying() const { return m_mode == GAME_VS_COMPUTER || m_mode == GAME_NETWORK; }
+    bool EndGame(bool won, int rating);
+    void GameWon();
+    void GameLost();
+    void ShowFinalPosition();
+
+    // gamecontroller.cpp: the menu's games.
+    bool CloseConnectionFirst(MenuCommand command);
+    bool MayEndConnection();
+    void StartPlacing();
+    void StartSingleGame();
+    void OpenNetworkGame();
+    void StartComputer();
+    void RememberPlayersFleet();
+    void ShowNewGame();
+
+    // networkgame.cpp: the network game's start.
+    bool MayStartNetworkGame();
+    void Connected(NetResult result, net::DialFailure failure);
+    void JoinNetworkGame(NetRole role);
+    void ShowNewNetworkGame();
+
+    IGameView& m_view;
+    const std::string m_fleetHistoryPath;
+    CBoard* m_own = nullptr;
+    CBoard* m_enemy = nullptr;
+    IGameLink* m_link = nullptr;
+    // The sides, made with the boards and the link.
+    std::optional<CKeyboardSide> m_keyboard;
+    std::optional<CComputerSide> m_computerSide;
+    std::optional<CPeerSide> m_peer;
+    IGameSide* m_opponent = nullptr; // the computer or the peer, in a game
+    IGameSide* m_turn = nullptr;     // the side whose turn it is
+
+    GameMode m_mode = GAME_OVER;
+    bool m_computerFirst = false;
+    std::unique_ptr<IComputerPlayer> m_computer;
+    ComputerLevel m_level = ComputerLevel::Normal;
+    ComputerLevel m_gameLevel = ComputerLevel::Normal;
+    // Kept with the win: the name dialog is modeless, and a new game may
+    // start before the player confirms a name.
+    int m_wonRating = 0;
+};

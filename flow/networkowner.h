@@ -1,0 +1,46 @@
+// INetworkOwner is what the network layer reports to the game controller:
+// the peer's shot, its answer and its verdict, a peer joined in its role, the
+// connection lost, the server failed and why, and the news of the network
+// dialog's list and caption. The network layer only reports: it decides no
+// shot and no game, and reaches no board. Every call runs on the
+// user-interface thread once the worker that read it has gone on, so the
+// owner may open a box or end the connection inside it.
+#pragma once
+
+#include "boardtypes.h"
+
+#include <string>
+
+enum class NetRole { Server, Client };
+// How the peer declared the end of a game: whether this player has won.
+enum class Verdict { Won, Lost };
+// Why a server that was running failed the player.
+enum class ServerFailure {
+    Accept,      // taking a joining player failed
+    Unreachable, // the router opened no port a player from the internet can reach
+};
+
+class INetworkOwner {
+public:
+    // A player joined this server: its connection is open and takes no
+    // message before the owner begins the game (IGameLink::BeginGame) or
+    // turns it away.
+    virtual void OnPeerJoined() = 0;
+    // The messages of the game connection, as the peer sent them; each may
+    // be against the rules, and the owner decides what counts.
+    virtual void OnPeerShot(CellPos cell) = 0;
+    virtual void OnPeerAnswer(ShotOutcome outcome) = 0;
+    virtual void OnPeerVerdict(Verdict verdict) = 0;
+    // The game connection ended, by the peer or its system; it is closed.
+    virtual void OnConnectionLost() = 0;
+    virtual void OnServerFailed(ServerFailure failure) = 0;
+
+    // The server table changed: the network dialog's list shows it anew.
+    virtual void OnServersChanged() = 0;
+    // This host's address as a friend would type it, for the network
+    // dialog's caption.
+    virtual void OnHostAddress(const std::string& address) = 0;
+
+protected:
+    ~INetworkOwner() = default;
+};

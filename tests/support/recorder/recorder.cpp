@@ -1,0 +1,63 @@
+#include "recorder.h"
+
+#include "computer.h"
+
+namespace {
+
+// The numbers the move log's lines have always shown for a result.
+int ResultNumber(ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
+        return CELL_HIT;
+    case ShotOutcome::Kill:
+        return CELL_SUNK;
+    case ShotOutcome::Miss:
+        break;
+    }
+    return CELL_WATER;
+}
+
+} // namespace
+
+void BoardRecorder::Invalidate() {
+    log.emplace_back("invalidate");
+}
+
+void BoardRecorder::InvalidateRect(const BoardRect& r) {
+    log.push_back("rect " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                  std::to_string(r.right) + "," + std::to_string(r.bottom));
+}
+
+void BoardRecorder::UpdateWindow() {
+    log.emplace_back("update");
+}
+
+void BoardRecorder::OnShotChosen(CellPos cell) {
+    log.push_back("ShotChosen " + std::to_string(cell.col) + "," + std::to_string(cell.row));
+}
+
+void BoardRecorder::OnMove(const MoveRecord& move) {
+    moves.push_back(move);
+    log.push_back("Move " + std::to_string(move.col) + "," + std::to_string(move.row) + "," +
+                  std::to_string(ResultNumber(move.result)) + "," + move.name);
+    if (onMove) {
+        onMove(move);
+    }
+}
+
+void PlayComputerTurn(RecordedBoard& rig, IComputerPlayer& player) {
+    const CBoardSight sight(rig.board, player.GetSight());
+    while (rig.board.HasOpenCell()) {
+        const CellPos cell = player.NextShot(sight);
+        const ShotOutcome outcome = rig.board.TakeComputersShot(cell);
+        player.Notify(cell, outcome);
+        rig.recorder.OnMove({cell.col, cell.row, outcome, SHOOTER_COMPUTER});
+        if (rig.board.IsFleetSunk()) {
+            rig.recorder.log.emplace_back("Lost");
+            return;
+        }
+        if (outcome == ShotOutcome::Miss) {
+            return;
+        }
+    }
+}

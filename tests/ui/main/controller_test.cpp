@@ -1,0 +1,180 @@
+#include "boardtext.h"
+#include "case_name.h"
+#include "end_message_watch.h"
+#include "game_ends.h"
+#include "main_window_fixture.h"
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const std::string PLACE_FIRST = "Расставьте сначала свои корабли";
+
+class ControllerTest : public MainWindowFixture {};
+
+// The pixel point of the first cell of board that holds code.
+QPoint FirstCellPoint(const CBoard& board, CellCode code) {
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            if (board.Cell(col, row) == code) {
+                return QPoint(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+            }
+        }
+    }
+    ADD_FAILURE() << "no cell with code " << code;
+    return QPoint();
+}
+
+TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    for (CBoard* board : {&m_dialog->OwnField().Board(), &m_dialog->EnemyField().Board()}) {
+        EXPECT_EQ(board->State(), BOARD_IDLE);
+        EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    }
+    EXPECT_EQ(m_dialog->width(), 483);
+    EXPECT_EQ(m_dialog->height(), 335);
+}
+
+TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
+    for (MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
+        m_dialog->OnMenuCommand(command);
+        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
+        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING) << command;
+    }
+    // A fleet still being placed is not enough either.
+    m_dialog->OnMenuCommand(MENU_SHIPS);
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+}
+
+TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
+    PlaceFleetByHand();
+    Answer(platform::IDYES);
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_FALSE(m_dialog->Controller().IsComputerFirst());
+    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_dialog->OwnField().Board().Shots(), 0);
+    EXPECT_TRUE(MoveLines().empty());
+    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+}
+
+TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
+    PlaceFleetByHand();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    CBoard& enemy = m_dialog->EnemyField().Board();
+    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
+    enemy.OnLeftButton(water.x(), water.y());
+    ASSERT_FALSE(MoveLines().empty());
+    TakeShown();
+
+    m_dialog->OnMenuCommand(MENU_SHIPS);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    EXPECT_EQ(CountCells(m_dialog->OwnField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_EQ(enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_TRUE(MoveLines().empty());
+    EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
+}
+
+// A board takes the top-left corner of the window's background as its own.
+TEST_F(ControllerTest, BoardsShowTheWindowsBackgroundInTheirEmptyCells) {
+    m_dialog->UpdateWindow();
+    const QImage screen = m_dialog->ScreenImage();
+    for (CField* board : {&m_dialog->OwnField(), &m_dialog->EnemyField()}) {
+        platform::Window& window = *board;
+        window.Invalidate();
+        window.UpdateWindow();
+        const QImage shown = window.ScreenImage();
+        // The tiled background shows where nothing else is drawn on the window.
+        for (const QPoint p : {QPoint(5, 65), QPoint(150, 75), QPoint(195, 95)}) {
+            EXPECT_EQ(shown.pixel(p), screen.pixel(p)) << p.x() << "," << p.y();
+        }
+    }
+}
+
+const std::string WON_77 = "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77";
+const std::string LOST_77 = "К сожалению ты проиграл. :-(( Твой рейтинг: 77";
+
+// The end's box says the rating in the player's words, and the strip says
+// no more turn.
+TEST_F(ControllerTest, TheEndsBoxSaysTheRating) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        PlaceFleetByHand();
+        TakeShown();
+        if (won) {
+            testsupport::WinAgainstTheComputer(*m_dialog, 7, 9);
+        } else {
+            testsupport::LoseToTheComputer(*m_dialog, 7, 9);
+        }
+        const Strings shown = TakeShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), won ? WON_77 : LOST_77);
+        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        EXPECT_FALSE(m_dialog->Controller().ShowsTurnText());
+        m_dialog->SaveDialog().ShowDialog(false);
+    }
+}
+
+// The last ship sinks: the end message opens over boards, counters and a
+// status strip that already show the end, whoever sank it.
+TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
+    struct Case {
+        const char* name;
+        CellCode target;    // what the player fires at
+        CellCode otherwise; // once none of those are left
+        const char* message;
+    };
+    const Case cases[] = {{"won", CELL_DECK, CELL_DECK, "Поздаравляю. Ты выйграл."},
+                          {"lost", CELL_WATER, CELL_BORDER, "К сожалению ты проиграл."}};
+    testsupport::EndMessageWatch watch(*m_dialog);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceFleetByHand();
+        m_dialog->OnMenuCommand(MENU_SINGLE);
+        CBoard& enemy = m_dialog->EnemyField().Board();
+        for (int shot = 0;
+             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++shot) {
+            const QPoint cell =
+                FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
+            enemy.OnLeftButton(cell.x(), cell.y());
+        }
+        const Strings ends = watch.TakeEndMessages();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].rfind(c.message, 0), 0u) << ends[0];
+        EXPECT_EQ(watch.StaleWindows(), Strings{});
+        m_dialog->SaveDialog().ShowDialog(false);
+    }
+}
+
+// The strip's turn text is drawn while a game runs and erased with its end.
+TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
+    const QRect strip(380, 307, 100, 20);
+    auto stripImage = [&] {
+        return m_dialog->ScreenImage().copy(strip);
+    };
+    m_dialog->UpdateWindow();
+    const QImage idle = stripImage();
+    testsupport::StartComputerGame(*m_dialog);
+    m_dialog->UpdateStatus();
+    EXPECT_NE(stripImage(), idle);
+    TakeShown();
+    testsupport::WinAgainstTheComputer(*m_dialog, 1, 2);
+    m_dialog->UpdateStatus();
+    EXPECT_EQ(stripImage(), idle);
+}
+
+} // namespace

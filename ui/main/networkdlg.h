@@ -1,0 +1,59 @@
+// CNetworkDlg is the network game dialog 156: create a server, connect to a
+// listed server or to a typed host name or address, refresh the list. It has
+// two faces in one area, the list of servers and the address field with "Да"
+// and "Отмена"; one of them is visible at a time and stays when the dialog is
+// hidden. Below them a check box, remembered in the user's configuration,
+// asks that "Создать" open the game's ports on the home router. It does no
+// network work and decides nothing of a game: a button that names what it
+// needs (a server, an address) hands the command to its owner, which
+// answers the player; one that does not says what is missing. Escape runs
+// "Создать", whose id is the cancel command's.
+#pragma once
+
+#include "typedaddress.h"
+#include "dialog.h"
+
+#include <QString>
+#include <QStringList>
+
+class CNetwork;
+
+// What the dialog's buttons ask of the main window, once the dialog has
+// found what they name.
+class INetworkDialogOwner {
+public:
+    virtual void OnCreateServer(bool openRouterPorts) = 0;
+    // row is a row of the server table.
+    virtual void OnConnectToServer(int row) = 0;
+    virtual void OnConnectToTyped(const net::TypedServer& server) = 0;
+    // The server table was refreshed: the list shows it anew.
+    virtual void OnServersRefreshed() = 0;
+
+protected:
+    ~INetworkDialogOwner() = default;
+};
+
+class CNetworkDlg : public platform::Dialog {
+public:
+    CNetworkDlg(CNetwork& network, QWidget* owner);
+
+    // The receiver of the dialog's commands; they do nothing without it.
+    void SetOwner(INetworkDialogOwner* owner) { m_owner = owner; }
+    // The caption names this host's address.
+    void ShowHostAddress(const QString& dotted);
+    // The list's rows become names, in order.
+    void ShowServers(const QStringList& names);
+
+protected:
+    void OnCommand(int id) override;
+
+private:
+    void ShowFace(bool manual);
+    void ConnectToSelected();
+    void ConnectToTyped();
+    void CreateServer();
+    void Refresh();
+
+    CNetwork& m_network;
+    INetworkDialogOwner* m_owner = nullptr;
+};
