@@ -2,10 +2,10 @@
 // opening the network game, and what the status strip shows.
 #include "gamecontroller.h"
 
+#include "fleethistoryfile.h"
 #include "fleetlayouts.h"
 #include "normalcomputer.h"
 #include "runseed.h"
-#include "fleethistoryfile.h"
 
 #include <utility>
 

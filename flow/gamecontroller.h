@@ -20,12 +20,12 @@
 #include "boardevents.h"
 #include "computerlevel.h"
 #include "computerplayer.h"
+#include "gamelink.h"
 #include "gamemodes.h"
 #include "gamesides.h"
 #include "gameview.h"
-#include "gamelink.h"
-#include "networkowner.h"
 #include "menucommand.h"
+#include "networkowner.h"
 
 #include <memory>
 #include <optional>

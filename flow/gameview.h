@@ -8,8 +8,8 @@
 #pragma once
 
 #include "boardtypes.h"
-#include "typedaddress.h"
 #include "menucommand.h"
+#include "typedaddress.h"
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "boardtypes.h"
+#include "wire.h"
 
 #include <string>
 
@@ -44,3 +45,9 @@ public:
 protected:
     ~INetworkOwner() = default;
 };
+
+// What one message of the game connection reports to owner, the same for
+// the network layer and for anything else that reads the protocol: the
+// peer's shot, answer or verdict; the disconnect byte ends the connection;
+// a message that means nothing reports nothing.
+void ReportPeerMessage(INetworkOwner& owner, const net::WireAction& action);

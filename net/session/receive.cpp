@@ -12,24 +12,12 @@ bool CNetwork::OnPeerMessage(net::CConnection& connection, const net::WireMessag
         return false;
     }
     const net::WireAction action = net::ClassifyMessage(message);
-    switch (action.kind) {
-    case net::WireKind::Disconnect:
+    if (action.kind == net::WireKind::Disconnect) {
         LoseConnection();
         return false;
-    case net::WireKind::GameLost:
-        ReportOfGame([this] { m_owner.OnPeerVerdict(Verdict::Lost); });
-        break;
-    case net::WireKind::GameWon:
-        ReportOfGame([this] { m_owner.OnPeerVerdict(Verdict::Won); });
-        break;
-    case net::WireKind::Result:
-        ReportOfGame([this, outcome = action.outcome] { m_owner.OnPeerAnswer(outcome); });
-        break;
-    case net::WireKind::Shot:
-        ReportOfGame([this, cell = CellPos{action.col, action.row}] { m_owner.OnPeerShot(cell); });
-        break;
-    case net::WireKind::Ignore:
-        break;
+    }
+    if (action.kind != net::WireKind::Ignore) {
+        ReportOfGame([this, action] { ReportPeerMessage(m_owner, action); });
     }
     return true;
 }
