@@ -82,7 +82,7 @@ void CBoard::Count(ShotOutcome outcome) {
     }
     ++m_hits;
     if (outcome == ShotOutcome::Kill && ++m_kills == FLEET_SHIPS) {
-        m_state = BOARD_IDLE;
+        m_state = BoardState::Idle;
     }
 }
 
@@ -104,7 +104,7 @@ bool CBoard::AwaitAnswerAt(CellPos cell) {
         return false;
     }
     // Awaiting before the bytes leave, so that no answer can find the board still aiming.
-    m_state = BOARD_AWAITING;
+    m_state = BoardState::Awaiting;
     return true;
 }
 
@@ -116,7 +116,7 @@ bool CBoard::TakeAnswer(ShotOutcome outcome) {
     if (!IsOnBoard(col, row)) {
         return false;
     }
-    m_state = BOARD_IDLE;
+    m_state = BoardState::Idle;
     m_cells[row][col] = outcome == ShotOutcome::Miss ? CELL_MISS : CELL_HIT;
     if (outcome == ShotOutcome::Kill) {
         MarkSunk(col, row);

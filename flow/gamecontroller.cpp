@@ -25,16 +25,16 @@ void CGameController::Attach(CBoard& own, CBoard& enemy, IGameLink& link) {
 
 void CGameController::OnMenuCommand(MenuCommand command) {
     switch (command) {
-    case MENU_SHIPS:
+    case MenuCommand::Ships:
         StartPlacing();
         break;
-    case MENU_SINGLE:
+    case MenuCommand::Single:
         StartSingleGame();
         break;
-    case MENU_NETWORK:
+    case MenuCommand::Network:
         OpenNetworkGame();
         break;
-    case MENU_HELP:
+    case MenuCommand::Help:
         m_view.OpenAbout();
         break;
     }
@@ -61,14 +61,14 @@ bool CGameController::CloseConnectionFirst(MenuCommand command) {
 }
 
 void CGameController::StartPlacing() {
-    if (!CloseConnectionFirst(MENU_SHIPS)) {
+    if (!CloseConnectionFirst(MenuCommand::Ships)) {
         return;
     }
     m_view.ClearMoves();
     m_own->StartPlacing();
     m_enemy->Clear();
     m_view.Repaint(ViewPart::PlacingTexts);
-    m_mode = GAME_PLACING;
+    m_mode = GameMode::Placing;
     m_view.UpdateStatus();
     ShowNewGame();
 }
@@ -76,20 +76,20 @@ void CGameController::StartPlacing() {
 // The computer's opening shots, if it goes first, are heard and logged
 // before the new game's counters and sound.
 void CGameController::StartSingleGame() {
-    if (!CloseConnectionFirst(MENU_SINGLE)) {
+    if (!CloseConnectionFirst(MenuCommand::Single)) {
         return;
     }
     if (!m_own->RestoreFleet()) {
         m_view.ShowMessage(GameMessage::PlaceShipsFirst);
-        m_view.UnlightButton(MENU_SINGLE);
+        m_view.UnlightButton(MenuCommand::Single);
         return;
     }
-    m_mode = GAME_VS_COMPUTER;
+    m_mode = GameMode::VsComputer;
     m_enemy->PrepareComputerGame();
     m_own->PrepareComputerGame();
     const bool playerFirst = m_view.Ask(GameQuestion::GoFirst);
     m_view.ClearMoves();
-    m_view.UnlightButton(MENU_SINGLE);
+    m_view.UnlightButton(MenuCommand::Single);
     m_computerFirst = !playerFirst;
     StartComputer();
     GiveTurn(m_computerFirst ? static_cast<IGameSide&>(*m_computerSide) : *m_keyboard);
@@ -99,7 +99,7 @@ void CGameController::StartSingleGame() {
 void CGameController::OpenNetworkGame() {
     if (!m_own->RestoreFleet()) {
         m_view.ShowMessage(GameMessage::PlaceShipsFirst);
-        m_view.UnlightButton(MENU_NETWORK);
+        m_view.UnlightButton(MenuCommand::Network);
         return;
     }
     m_view.ClearMoves();
@@ -151,17 +151,17 @@ TurnText CGameController::Turn() const {
     if (IsMyTurn()) {
         return TurnText::Yours;
     }
-    if (m_mode == GAME_VS_COMPUTER) {
+    if (m_mode == GameMode::VsComputer) {
         return TurnText::Computers;
     }
-    if (m_mode == GAME_NETWORK) {
+    if (m_mode == GameMode::Network) {
         return TurnText::Opponents;
     }
     return TurnText::None;
 }
 
 PlacingStatus CGameController::Placing() const {
-    if (m_mode != GAME_PLACING || m_own->State() != BOARD_PLACING) {
+    if (m_mode != GameMode::Placing || m_own->State() != BoardState::Placing) {
         return {};
     }
     if (m_own->IsPlaced()) {
@@ -171,15 +171,15 @@ PlacingStatus CGameController::Placing() const {
 }
 
 bool CGameController::ShowsTurnHint() const {
-    return m_mode == GAME_PLACING && m_own->IsPlacingByHand();
+    return m_mode == GameMode::Placing && m_own->IsPlacingByHand();
 }
 
 bool CGameController::IsWaitingForOpponent() const {
-    return m_mode == GAME_OVER && m_link->HasListeningSocket() && !m_link->HasGameSocket();
+    return m_mode == GameMode::Over && m_link->HasListeningSocket() && !m_link->HasGameSocket();
 }
 
 std::optional<ComputerLevel> CGameController::LevelShown() const {
-    if (m_mode != GAME_VS_COMPUTER) {
+    if (m_mode != GameMode::VsComputer) {
         return std::nullopt;
     }
     return m_gameLevel;

@@ -56,7 +56,7 @@ public:
     void Attach(CBoard& own, CBoard& enemy, IGameLink& link);
 
     // The window is up: the player places the fleet first.
-    void Start() { m_mode = GAME_PLACING; }
+    void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
 
     // The network dialog's commands. Each needs the whole fleet placed and
@@ -112,7 +112,7 @@ private:
     void Shoot(IGameSide& shooter, CellPos cell);
     void Landed(IGameSide& shooter, CellPos cell, ShotOutcome outcome);
     void GiveTurn(IGameSide& side);
-    bool IsPlaying() const { return m_mode == GAME_VS_COMPUTER || m_mode == GAME_NETWORK; }
+    bool IsPlaying() const { return m_mode == GameMode::VsComputer || m_mode == GameMode::Network; }
     bool EndGame(bool won, int rating);
     void GameWon();
     void GameLost();
@@ -146,7 +146,7 @@ private:
     IGameSide* m_opponent = nullptr; // the computer or the peer, in a game
     IGameSide* m_turn = nullptr;     // the side whose turn it is
 
-    GameMode m_mode = GAME_OVER;
+    GameMode m_mode = GameMode::Over;
     bool m_computerFirst = false;
     std::unique_ptr<IComputerPlayer> m_computer;
     ComputerLevel m_level = ComputerLevel::Normal;

@@ -27,7 +27,7 @@ void CGameController::CreateServer(bool openRouterPorts) {
         m_view.ShowMessage(GameMessage::CannotCreateServer);
         return;
     }
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
     m_view.Repaint(ViewPart::TurnText);
 }
 
@@ -90,7 +90,7 @@ void CGameController::OnPeerJoined() {
 
 // The server fires first.
 void CGameController::JoinNetworkGame(NetRole role) {
-    m_mode = GAME_NETWORK;
+    m_mode = GameMode::Network;
     m_opponent = &*m_peer;
     m_turn = role == NetRole::Server ? static_cast<IGameSide*>(&*m_keyboard) : &*m_peer;
 }
@@ -111,7 +111,7 @@ void CGameController::OnPeerShot(CellPos cell) {
 
 // An answer counts only for the one shot awaiting it.
 void CGameController::OnPeerAnswer(ShotOutcome outcome) {
-    if (m_mode == GAME_NETWORK && m_enemy->AwaitsAnswer() && m_enemy->TakeAnswer(outcome)) {
+    if (m_mode == GameMode::Network && m_enemy->AwaitsAnswer() && m_enemy->TakeAnswer(outcome)) {
         Landed(*m_keyboard, m_enemy->LastShot(), outcome);
     }
 }
@@ -120,7 +120,7 @@ void CGameController::OnPeerAnswer(ShotOutcome outcome) {
 // it. A peer that sends the game-won byte when its last ship sinks is told
 // of its loss with the win.
 void CGameController::OnPeerVerdict(Verdict verdict) {
-    if (m_mode != GAME_NETWORK) {
+    if (m_mode != GameMode::Network) {
         return;
     }
     if (verdict == Verdict::Won) {
@@ -132,7 +132,7 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
 
 void CGameController::OnConnectionLost() {
     m_view.ShowMessage(GameMessage::ConnectionLost);
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
     m_own->StopAiming();
     m_enemy->StopAiming();
     m_view.Repaint(ViewPart::TurnText);

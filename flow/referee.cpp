@@ -6,11 +6,11 @@
 
 namespace {
 
-const char* ShooterName(bool byPlayer, GameMode mode) {
+Shooter ShooterOf(bool byPlayer, GameMode mode) {
     if (byPlayer) {
-        return SHOOTER_PLAYER;
+        return Shooter::Player;
     }
-    return mode == GAME_NETWORK ? SHOOTER_OPPONENT : SHOOTER_COMPUTER;
+    return mode == GameMode::Network ? Shooter::Opponent : Shooter::Computer;
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void CGameController::Shoot(IGameSide& shooter, CellPos cell) {
     if (m_turn != &shooter || !IsPlaying()) {
         return;
     }
-    const bool network = m_mode == GAME_NETWORK;
+    const bool network = m_mode == GameMode::Network;
     if (&shooter == &*m_keyboard && network) {
         if (m_enemy->AwaitAnswerAt(cell)) {
             m_link->SendShot(cell);
@@ -55,7 +55,7 @@ void CGameController::Landed(IGameSide& shooter, CellPos cell, ShotOutcome outco
     if (outcome == ShotOutcome::Kill) {
         m_view.Repaint(ViewPart::Counters);
     }
-    const MoveRecord move{cell.col, cell.row, outcome, ShooterName(byPlayer, m_mode)};
+    const MoveRecord move{cell.col, cell.row, outcome, ShooterOf(byPlayer, m_mode)};
     if (byPlayer && m_enemy->IsFleetSunk()) {
         GameWon();
         m_view.AppendMove(move);
@@ -75,7 +75,7 @@ void CGameController::Landed(IGameSide& shooter, CellPos cell, ShotOutcome outco
 // The side is asked for shots for as long as its turn lasts: the computer
 // fires them at once, one after another, and the strip says so meanwhile.
 void CGameController::GiveTurn(IGameSide& side) {
-    const bool fromComputer = m_turn == &*m_computerSide && m_mode == GAME_VS_COMPUTER;
+    const bool fromComputer = m_turn == &*m_computerSide && m_mode == GameMode::VsComputer;
     m_turn = &side;
     if (&side == &*m_keyboard) {
         if (fromComputer) {
@@ -84,7 +84,7 @@ void CGameController::GiveTurn(IGameSide& side) {
         m_view.UpdateStatus();
     } else {
         m_enemy->StopAiming();
-        if (m_mode == GAME_NETWORK) {
+        if (m_mode == GameMode::Network) {
             m_view.Repaint(ViewPart::TurnText);
         } else {
             m_view.Repaint(ViewPart::EnemyCounter);
@@ -105,8 +105,8 @@ void CGameController::GiveTurn(IGameSide& side) {
 // final position shows before the end is heard and its box opens. True when
 // the game was against the computer.
 bool CGameController::EndGame(bool won, int rating) {
-    const bool againstComputer = m_mode == GAME_VS_COMPUTER;
-    if (m_mode == GAME_NETWORK) {
+    const bool againstComputer = m_mode == GameMode::VsComputer;
+    if (m_mode == GameMode::Network) {
         // The winner tells the loser, who may not know it yet.
         m_link->DecideGame(won);
     }
@@ -141,7 +141,7 @@ void CGameController::GameLost() {
 // The game is over before its end message opens, and the player sees it
 // there: the last shot on its board, both counters, an empty status strip.
 void CGameController::ShowFinalPosition() {
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
     m_view.Repaint(ViewPart::Counters);
     m_view.PaintNow();
     m_view.UpdateStatus();

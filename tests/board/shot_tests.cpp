@@ -230,7 +230,7 @@ class ShotAtComputer : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(ShotAtComputer, ResolvesTheShotAndRepaintsWhatItMarked) {
     const ShotPath& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     board.Aim();
@@ -247,7 +247,7 @@ const ShotPath SHOTS_AT_COMPUTER[] = {
      {3, 2},
      MISS,
      {"rect 60,40,80,60"},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"#-", "", "...o"},
      {1, 0, 0}},
     {"MissOnABorder",
@@ -256,17 +256,17 @@ const ShotPath SHOTS_AT_COMPUTER[] = {
      {1, 0},
      MISS,
      {"rect 20,0,40,20"},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"#o"},
      {1, 0, 0}},
-    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"rect 20,0,40,20"}, BOARD_AIMING, {"#x-"}, {1, 1, 0}},
+    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"rect 20,0,40,20"}, BoardState::Aiming, {"#x-"}, {1, 1, 0}},
     {"Kill",
      {"", ".x#"},
      0,
      {2, 1},
      KILL,
      {"rect 0,0,80,60"},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"~~~~", "~XX~", "~~~~"},
      {1, 1, 1}},
     {"TenthKillLeavesTheBoardIdle",
@@ -275,19 +275,19 @@ const ShotPath SHOTS_AT_COMPUTER[] = {
      {0, 0},
      KILL,
      {"rect 0,0,40,40"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
-    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, std::nullopt, {}, BOARD_AIMING, {"x#"}, {0, 0, 0}},
-    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, std::nullopt, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
-    {"MissIsRefused", {"o"}, 0, {0, 0}, std::nullopt, {}, BOARD_AIMING, {"o"}, {0, 0, 0}},
+    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"x#"}, {0, 0, 0}},
+    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
+    {"MissIsRefused", {"o"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"o"}, {0, 0, 0}},
     {"RingOfASunkShipIsRefused",
      {"X~"},
      0,
      {1, 0},
      std::nullopt,
      {},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"X~"},
      {0, 0, 0}},
 };
@@ -302,11 +302,11 @@ TEST(ClickRouting, ShotsAreChosenOnlyOnTheAimingEnemyBoard) {
         BoardState state;
         Log log;
     };
-    const Case cases[] = {{MODE_ENEMY_BOARD, BOARD_AIMING, {"ShotChosen 0,0", "ShotChosen 1,0"}},
-                          {MODE_ENEMY_BOARD, BOARD_IDLE, {}},
-                          {MODE_ENEMY_BOARD, BOARD_AWAITING, {}},
-                          {MODE_OWN_BOARD, BOARD_AIMING, {}},
-                          {MODE_ROW_LABELS, BOARD_AIMING, {}}};
+    const Case cases[] = {{BoardMode::EnemyBoard, BoardState::Aiming, {"ShotChosen 0,0", "ShotChosen 1,0"}},
+                          {BoardMode::EnemyBoard, BoardState::Idle, {}},
+                          {BoardMode::EnemyBoard, BoardState::Awaiting, {}},
+                          {BoardMode::OwnBoard, BoardState::Aiming, {}},
+                          {BoardMode::RowLabels, BoardState::Aiming, {}}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
@@ -333,7 +333,7 @@ class NetworkShot : public testing::TestWithParam<NetworkShotCase> {};
 
 TEST_P(NetworkShot, IsRememberedAndAwaitsTheAnswer) {
     const NetworkShotCase& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBoard(board, c.before);
     board.Aim();
@@ -341,7 +341,7 @@ TEST_P(NetworkShot, IsRememberedAndAwaitsTheAnswer) {
     EXPECT_EQ(board.AwaitAnswerAt(c.cell), c.awaits);
 
     EXPECT_EQ(rig.recorder.log, Log{});
-    EXPECT_EQ(board.State(), c.awaits ? BOARD_AWAITING : BOARD_AIMING);
+    EXPECT_EQ(board.State(), c.awaits ? BoardState::Awaiting : BoardState::Aiming);
     EXPECT_EQ(board.AwaitsAnswer(), c.awaits);
     EXPECT_EQ(board.LastShot(), c.cell);
     EXPECT_EQ(BoardRows(board), FullRows(c.before));
@@ -364,11 +364,11 @@ class AnswerToNetworkShot : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(AnswerToNetworkShot, MarksTheRememberedCell) {
     const ShotPath& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     BoardPosition position = board.Position();
-    position.state = BOARD_AWAITING;
+    position.state = BoardState::Awaiting;
     position.lastShot = c.cell;
     board.SetPosition(position);
 
@@ -378,39 +378,39 @@ TEST_P(AnswerToNetworkShot, MarksTheRememberedCell) {
 }
 
 const ShotPath ANSWERS[] = {
-    {"Miss", {}, 0, {3, 1}, MISS, {"invalidate"}, BOARD_IDLE, {"", "...o"}, {1, 0, 0}},
+    {"Miss", {}, 0, {3, 1}, MISS, {"invalidate"}, BoardState::Idle, {"", "...o"}, {1, 0, 0}},
     {"MissOnTheRingOfASunkShip",
      {"X~"},
      1,
      {1, 0},
      MISS,
      {"invalidate"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"Xo"},
      {1, 0, 1}},
-    {"Wound", {}, 0, {0, 2}, WOUND, {"invalidate"}, BOARD_IDLE, FromRow(2, {"x"}), {1, 1, 0}},
+    {"Wound", {}, 0, {0, 2}, WOUND, {"invalidate"}, BoardState::Idle, FromRow(2, {"x"}), {1, 1, 0}},
     {"KillMarksTheShipThroughEarlierHits",
      {"", ".x"},
      0,
      {2, 1},
      KILL,
      {"invalidate"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"~~~~", "~XX~", "~~~~"},
      {1, 1, 1}},
-    {"TenthKill", {}, 9, {0, 0}, KILL, {"invalidate"}, BOARD_IDLE, {"X~", "~~"}, {1, 1, 10}},
+    {"TenthKill", {}, 9, {0, 0}, KILL, {"invalidate"}, BoardState::Idle, {"X~", "~~"}, {1, 1, 10}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), CaseName());
 
 TEST(AnswerToNetworkShot, WithNoShotRememberedChangesNothing) {
-    RecordedBoard rig(MODE_ENEMY_BOARD);
-    ChangePosition(rig.board, &BoardPosition::state, BOARD_AWAITING);
+    RecordedBoard rig(BoardMode::EnemyBoard);
+    ChangePosition(rig.board, &BoardPosition::state, BoardState::Awaiting);
 
     EXPECT_FALSE(rig.board.TakeAnswer(WOUND));
 
     EXPECT_EQ(rig.recorder.log, Log{});
-    EXPECT_EQ(rig.board.State(), BOARD_AWAITING);
+    EXPECT_EQ(rig.board.State(), BoardState::Awaiting);
     EXPECT_EQ(BoardRows(rig.board), FullRows({}));
     EXPECT_EQ(CountersOf(rig.board), (Counters{0, 0, 0}));
 }
@@ -421,10 +421,10 @@ class PeersShot : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(PeersShot, ResolvesTheShotAndRepaintsTheBoard) {
     const ShotPath& c = GetParam();
-    RecordedBoard rig(MODE_OWN_BOARD);
+    RecordedBoard rig(BoardMode::OwnBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
-    ChangePosition(board, &BoardPosition::state, BOARD_PLACING);
+    ChangePosition(board, &BoardPosition::state, BoardState::Placing);
 
     EXPECT_EQ(board.TakePeersShot(c.cell), c.outcome);
 
@@ -438,17 +438,17 @@ const ShotPath PEERS_SHOTS[] = {
      {4, 3},
      MISS,
      {"invalidate"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"#-", "", "", "....o"},
      {1, 0, 0}},
-    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"invalidate"}, BOARD_PLACING, {"#x-"}, {1, 1, 0}},
+    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"invalidate"}, BoardState::Placing, {"#x-"}, {1, 1, 0}},
     {"Kill",
      {"x#-", "---"},
      0,
      {1, 0},
      KILL,
      {"invalidate"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"XX~", "~~~"},
      {1, 1, 1}},
     {"TenthKillLeavesTheBoardIdle",
@@ -457,7 +457,7 @@ const ShotPath PEERS_SHOTS[] = {
      {0, 0},
      KILL,
      {"invalidate"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
     {"RepeatedShotAtAHitDeckIsAMiss",
@@ -466,7 +466,7 @@ const ShotPath PEERS_SHOTS[] = {
      {0, 0},
      MISS,
      {"invalidate"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"o#"},
      {1, 0, 0}},
 };

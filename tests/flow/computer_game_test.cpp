@@ -19,13 +19,13 @@ TEST_P(ComputerGameTest, PlaysToOneEndByTheTurnRules) {
     const auto unshot = [](CellCode code) {
         return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
     };
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_controller.Mode() != GAME_OVER; ++cell) {
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_controller.Mode() != GameMode::Over; ++cell) {
         const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
         if (unshot(m_enemy.Cell(pos.col, pos.row))) {
             FireAt(pos);
         }
     }
-    ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+    ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     const Calls calls = m_view.Take();
     const auto ends = std::count_if(calls.begin(), calls.end(), [](const std::string& call) {
         return call.starts_with("message won") || call.starts_with("message lost");
@@ -40,11 +40,11 @@ TEST_P(ComputerGameTest, PlaysToOneEndByTheTurnRules) {
     std::set<std::pair<int, int>> computersCells;
     for (std::size_t i = 0; i + 1 < m_view.log.size(); ++i) {
         const MoveRecord& move = m_view.log[i];
-        const bool sameShooter = std::string(move.name) == m_view.log[i + 1].name;
+        const bool sameShooter = move.shooter == m_view.log[i + 1].shooter;
         EXPECT_EQ(sameShooter, move.result != ShotOutcome::Miss) << "move " << i;
     }
     for (const MoveRecord& move : m_view.log) {
-        if (std::string(move.name) == SHOOTER_COMPUTER) {
+        if (move.shooter == Shooter::Computer) {
             EXPECT_TRUE(computersCells.insert({move.col, move.row}).second)
                 << move.col << "," << move.row;
         }

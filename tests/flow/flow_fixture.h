@@ -88,15 +88,28 @@ inline const char* OutcomeName(ShotOutcome outcome) {
     return "?";
 }
 
+// The call the view sees for a line of the move log.
+inline std::string MoveOf(Shooter shooter) {
+    switch (shooter) {
+    case Shooter::Player:
+        return "move player";
+    case Shooter::Computer:
+        return "move computer";
+    case Shooter::Opponent:
+        return "move opponent";
+    }
+    return "move ?";
+}
+
 inline const char* CommandName(MenuCommand command) {
     switch (command) {
-    case MENU_SHIPS:
+    case MenuCommand::Ships:
         return "ships";
-    case MENU_SINGLE:
+    case MenuCommand::Single:
         return "single";
-    case MENU_NETWORK:
+    case MenuCommand::Network:
         return "network";
-    case MENU_HELP:
+    case MenuCommand::Help:
         return "help";
     }
     return "?";
@@ -136,7 +149,7 @@ public:
         if (message == GameMessage::Won || message == GameMessage::Lost) {
             line += " " + std::to_string(rating);
         }
-        Add(line + (m_controller->Mode() == GAME_OVER ? " over" : ""));
+        Add(line + (m_controller->Mode() == GameMode::Over ? " over" : ""));
         if (onMessage) {
             onMessage(message);
         }
@@ -154,7 +167,7 @@ public:
         return yes;
     }
     void AppendMove(const MoveRecord& move) override {
-        Add(std::string("move ") + move.name);
+        Add(MoveOf(move.shooter));
         log.push_back(move);
     }
     void ClearMoves() override {
@@ -252,8 +265,8 @@ public:
     explicit GameControllerTest(std::string fleetHistoryPath = {})
         : m_controller(m_view, std::move(fleetHistoryPath)) {
         m_view.Watch(m_controller);
-        m_own.SetMode(MODE_OWN_BOARD);
-        m_enemy.SetMode(MODE_ENEMY_BOARD);
+        m_own.SetMode(BoardMode::OwnBoard);
+        m_enemy.SetMode(BoardMode::EnemyBoard);
         m_own.SetOwner(&m_controller);
         m_enemy.SetOwner(&m_controller);
         m_controller.Attach(m_own, m_enemy, m_link);
@@ -262,7 +275,7 @@ public:
 
     // The whole fleet placed for a game; what that told the view is dropped.
     void PlaceFleet() {
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         ASSERT_TRUE(m_own.FillFleetAtRandom());
         ASSERT_TRUE(m_own.IsPlaced());
         m_view.Take();
@@ -273,8 +286,8 @@ public:
     void StartSingleGame(ComputerLevel level = ComputerLevel::Normal) {
         PlaceFleet();
         m_controller.ChooseLevel(level);
-        m_controller.OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(m_controller.Mode(), GAME_VS_COMPUTER);
+        m_controller.OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_controller.Mode(), GameMode::VsComputer);
         m_view.Take();
     }
 
@@ -312,7 +325,7 @@ public:
         } else {
             m_controller.ConnectToServer(0);
         }
-        ASSERT_EQ(m_controller.Mode(), GAME_NETWORK);
+        ASSERT_EQ(m_controller.Mode(), GameMode::Network);
         m_view.Take();
         m_link.sent.clear();
     }

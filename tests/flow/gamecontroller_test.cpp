@@ -9,7 +9,7 @@ namespace {
 using namespace flowtest;
 
 TEST_F(GameControllerTest, StartsWithThePlayerPlacingAndTheTurnHis) {
-    EXPECT_EQ(m_controller.Mode(), GAME_PLACING);
+    EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
     EXPECT_TRUE(m_controller.IsMyTurn());
     EXPECT_FALSE(m_controller.ShowsTurnText());
     EXPECT_EQ(m_controller.Placing().text, PlacingText::None) << "no placing begun yet";
@@ -17,7 +17,7 @@ TEST_F(GameControllerTest, StartsWithThePlayerPlacingAndTheTurnHis) {
 }
 
 TEST_F(GameControllerTest, PlacingByHandSaysTheNextShipUntilTheFleetIsReady) {
-    m_controller.OnMenuCommand(MENU_SHIPS);
+    m_controller.OnMenuCommand(MenuCommand::Ships);
     EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "repaint placing texts", "status -",
                                     "repaint counters", "show new game", "cue new game"}));
     PlacingStatus placing = m_controller.Placing();
@@ -44,30 +44,30 @@ TEST_F(GameControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     for (const bool placingBegun : {false, true}) {
         SCOPED_TRACE(placingBegun ? "placing begun" : "nothing placed");
         if (placingBegun) {
-            m_controller.OnMenuCommand(MENU_SHIPS);
+            m_controller.OnMenuCommand(MenuCommand::Ships);
             m_view.Take();
         }
-        for (const MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
+        for (const MenuCommand command : {MenuCommand::Single, MenuCommand::Network}) {
             m_controller.OnMenuCommand(command);
             EXPECT_EQ(m_view.Take(), (Calls{"message place ships first",
                                             std::string("unlight ") + CommandName(command)}));
-            EXPECT_EQ(m_controller.Mode(), GAME_PLACING);
+            EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
         }
-        EXPECT_EQ(m_own.State(), placingBegun ? BOARD_PLACING : BOARD_IDLE);
+        EXPECT_EQ(m_own.State(), placingBegun ? BoardState::Placing : BoardState::Idle);
     }
 }
 
 TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
     PlaceFleet();
     m_view.Answer(true);
-    m_controller.OnMenuCommand(MENU_SINGLE);
+    m_controller.OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"close"}) << "a local game ends what ran";
     EXPECT_TRUE(InOrder(m_view.Take(), {"ask go first", "clear moves", "unlight single",
                                         "status yours", "show new game", "cue new game"}));
-    EXPECT_EQ(m_controller.Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(m_controller.Mode(), GameMode::VsComputer);
     EXPECT_FALSE(m_controller.IsComputerFirst());
     EXPECT_EQ(m_controller.Turn(), TurnText::Yours);
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
     EXPECT_EQ(CountCells(m_enemy, CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(m_own.Shots(), 0);
     EXPECT_EQ(m_controller.LevelShown(), ComputerLevel::Normal);
@@ -78,20 +78,20 @@ TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
 TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     PlaceFleet();
     m_view.Answer(false);
-    m_controller.OnMenuCommand(MENU_SINGLE);
+    m_controller.OnMenuCommand(MenuCommand::Single);
     EXPECT_TRUE(m_controller.IsComputerFirst());
     EXPECT_TRUE(m_controller.IsMyTurn());
     ASSERT_GT(m_own.Shots(), 0);
     const Calls calls = m_view.Take();
     Calls heard{"ask go first", "clear moves"};
     for (int shot = 0; shot < m_own.Shots(); ++shot) {
-        heard.insert(heard.end(), {std::string("move ") + SHOOTER_COMPUTER, "cue shot"});
+        heard.insert(heard.end(), {MoveOf(Shooter::Computer), "cue shot"});
     }
     heard.insert(heard.end(), {"status yours", "show new game", "cue new game"});
     EXPECT_TRUE(InOrder(calls, heard));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "cue shot"), m_own.Shots());
     EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(m_own.Shots()));
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
 
 // A miss hands the turn to the computer: the strip names it while it fires,
@@ -101,12 +101,12 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     FireAtFirst(CELL_WATER);
     const Calls calls = m_view.Take();
     EXPECT_TRUE(
-        InOrder(calls, {std::string("move ") + SHOOTER_PLAYER, "cue shot", "status computer's",
-                        std::string("move ") + SHOOTER_COMPUTER, "status yours"}));
+        InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
+                        MoveOf(Shooter::Computer), "status yours"}));
     EXPECT_EQ(calls.back(), "status yours");
     EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(1 + m_own.Shots()));
     EXPECT_TRUE(m_controller.IsMyTurn());
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
 
 TEST_F(GameControllerTest, AHitKeepsThePlayersTurn) {
@@ -138,7 +138,7 @@ TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
         m_link.playing = c.playing;
         m_link.sent.clear();
         m_view.Answer(c.yes);
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         const Calls calls = m_view.Take();
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ((Calls{calls.begin(), calls.begin() + 2}),
@@ -153,11 +153,11 @@ TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
 TEST_F(GameControllerTest, TheNetworkGameOpensItsDialogOnAnEmptyEnemyBoard) {
     PlaceFleet();
     DrawBoard(m_enemy, {"xo"});
-    m_controller.OnMenuCommand(MENU_NETWORK);
+    m_controller.OnMenuCommand(MenuCommand::Network);
     EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "fill servers", "open network"}));
     EXPECT_EQ(CountCells(m_enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(m_link.sent.empty()) << "the dialog asks before a connection ends";
-    m_controller.OnMenuCommand(MENU_HELP);
+    m_controller.OnMenuCommand(MenuCommand::Help);
     EXPECT_EQ(m_view.Take(), Calls{"open about"});
 }
 
@@ -198,7 +198,7 @@ TEST_F(GameControllerTest, TheTurnTextFollowsModeAndTurn) {
         {"placing in the peer's turn",
          [](GameControllerTest& t) {
              t.JoinNetworkGame(NetRole::Client);
-             t.m_controller.OnMenuCommand(MENU_SHIPS);
+             t.m_controller.OnMenuCommand(MenuCommand::Ships);
          },
          false, TurnText::None},
         {"against the computer", [](GameControllerTest& t) { t.StartSingleGame(); }, true,
@@ -207,7 +207,7 @@ TEST_F(GameControllerTest, TheTurnTextFollowsModeAndTurn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JoinNetworkGame(NetRole::Server); // every case starts from the player's turn
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         c.reach(*this);
         EXPECT_EQ(m_controller.ShowsTurnText(), c.shown);
         if (c.shown) {

@@ -60,13 +60,13 @@ TEST_P(WonGameTest, ShowsTheEndThenTheRatingThenMaybeTheNameDialog) {
         expected.push_back("open save");
     }
     if (!c.network) {
-        expected.push_back(std::string("move ") + SHOOTER_PLAYER);
+        expected.push_back(MoveOf(Shooter::Player));
     }
     EXPECT_EQ(FromTheEnd(m_view.Take()), expected);
     EXPECT_EQ(m_controller.WonRating(), c.rating);
-    EXPECT_EQ(m_controller.Mode(), GAME_OVER);
+    EXPECT_EQ(m_controller.Mode(), GameMode::Over);
     EXPECT_FALSE(m_controller.LevelShown());
-    EXPECT_EQ(m_enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(m_enemy.State(), BoardState::Idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Fired at every deck: the box of the end comes with a rating of 100.
 TEST_F(GameControllerTest, AWholeWinAgainstTheComputer) {
     StartSingleGame();
-    for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() != GAME_OVER; ++shot) {
+    for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() != GameMode::Over; ++shot) {
         FireAtFirst(CELL_DECK);
     }
-    ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+    ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     const Calls calls = m_view.Take();
     EXPECT_TRUE(InOrder(calls, EndCalls("won 100")));
     EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(FLEET_DECKS));
@@ -111,9 +111,9 @@ TEST_F(GameControllerTest, ALossShowsTheComputersSurvivorsOnly) {
             const Calls calls = m_view.Take();
             EXPECT_EQ(FromTheEnd(calls), EndCalls("lost 25"));
             EXPECT_TRUE(
-                InOrder(calls, {std::string("move ") + SHOOTER_COMPUTER, "cue shot", "paint now"}));
+                InOrder(calls, {MoveOf(Shooter::Computer), "cue shot", "paint now"}));
         }
-        EXPECT_EQ(m_enemy.State(), BOARD_IDLE);
+        EXPECT_EQ(m_enemy.State(), BoardState::Idle);
         EXPECT_EQ(m_enemy.AreSurvivorsShown(), !network);
         EXPECT_EQ(m_controller.WonRating(), 0) << "only a win sets the rating";
         EXPECT_FALSE(m_controller.ShowsTurnText());
@@ -141,10 +141,10 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     StartSingleGame(ComputerLevel::Easy);
     const CellSet fleet = FleetOf(m_own);
     LoseToTheComputersNextShot();
-    ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+    ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     StartSingleGame(ComputerLevel::Hard);
     WinWithTheNextShot(0, 0);
-    ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+    ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     const FleetHistory history = LoadFleetHistory(HistoryPath());
     ASSERT_EQ(history.fleets.size(), 2u);
     EXPECT_EQ(history.fleets.back(), FleetOf(m_own));

@@ -5,6 +5,7 @@
 // the test lets the bytes arrive.
 #include "flow_fixture.h"
 
+#include "moveline.h"
 #include "wire.h"
 
 #include <algorithm>
@@ -119,17 +120,17 @@ private:
 struct End {
     explicit End(unsigned seed) : host(seed) {
         view.Watch(controller);
-        own.SetMode(MODE_OWN_BOARD);
-        enemy.SetMode(MODE_ENEMY_BOARD);
+        own.SetMode(BoardMode::OwnBoard);
+        enemy.SetMode(BoardMode::EnemyBoard);
         own.SetOwner(&controller);
         enemy.SetOwner(&controller);
         controller.Attach(own, enemy, link);
         controller.Start();
-        controller.OnMenuCommand(MENU_SHIPS);
+        controller.OnMenuCommand(MenuCommand::Ships);
         EXPECT_TRUE(own.FillFleetAtRandom());
     }
 
-    bool Plays() const { return controller.Mode() == GAME_NETWORK; }
+    bool Plays() const { return controller.Mode() == GameMode::Network; }
     int Messages(const std::string& prefix) {
         const Calls calls = view.Take();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& call) {
@@ -194,9 +195,9 @@ protected:
 std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log) {
     std::vector<std::string> moves;
     for (const MoveRecord& move : log) {
-        const bool mine = std::string(move.name) == SHOOTER_PLAYER;
-        moves.push_back(std::to_string(move.col) + "," + std::to_string(move.row) +
-                        OutcomeName(move.result) + (mine ? SHOOTER_OPPONENT : SHOOTER_PLAYER));
+        const bool mine = move.shooter == Shooter::Player;
+        moves.push_back(FormatMoveLine({move.col, move.row, move.result,
+                                  mine ? Shooter::Opponent : Shooter::Player}));
     }
     return moves;
 }
@@ -204,8 +205,7 @@ std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log)
 std::vector<std::string> AsLogged(const std::vector<MoveRecord>& log) {
     std::vector<std::string> moves;
     for (const MoveRecord& move : log) {
-        moves.push_back(std::to_string(move.col) + "," + std::to_string(move.row) +
-                        OutcomeName(move.result) + move.name);
+        moves.push_back(FormatMoveLine(move));
     }
     return moves;
 }
@@ -215,8 +215,8 @@ TEST_F(NetworkGameTest, JoinedTheServerFiresFirstAndTheClientWaits) {
     ASSERT_TRUE(m_client.Plays());
     EXPECT_TRUE(m_server.controller.IsMyTurn());
     EXPECT_FALSE(m_client.controller.IsMyTurn());
-    EXPECT_EQ(m_server.enemy.State(), BOARD_AIMING);
-    EXPECT_EQ(m_client.enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(m_server.enemy.State(), BoardState::Aiming);
+    EXPECT_EQ(m_client.enemy.State(), BoardState::Idle);
     EXPECT_FALSE(m_server.link.listening) << "a server with a player leaves the group's lists";
     EXPECT_EQ(m_server.Messages("player joined"), 1);
     EXPECT_EQ(m_client.Messages("start playing"), 1);
@@ -244,7 +244,7 @@ TEST_F(NetworkGameTest, AWholeGameEndsOnceAtBothEnds) {
 
     EXPECT_EQ(SeenFromTheOtherEnd(winner.view.log), AsLogged(loser.view.log));
     EXPECT_EQ(winner.view.log.back().result, ShotOutcome::Kill);
-    EXPECT_STREQ(winner.view.log.back().name, SHOOTER_PLAYER) << "the winning shot is logged";
+    EXPECT_EQ(winner.view.log.back().shooter, Shooter::Player) << "the winning shot is logged";
     EXPECT_EQ(std::count(winner.link.sent.begin(), winner.link.sent.end(), net::WIRE_GAME_LOST), 1);
     EXPECT_EQ(std::count(loser.link.sent.begin(), loser.link.sent.end(), net::WIRE_GAME_LOST), 0);
     EXPECT_EQ(std::count(loser.link.sent.begin(), loser.link.sent.end(), net::WIRE_GAME_WON), 0);
@@ -290,12 +290,12 @@ TEST_F(NetworkGameTest, APeerHeldToTheRules) {
 
 // The connection lost ends the game at the end that hears it, with its box.
 TEST_F(NetworkGameTest, ALeavingPeerEndsTheGameWithABox) {
-    m_client.controller.OnMenuCommand(MENU_SHIPS);
+    m_client.controller.OnMenuCommand(MenuCommand::Ships);
     DeliverAll();
     EXPECT_EQ(m_server.Messages("connection lost"), 1);
     EXPECT_FALSE(m_server.Plays());
     EXPECT_FALSE(m_server.controller.ShowsTurnText());
-    EXPECT_EQ(m_client.controller.Mode(), GAME_PLACING);
+    EXPECT_EQ(m_client.controller.Mode(), GameMode::Placing);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ set_target_properties(kelvora_board_text PROPERTIES AUTOMOC OFF)
 # computer's turn played on a board as the game plays it. No Qt.
 add_library(kelvora_recorder STATIC ${CMAKE_CURRENT_LIST_DIR}/recorder/recorder.cpp)
 kelvora_support_headers(kelvora_recorder PUBLIC recorder recorder.h)
-target_link_libraries(kelvora_recorder PUBLIC kelvora_board kelvora_computer)
+target_link_libraries(kelvora_recorder PUBLIC kelvora_board kelvora_computer PRIVATE kelvora_records)
 set_target_properties(kelvora_recorder PROPERTIES AUTOMOC OFF)
 
 # kelvora_game_ends: a game against the computer in the main window brought
@@ -65,7 +65,7 @@ target_link_libraries(kelvora_main_window_fixture INTERFACE
 # for a test, and the network dialog's control ids: how the net tests and the
 # session fuzz target play against the game.
 add_library(kelvora_loopback INTERFACE)
-kelvora_support_headers(kelvora_loopback INTERFACE loopback loopback.h network_dialog_ids.h)
+kelvora_support_headers(kelvora_loopback INTERFACE loopback loopback.h)
 target_link_libraries(kelvora_loopback INTERFACE kelvora_sys Qt6::Core)
 
 # kelvora_loopback_peer: a peer on loopback that a test writes the game's

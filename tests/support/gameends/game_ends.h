@@ -11,10 +11,10 @@ namespace testsupport {
 
 inline void StartComputerGame(CKelvoraDlg& window) {
     if (!window.OwnField().Board().IsPlaced()) {
-        window.OnMenuCommand(MENU_SHIPS);
+        window.OnMenuCommand(MenuCommand::Ships);
         window.OwnField().Board().FillFleetAtRandom();
     }
-    window.OnMenuCommand(MENU_SINGLE);
+    window.OnMenuCommand(MenuCommand::Single);
 }
 
 // Won by the shot that sinks the computer's last ship, which leaves the

@@ -1,6 +1,7 @@
 #include "recorder.h"
 
 #include "computer.h"
+#include "moveline.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void BoardRecorder::OnShotChosen(CellPos cell) {
 void BoardRecorder::OnMove(const MoveRecord& move) {
     moves.push_back(move);
     log.push_back("Move " + std::to_string(move.col) + "," + std::to_string(move.row) + "," +
-                  std::to_string(ResultNumber(move.result)) + "," + move.name);
+                  std::to_string(ResultNumber(move.result)) + "," + ShooterWord(move.shooter));
     if (onMove) {
         onMove(move);
     }
@@ -51,7 +52,7 @@ void PlayComputerTurn(RecordedBoard& rig, IComputerPlayer& player) {
         const CellPos cell = player.NextShot(sight);
         const ShotOutcome outcome = rig.board.TakeComputersShot(cell);
         player.Notify(cell, outcome);
-        rig.recorder.OnMove({cell.col, cell.row, outcome, SHOOTER_COMPUTER});
+        rig.recorder.OnMove({cell.col, cell.row, outcome, Shooter::Computer});
         if (rig.board.IsFleetSunk()) {
             rig.recorder.log.emplace_back("Lost");
             return;

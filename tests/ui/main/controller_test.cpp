@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,10 +32,10 @@ QPoint FirstCellPoint(const CBoard& board, CellCode code) {
 }
 
 TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
     for (CBoard* board : {&m_dialog->OwnField().Board(), &m_dialog->EnemyField().Board()}) {
-        EXPECT_EQ(board->State(), BOARD_IDLE);
+        EXPECT_EQ(board->State(), BoardState::Idle);
         EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     }
     EXPECT_EQ(m_dialog->width(), 483);
@@ -42,28 +43,30 @@ TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
 }
 
 TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
-    for (MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
+    const std::pair<MenuCommand, const char*> games[] = {{MenuCommand::Single, "single"},
+                                                         {MenuCommand::Network, "network"}};
+    for (const auto& [command, name] : games) {
         m_dialog->OnMenuCommand(command);
-        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
-        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING) << command;
+        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << name;
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing) << name;
     }
     // A fleet still being placed is not enough either.
-    m_dialog->OnMenuCommand(MENU_SHIPS);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
-    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BoardState::Placing);
 }
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     PlaceFleetByHand();
-    Answer(platform::IDYES);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::Yes);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     EXPECT_FALSE(m_dialog->Controller().IsComputerFirst());
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(m_dialog->OwnField().Board().Shots(), 0);
     EXPECT_TRUE(MoveLines().empty());
@@ -72,18 +75,18 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
 
 TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = m_dialog->EnemyField().Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
     ASSERT_FALSE(MoveLines().empty());
     TakeShown();
 
-    m_dialog->OnMenuCommand(MENU_SHIPS);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
-    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BoardState::Placing);
     EXPECT_EQ(CountCells(m_dialog->OwnField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(enemy.State(), BoardState::Idle);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
@@ -123,7 +126,7 @@ TEST_F(ControllerTest, TheEndsBoxSaysTheRating) {
         const Strings shown = TakeShown();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back(), won ? WON_77 : LOST_77);
-        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
         EXPECT_FALSE(m_dialog->Controller().ShowsTurnText());
         m_dialog->SaveDialog().ShowDialog(false);
     }
@@ -144,10 +147,11 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlaceFleetByHand();
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         CBoard& enemy = m_dialog->EnemyField().Board();
         for (int shot = 0;
-             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++shot) {
+             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++shot) {
             const QPoint cell =
                 FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
             enemy.OnLeftButton(cell.x(), cell.y());
