@@ -253,24 +253,34 @@ public:
 // Repaints go nowhere; every random fleet comes from one seed.
 class FixedSeedHost final : public IBoardHost {
 public:
+    explicit FixedSeedHost(unsigned seed = 20261225) : m_seed(seed) {}
     void Invalidate() override {}
     void InvalidateRect(const BoardRect&) override {}
     void UpdateWindow() override {}
-    unsigned NextSeed() override { return 20261225; }
+    unsigned NextSeed() override { return m_seed; }
+
+private:
+    unsigned m_seed;
 };
+
+// The controller plays on the two boards, heard by the view, through link.
+inline void WireUp(CGameController& controller, FakeView& view, CBoard& own, CBoard& enemy,
+                   IGameLink& link) {
+    view.Watch(controller);
+    own.SetMode(BoardMode::OwnBoard);
+    enemy.SetMode(BoardMode::EnemyBoard);
+    own.SetOwner(&controller);
+    enemy.SetOwner(&controller);
+    controller.Attach(own, enemy, link);
+    controller.Start();
+}
 
 // The fixture's parts are open to the cases' own helpers.
 class GameControllerTest : public ::testing::Test {
 public:
     explicit GameControllerTest(std::string fleetHistoryPath = {})
         : m_controller(m_view, std::move(fleetHistoryPath)) {
-        m_view.Watch(m_controller);
-        m_own.SetMode(BoardMode::OwnBoard);
-        m_enemy.SetMode(BoardMode::EnemyBoard);
-        m_own.SetOwner(&m_controller);
-        m_enemy.SetOwner(&m_controller);
-        m_controller.Attach(m_own, m_enemy, m_link);
-        m_controller.Start();
+        WireUp(m_controller, m_view, m_own, m_enemy, m_link);
     }
 
     // The whole fleet placed for a game; what that told the view is dropped.

@@ -103,29 +103,11 @@ private:
     bool m_decided = false;
 };
 
-// A seed of its own for each end, so that the two fleets differ.
-class SeedHost final : public IBoardHost {
-public:
-    explicit SeedHost(unsigned seed) : m_seed(seed) {}
-    void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
-    void UpdateWindow() override {}
-    unsigned NextSeed() override { return m_seed; }
-
-private:
-    unsigned m_seed;
-};
-
-// One copy of the game: a controller, its view, its boards and its link.
+// One copy of the game: a controller, its view, its boards and its link,
+// with a seed of its own, so that the two fleets differ.
 struct End {
     explicit End(unsigned seed) : host(seed) {
-        view.Watch(controller);
-        own.SetMode(BoardMode::OwnBoard);
-        enemy.SetMode(BoardMode::EnemyBoard);
-        own.SetOwner(&controller);
-        enemy.SetOwner(&controller);
-        controller.Attach(own, enemy, link);
-        controller.Start();
+        WireUp(controller, view, own, enemy, link);
         controller.OnMenuCommand(MenuCommand::Ships);
         EXPECT_TRUE(own.FillFleetAtRandom());
     }
@@ -138,7 +120,7 @@ struct End {
         }));
     }
 
-    SeedHost host;
+    FixedSeedHost host;
     FakeView view;
     WireLink link;
     CBoard own{&host};

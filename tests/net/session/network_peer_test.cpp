@@ -38,11 +38,11 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Peers, WinningEndTest,
-    testing::Values(WinningEnd{"KillAnswered", {{RESULT, KILL}}},
+    testing::Values(WinningEnd{"KillAnswered", {{RESULT, CODE_KILL}}},
                     // The loser sends the game-won byte, then its answer
                     // with the tag replaced: 0x7C 0x7F.
-                    WinningEnd{"GameWonThenTaggedAnswer", {{GAME_WON}, {GAME_WON, KILL}}},
-                    WinningEnd{"AllInOneRead", {{GAME_WON, GAME_WON, KILL}}},
+                    WinningEnd{"GameWonThenTaggedAnswer", {{GAME_WON}, {GAME_WON, CODE_KILL}}},
+                    WinningEnd{"AllInOneRead", {{GAME_WON, GAME_WON, CODE_KILL}}},
                     WinningEnd{"GameWonTwice", {{GAME_WON}, {GAME_WON}}}),
     [](const testing::TestParamInfo<WinningEnd>& param) { return param.param.name; });
 
@@ -56,7 +56,7 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         Peer().Write({row, col});
         answers = Peer().Read(2);
     }
-    EXPECT_EQ(answers, (Bytes{RESULT, KILL}));
+    EXPECT_EQ(answers, (Bytes{RESULT, CODE_KILL}));
     EXPECT_EQ(Window().OwnField().Board().Kills(), FLEET_SHIPS);
     ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
@@ -153,7 +153,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
 }
 
 using Step = Lie::Step;
-const Lie::Action KILLED{Step::Write, {RESULT, KILL}};
+const Lie::Action KILL{Step::Write, {RESULT, CODE_KILL}};
 const Strings LOSS{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"};
 const Strings WIN{"Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 0"};
 
@@ -161,17 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, LyingPeerTest,
     testing::Values(
         Lie{"TenKillsForOneShot",
-            {{Step::Fire, {0, 0}},
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED},
+            {{Step::Fire, {0, 0}}, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL, KILL},
             {},
             {},
             1,
@@ -179,22 +169,24 @@ INSTANTIATE_TEST_SUITE_P(
         Lie{"GameLostThenTenKills",
             {{Step::Fire, {0, 0}},
              {Step::Write, {GAME_LOST}},
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED,
-             KILLED},
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL,
+             KILL},
             LOSS,
             {},
             0,
             true},
         Lie{"ASecondAnswerToOneShot",
-            {{Step::Fire, {0, 0}}, {Step::Write, {RESULT, WOUND}}, {Step::Write, {RESULT, MISS}}},
+            {{Step::Fire, {0, 0}},
+             {Step::Write, {RESULT, CODE_WOUND}},
+             {Step::Write, {RESULT, CODE_MISS}}},
             {},
             {},
             0,
@@ -207,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             true},
         Lie{"RowTwoHundredBeforeAMiss",
-            {{Step::Fire, {0, 0}}, {Step::Write, {0xC8, 0x01}}, {Step::Write, {RESULT, MISS}}},
+            {{Step::Fire, {0, 0}}, {Step::Write, {0xC8, 0x01}}, {Step::Write, {RESULT, CODE_MISS}}},
             {},
             {},
             0,
@@ -271,7 +263,7 @@ TEST_P(EndMessageTest, OpensOverTheFinalBoards) {
     if (serverWins) {
         SinkNineShips();
         Fire(APART[9][0], APART[9][1]);
-        Peer().Write({RESULT, KILL});
+        Peer().Write({RESULT, CODE_KILL});
     } else {
         for (const auto& [row, col] : FLEET_DECKS_AT) {
             Peer().Write({row, col});
