@@ -114,11 +114,11 @@ protected:
 TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     ExpectStripTextsFit(Language());
     Window().show();
-    Window().OnMenuCommand(MENU_SHIPS);
+    Window().OnMenuCommand(MenuCommand::Ships);
     Save(Window(), "placing");
     PlaceFleetByHand();
 
-    Window().OnMenuCommand(MENU_HELP);
+    Window().OnMenuCommand(MenuCommand::Help);
     ExpectTextsFit(Window().AboutDialog(), Language());
     Save(Window().AboutDialog(), "about");
     Window().AboutDialog().ShowDialog(false);
@@ -127,7 +127,7 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Save(Window().RulesDialog(), "rules");
     Window().RulesDialog().ShowDialog(false);
 
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     ExpectTextsFit(Window().NetworkDialog(), Language());
     Save(Window().NetworkDialog(), "network");
     Window().NetworkDialog().Button(4)->click();
@@ -135,9 +135,10 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Save(Window().NetworkDialog(), "network-address");
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SINGLE);
-    for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GAME_VS_COMPUTER; ++col) {
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Single);
+    for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GameMode::VsComputer;
+         ++col) {
         Window().EnemyField().PressCell(col, 3);
     }
     Save(Window(), "playing");
@@ -157,7 +158,7 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
         Save(*box, "question");
         box->button(QMessageBox::No)->click();
     });
-    Window().OnMenuCommand(MENU_SINGLE);
+    Window().OnMenuCommand(MenuCommand::Single);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,

@@ -123,7 +123,7 @@ protected:
                 const int col = cell % BOARD_SIZE;
                 const int row = cell / BOARD_SIZE;
                 const bool deck = enemy.Board().Cell(col, row) == CELL_DECK;
-                if (Window().Controller().Mode() == GAME_OVER) {
+                if (Window().Controller().Mode() == GameMode::Over) {
                     return;
                 }
                 if (deck == (pass == 1) && (deck || !missed)) {
@@ -148,7 +148,7 @@ protected:
                 }
             }
         });
-        Window().OnMenuCommand(MENU_SINGLE);
+        Window().OnMenuCommand(MenuCommand::Single);
     }
 
     std::optional<i18n::Translation> m_translation;
@@ -161,7 +161,7 @@ TEST_P(TranslatedGame, AWholeGameShowsOnlyTheTextsOfItsLanguage) {
     PlaceFleetByHand();
     SeeEverything();
 
-    Window().OnMenuCommand(MENU_HELP);
+    Window().OnMenuCommand(MenuCommand::Help);
     ASSERT_TRUE(Window().AboutDialog().isVisible());
     SeeEverything();
     Window().AboutDialog().ShowDialog(false);
@@ -170,7 +170,7 @@ TEST_P(TranslatedGame, AWholeGameShowsOnlyTheTextsOfItsLanguage) {
     SeeEverything();
     Window().RulesDialog().ShowDialog(false);
 
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     ASSERT_TRUE(Window().NetworkDialog().isVisible());
     Window().NetworkDialog().Button(3)->click();    // connect, with no servers
     Window().NetworkDialog().Button(4)->click();    // the face for a typed address
@@ -178,9 +178,9 @@ TEST_P(TranslatedGame, AWholeGameShowsOnlyTheTextsOfItsLanguage) {
     SeeEverything();
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     KeyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     SeeEverything();
     PlayAWin();
     ASSERT_TRUE(Window().SaveDialog().isVisible()) << "the game was not won";

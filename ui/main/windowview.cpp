@@ -98,7 +98,7 @@ bool CKelvoraDlg::Ask(GameQuestion question) {
     const QString text = question == GameQuestion::EndConnection
                              ? NetworkText::tr("Do you want to end the connection?")
                              : GameText::tr("Will you go first???");
-    return platform::MessageBox(text, platform::MB_YESNO) != platform::IDNO;
+    return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void CKelvoraDlg::AppendMove(const MoveRecord& move) {

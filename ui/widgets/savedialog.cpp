@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int ID_NAME_EDIT = 1018;
 constexpr const char* CONTEXT = "NameDialog";
 
 constexpr platform::ControlTemplate CONTROLS[] = {
@@ -19,7 +18,7 @@ constexpr platform::ControlTemplate CONTROLS[] = {
      65, 30, 50, 14},
     {-1, platform::ControlKind::CenteredStatic, QT_TRANSLATE_NOOP("NameDialog", "Type your name"),
      7, 7, 172, 8},
-    {ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
+    {CSaveDialog::ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
 };
 
 constexpr platform::DialogTemplate TEMPLATE = {
@@ -39,13 +38,10 @@ constexpr platform::DialogTemplate TEMPLATE = {
 
 CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
     FilterNameField(*Edit(ID_NAME_EDIT));
-}
-
-void CSaveDialog::OnCommand(int id) {
-    if (id == platform::IDOK) {
+    SetCommand(platform::IDOK, [this] {
         SendName();
-    }
-    platform::Dialog::OnCommand(id);
+        ShowDialog(false);
+    });
 }
 
 // The name travels as the bytes the table stores, at most 99 of them.
