@@ -7,11 +7,17 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/shared.cmake)
 
 # kelvora_test_support: fixtures and names of cases on GoogleTest alone (a
-# fresh directory, an own file, a variable set for a scope). No Qt.
+# fresh directory, an own file, a folder's files, a variable set for a
+# scope). No Qt.
 add_library(kelvora_test_support INTERFACE)
 kelvora_headers(kelvora_test_support tests/support
-    case_name.h fresh_directory.h own_file_test.h scoped_variable.h)
+    case_name.h folder_files.h fresh_directory.h own_file_test.h scoped_variable.h)
 target_link_libraries(kelvora_test_support INTERFACE GTest::gtest)
+
+# kelvora_recorded_games: games made up for the tests of the record of games.
+add_library(kelvora_recorded_games INTERFACE)
+kelvora_headers(kelvora_recorded_games tests/support recorded_games.h)
+target_link_libraries(kelvora_recorded_games INTERFACE kelvora_records)
 
 # kelvora_gui_test_main: the main function of GUI test binaries (a
 # QApplication on the offscreen platform), with Qt Test and the helpers that
