@@ -39,16 +39,14 @@ bool IsKeptTally(const SideTally& side) {
            side.sunk <= side.hits;
 }
 
+// One way to write each number: digits alone, no leading zero.
 std::optional<int> Number(std::string_view text) {
+    if (text.empty() || text.size() > 3 || (text.front() == '0' && text.size() > 1) ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
     int value = 0;
-    // One way to write each number: no sign, no leading zero.
-    if (text.empty() || text.size() > 3 || (text.front() == '0' && text.size() > 1)) {
-        return std::nullopt;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
+    std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -166,8 +164,8 @@ std::string EncodeLine(const GameRecord& game) {
         line += ' ';
         line += text;
     };
-    field(OPPONENT_WORDS[static_cast<std::size_t>(game.opponent)]);
-    field(OUTCOME_WORDS[static_cast<std::size_t>(game.outcome)]);
+    field(OpponentWord(game.opponent));
+    field(OutcomeWord(game.outcome));
     field(FIRST_WORDS[game.playerFirst ? 1 : 0]);
     for (const SideTally& side : {game.player, game.opposing}) {
         for (const int count : {side.shots, side.hits, side.sunk}) {
@@ -182,6 +180,14 @@ std::string EncodeLine(const GameRecord& game) {
 }
 
 } // namespace
+
+std::string_view OpponentWord(Opponent opponent) {
+    return OPPONENT_WORDS[static_cast<std::size_t>(opponent)];
+}
+
+std::string_view OutcomeWord(Outcome outcome) {
+    return OUTCOME_WORDS[static_cast<std::size_t>(outcome)];
+}
 
 std::string RecordTime(std::int64_t secondsSinceEpoch) {
     using namespace std::chrono;

@@ -60,6 +60,10 @@ struct GameRecord {
 
 using GameRecords = std::vector<GameRecord>;
 
+// The words the record and its export write for an opponent and an outcome.
+std::string_view OpponentWord(Opponent opponent);
+std::string_view OutcomeWord(Outcome outcome);
+
 // The moment as the record and its export write it: 2027-01-03T18:40:05Z.
 std::string RecordTime(std::int64_t secondsSinceEpoch);
 

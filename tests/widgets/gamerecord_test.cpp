@@ -91,6 +91,7 @@ TEST(GameRecordCodec, ReadsNoRecordFromADamagedFile) {
         {"more shots than cells", with("38 17", "101 17")},
         {"a negative count", with("38 17", "-38 17")},
         {"a leading zero", with("45 20", "45 020")},
+        {"a signed zero", with("17 6", "17 -0")},
         {"a fleet that is not whole", with(FLEET_DIGITS, "0" + FLEET_DIGITS.substr(1))},
         {"half a shot", with("3409", "340")},
         {"eleven first shots", with("3409", std::string(22, '1'))},
