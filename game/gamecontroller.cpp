@@ -77,6 +77,7 @@ void CGameController::StartSingleGame() {
     m_view.UnlightButton(MENU_SINGLE);
     m_computerFirst = !playerFirst;
     StartComputer();
+    ObserveStart(LevelOpponent(m_gameLevel), playerFirst);
     if (m_computerFirst) {
         m_own->ComputerMove(*m_computer);
         m_view.Repaint(ViewPart::OwnBoard);
@@ -121,6 +122,9 @@ void CGameController::RememberPlayersFleet() {
 }
 
 void CGameController::OnMove(const MoveRecord& move) {
+    if (m_observer != nullptr) {
+        m_observer->OnShot(move);
+    }
     m_view.AppendMove(move);
     // The shot that won against the computer is heard with the win.
     if (m_mode != GAME_OVER) {
@@ -192,6 +196,11 @@ bool CGameController::EndGame(bool won, int rating) {
     ShowFinalPosition();
     m_view.CueGameEnd(won);
     m_view.ShowMessage(won ? GameMessage::Won : GameMessage::Lost, rating);
+    if (m_observer != nullptr) {
+        m_observer->OnGameEnded(won ? Outcome::Won : Outcome::Lost,
+                                {m_enemy->Shots(), m_enemy->Hits(), m_enemy->Kills()},
+                                {m_own->Shots(), m_own->Hits(), m_own->Kills()});
+    }
     return againstComputer;
 }
 
@@ -232,6 +241,14 @@ void CGameController::ShowNewGame() {
     m_view.CueNewGame();
 }
 
+void CGameController::ObserveStart(Opponent opponent, bool playerFirst) {
+    if (m_observer != nullptr) {
+        m_observer->OnGameStarted({opponent,
+                                   opponent == Opponent::Network ? m_link->PeerName() : "",
+                                   playerFirst, FleetOf(*m_own)});
+    }
+}
+
 void CGameController::OnServerCreated() {
     m_mode = GAME_OVER;
 }
@@ -241,6 +258,7 @@ void CGameController::OnConnected(NetRole role) {
     m_mode = GAME_NETWORK;
     m_own->JoinNetworkGame();
     m_enemy->JoinNetworkGame();
+    ObserveStart(Opponent::Network, m_myTurn);
 }
 
 void CGameController::OnConnectionLost() {

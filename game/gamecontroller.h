@@ -8,9 +8,10 @@
 // It hears the two boards (IBoardEvents) and the network layer
 // (INetworkOwner), changes the boards through their named operations, and
 // reaches the window only through IGameView and the connection only through
-// IGameLink. What it tells the view comes in the order the player must see
-// it: a game's end is painted before its box opens. It knows no Qt and runs
-// on the user-interface thread.
+// IGameLink; whoever keeps the record of games hears each game's start,
+// shots and end through IGameObserver. What it tells the view comes in the order the player must
+// see it: a game's end is painted before its box opens. It knows no Qt and runs on the
+// user-interface thread.
 #pragma once
 
 #include "board/board.h"
@@ -18,6 +19,7 @@
 #include "board/computerlevel.h"
 #include "board/computerplayer.h"
 #include "game/gamemodes.h"
+#include "game/gameobserver.h"
 #include "game/gameview.h"
 #include "net/gamelink.h"
 #include "net/networkowner.h"
@@ -50,6 +52,9 @@ public:
     // the window has made its boards, before any other call but the queries
     // of mode and turn (the network layer is made before the boards).
     void Attach(CBoard& own, CBoard& enemy, IGameLink& link);
+
+    // Who hears each game from now on.
+    void Observe(IGameObserver& observer) { m_observer = &observer; }
 
     // The window is up: the player places the fleet first.
     void Start() { m_mode = GAME_PLACING; }
@@ -120,8 +125,10 @@ private:
     void GameLost();
     void ShowFinalPosition();
     void ShowNewGame();
+    void ObserveStart(Opponent opponent, bool playerFirst);
 
     IGameView& m_view;
+    IGameObserver* m_observer = nullptr;
     const std::string m_fleetHistoryPath;
     CBoard* m_own = nullptr;
     CBoard* m_enemy = nullptr;

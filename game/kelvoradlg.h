@@ -17,6 +17,7 @@
 #include "game/aboutdlg.h"
 #include "game/gamecontroller.h"
 #include "game/gamemodes.h"
+#include "game/gamerecorder.h"
 #include "game/gameview.h"
 #include "game/rulesdlg.h"
 #include "game/soundcues.h"
@@ -87,6 +88,9 @@ public:
     CSoundCues& Sounds() { return m_sounds; }
     bool IsPanelOpen() const { return m_panelOpen; }
     PanelContent PanelShows() const { return m_panelContent; }
+
+    // The record of every finished game, beside the champions table.
+    CGameRecorder& Recorder() { return m_recorder; }
 
     // The champions table as it stands, and whether this copy holds its file.
     const ChampionRows& Champions() const { return m_championRows; }
@@ -211,6 +215,10 @@ private:
 
     void SnapAndMove(QPoint delta);
 
+    // A game was recorded (see windowrecord.cpp): a new best is congratulated,
+    // a record that cannot be kept is said once a run.
+    void OnGameRecorded(const RecordNews& news);
+
     // The first frame's pictures, decoded beside the building of the window;
     // first, so that it starts before the rest is made.
     platform::FirstFramePrefetch m_prefetch;
@@ -250,6 +258,10 @@ private:
     const std::string m_dataFilePath;
     platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
     bool m_tableChanged = false; // rows this run added that the file does not hold yet
+
+    // The record of games, which the controller tells of each game.
+    CGameRecorder m_recorder;
+    bool m_recordTroubleSaid = false;
 
     // The game's flow; the boards and the network layer report to it.
     CGameController m_controller;

@@ -458,6 +458,17 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Новый личный рекорд на уровне «%1»! Выстрелов до победы: %2, прежний рекорд: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Запись игр «%1» не удаётся прочитать или записать. Она оставлена как есть, и игры этого запуска в неё не записываются.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.

@@ -6,6 +6,8 @@
 
 #include "board/boardtypes.h"
 
+#include <string>
+
 class IGameLink {
 public:
     // The player's shot at a cell of the peer's board; nothing goes out
@@ -17,6 +19,9 @@ public:
     virtual bool HasListeningSocket() const = 0;
     // Playing: a game connection runs.
     virtual bool HasGameSocket() const = 0;
+    // The peer of the game connection as the record of games names it: its
+    // address; empty without one.
+    virtual std::string PeerName() const = 0;
     // Ends what this copy offers or plays, without asking.
     virtual void CloseConnection() = 0;
 

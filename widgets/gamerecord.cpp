@@ -2,6 +2,7 @@
 
 #include "board/fleethistory.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -202,6 +203,13 @@ std::string RecordTime(std::int64_t secondsSinceEpoch) {
                   static_cast<int>(time.minutes().count()),
                   static_cast<int>(time.seconds().count()));
     return text;
+}
+
+SideTally RecordableTally(SideTally side) {
+    side.shots = std::clamp(side.shots, 0, MOST_SHOTS);
+    side.hits = std::clamp(side.hits, 0, side.shots);
+    side.sunk = std::clamp(side.sunk, 0, std::min(FLEET_SHIPS, side.hits));
+    return side;
 }
 
 std::string RecordablePeer(std::string_view name) {

@@ -67,6 +67,10 @@ std::string_view OutcomeWord(Outcome outcome);
 // The moment as the record and its export write it: 2027-01-03T18:40:05Z.
 std::string RecordTime(std::int64_t secondsSinceEpoch);
 
+// A tally made fit to be kept, whatever a peer made the boards count: shots
+// at most 100, hits at most the shots, sunk ships at most 10 and the hits.
+SideTally RecordableTally(SideTally side);
+
 // A name made fit to be kept: other bytes than printable ASCII become '?',
 // and it is cut to RECORD_PEER_BYTES.
 std::string RecordablePeer(std::string_view name);

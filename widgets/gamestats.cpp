@@ -77,10 +77,10 @@ std::optional<NewBest> NewPersonalBest(const GameRecords& before, const GameReco
         return std::nullopt;
     }
     const std::optional<BestGame> previous = BestAgainst(before, game.opponent);
-    if (previous && previous->shots <= game.player.shots) {
+    if (!previous || previous->shots <= game.player.shots) {
         return std::nullopt;
     }
-    return NewBest{game.opponent, game.player.shots, previous};
+    return NewBest{game.opponent, game.player.shots, *previous};
 }
 
 ShotsTrend ShotsToWinTrend(const GameRecords& games, Opponent opponent, std::size_t lastWins) {

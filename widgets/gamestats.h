@@ -15,7 +15,7 @@
 
 inline constexpr std::array<Opponent, 4> ALL_OPPONENTS = {Opponent::Easy, Opponent::Normal,
                                                           Opponent::Hard, Opponent::Network};
-inline constexpr std::array<Opponent, 3> COMPUTER_LEVELS = {Opponent::Easy, Opponent::Normal,
+inline constexpr std::array<Opponent, 3> LEVEL_OPPONENTS = {Opponent::Easy, Opponent::Normal,
                                                             Opponent::Hard};
 
 // A won game with the fewest shots: the first such game keeps the title.
@@ -40,12 +40,13 @@ struct OpponentStats {
 
 OpponentStats StatsAgainst(const GameRecords& games, Opponent opponent);
 
-// A computer game just won with fewer shots than any before it at its
-// level: the shots, and the best it beat (none for the first win there).
+// A computer game just won with fewer shots than every win before it at its
+// level (the first win there sets the best but beats none): the shots, and
+// the best it beat.
 struct NewBest {
     Opponent level = Opponent::Easy;
     int shots = 0;
-    std::optional<BestGame> previous;
+    BestGame previous;
     friend bool operator==(const NewBest&, const NewBest&) = default;
 };
 std::optional<NewBest> NewPersonalBest(const GameRecords& before, const GameRecord& game);
