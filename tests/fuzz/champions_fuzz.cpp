@@ -1,12 +1,10 @@
 // Bytes of a "Data.dat" of any content through the champions table's reader:
 // every rating read lies in 0..100, and a table that was read and written
 // again reads back as it was written.
-#include "tests/fuzz/require.h"
-#include "widgets/champions.h"
+#include "champions.h"
+#include "require.h"
 
 #include <string_view>
-
-namespace {} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ChampionRows read = DecodeChampions({reinterpret_cast<const char*>(data), size});

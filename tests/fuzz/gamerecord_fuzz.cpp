@@ -1,12 +1,10 @@
 // Bytes of a record of games of any content through its reader: whatever it
 // takes for a record is one that the writer would write, and that reads back
 // as it was, byte for byte.
-#include "tests/fuzz/require.h"
-#include "widgets/gamerecord.h"
+#include "gamerecord.h"
+#include "require.h"
 
 #include <string_view>
-
-namespace {} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
