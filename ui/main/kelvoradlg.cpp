@@ -106,7 +106,8 @@ void CKelvoraDlg::OpenWindow() {
 }
 
 void CKelvoraDlg::CreateDialogsAndNetwork() {
-    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_aboutDlg = std::make_unique<CAboutDlg>(
+        this, [this] { ShowRules(); }, [this] { OpenStatistics(); });
     m_rulesDlg = std::make_unique<CRulesDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);

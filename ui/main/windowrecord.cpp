@@ -1,6 +1,11 @@
-// What the main window says of the record of games at a game's end.
+// What the main window says of the record of games at a game's end, and its
+// statistics page.
+#include "fleethistoryfile.h"
 #include "kelvoradlg.h"
 #include "messagebox.h"
+#include "zoom.h"
+
+#include <QScreen>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,4 +56,17 @@ void CKelvoraDlg::OnGameRecorded(const RecordNews& news) {
     if (news.newBest) {
         platform::MessageBox(Congratulation(*news.newBest));
     }
+}
+
+// At the window's zoom, or the largest that fits on its screen.
+void CKelvoraDlg::OpenStatistics() {
+    if (!m_statsPage) {
+        m_statsPage =
+            std::make_unique<CStatsPage>(this, m_recorder.Path(), FleetHistoryPath(m_dataFilePath));
+    }
+    const QSize page(CStatsPage::WIDTH, CStatsPage::HEIGHT);
+    m_statsPage->SetZoom(std::min<double>(
+        Zoom(), platform::LargestZoomFitting(page, screen()->availableGeometry().size())));
+    m_statsPage->Refresh();
+    OpenCentred(*m_statsPage);
 }
