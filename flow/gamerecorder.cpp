@@ -1,7 +1,6 @@
 #include "gamerecorder.h"
 
 #include <chrono>
-#include <cstring>
 #include <utility>
 
 std::int64_t CGameRecorder::SystemClock() {
@@ -27,7 +26,7 @@ void CGameRecorder::OnShot(const MoveRecord& move) {
     if (!m_open) {
         return;
     }
-    const bool players = std::strcmp(move.name, SHOOTER_PLAYER) == 0;
+    const bool players = move.shooter == Shooter::Player;
     SideTally& side = players ? m_open->player : m_open->opposing;
     ++side.shots;
     side.hits += move.result == RESULT_WOUND || move.result == RESULT_KILL ? 1 : 0;

@@ -27,13 +27,14 @@ protected:
     // The player fires until the game is over: first at water, then at
     // the computer's decks one after another.
     void PlayToTheEnd(int misses) {
-        for (int shot = 0; shot < misses && m_controller.Mode() == GAME_VS_COMPUTER; ++shot) {
+        for (int shot = 0; shot < misses && m_controller.Mode() == GameMode::VsComputer; ++shot) {
             FireAtFirst(CELL_WATER);
         }
-        for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() == GAME_VS_COMPUTER; ++shot) {
+        for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() == GameMode::VsComputer;
+             ++shot) {
             FireAtFirst(CELL_DECK);
         }
-        ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+        ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     }
 
     testsupport::FreshDirectory m_folder;
@@ -133,7 +134,7 @@ TEST_F(RecorderTest, LeavesADamagedRecordAsItIs) {
     EXPECT_EQ(m_news[1].state, RecordState::Damaged);
     EXPECT_EQ(testsupport::FileBytes(m_path), "kelvora games 1\nnot a game\n");
     EXPECT_EQ(testsupport::NamesIn(m_folder.Path()).size(), 1u);
-    EXPECT_EQ(m_controller.Mode(), GAME_OVER);
+    EXPECT_EQ(m_controller.Mode(), GameMode::Over);
 }
 
 } // namespace

@@ -20,9 +20,6 @@ public:
     static constexpr int ID_VERSION_TEXT = 1002;
     static constexpr int ID_STATISTICS_BUTTON = 1003;
 
-protected:
-    void OnCommand(int id) override;
-
 private:
     std::function<void()> m_openRules;
     std::function<void()> m_openStatistics;

@@ -23,7 +23,7 @@ constexpr int ID_TILE = 171;
 constexpr int FONT_PIXELS = 10;
 constexpr int TITLE_PIXELS = 16;
 constexpr int ROW_PIXELS = 18;
-constexpr std::array<int, 8> COLUMN_LEFTS = {0, 90, 160, 220, 300, 400, 540, 630};
+constexpr std::array<int, 8> COLUMN_LEFTS = {0, 85, 155, 230, 315, 450, 565, 645};
 const QColor SHIP_HEAT(20, 60, 160);
 const QColor SHOT_HEAT(200, 60, 20);
 
@@ -145,6 +145,8 @@ CStatsPage::CStatsPage(QWidget* owner, std::string recordPath, std::string fleet
     setTabOrder(m_plot, m_shipMap);
     setTabOrder(m_shipMap, m_shotMap);
     setTabOrder(m_shotMap, Control(ID_EXPORT));
+    SetCommand(ID_EXPORT, [this] { ExportAfterChoosing(); });
+    SetCommand(ID_CLEAR, [this] { ClearAfterAsking(); });
     SetZoom(1.0);
 }
 
@@ -246,7 +248,7 @@ void CStatsPage::ClearAfterAsking() {
     const QString question =
         PageText::tr("Clear the record of all %1 games? The champions table stays as it is.")
             .arg(m_record.games.size());
-    if (platform::MessageBox(question, platform::MB_YESNO) != platform::IDYES) {
+    if (platform::MessageBox(question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return;
     }
     const RecordState state = ClearGameRecord(m_recordPath).state;
@@ -254,18 +256,4 @@ void CStatsPage::ClearAfterAsking() {
         platform::MessageBox(stats::RecordStateText(state, PathText(m_recordPath)));
     }
     Refresh();
-}
-
-void CStatsPage::OnCommand(int id) {
-    switch (id) {
-    case ID_EXPORT:
-        ExportAfterChoosing();
-        break;
-    case ID_CLEAR:
-        ClearAfterAsking();
-        break;
-    default:
-        platform::Dialog::OnCommand(id);
-        break;
-    }
 }

@@ -68,9 +68,6 @@ public:
     // The pictures alone, painted at 1x as the page paints them.
     static void PaintFigures(QPainter& painter, const LoadedRecord& record, const QString& path);
 
-protected:
-    void OnCommand(int id) override;
-
 private:
     void Place(QWidget& widget, const QRect& layout);
     void ExportAfterChoosing();

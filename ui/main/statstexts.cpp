@@ -22,7 +22,7 @@ const QString NONE = QStringLiteral("—");
 constexpr int CELLS_NAMED = 5;
 
 QString Percent(const std::optional<int>& percent) {
-    return percent ? StatsText::tr("%1%").arg(*percent) : NONE;
+    return percent ? QStringLiteral("%1%").arg(*percent) : NONE;
 }
 
 QString Mean(const std::optional<double>& mean) {
@@ -30,7 +30,7 @@ QString Mean(const std::optional<double>& mean) {
 }
 
 QString Best(const std::optional<BestGame>& best) {
-    return best ? StatsText::tr("%1 (%2)").arg(best->shots).arg(GameDate(best->endedAt)) : NONE;
+    return best ? QStringLiteral("%1 (%2)").arg(best->shots).arg(GameDate(best->endedAt)) : NONE;
 }
 
 // The hottest cells of a map with how many games each held something.
@@ -46,7 +46,7 @@ QString HottestCells(const HeatMap& heat) {
         if (count == 0) {
             break;
         }
-        named << StatsText::tr("%1 (%2)")
+        named << QStringLiteral("%1 (%2)")
                      .arg(CellName(cells[static_cast<std::size_t>(i)]))
                      .arg(count);
     }

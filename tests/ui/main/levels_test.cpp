@@ -7,7 +7,6 @@
 #include "keys.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
-#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,16 +23,12 @@ using testsupport::MouseMove;
 
 class LevelsTest : public MainWindowFixture {
 protected:
-    // Each test starts from a configuration that remembers no level, even
-    // after another test of the same process chose one.
     void SetUp() override {
         MainWindowFixture::SetUp();
-        platform::UserSettings()->remove(QStringLiteral("computer/level"));
-        Restart();
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 
-    CButWnd& SingleButton() { return m_dialog->MenuButton(MENU_SINGLE); }
+    CButWnd& SingleButton() { return m_dialog->MenuButton(MenuCommand::Single); }
 
     QMenu* OpenMenu() {
         QApplication::processEvents();
@@ -150,8 +145,8 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     m_dialog->ChooseLevel(GetParam());
     PlaceFleetByHand();
     const CellSet fleet = FleetOf(m_dialog->OwnField().Board());
-    Answer(platform::IDNO);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::No);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";
     PlayOut();
@@ -189,7 +184,7 @@ TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
     PlaceFleetByHand();
     StartGame();
     PlayOut();
-    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     EXPECT_EQ(LoadFleetHistory(path).fleets.size(), 1u);
 }
 

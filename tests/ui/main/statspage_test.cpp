@@ -120,10 +120,11 @@ TEST(StatsPictures, ThePlotShowsEachLevelsWinsInItsColour) {
 class StatsPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            m_shown.push_back(text);
-            return (flags & platform::MB_YESNO) ? m_answer : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                m_shown.push_back(text);
+                return buttons.testFlag(QMessageBox::Yes) ? m_answer : QMessageBox::Ok;
+            });
     }
     void TearDown() override { platform::SetMessageBoxHandler(nullptr); }
 
@@ -140,7 +141,7 @@ protected:
     const std::string m_fleets = (m_folder.Path() / "Fleets.txt").string();
     std::unique_ptr<CStatsPage> m_page;
     std::vector<QString> m_shown;
-    int m_answer = platform::IDYES;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 };
 
 const GameRecords EVENING = {
@@ -154,21 +155,22 @@ TEST_F(StatsPageTest, ShowsTheFiguresAndTellsThemToAScreenReader) {
     WriteFile(m_record, EncodeGameRecords(EVENING));
     CStatsPage& page = Page();
     const QString figures = page.Figures().accessibleDescription();
-    // Easy: 54 hits of 160 shots; hard: 5 of 10.
-    EXPECT_TRUE(figures.contains(QStringLiteral("Easy: played 3, won 2, win rate 67%, mean shots "
-                                                "to win 45.0, best game 40 (")))
+    // In the game's own language. Easy: 54 hits of 160 shots; hard: 5 of 10.
+    EXPECT_TRUE(
+        figures.contains(QStringLiteral("Лёгкий: сыграно 3, выиграно 2, доля побед 67%, "
+                                        "выстрелов до победы в среднем 45.0, лучшая игра 40 (")))
         << figures.toStdString();
-    EXPECT_TRUE(figures.contains(QStringLiteral("accuracy 34%, longest winning streak 1.")));
-    EXPECT_TRUE(figures.contains(QStringLiteral("Hard: played 1, won 0, win rate 0%")));
-    EXPECT_TRUE(figures.contains(QStringLiteral("Network: played 0")));
+    EXPECT_TRUE(figures.contains(QStringLiteral("меткость 34%, самая длинная серия побед 1.")));
+    EXPECT_TRUE(figures.contains(QStringLiteral("Трудный: сыграно 1, выиграно 0, доля побед 0%")));
+    EXPECT_TRUE(figures.contains(QStringLiteral("По сети: сыграно 0")));
     EXPECT_TRUE(page.Plot().accessibleDescription().contains(
-        QStringLiteral("Easy: 50, 40; the trend: -10.0")))
+        QStringLiteral("Лёгкий: 50, 40; тренд: -10.0")))
         << page.Plot().accessibleDescription().toStdString();
     EXPECT_TRUE(page.ShipMap().accessibleDescription().startsWith(
-        QStringLiteral("Your ships over 4 games: most often a1 (4)")))
+        QStringLiteral("Ваши корабли, игр: 4; чаще всего a1 (4)")))
         << page.ShipMap().accessibleDescription().toStdString();
-    EXPECT_EQ(page.ShotMap().accessibleDescription(), QStringLiteral("No shots yet."));
-    EXPECT_TRUE(page.HidingLine().text().startsWith(QStringLiteral("Not yet:")));
+    EXPECT_EQ(page.ShotMap().accessibleDescription(), QStringLiteral("Выстрелов пока нет."));
+    EXPECT_TRUE(page.HidingLine().text().startsWith(QStringLiteral("Пока нет:")));
 }
 
 TEST_F(StatsPageTest, GrowsWithTheZoom) {
@@ -191,16 +193,17 @@ TEST_F(StatsPageTest, ExportsOneLineAGameAndClearsOnlyAfterYes) {
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 1 + 4)
         << "a header and the games";
 
-    m_answer = platform::IDNO;
+    m_answer = QMessageBox::No;
     page.Button(CStatsPage::ID_CLEAR)->click();
     ASSERT_EQ(m_shown.size(), 1u);
-    EXPECT_TRUE(m_shown[0].contains(QStringLiteral("all 4 games"))) << m_shown[0].toStdString();
+    EXPECT_TRUE(m_shown[0].contains(QStringLiteral("всего игр: 4"))) << m_shown[0].toStdString();
     EXPECT_EQ(LoadGameRecord(m_record).games, EVENING);
 
-    m_answer = platform::IDYES;
+    m_answer = QMessageBox::Yes;
     page.Button(CStatsPage::ID_CLEAR)->click();
     EXPECT_TRUE(LoadGameRecord(m_record).games.empty());
-    EXPECT_TRUE(page.Figures().accessibleDescription().contains(QStringLiteral("Easy: played 0")));
+    EXPECT_TRUE(
+        page.Figures().accessibleDescription().contains(QStringLiteral("Лёгкий: сыграно 0")));
     EXPECT_FALSE(page.Button(CStatsPage::ID_CLEAR)->isEnabled()) << "nothing left to clear";
     EXPECT_FALSE(page.Button(CStatsPage::ID_EXPORT)->isEnabled());
 }
@@ -210,7 +213,8 @@ TEST_F(StatsPageTest, LeavesARecordItCannotReadAsItIs) {
     WriteFile(m_record, "kelvora games 1\nbroken\n");
     CStatsPage& page = Page();
     EXPECT_EQ(page.Record().state, RecordState::Damaged);
-    EXPECT_TRUE(page.Figures().accessibleDescription().contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(
+        page.Figures().accessibleDescription().contains(QStringLiteral("не удаётся прочитать")));
     EXPECT_FALSE(page.Button(CStatsPage::ID_CLEAR)->isEnabled());
     EXPECT_FALSE(page.Button(CStatsPage::ID_EXPORT)->isEnabled());
     EXPECT_EQ(FileBytes(m_record), "kelvora games 1\nbroken\n");
@@ -230,12 +234,12 @@ protected:
     }
     // What the page's table says of an opponent, as this test counted it.
     static QString Expected(const char* name, int played, int won, int shots, int hits) {
-        return QStringLiteral("%1: played %2, won %3, win rate %4%")
-                   .arg(QLatin1String(name))
+        return QStringLiteral("%1: сыграно %2, выиграно %3, доля побед %4%")
+                   .arg(QString::fromUtf8(name))
                    .arg(played)
                    .arg(won)
                    .arg(std::lround(100.0 * won / played)) +
-               QStringLiteral(", accuracy %1%").arg(std::lround(100.0 * hits / shots));
+               QStringLiteral(", меткость %1%").arg(std::lround(100.0 * hits / shots));
     }
 };
 
@@ -246,7 +250,7 @@ TEST_F(StatsWindowTest, OpensThePageOnlyWhenAskedByF4OrTheAboutDialog) {
     EXPECT_TRUE(m_dialog->StatsPage()->isVisible());
     m_dialog->StatsPage()->Button(platform::IDOK)->click();
     EXPECT_FALSE(m_dialog->StatsPage()->isVisible());
-    m_dialog->OnMenuCommand(MENU_HELP);
+    m_dialog->OnMenuCommand(MenuCommand::Help);
     m_dialog->AboutDialog().Button(CAboutDlg::ID_STATISTICS_BUTTON)->click();
     EXPECT_FALSE(m_dialog->AboutDialog().isVisible());
     EXPECT_TRUE(m_dialog->StatsPage()->isVisible());
@@ -263,9 +267,9 @@ TEST_F(StatsWindowTest, RecordsAnEveningAndShowsWhatItGave) {
         int shots = 0;
         int hits = 0;
     };
-    std::map<ComputerLevel, Tally> tallies = {{ComputerLevel::Easy, {"Easy"}},
-                                              {ComputerLevel::Normal, {"Normal"}},
-                                              {ComputerLevel::Hard, {"Hard"}}};
+    std::map<ComputerLevel, Tally> tallies = {{ComputerLevel::Easy, {"Лёгкий"}},
+                                              {ComputerLevel::Normal, {"Обычный"}},
+                                              {ComputerLevel::Hard, {"Трудный"}}};
     std::vector<std::string> congratulations;
     int bestsBeaten = 0;
     std::map<ComputerLevel, int> bests;
@@ -301,9 +305,9 @@ TEST_F(StatsWindowTest, RecordsAnEveningAndShowsWhatItGave) {
     for (const auto& [level, tally] : tallies) {
         const QString expected =
             Expected(tally.name, tally.played, tally.won, tally.shots, tally.hits);
-        const QString head = expected.section(QStringLiteral(", accuracy"), 0, 0);
+        const QString head = expected.section(QStringLiteral(", меткость"), 0, 0);
         const QString accuracy =
-            QStringLiteral("accuracy") + expected.section(QStringLiteral(", accuracy"), 1);
+            QStringLiteral("меткость") + expected.section(QStringLiteral(", меткость"), 1);
         EXPECT_TRUE(figures.contains(head)) << head.toStdString() << "\n" << figures.toStdString();
         EXPECT_TRUE(figures.contains(accuracy)) << accuracy.toStdString();
     }
