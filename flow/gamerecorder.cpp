@@ -29,8 +29,8 @@ void CGameRecorder::OnShot(const MoveRecord& move) {
     const bool players = move.shooter == Shooter::Player;
     SideTally& side = players ? m_open->player : m_open->opposing;
     ++side.shots;
-    side.hits += move.result == RESULT_WOUND || move.result == RESULT_KILL ? 1 : 0;
-    side.sunk += move.result == RESULT_KILL ? 1 : 0;
+    side.hits += move.result == ShotOutcome::Miss ? 0 : 1;
+    side.sunk += move.result == ShotOutcome::Kill ? 1 : 0;
     if (players && m_open->firstShots.size() < RECORD_FIRST_SHOTS) {
         m_open->firstShots.push_back({move.col, move.row});
     }

@@ -73,11 +73,9 @@ TEST_F(RecorderTest, KeepsAGamePlayedToItsEnd) {
 TEST_F(RecorderTest, TellsWhoFiredFirstAndTheNetworkPeer) {
     m_view.Answer(false);
     StartSingleGame(ComputerLevel::Easy);
-    m_controller.OnLost();
-    PlaceFleet();
-    m_link.playing = true;
-    m_controller.OnConnected(NetRole::Client);
-    m_controller.OnVerdict(Verdict::Won);
+    LoseToTheComputersNextShot();
+    JoinNetworkGame(NetRole::Client);
+    m_controller.OnPeerVerdict(Verdict::Won);
     const GameRecords kept = Kept();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_FALSE(kept[0].playerFirst);
@@ -128,7 +126,7 @@ TEST_F(RecorderTest, LeavesADamagedRecordAsItIs) {
     testsupport::WriteFile(m_path, "kelvora games 1\nnot a game\n");
     for (int game = 0; game < 2; ++game) {
         StartSingleGame();
-        m_controller.OnLost();
+        LoseToTheComputersNextShot();
     }
     ASSERT_EQ(m_news.size(), 2u);
     EXPECT_EQ(m_news[1].state, RecordState::Damaged);
