@@ -54,6 +54,7 @@ public:
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
+    std::string PeerName() const override { return playing ? "the other end" : ""; }
     void CloseConnection() override {
         if (playing) {
             Send(net::EncodeDisconnect());
@@ -178,8 +179,8 @@ std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log)
     std::vector<std::string> moves;
     for (const MoveRecord& move : log) {
         const bool mine = move.shooter == Shooter::Player;
-        moves.push_back(FormatMoveLine({move.col, move.row, move.result,
-                                  mine ? Shooter::Opponent : Shooter::Player}));
+        moves.push_back(FormatMoveLine(
+            {move.col, move.row, move.result, mine ? Shooter::Opponent : Shooter::Player}));
     }
     return moves;
 }
