@@ -67,8 +67,8 @@ protected:
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
         CBoard& board = m_dialog->OwnField().Board();
         for (const auto& [col, row] : anchors) {
-            board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-            board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+            board.OnMouseMove({col, row});
+            board.OnLeftButton({col, row});
         }
         ASSERT_TRUE(board.IsPlaced());
     }

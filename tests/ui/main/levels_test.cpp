@@ -79,8 +79,7 @@ protected:
         CBoard& enemy = m_dialog->EnemyField().Board();
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
             if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
-                enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                   cell / BOARD_SIZE * CELL_PIXELS + 5);
+                enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
             }
         }
         ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
@@ -94,8 +93,7 @@ protected:
              ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
-                enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                   cell / BOARD_SIZE * CELL_PIXELS + 5);
+                enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
             }
         }
     }
