@@ -2,6 +2,7 @@
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
 #include "board.h"
+#include "fleetlayouts.h"
 #include "normalcomputer.h"
 
 #include <algorithm>
@@ -15,14 +16,13 @@ namespace {
 constexpr int PLACEMENT_FLEETS = 200000;
 constexpr int FILLS = 100000;
 constexpr int GAMES = 20000;
-constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 
 // A board window that shows nothing and an owner that hears nothing; its
 // seeds are whatever seed is set.
 class QuietHost : public IBoardHost, public QuietBoardEvents {
 public:
     void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
+    void InvalidateCells(const CellSpan&) override {}
     void UpdateWindow() override {}
     unsigned NextSeed() override { return seed; }
 
@@ -53,8 +53,8 @@ double FillsPerSecond(int byHand) {
     for (int fill = 0; fill < FILLS; ++fill) {
         board.StartPlacing();
         for (int ship = 0; ship < byHand; ++ship) {
-            board.OnMouseMove(anchors[ship][0] * CELL_PIXELS, anchors[ship][1] * CELL_PIXELS);
-            board.OnLeftButton(0, 0);
+            board.OnMouseMove({anchors[ship][0], anchors[ship][1]});
+            board.OnLeftButton({0, 0});
         }
         host.seed = static_cast<unsigned>(fill);
         board.FillFleetAtRandom();
@@ -79,10 +79,7 @@ void MeasureComputer() {
         host.seed = static_cast<unsigned>(game);
         CBoard board(&host);
         board.PlaceComputerFleet();
-        for (int turn = 0; turn < MAX_TURNS && board.Kills() < FLEET_SHIPS; ++turn) {
-            board.ComputerMove(computer);
-        }
-        shots.push_back(board.Shots());
+        shots.push_back(ShotsToSink(computer, FleetOf(board)));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::sort(shots.begin(), shots.end());

@@ -22,6 +22,7 @@
 //   shot hard learnt mean X ms max Y ms          the same after 30 games of history
 //   learn hard mean X ms max Y ms                setting up hard with 100 games
 //   replay LEVEL mean X median Y p90 Z games N
+#include "computer.h"
 #include "computerlevel.h"
 #include "fleetkinds.h"
 #include "fleetlayouts.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 constexpr int HISTORY_GAMES = 30;
 constexpr int MOST_THREADS = 8;
 constexpr int TIMED_GAMES = 100;
@@ -87,7 +87,7 @@ public:
         ++shots;
         return shot;
     }
-    void Notify(CellPos cell, ShotAnswer answer) override { m_player.Notify(cell, answer); }
+    void Notify(CellPos cell, ShotOutcome outcome) override { m_player.Notify(cell, outcome); }
 
     double total = 0.0;
     double most = 0.0;
@@ -182,14 +182,19 @@ bool HardWins(IComputerPlayer& hard, IComputerPlayer& normal, CellSet hardTarget
     CBoard normalSea;
     PlaceFleet(hardSea, hardTarget);
     PlaceFleet(normalSea, normalTarget);
+    const CBoardSight hardSight(hardSea, hard.GetSight());
+    const CBoardSight normalSight(normalSea, normal.GetSight());
     bool hardsTurn = hardStarts;
-    for (int turn = 0; turn < 2 * MAX_TURNS; ++turn) {
+    for (int shot = 0; shot < 2 * BOARD_SIZE * BOARD_SIZE; ++shot) {
         CBoard& sea = hardsTurn ? hardSea : normalSea;
-        sea.ComputerMove(hardsTurn ? hard : normal);
+        IComputerPlayer& player = hardsTurn ? hard : normal;
+        const CellPos cell = player.NextShot(hardsTurn ? hardSight : normalSight);
+        const ShotOutcome outcome = sea.TakeComputersShot(cell);
+        player.Notify(cell, outcome);
         if (sea.IsFleetSunk()) {
             return hardsTurn;
         }
-        hardsTurn = !hardsTurn;
+        hardsTurn = outcome == ShotOutcome::Miss ? !hardsTurn : hardsTurn;
     }
     return false;
 }

@@ -1,8 +1,9 @@
 // CBoard is the game state of one 10 x 10 sea: the fleet, the marks of the
 // shots fired at it, its counters and state, and every operation that changes
-// them (named operations, shot resolution, placement, the computer's turn). It
-// knows no window: it reaches its window through IBoardHost (repaints, the
-// seeds of random fleets) and the game controller through IBoardEvents.
+// them (named operations, shot resolution, placement). It knows no window:
+// it reaches its window through IBoardHost (repaints, the seeds of random
+// fleets) and tells the game controller its input through IBoardEvents. It
+// decides no turn and no game's end: a shot returns what it did.
 //
 // Its data is its own: the rest of the game reads it through queries and
 // changes it through named operations, each of which keeps the board's rules;
@@ -17,22 +18,12 @@
 #include <cstdint>
 #include <optional>
 
-class IComputerPlayer;
-
-// A block of cells; all four bounds are inclusive and lie on the board.
-struct CellSpan {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 // What a board needs from the window that shows it.
 class IBoardHost {
 public:
-    virtual void Invalidate() = 0;                       // repaint the whole board, erasing
-    virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
-    virtual void UpdateWindow() = 0;                     // paint what is invalid, now
+    virtual void Invalidate() = 0;                           // repaint the whole board, erasing
+    virtual void InvalidateCells(const CellSpan& cells) = 0; // repaint a block, erasing
+    virtual void UpdateWindow() = 0;                         // paint what is invalid, now
     // The seed of the next random fleet: a new draw of the run's stream
     // each call in the game, fixed in tests.
     virtual unsigned NextSeed() = 0;
@@ -60,13 +51,11 @@ struct BoardPosition {
     int hits = 0;
     int shots = 0;
     int kills = 0;
-    CellPos lastShot{-1, -1}; // the player's last network shot at this board
-    bool networkGame = false;
+    CellPos lastShot{-1, -1};      // the player's last network shot at this board
     int shipLength = LONGEST_SHIP; // of the next ship placed by hand; 0 when all are
     int placedCount = 0;
     Direction direction = Direction::Right; // the outline's
-    int cursorX = -1;                       // the outline's anchor in board pixels
-    int cursorY = -1;
+    CellPos cursor{-1, -1}; // the outline's anchor; off the board until it first shows
     bool outlineVisible = false;
     bool survivorsShown = false;
 };
@@ -90,13 +79,11 @@ public:
     bool IsFleetSunk() const { return m_kills >= FLEET_SHIPS; }
     // The player's network shot at this board awaits its answer.
     bool AwaitsAnswer() const { return m_state == BoardState::Awaiting; }
-    bool IsNetworkGame() const { return m_networkGame; }
     CellPos LastShot() const { return {m_lastShotCol, m_lastShotRow}; }
     int ShipLength() const { return m_shipLength; }
     int PlacedCount() const { return m_placedCount; }
     Direction ShipDirection() const { return m_direction; }
-    int CursorX() const { return m_cursorX; }
-    int CursorY() const { return m_cursorY; }
+    CellPos Cursor() const { return m_cursor; }
     bool IsOutlineVisible() const { return m_outlineVisible; }
     bool AreSurvivorsShown() const { return m_survivorsShown; }
 
@@ -116,39 +103,54 @@ public:
     void PlaceComputerFleet();
     // The board takes the player's shots.
     void Aim();
-    // Before a game against the computer: no network play, and the enemy
-    // board takes no clicks until it aims; the own board keeps its state.
+    // Before a game against the computer: the enemy board takes no clicks
+    // until it aims; the own board keeps its state.
     void PrepareComputerGame();
-    // A connection was made: shots go over the network.
-    void JoinNetworkGame();
-    // The connection was lost: no network play and no clicks.
-    void LeaveNetworkGame();
     // An empty board that takes no clicks.
     void Clear();
     // Hand placement has placed all ten ships.
     bool IsPlaced() const { return m_shipLength == 0; }
-    // The network opponent's answer to the player's last shot at this board,
-    // as the byte that came; a byte that answers nothing changes nothing.
-    AnswerOutcome ApplyShotResult(int answer);
 
-    // The computer's whole turn against this (own) board: player chooses
-    // every shot until one misses or the fleet is sunk.
-    void ComputerMove(IComputerPlayer& player);
-    // A network opponent's shot at this (own) board.
-    void OpponentShot(int col, int row);
+    // The shots that land on this board. Each marks the cells, counts the
+    // shot and repaints what it changed, and says what the shot did; who
+    // fires next, and whether the game is over, is the controller's to say.
+    // A destroyed fleet leaves the board idle.
+    //
+    // The player's shot at the computer's fleet on this (enemy) board;
+    // nothing for a cell already shot at or known to be water.
+    std::optional<ShotOutcome> TakePlayersShot(CellPos cell);
+    // The player's network shot at the peer's fleet: the cell is
+    // remembered, and unless it was shot at already the board awaits its
+    // answer (true).
+    bool AwaitAnswerAt(CellPos cell);
+    // The peer's answer to that shot marks the remembered cell; false, and
+    // nothing changes, with no shot remembered.
+    bool TakeAnswer(ShotOutcome outcome);
+    // The network peer's shot at the player's fleet on this (own) board.
+    ShotOutcome TakePeersShot(CellPos cell);
+    // The computer's shot at the player's fleet on this (own) board, at a
+    // cell open to it (HasOpenCell).
+    ShotOutcome TakeComputersShot(CellPos cell);
+    // A cell the computer has not fired at remains.
+    bool HasOpenCell() const;
+    // The player's turn is over: the board takes no clicks, and nothing is
+    // repainted.
+    void StopAiming() { m_state = BoardState::Idle; }
     // The player's hits * 100 / shots, truncated; 0 before the first shot.
     int Accuracy() const;
 
-    // Mouse input in board pixels, routed by the board window.
-    void OnMouseMove(int x, int y);
-    void OnLeftButton(int x, int y);
+    // The mouse's input by cell, which the board window reads off its pixels;
+    // a cell off the board is one the pointer left the board for.
+    void OnMouseMove(CellPos cell);
+    void OnLeftButton(CellPos cell);
     void OnRightButton();
 
     // Placement (also used by tests).
-    bool TryPlaceShip(int x, int y, int length, Direction direction);
+    bool TryPlaceShip(CellPos anchor, int length, Direction direction);
     bool PlaceAtOutline();
     void PlaceRandomFleet();
-    BoardRect GetOutlineRect() const;
+    // The cells under the outline, while it shows.
+    CellSpan OutlineCells() const;
     // The own board while its fleet is still being placed by hand.
     bool IsPlacingByHand() const;
     // The outline's ship could be placed where it is now.
@@ -164,8 +166,9 @@ public:
     // shown, until the next command that resets the board.
     void ShowSurvivors();
 
-    // Shot resolution (also used by tests).
-    NetAnswer ResolveShot(int col, int row);
+    // Shot resolution (also used by tests): marks the cell and a sunk ship,
+    // counts nothing and repaints nothing.
+    ShotOutcome ResolveShot(int col, int row);
 
     CellCode Cell(int col, int row) const { return m_cells[row][col]; }
 
@@ -174,7 +177,6 @@ private:
     std::int32_t m_shots = 0;
     std::int32_t m_lastShotCol = -1;
     std::int32_t m_lastShotRow = -1;
-    bool m_networkGame = false;
     IBoardEvents* m_owner = nullptr;
     std::int32_t m_kills = 0;
     BoardState m_state = BoardState::Idle;
@@ -182,8 +184,7 @@ private:
     BoardMode m_mode = BoardMode::OwnBoard;
     std::int32_t m_shipLength = LONGEST_SHIP;
     Direction m_direction = Direction::Right;
-    std::int32_t m_cursorX = -1;
-    std::int32_t m_cursorY = -1;
+    CellPos m_cursor{-1, -1};
     CellGrid m_cells = WaterGrid();
     std::int16_t m_placedCount = 0;
     bool m_survivorsShown = false;
@@ -196,9 +197,8 @@ private:
     int CountHits(int col, int row, int stepCol, int stepRow) const;
     CellPos PastHits(int col, int row, int stepCol, int stepRow) const;
     bool IsSunk(int col, int row) const;
-    BoardRect MarkSunk(int col, int row);
-    void ShootAtComputer(int col, int row);
-    void SendNetworkShot(int col, int row);
+    CellSpan MarkSunk(int col, int row);
+    void Count(ShotOutcome outcome);
 
     // Placement.
     bool IsAllWater(const CellSpan& span) const;
@@ -207,23 +207,16 @@ private:
     void PlaceOneAtRandom(int length);
     bool PlaceShipsAfter(int placed);
     void PlaceByHand();
-    void RedrawOutline(int x, int y, Direction direction);
-
-    // The computer: resolves its shot at target, the result RESULT_MISS,
-    // RESULT_WOUND or RESULT_KILL.
-    ShotResult ComputerShot(CellPos target);
-    bool HasOpenCell() const;
+    void RedrawOutline(CellPos cursor, Direction direction);
 
     // The owner and the window. A board without an owner reports to a sink
     // that ignores everything.
     IBoardEvents& Owner();
     void Repaint();
-    void RepaintRect(const BoardRect& rect);
+    void RepaintCells(const CellSpan& cells);
     void RepaintCell(int col, int row);
 
     IBoardHost* m_host;
 };
 
 bool IsOnBoard(int col, int row);
-// The pixel rectangle that covers a block of cells.
-BoardRect ToPixels(const CellSpan& span);

@@ -28,12 +28,19 @@ std::optional<CellSet> DecodeFleetLine(std::string_view line) {
     return decks;
 }
 
+std::string EncodeFleetLine(CellSet decks) {
+    std::string line;
+    line.reserve(CELLS);
+    for (int cell = 0; cell < CELLS; ++cell) {
+        line += decks.Has(cell) ? '1' : '0';
+    }
+    return line;
+}
+
 std::string EncodeFleetHistory(const FleetHistory& history) {
     std::string bytes(HEADER);
     for (const CellSet& fleet : history.fleets) {
-        for (int cell = 0; cell < CELLS; ++cell) {
-            bytes += fleet.Has(cell) ? '1' : '0';
-        }
+        bytes += EncodeFleetLine(fleet);
         bytes += '\n';
     }
     return bytes;

@@ -1,5 +1,6 @@
 #include "fleetlayouts.h"
 
+#include "computer.h"
 #include "shipshapes.h"
 
 #include <array>
@@ -164,19 +165,20 @@ CellSet FleetOf(const CBoard& board) {
 
 void PlaceFleet(CBoard& board, CellSet decks) {
     for (const ShipOnBoard& ship : ShipsOf(decks)) {
-        board.TryPlaceShip((ship.anchor % BOARD_SIZE) * CELL_PIXELS,
-                           (ship.anchor / BOARD_SIZE) * CELL_PIXELS, ship.length,
+        board.TryPlaceShip({ship.anchor % BOARD_SIZE, ship.anchor / BOARD_SIZE}, ship.length,
                            ship.lie == Lie::Lying ? Direction::Right : Direction::Down);
     }
 }
 
+// Each shot is at a cell open to the computer, so the hundred cells bound
+// the game.
 int ShotsToSink(IComputerPlayer& player, CellSet decks) {
-    // Every turn fires at least one shot, at one of the hundred cells.
-    constexpr int MOST_TURNS = BOARD_SIZE * BOARD_SIZE;
     CBoard board;
     PlaceFleet(board, decks);
-    for (int turn = 0; turn < MOST_TURNS && !board.IsFleetSunk(); ++turn) {
-        board.ComputerMove(player);
+    const CBoardSight sight(board, player.GetSight());
+    while (!board.IsFleetSunk() && board.HasOpenCell()) {
+        const CellPos cell = player.NextShot(sight);
+        player.Notify(cell, board.TakeComputersShot(cell));
     }
     return board.Shots();
 }

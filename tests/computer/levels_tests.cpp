@@ -40,7 +40,7 @@ CellPos FirstShot(ComputerLevel level, const Drawing& drawing, const FleetHistor
     DrawBoard(rig.board, drawing);
     SeedRandom(7);
     const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, history);
-    rig.board.ComputerMove(*player);
+    PlayComputerTurn(rig, *player);
     EXPECT_FALSE(rig.recorder.moves.empty());
     return rig.recorder.moves.empty()
                ? CellPos{-1, -1}
@@ -111,7 +111,7 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
             before = BoardRows(rig.board);
         };
         for (int turn = 0; turn < MAX_TURNS && !rig.board.IsFleetSunk(); ++turn) {
-            rig.board.ComputerMove(*player);
+            PlayComputerTurn(rig, *player);
         }
         EXPECT_EQ(rig.board.Kills(), FLEET_SHIPS) << "seed " << seed;
         EXPECT_EQ(rig.recorder.log.back(), "Lost");
@@ -135,7 +135,7 @@ TEST(LevelGame, SameSeedPlaysTheSameShots) {
             const std::unique_ptr<IComputerPlayer> player =
                 MakeComputerPlayer(level, SEED, history);
             for (int turn = 0; turn < 5; ++turn) {
-                rig.board.ComputerMove(*player);
+                PlayComputerTurn(rig, *player);
             }
             log = rig.recorder.log;
         }
