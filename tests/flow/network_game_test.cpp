@@ -178,8 +178,8 @@ std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log)
     std::vector<std::string> moves;
     for (const MoveRecord& move : log) {
         const bool mine = move.shooter == Shooter::Player;
-        moves.push_back(FormatMoveLine({move.col, move.row, move.result,
-                                  mine ? Shooter::Opponent : Shooter::Player}));
+        moves.push_back(FormatMoveLine(
+            {move.col, move.row, move.result, mine ? Shooter::Opponent : Shooter::Player}));
     }
     return moves;
 }
