@@ -100,7 +100,8 @@ NetResult CNetwork::CreateServer(bool openRouterPorts) {
 }
 
 // Friends outside reach this server only through a router that forwards its
-// ports from an address of the internet; otherwise the player hears it once.
+// ports from an address of the internet; otherwise, or once a renewal has
+// failed, the player hears it once.
 void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     if (!HasListeningSocket()) {
         return;
@@ -108,9 +109,10 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     const bool reachable = mapping.way != platform::RouterWay::None &&
                            mapping.external.GetFamily() == platform::Family::V4 &&
                            !mapping.external.IsPrivateOrSharedIpv4();
+    m_routerAddress = reachable ? mapping.external : platform::HostAddress();
+    m_routerPort = mapping.externalPort;
+    m_owner.ShowHostAddress(FriendAddress());
     if (reachable) {
-        m_routerAddress = mapping.external;
-        m_owner.ShowHostAddress(FriendAddress());
         return;
     }
     platform::MessageBox(

@@ -100,8 +100,9 @@ private:
     bool HasAnAddress() const { return HasLanDiscovery() || !m_ownIpv6.IsEmpty(); }
     bool IsOwnAddress(platform::Ipv4 address) const;
     // The address a friend types to reach this host: the router's outer
-    // address once its ports are open, a global IPv6 address, else the
-    // address on the local network.
+    // address once its ports are open (with the port it forwards when that
+    // is not the game's), a global IPv6 address, else the address on the
+    // local network.
     std::string FriendAddress() const;
     // The question before a running connection is replaced; false on No.
     bool MayEndConnection() const;
@@ -149,6 +150,7 @@ private:
     std::shared_ptr<net::CListener> m_listener;
     std::shared_ptr<net::CRouterPorts> m_routerPorts;
     platform::HostAddress m_routerAddress; // outer address of the open ports
+    std::uint16_t m_routerPort = 0;        // where it forwards the game port from
     std::shared_ptr<net::CConnection> m_game;
     // The knock repeated after connecting, a few times.
     QTimer m_knockTimer;
