@@ -1,8 +1,8 @@
 // How fast random fleets are placed, how fast the player's own fleet is
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
-#include "board/board.h"
-#include "board/normalcomputer.h"
+#include "board.h"
+#include "normalcomputer.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
 // How long the main window takes from its start to the first paint of the
 // champions list in the open side panel, with each kind of thing that may lie
 // under the name "Data.dat". Prints one line per kind, the best of a few runs.
-#include "game/kelvoradlg.h"
-#include "platform/uithread.h"
-#include "tests/support/quiet_network.h"
+#include "kelvoradlg.h"
+#include "quiet_network.h"
+#include "uithread.h"
 
 #include <QApplication>
 #include <QTest>

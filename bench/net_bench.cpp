@@ -3,10 +3,10 @@
 // its board's answer on the user-interface thread, the answer's way back and
 // its result on the shooter's board. Against it, a bare TCP ping-pong of two
 // bytes on the same path. Prints one line per figure.
-#include "net/network.h"
-#include "platform/messagebox.h"
-#include "platform/sockets.h"
-#include "platform/uithread.h"
+#include "messagebox.h"
+#include "network.h"
+#include "sockets.h"
+#include "uithread.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -4,10 +4,10 @@
 // the window takes to come onto a screen of another ratio, where it builds
 // its back buffer anew. Runs on the offscreen platform with three screens of
 // its own. Prints one line per figure.
-#include "game/kelvoradlg.h"
-#include "platform/messagebox.h"
-#include "platform/uithread.h"
-#include "tests/support/quiet_network.h"
+#include "kelvoradlg.h"
+#include "messagebox.h"
+#include "quiet_network.h"
+#include "uithread.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 // run on the user-interface thread.
 #pragma once
 
-#include "board/boardevents.h"
-#include "board/boardtypes.h"
+#include "boardevents.h"
+#include "boardtypes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Fleet placement: the rule for one ship, the random fleet, and hand placement
 // with the outline that follows the mouse.
-#include "board/board.h"
-#include "board/random.h"
+#include "board.h"
+#include "random.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // player's network shot and its answer, the network opponent's shot). The
 // board builds no bytes: it tells its owner the cell it fired at and the
 // answer it gives, and the owner puts them on the wire.
-#include "board/board.h"
-#include "board/steps.h"
+#include "board.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "i18n/language.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QDir>

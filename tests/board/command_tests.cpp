@@ -1,7 +1,7 @@
 // The controller's named operations, the rating, and a new board.
+#include "boardtext.h"
+#include "case_name.h"
 #include "recorder.h"
-#include "tests/support/boardtext.h"
-#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Fleet placement: the rule for one ship, the outline of hand placement (by
 // the mouse and by keys), the order of lengths, the random fleet, and the
 // random fill of the player's own fleet.
-#include "board/runseed.h"
+#include "boardtext.h"
 #include "recorder.h"
-#include "tests/support/boardtext.h"
+#include "runseed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Shot resolution: sinking and marking, and every path a shot takes, with its
 // counters, state, repaints and notifications in order.
+#include "boardtext.h"
+#include "case_name.h"
 #include "recorder.h"
-#include "tests/support/boardtext.h"
-#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,14 @@
 // Then steps: a byte below 0x80 writes the next (byte % 16) + 1 bytes as one
 // write of the peer; 0x80 to 0xFD fires at cell (next byte) % 100 of the
 // enemy board; 0xFE only lets time pass; 0xFF closes the peer's end.
-#include "game/kelvoradlg.h"
-#include "i18n/language.h"
-#include "net/datagrams.h"
-#include "net/wire.h"
-#include "platform/messagebox.h"
-#include "platform/uithread.h"
-#include "tests/net/loopback.h"
-#include "tests/net/network_dialog_ids.h"
+#include "datagrams.h"
+#include "kelvoradlg.h"
+#include "language.h"
+#include "loopback.h"
+#include "messagebox.h"
+#include "network_dialog_ids.h"
+#include "uithread.h"
+#include "wire.h"
 
 #include <QApplication>
 #include <QDir>

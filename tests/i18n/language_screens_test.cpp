@@ -1,9 +1,9 @@
 // The window, its dialogs and a box in each language, photographed on the
 // offscreen platform (at the scale the test runs at) for a person to look at,
 // with a check that no text of a dialog is wider than its control.
-#include "i18n/language.h"
-#include "tests/support/main_window_fixture.h"
-#include "tests/support/mouse.h"
+#include "language.h"
+#include "main_window_fixture.h"
+#include "mouse.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Which language a run speaks, what a Translation installs, and the pictures
 // with words each language shows.
-#include "i18n/language.h"
-#include "platform/resources.h"
+#include "language.h"
+#include "resources.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

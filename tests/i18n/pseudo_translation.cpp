@@ -1,4 +1,4 @@
-#include "tests/i18n/pseudo_translation.h"
+#include "pseudo_translation.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -4,11 +4,11 @@
 // side panel, the boxes, the About, rules, network and name dialogs, a real box's
 // buttons and the line edit's own menu. A text shown unmarked escaped tr()
 // or is missing from the .ts files.
-#include "i18n/language.h"
-#include "tests/i18n/pseudo_translation.h"
-#include "tests/support/keys.h"
-#include "tests/support/main_window_fixture.h"
-#include "tests/support/mouse.h"
+#include "keys.h"
+#include "language.h"
+#include "main_window_fixture.h"
+#include "mouse.h"
+#include "pseudo_translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "tools/artgen/lettering.h"
+#include "lettering.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

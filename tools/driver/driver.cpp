@@ -1,9 +1,9 @@
-#include "tools/driver/driver.h"
+#include "driver.h"
 
-#include "game/kelvoradlg.h"
-#include "i18n/rowletters.h"
-#include "platform/messagebox.h"
-#include "platform/sockets.h"
+#include "kelvoradlg.h"
+#include "messagebox.h"
+#include "rowletters.h"
+#include "sockets.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>

@@ -7,8 +7,8 @@
 // by its own time-out; a step that times out ends the script.
 #pragma once
 
-#include "tests/support/heartbeat.h"
-#include "tools/driver/observer.h"
+#include "heartbeat.h"
+#include "observer.h"
 
 #include <QString>
 #include <QStringList>

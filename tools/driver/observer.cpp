@@ -1,6 +1,6 @@
-#include "tools/driver/observer.h"
+#include "observer.h"
 
-#include "game/kelvoradlg.h"
+#include "kelvoradlg.h"
 
 #include <QListWidget>
 
