@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int LISTEN_BACKLOG = 1;
+// Room for a burst of connections while the listener's thread takes them: a
+// full backlog drops the next one's handshake, and its player waits a
+// second or three, past the time a connect is given.
+constexpr int LISTEN_BACKLOG = 16;
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
 // For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
