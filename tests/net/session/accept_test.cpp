@@ -194,7 +194,7 @@ TEST_F(AcceptTest, KnocksWithoutAConnectionKeepNoConnectionWaiting) {
     for (int knocks = 0; knocks < 20 && !joined; ++knocks) {
         m_player->Knock(KNOCKING_HOST);
         PumpFor(500ms);
-        joined = m_dialog->Controller().Mode() == GAME_NETWORK;
+        joined = m_dialog->Controller().Mode() == GameMode::Network;
     }
     ASSERT_TRUE(joined);
     EXPECT_EQ(TakeShown(), Strings{JOINED});
