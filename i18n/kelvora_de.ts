@@ -409,6 +409,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>Die Adresse des Servers ist ungültig</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Keine Verbindung zum Server möglich: der Namensserver antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

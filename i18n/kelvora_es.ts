@@ -409,6 +409,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>La dirección del servidor no es válida</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>No se puede conectar con el servidor: el servidor de nombres no responde</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

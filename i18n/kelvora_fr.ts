@@ -409,6 +409,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>L&apos;adresse du serveur n&apos;est pas valide</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Impossible de se connecter au serveur&#xa0;: le serveur de noms ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

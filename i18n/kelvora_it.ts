@@ -409,6 +409,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>L&apos;indirizzo del server non è valido</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Impossibile connettersi al server: il server dei nomi non risponde</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

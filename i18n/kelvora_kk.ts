@@ -409,6 +409,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The server&apos;s address is not valid</source>
         <translation>Сервердің мекенжайы жарамсыз</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Серверге қосылу мүмкін емес: атаулар сервері жауап бермейді</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -410,6 +410,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>Nieprawidłowy adres serwera</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Nie można połączyć się z serwerem: serwer nazw nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -409,6 +409,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>The server&apos;s address is not valid</source>
         <translation>O endereço do servidor não é válido</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Não foi possível conectar ao servidor: o servidor de nomes não responde</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -387,6 +387,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Невозможно соединиться с сервером: нет такого имени</translation>
     </message>
     <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Невозможно соединиться с сервером: сервер имён не отвечает</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no way to the server</source>
         <translation>Невозможно соединиться с сервером: нет пути к серверу</translation>
     </message>

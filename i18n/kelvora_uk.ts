@@ -410,6 +410,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The server&apos;s address is not valid</source>
         <translation>Неправильна адреса сервера</translation>
     </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: сервер імен не відповідає</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -23,4 +23,8 @@ struct TypedServer {
 // or characters no host name has.
 std::optional<TypedServer> ParseTypedServer(std::string_view text);
 
+// A host that names no host but "any address" (0, 0.0.0.0, 0x0, ::,
+// 0:0::0), which the system would take for this very host.
+bool IsUnspecifiedHost(std::string_view host);
+
 } // namespace net

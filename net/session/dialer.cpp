@@ -72,9 +72,10 @@ Dialed DialTyped(const TypedServer& typed, const DialPorts& ports) {
     Dialed dialed;
     const platform::Resolved resolved = platform::ResolveHost(typed.host);
     if (resolved.failure != platform::ResolveFailure::None) {
-        dialed.failure = resolved.failure == platform::ResolveFailure::UnknownName
-                             ? DialFailure::UnknownName
-                             : DialFailure::NoRoute;
+        dialed.failure =
+            resolved.failure == platform::ResolveFailure::UnknownName ? DialFailure::UnknownName
+            : resolved.failure == platform::ResolveFailure::NoAnswer ? DialFailure::NameServerSilent
+                                                                     : DialFailure::NoRoute;
         return dialed;
     }
     dialed.knockSocket = platform::OpenDualStackUdp(ports.knockFrom);

@@ -20,7 +20,7 @@ namespace net {
 constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 
 // Why no connection was made, as the player is told.
-enum class DialFailure { None, UnknownName, NoRoute, Refused, NoAnswer };
+enum class DialFailure { None, UnknownName, NameServerSilent, NoRoute, Refused, NoAnswer };
 
 struct DialPorts {
     std::uint16_t game = platform::PORT_GAME;

@@ -36,10 +36,12 @@ make_home() {
     internet_wan router "$ROUTER_WAN/24" 11.77.0.254 hrouter
 }
 
-# A player on the internet that knows the home by name.
+# A player on the internet that knows the home by name, and no other.
 make_remote() {
     internet_host remote 20
     internet_names remote "$ROUTER_WAN $HOME_NAME"
+    internet_name_server remote "${1:-nxdomain}"
+    await_bound remote u 53
 }
 
 # A player behind a NAT of her own, which knows the home by name.
@@ -357,6 +359,16 @@ scenario_natpmpgrant() {
     finish home
     finish remote
     expect_whole_game home remote
+}
+
+# The name server never answers: the player hears so, not that the name
+# is unknown.
+scenario_silentdns() {
+    make_remote silent
+    start remote place "menu network" "button manual" "address nowhere.kelvora.test" "button yes" \
+        quit
+    finish remote
+    expect_line remote "box: Невозможно соединиться с сервером: сервер имён не отвечает"
 }
 
 "scenario_$scenario"
