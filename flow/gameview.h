@@ -27,6 +27,7 @@ enum class GameMessage {
     PlaceShipsFirst, // a game needs the whole fleet placed
     Won,             // with the rating
     Lost,            // with the rating
+    FleetsNotKept,   // the file of past fleets cannot be read, so it is left alone
 };
 
 // The game's Yes/No questions.

@@ -201,6 +201,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чакаем суперніка</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл вашых мінулых флатоў немагчыма прачытаць. Ён застаецца як ёсць, і камп’ютар не вучыцца на вашых флатах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Warte auf den Gegner</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Die Datei Ihrer früheren Flotten kann nicht gelesen werden. Sie bleibt, wie sie ist, und der Computer lernt nicht aus Ihren Flotten.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>En attente d&apos;un joueur</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Le fichier de vos flottes passées ne peut pas être lu. Il est laissé tel quel, et l’ordinateur n’apprend pas de vos flottes.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

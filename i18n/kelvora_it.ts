@@ -200,6 +200,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Attendo un giocatore</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Il file delle tue flotte passate non può essere letto. Resta com’è, e il computer non impara dalle tue flotte.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

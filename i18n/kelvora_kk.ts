@@ -200,6 +200,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ойыншы күтілуде</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -201,6 +201,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Czekam na gracza</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -197,6 +197,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ожидание соерника</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл ваших прошлых флотов невозможно прочитать. Он оставлен как есть, и компьютер не учится на ваших флотах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

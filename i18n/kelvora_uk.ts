@@ -201,6 +201,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чекаємо на гравця</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл ваших минулих флотів неможливо прочитати. Його залишено як є, і комп’ютер не вчиться на ваших флотах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

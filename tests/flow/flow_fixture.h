@@ -58,6 +58,8 @@ inline const char* MessageName(GameMessage message) {
         return "won";
     case GameMessage::Lost:
         return "lost";
+    case GameMessage::FleetsNotKept:
+        return "fleets not kept";
     }
     return "?";
 }

@@ -6,6 +6,7 @@
 #include "flow_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -232,8 +233,10 @@ protected:
     FleetHistoryTest() : GameControllerTest(HistoryPath()) {}
     ~FleetHistoryTest() override { std::filesystem::remove(HistoryPath()); }
 
+    // One a test, as tests run beside each other in one folder.
     static std::string HistoryPath() {
-        return (std::filesystem::current_path() / "flow_fleets.txt").string();
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        return (std::filesystem::current_path() / ("flow_fleets_" + test + ".txt")).string();
     }
 };
 
@@ -242,15 +245,38 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     PlaceFleet();
     m_controller.OnConnected(NetRole::Server);
     m_controller.OnVerdict(Verdict::Won);
-    EXPECT_TRUE(LoadFleetHistory(HistoryPath()).fleets.empty());
+    EXPECT_TRUE(LoadFleetHistory(HistoryPath()).value().fleets.empty());
 
     StartSingleGame(ComputerLevel::Easy);
     m_controller.OnLost();
     StartSingleGame(ComputerLevel::Hard);
     m_controller.OnWon();
-    const FleetHistory history = LoadFleetHistory(HistoryPath());
+    const FleetHistory history = LoadFleetHistory(HistoryPath()).value();
     ASSERT_EQ(history.fleets.size(), 2u);
     EXPECT_EQ(history.fleets.back(), FleetOf(m_own));
+}
+
+// A history this version cannot read (here one wrong byte) stays as it is,
+// and the player hears once that the computer does not learn.
+TEST_F(FleetHistoryTest, AFileThatCannotBeReadIsLeftAsItIsAndToldOnce) {
+    const std::string damaged = "kelvora fleets 1\n" + std::string(99, '0') + "x\n";
+    std::ofstream(HistoryPath(), std::ios::binary) << damaged;
+    int told = 0;
+    const auto countTold = [this, &told] {
+        for (const std::string& call : m_view.Take()) {
+            told += call.starts_with("message fleets not kept") ? 1 : 0;
+        }
+    };
+    PlaceFleet();
+    StartSingleGame(ComputerLevel::Hard);
+    m_controller.OnWon();
+    countTold();
+    StartSingleGame(ComputerLevel::Easy);
+    m_controller.OnLost();
+    countTold();
+    std::ifstream file(HistoryPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged);
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

@@ -90,6 +90,11 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
         platform::MessageBox(
             GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
         break;
+    case GameMessage::FleetsNotKept:
+        platform::MessageBox(GameText::tr("The file of your past fleets cannot be read. It is left "
+                                          "as it is, and the computer does not learn from your "
+                                          "fleets."));
+        break;
     }
 }
 
