@@ -2,6 +2,7 @@
 // and the classification, checked against a model of the message rules that
 // reads the whole stream at once. Input: a sequence of reads, each a length
 // byte followed by up to that many bytes.
+#include "require.h"
 #include "wire.h"
 
 #include <algorithm>
@@ -11,11 +12,7 @@
 
 namespace {
 
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
+using fuzz::Require;
 
 // The rules as a player's copy follows them, spelt out on their own: the
 // one-byte messages, 0x88 with a result code, and a shot of two coordinate
@@ -44,13 +41,17 @@ std::vector<ModelMessage> ModelMessages(std::span<const std::uint8_t> stream) {
             messages.push_back({{first}, {kind}});
             at += 1;
         } else if (first == 0x88 && hasSecond && second >= 0x7D && second <= 0x7F) {
-            messages.push_back({{first, second}, {net::WireKind::Result, second}});
+            const ShotOutcome outcome = second == net::WIRE_MISS    ? ShotOutcome::Miss
+                                        : second == net::WIRE_WOUND ? ShotOutcome::Wound
+                                                                    : ShotOutcome::Kill;
+            messages.push_back({{first, second}, {net::WireKind::Result, outcome}});
             at += 2;
         } else if (IsModelCoordinate(first) && hasSecond && IsModelCoordinate(second)) {
             const bool onBoard = first < 10 && second < 10;
-            messages.push_back({{first, second},
-                                onBoard ? net::WireAction{net::WireKind::Shot, 0, first, second}
-                                        : net::WireAction{}});
+            messages.push_back(
+                {{first, second},
+                 onBoard ? net::WireAction{net::WireKind::Shot, ShotOutcome::Miss, first, second}
+                         : net::WireAction{}});
             at += 2;
         } else {
             at += 1;
