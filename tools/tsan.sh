@@ -15,7 +15,7 @@ for scenario in game killed disconnect knock datagrams refresh alone leave route
         "$scenario"
 done
 for scenario in upnp natpmp tcponly closed ipv6 ipv6name cgnat routerdrip routerendless \
-    routerforged natpmpgrant silentdns; do
+    routerforged natpmpgrant silentdns routerslowdelete; do
     bash "$root/tests/net/internet/internet_test.sh" "$root/build/tsan/tools/driver/kelvora_driver" \
         "$scenario"
 done

@@ -1,11 +1,12 @@
 """A hostile home router, or a stranger on the home network, for the
 internet scenarios: it answers the game's SSDP search with the locations it
 is given, serves a device description that drips, never ends or never
-comes, and speaks NAT-PMP granting another port and a short lease, with junk
+comes, or an IGD that maps at once and drips its answer to a delete, and
+speaks NAT-PMP granting another port and a short lease, with junk
 before every answer. Each role runs until its caller's timeout ends it.
 Usage:
   fakerouter.py ssdp <source address> <location>...
-  fakerouter.py http <address> <port> drip|endless|silent
+  fakerouter.py http <address> <port> drip|endless|silent|slowdelete
   fakerouter.py natpmp <address> <public address> <port offset> <lease> <refuse file>
 """
 
@@ -45,9 +46,41 @@ def ssdp(source, locations):
                  f"LOCATION: {location}\r\n\r\n").encode(), sender)
 
 
+DESCRIPTION = (b'<?xml version="1.0"?><root><device><deviceType>'
+               b'urn:schemas-upnp-org:device:InternetGatewayDevice:1</deviceType><deviceList>'
+               b'<device><deviceList><device><serviceList><service><serviceType>'
+               b'urn:schemas-upnp-org:service:WANIPConnection:1</serviceType>'
+               b'<controlURL>/ctl/IPConn</controlURL></service></serviceList></device>'
+               b'</deviceList></device></deviceList></device></root>')
+ANSWER = (b'<?xml version="1.0"?><s:Envelope><s:Body><u:Response>'
+          b'<NewExternalIPAddress>11.77.0.1</NewExternalIPAddress></u:Response></s:Body></s:Envelope>')
+
+
+def answer(connection, body):
+    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body) + body)
+
+
+def serve_igd(connection, request):
+    """A router that maps at once and drips its answer to a delete."""
+    if request.startswith(b"GET"):
+        answer(connection, DESCRIPTION)
+    elif b"DeletePortMapping" in request:
+        say("delete asked")
+        connection.sendall(b"HTTP/1.1 200 OK\r\n")
+        while True:
+            connection.sendall(b" ")
+            time.sleep(1)
+    else:
+        say("asked", request.split(b"#")[1].split(b'"')[0].decode() if b"#" in request else "?")
+        answer(connection, ANSWER)
+
+
 def serve_http(connection, how):
     with connection:
-        connection.recv(4096)
+        request = connection.recv(4096)
+        if how == "slowdelete":
+            serve_igd(connection, request)
+            return
         say("description asked", how)
         if how == "silent":
             time.sleep(3600)

@@ -316,6 +316,23 @@ scenario_routerendless() {
     finish_timed home
 }
 
+# A router that forwards the ports at once and answers a delete a byte a
+# second: quitting gives the deletes a second, and what is left ends with
+# its lease.
+scenario_routerslowdelete() {
+    LIMIT=40
+    make_home
+    fake http router http "$HOME_ROUTER" 5000 slowdelete
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start home place "menu network" "button routerports" "button create" \
+        "wait caption 30 $ROUTER_WAN" quit
+    finish_timed home
+    expect_line http "asked AddPortMapping"
+    expect_line http "delete asked"
+}
+
 # A stranger on the home network and the router itself answer the search
 # with a description at the game's own port: neither is taken, so the
 # server never mistakes its own request for a player.
