@@ -1,27 +1,23 @@
 #include "fleethistoryfile.h"
 
-#include "ownfile.h"
-
-#include <filesystem>
+#include "storedfile.h"
 
 std::string FleetHistoryPath(const std::string& championsPath) {
-    if (championsPath.empty()) {
-        return {};
-    }
-    return (std::filesystem::path(championsPath).parent_path() / HISTORY_FILE_NAME).string();
+    return platform::FileBeside(championsPath, HISTORY_FILE_NAME);
 }
 
 std::optional<FleetHistory> LoadFleetHistory(const std::string& path) {
-    const auto file = platform::ReadOwnFile(path, HISTORY_FILE_MOST_BYTES);
-    if (!file) {
-        return std::nullopt;
-    }
-    if (file->bytes.empty()) {
+    const platform::StoredBytes file = platform::ReadStoredFile(path, HISTORY_FILE_MOST_BYTES);
+    if (file.state == platform::StoredState::Missing ||
+        (file.state == platform::StoredState::Read && file.bytes.empty())) {
         return FleetHistory{};
     }
-    return ReadFleetHistory(file->bytes);
+    if (file.state != platform::StoredState::Read) {
+        return std::nullopt;
+    }
+    return ReadFleetHistory(file.bytes);
 }
 
 bool SaveFleetHistory(const std::string& path, const FleetHistory& history) {
-    return platform::ReplaceOwnFile(path, EncodeFleetHistory(history));
+    return platform::ReplaceStoredFile(path, EncodeFleetHistory(history));
 }

@@ -1,12 +1,10 @@
 // The file that keeps the fleets of a player's past games against the
 // computer beside the champions table. A missing or empty file is an empty
-// history; a file that is there but cannot be read or is no history of
-// this version (another user's, a damaged one, a later version's, a link, a
-// FIFO) is left as it is: reading it gives none, and it is never written
-// over. Only a regular file is opened, without following a link and without
-// waiting. Writing replaces the file whole: a new file of its own in the
-// same folder (made anew, never through a link) renamed over the old one,
-// so a crash leaves the old history or the new one, never a part.
+// history; a file that is there but cannot be read or is no history of this
+// version (another user's, a damaged one, a later version's, a link, a
+// FIFO, an oversized one) is left as it is: reading it gives none, and it
+// is not written over. Writing replaces the file whole through a new
+// temporary file (see sys/storedfile.h) and never writes through a link.
 #pragma once
 
 #include "fleethistory.h"

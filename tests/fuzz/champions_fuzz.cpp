@@ -4,10 +4,7 @@
 #include "champions.h"
 #include "require.h"
 
-#include <cstdlib>
 #include <string_view>
-
-using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ChampionRows read = DecodeChampions({reinterpret_cast<const char*>(data), size});

@@ -5,13 +5,10 @@
 #include "cp1251.h"
 #include "require.h"
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
-
-using fuzz::Require;
 
 // Strict UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-using fuzz::Require;
-
 // Address 0 is among the senders on purpose: it must never be listed.
 std::uint32_t SenderAddress(std::uint8_t byte) {
     return byte % 8 == 0 ? 0

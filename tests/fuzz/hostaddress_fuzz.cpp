@@ -7,8 +7,6 @@
 #include <string_view>
 #include <sys/socket.h>
 
-using fuzz::Require;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto address = platform::HostAddress::FromText(text);

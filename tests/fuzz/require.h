@@ -1,15 +1,11 @@
-// What a fuzz target checks: a property that fails ends the run as a crash,
-// which libFuzzer keeps as the input that shows it.
+// What a fuzz target checks: a property that fails stops the run, and
+// libFuzzer keeps the input that broke it.
 #pragma once
 
 #include <cstdlib>
-
-namespace fuzz {
 
 inline void Require(bool holds) {
     if (!holds) {
         std::abort();
     }
 }
-
-} // namespace fuzz

@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-using fuzz::Require;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;

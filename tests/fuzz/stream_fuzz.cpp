@@ -12,8 +12,6 @@
 
 namespace {
 
-using fuzz::Require;
-
 // The rules as a player's copy follows them, spelt out on their own: the
 // one-byte messages, 0x88 with a result code, and a shot of two coordinate
 // bytes (below 0x20), on the board when both are below 10. Where no message

@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-using fuzz::Require;
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto server = net::ParseTypedServer(text);

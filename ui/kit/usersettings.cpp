@@ -1,6 +1,6 @@
 #include "usersettings.h"
 
-#include "ownfile.h"
+#include "storedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +69,14 @@ QByteArray Format(const Choices& choices) {
 // None when the file is there but is not a readable regular file of the
 // game's size.
 std::optional<Choices> ReadChoices(const QString& path) {
-    const auto file = ReadOwnFile(QFile::encodeName(path).toStdString(), FILE_LIMIT);
-    if (!file || file->bytes.size() > FILE_LIMIT) {
+    const StoredBytes file = ReadStoredFile(QFile::encodeName(path).toStdString(), FILE_LIMIT);
+    if (file.state == StoredState::Missing) {
+        return Choices{};
+    }
+    if (file.state != StoredState::Read) {
         return std::nullopt;
     }
-    return Parse(QString::fromUtf8(file->bytes.data(), static_cast<qsizetype>(file->bytes.size())));
+    return Parse(QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
 }
 
 // The writers' lock beside the file, held while the descriptor is open;
@@ -134,8 +137,8 @@ bool WriteChoice(const QString& path, const QString& key, const QString& text) {
     bool written = false;
     if (choices) {
         (*choices)[key] = text;
-        written =
-            ReplaceOwnFile(QFile::encodeName(path).toStdString(), Format(*choices).toStdString());
+        written = ReplaceStoredFile(QFile::encodeName(path).toStdString(),
+                                    Format(*choices).toStdString());
     }
     close(lock);
     return written;
