@@ -2,7 +2,6 @@
 // and the classification, checked against a model of the message rules that
 // reads the whole stream at once. Input: a sequence of reads, each a length
 // byte followed by up to that many bytes.
-#include "require.h"
 #include "wire.h"
 
 #include <algorithm>
@@ -11,6 +10,12 @@
 #include <vector>
 
 namespace {
+
+void Require(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
 
 // The rules as a player's copy follows them, spelt out on their own: the
 // one-byte messages, 0x88 with a result code, and a shot of two coordinate
@@ -39,9 +44,9 @@ std::vector<ModelMessage> ModelMessages(std::span<const std::uint8_t> stream) {
             messages.push_back({{first}, {kind}});
             at += 1;
         } else if (first == 0x88 && hasSecond && second >= 0x7D && second <= 0x7F) {
-            const ShotOutcome outcome = second == net::WIRE_MISS    ? ShotOutcome::Miss
-                                        : second == net::WIRE_WOUND ? ShotOutcome::Wound
-                                                                    : ShotOutcome::Kill;
+            const ShotOutcome outcome = second == 0x7F   ? ShotOutcome::Kill
+                                        : second == 0x7E ? ShotOutcome::Wound
+                                                         : ShotOutcome::Miss;
             messages.push_back({{first, second}, {net::WireKind::Result, outcome}});
             at += 2;
         } else if (IsModelCoordinate(first) && hasSecond && IsModelCoordinate(second)) {
