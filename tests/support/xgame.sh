@@ -28,7 +28,18 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG="${KELVORA_LANG:-C.UTF-8}"
 
 cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    # A game that quits on the signal still writes its files (an unfinished
+    # game joins the record of games): it is gone before its folder goes.
+    # Ten seconds at most, then it is killed.
+    if [ -n "${game:-}" ] && kill "$game" 2>/dev/null; then
+        sleep 10 >/dev/null 2>&1 & local timer=$! ended=""
+        wait -n -p ended "$game" "$timer" 2>/dev/null || true
+        if [ "$ended" = "$timer" ]; then
+            kill -9 "$game" 2>/dev/null || true
+        else
+            kill "$timer" 2>/dev/null || true
+        fi
+    fi
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
     [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
