@@ -1,10 +1,10 @@
 // The champions table in the running game: the name dialog offered after a
 // win, the rows it adds, Data.dat on the disk (Windows-1251 bytes), the file
 // read back by a fresh main window, and other copies in the same directory.
-#include "champions_writer.h"
-#include "child_process.h"
 #include "boardtext.h"
 #include "case_name.h"
+#include "champions_writer.h"
+#include "child_process.h"
 #include "game_ends.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
