@@ -336,9 +336,9 @@ TEST(ClickRouting, ShotsAreChosenOnlyOnTheAimingEnemyBoard) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
         ChangePosition(rig.board, &BoardPosition::state, c.state);
-        rig.board.OnLeftButton(19, 19);
-        rig.board.OnLeftButton(20, 0);
-        rig.board.OnLeftButton(200, 5);
+        rig.board.OnLeftButton({0, 0});
+        rig.board.OnLeftButton({1, 0});
+        rig.board.OnLeftButton({10, 0});
         EXPECT_EQ(rig.recorder.log, c.log) << "mode " << c.mode << ", state " << c.state;
         EXPECT_EQ(BoardRows(rig.board), FullRows({"#"}));
         EXPECT_EQ(rig.board.State(), c.state);

@@ -256,7 +256,7 @@ class FixedSeedHost final : public IBoardHost {
 public:
     explicit FixedSeedHost(unsigned seed = 20261225) : m_seed(seed) {}
     void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
+    void InvalidateCells(const CellSpan&) override {}
     void UpdateWindow() override {}
     unsigned NextSeed() override { return m_seed; }
 
@@ -321,9 +321,7 @@ public:
     }
 
     // The player clicks a cell of the enemy board.
-    void FireAt(CellPos cell) {
-        m_enemy.OnLeftButton(cell.col * CELL_PIXELS + 5, cell.row * CELL_PIXELS + 5);
-    }
+    void FireAt(CellPos cell) { m_enemy.OnLeftButton({cell.col, cell.row}); }
 
     // A network game joined in role, with the whole fleet placed; what that
     // told the view and the link is dropped.

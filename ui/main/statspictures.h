@@ -5,6 +5,7 @@
 // game's own, with its row letters on the left and its column numbers above.
 #pragma once
 
+#include "cellpixels.h"
 #include "gamestats.h"
 
 #include <QColor>

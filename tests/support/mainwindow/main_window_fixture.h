@@ -67,8 +67,8 @@ protected:
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
         CBoard& board = m_dialog->OwnField().Board();
         for (const auto& [col, row] : anchors) {
-            board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-            board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+            board.OnMouseMove({col, row});
+            board.OnLeftButton({col, row});
         }
         ASSERT_TRUE(board.IsPlaced());
     }
@@ -91,8 +91,7 @@ protected:
                 const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
                 const bool water = code == CELL_WATER || code == CELL_BORDER;
                 if (decks ? code == CELL_DECK : water && misses-- > 0) {
-                    enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                       cell / BOARD_SIZE * CELL_PIXELS + 5);
+                    enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
                 }
             }
         }
@@ -107,8 +106,7 @@ protected:
              ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
-                enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                   cell / BOARD_SIZE * CELL_PIXELS + 5);
+                enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
             }
         }
     }

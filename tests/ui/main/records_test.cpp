@@ -339,8 +339,7 @@ TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
-            enemy.Board().OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 10,
-                                       (cell / BOARD_SIZE) * CELL_PIXELS + 10);
+            enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             break;
         }
     }
