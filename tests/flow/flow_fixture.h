@@ -237,6 +237,7 @@ public:
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
+    std::string PeerName() const override { return playing ? "192.0.2.7" : ""; }
     void CloseConnection() override {
         sent.push_back("close");
         listening = false;

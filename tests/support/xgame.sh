@@ -28,7 +28,14 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG="${KELVORA_LANG:-C.UTF-8}"
 
 cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+    if [ -n "${game:-}" ] && kill "$game" 2>/dev/null; then
+        # The game saves its files as it leaves: its folder goes once it has
+        # left, or after ten seconds at most.
+        (sleep 10 && kill -KILL "$game") >/dev/null 2>&1 &
+        local watchdog=$!
+        wait "$game" 2>/dev/null || true
+        kill "$watchdog" 2>/dev/null || true
+    fi
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
     [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
     [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
