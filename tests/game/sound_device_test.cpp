@@ -1,24 +1,27 @@
 // The game's sounds on a real sound server: a PulseAudio daemon of the
-// test's own (its own runtime folder and socket) with a null sink, whose
-// monitor the test records with parec. Each event's sound reaches the sink
-// (the recording is louder than silence), nothing does with sound off, and
-// with no sound server at all the game plays silently with no error. Each
-// case runs in a process of its own, so the sound system is first reached
-// after the case has chosen its server. Skipped without pulseaudio.
+// test's own (its own runtime folder and socket) with a null sink at the
+// sounds' own format, whose monitor the test records with parec. Each
+// event's sound reaches the sink, a whole game's sounds are each heard whole
+// and in their turn, nothing is heard with sound off, and with no sound
+// server at all the game plays silently with no error. One daemon serves the
+// whole process, since the sound system is reached once a run; the case
+// without a server is meaningful where it runs first in its process, as
+// CTest runs each case.  Skipped without pulseaudio.
+#include "game/embeddedsounds.h"
+#include "game/soundloader.h"
+#include "tests/game/heard_sounds.h"
+#include "tests/game/null_sink.h"
 #include "tests/net/loopback_peer.h"
 #include "tests/support/case_name.h"
 #include "tests/support/keys.h"
 #include "tests/support/main_window_fixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -26,103 +29,58 @@ using nettest::PumpFor;
 using nettest::PumpUntil;
 using namespace std::chrono_literals;
 
-constexpr int RATE = 22050;
-constexpr qsizetype WINDOW_BYTES = RATE / 20 * 2; // 50 ms of 16-bit mono
 // Louder than this is a sound; the null sink's silence is exact zeros.
 constexpr double HEARD_RMS = 300;
-
-// A PulseAudio daemon with a null sink, and a recording of its monitor.
-class NullSink {
-public:
-    NullSink() {
-        const QString dir = m_dir.path();
-        QDir().mkpath(dir + "/runtime");
-        QFile::setPermissions(dir + "/runtime",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        WriteFile(dir + "/default.pa",
-                  "load-module module-native-protocol-unix auth-anonymous=1 socket=" + dir +
-                      "/native\n"
-                      "load-module module-null-sink sink_name=kelvora_test\n"
-                      "set-default-sink kelvora_test\n");
-        // No client of this process starts a daemon of its own.
-        WriteFile(dir + "/client.conf", "autospawn = no\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dir + "/runtime");
-        env.insert("HOME", dir);
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.setStandardOutputFile(dir + "/daemon.log");
-        m_daemon.start("pulseaudio",
-                       {"-n", "-F", dir + "/default.pa", "--daemonize=no", "--exit-idle-time=-1",
-                        "--disable-shm=yes", "--use-pid-file=no", "--system=no"});
-        m_ready = m_daemon.waitForStarted(10000) &&
-                  PumpUntil([&] { return QFileInfo::exists(dir + "/native"); }, 10s);
-    }
-
-    ~NullSink() {
-        for (QProcess* process : {&m_recorder, &m_daemon}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
-
-    bool Ready() const { return m_ready; }
-    QString DaemonLog() const {
-        QFile log(m_dir.path() + "/daemon.log");
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
-    QString Server() const { return "unix:" + m_dir.path() + "/native"; }
-    QString ClientConfig() const { return m_dir.path() + "/client.conf"; }
-
-    bool StartRecording() {
-        m_recorder.start("parec",
-                         {"--server=" + Server(), "-d", "kelvora_test.monitor", "--format=s16le",
-                          "--rate=" + QString::number(RATE), "--channels=1", "--latency-msec=20"});
-        QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
-                         [this] { m_recorded += m_recorder.readAllStandardOutput(); });
-        return m_recorder.waitForStarted(10000);
-    }
-
-    qsizetype Mark() const { return m_recorded.size() & ~qsizetype(1); }
-
-    // The RMS of the loudest 50 ms recorded since mark.
-    double LoudestSince(qsizetype mark) const {
-        double loudest = 0;
-        for (qsizetype at = mark; at + 2 <= m_recorded.size(); at += WINDOW_BYTES) {
-            const qsizetype end = std::min(at + WINDOW_BYTES, m_recorded.size() & ~qsizetype(1));
-            double sum = 0;
-            for (qsizetype i = at; i < end; i += 2) {
-                const auto sample =
-                    static_cast<std::int16_t>(static_cast<std::uint8_t>(m_recorded[i]) |
-                                              static_cast<std::uint8_t>(m_recorded[i + 1]) << 8);
-                sum += static_cast<double>(sample) * sample;
-            }
-            loudest = std::max(loudest, std::sqrt(sum / static_cast<double>((end - at) / 2)));
-        }
-        return loudest;
-    }
-
-private:
-    static void WriteFile(const QString& path, const QString& text) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(text.toUtf8());
-    }
-
-    QTemporaryDir m_dir{QStringLiteral("/tmp/kelvora-pulse-XXXXXX")};
-    QProcess m_daemon;
-    QProcess m_recorder;
-    QByteArray m_recorded;
-    bool m_ready = false;
-};
+constexpr qsizetype QUIET_BYTES = NullSink::RATE / 2 * 2; // half a second
 
 bool HavePulseAudio() {
     return !QStandardPaths::findExecutable("pulseaudio").isEmpty() &&
            !QStandardPaths::findExecutable("parec").isEmpty();
 }
+
+// The one sound server of the process, started by the first case that needs
+// it and recording from then on; gone when the last case has run.
+class SinkEnvironment : public testing::Environment {
+public:
+    NullSink& Sink() {
+        if (!m_sink) {
+            m_sink = std::make_unique<NullSink>();
+            if (m_sink->Ready()) {
+                qputenv("PULSE_SERVER", m_sink->Server().toLocal8Bit());
+                qputenv("PULSE_CLIENTCONFIG", m_sink->ClientConfig().toLocal8Bit());
+                // Recording from the first sample the sink plays.
+                m_recording =
+                    m_sink->StartRecording() && PumpUntil([&] { return m_sink->Mark() > 0; }, 10s);
+            }
+        }
+        return *m_sink;
+    }
+    bool Recording() const { return m_recording; }
+    void TearDown() override { m_sink.reset(); }
+
+private:
+    std::unique_ptr<NullSink> m_sink;
+    bool m_recording = false;
+};
+
+auto* const SINK_ENVIRONMENT =
+    static_cast<SinkEnvironment*>(testing::AddGlobalTestEnvironment(new SinkEnvironment));
+
+// The game's own player, with a note of every sound it was asked for.
+class NotedPlayer : public ISoundPlayer {
+public:
+    explicit NotedPlayer(std::vector<Sound>& asked) : m_asked(asked) {}
+    void Prepare() override { m_player.Prepare(); }
+    void Play(Sound sound) override {
+        m_asked.push_back(sound);
+        m_player.Play(sound);
+    }
+    void Stop() override { m_player.Stop(); }
+
+private:
+    std::vector<Sound>& m_asked;
+    CSoundModulePlayer m_player;
+};
 
 // The events that make a sound, as the boards and the network layer report
 // them to the main window.
@@ -142,6 +100,17 @@ const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS);
                              {"Won", [](CKelvoraDlg& w) { w.Controller().OnWon(); }, true},
                              {"Lost", [](CKelvoraDlg& w) { w.Controller().OnLost(); }, true}};
 
+// The player fires at each cell of the computer's board in turn until the
+// game ends, and waits as afterShot says after each shot.
+void FireToTheEnd(CKelvoraDlg& window, const std::function<void(int cell)>& afterShot) {
+    CField& enemy = window.EnemyField();
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && window.Controller().Mode() != GAME_OVER;
+         ++cell) {
+        enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+        afterShot(cell);
+    }
+}
+
 void PrintTo(const SoundEvent& event, std::ostream* out) {
     *out << event.name;
 }
@@ -152,23 +121,22 @@ protected:
         if (!HavePulseAudio()) {
             GTEST_SKIP() << "pulseaudio and parec are not installed";
         }
-        m_sink.emplace();
+        m_sink = &SINK_ENVIRONMENT->Sink();
         ASSERT_TRUE(m_sink->Ready()) << "the test's own PulseAudio daemon did not start:\n"
                                      << m_sink->DaemonLog().toStdString();
-        qputenv("PULSE_SERVER", m_sink->Server().toLocal8Bit());
-        qputenv("PULSE_CLIENTCONFIG", m_sink->ClientConfig().toLocal8Bit());
-        ASSERT_TRUE(m_sink->StartRecording());
+        ASSERT_TRUE(SINK_ENVIRONMENT->Recording());
         MainWindowFixture::SetUp();
         // Placing a fleet starts a game: the sounds are loaded.
         PlaceFleetByHand();
         TakeShown();
+        // What an earlier case of the process played has died away.
+        ASSERT_TRUE(PumpUntil([&] { return QuietFor(QUIET_BYTES); }, 10s));
     }
 
     void TearDown() override {
         if (m_dialog) {
             MainWindowFixture::TearDown();
         }
-        m_sink.reset();
     }
 
     void Happen(const SoundEvent& event) {
@@ -176,11 +144,17 @@ protected:
         m_dialog->OnMenuCommand(MENU_SHIPS); // the end of a game does not end the next case
     }
 
+    // Whether the last bytes recorded are silence.
+    bool QuietFor(qsizetype bytes) const {
+        const qsizetype mark = m_sink->Mark();
+        return mark > bytes && m_sink->LoudestSince(mark - bytes) < HEARD_RMS / 10;
+    }
+
     bool Heard(qsizetype mark) {
         return PumpUntil([&] { return m_sink->LoudestSince(mark) > HEARD_RMS; }, 10s);
     }
 
-    std::optional<NullSink> m_sink;
+    NullSink* m_sink = nullptr;
 };
 
 class EachSoundTest : public SoundDeviceTest, public testing::WithParamInterface<SoundEvent> {};
@@ -211,6 +185,36 @@ TEST_F(SoundDeviceTest, NothingPlaysWithSoundOff) {
     EXPECT_TRUE(Heard(on));
 }
 
+// A whole game against the computer at the pace of a quick player, with
+// pauses of a few seconds, over a minute or more: every sound asked for is
+// heard whole and in its turn, the computer's bursts one after another.
+TEST_F(SoundDeviceTest, EverySoundOfAWholeGameIsHeard) {
+    std::vector<Sound> asked;
+    m_dialog->Sounds().SetPlayer(std::make_unique<NotedPlayer>(asked));
+    const qsizetype mark = m_sink->Mark();
+    m_dialog->OnMenuCommand(MENU_SINGLE);
+    TakeShown();
+    FireToTheEnd(*m_dialog, [](int cell) {
+        PumpFor(cell % 10 == 9 ? 3s : std::chrono::milliseconds(300 + 100 * (cell % 3)));
+    });
+    ExpectOneEndAndAWholeLog();
+    // The sounds still waiting for their turn (a long last burst, the
+    // phrase) play out, until a second of silence.
+    ASSERT_TRUE(PumpUntil([&] { return QuietFor(2 * QUIET_BYTES); }, 30s));
+    const std::vector<std::optional<std::size_t>> where =
+        WhereHeard(m_sink->SamplesSince(mark), asked, EmbeddedSounds(), NullSink::RATE);
+    const auto heard =
+        std::count_if(where.begin(), where.end(), [](const auto& at) { return at.has_value(); });
+    std::string lost;
+    for (std::size_t i = 0; i < where.size(); ++i) {
+        if (!where[i]) {
+            lost += " " + std::to_string(i);
+        }
+    }
+    EXPECT_EQ(heard, static_cast<long>(asked.size())) << "not heard, by their order:" << lost;
+    EXPECT_GT(asked.size(), 60u) << "a whole game";
+}
+
 // No sound server to reach: a whole game against the computer with sound on
 // shows only its end message, and sounds nothing anywhere.
 class NoSoundDeviceTest : public MainWindowFixture {
@@ -234,11 +238,7 @@ TEST_F(NoSoundDeviceTest, AWholeGameIsSilentAndShowsNoError) {
     ASSERT_TRUE(m_dialog->Sounds().IsOn());
     m_dialog->OnMenuCommand(MENU_SINGLE);
     TakeShown();
-    CField& enemy = m_dialog->EnemyField();
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER;
-         ++cell) {
-        enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
-    }
+    FireToTheEnd(*m_dialog, [](int) {});
     PumpFor(500ms);
     ExpectOneEndAndAWholeLog();
 }

@@ -41,8 +41,8 @@ protected:
             m_dialog->DestroyWindow();
         }
         m_dialog.reset();
-        // What the window's parts left to deleteLater (a sound effect leaves
-        // its audio sink so) goes now: no event loop runs after the last test.
+        // What the window's parts left to deleteLater goes now: no event loop
+        // runs after the last test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::SetMessageBoxHandler(nullptr);
         m_directory.reset();
