@@ -1,8 +1,8 @@
 // How fast random fleets are placed, how fast the player's own fleet is
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
-#include "board/board.h"
-#include "board/normalcomputer.h"
+#include "board.h"
+#include "normalcomputer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +46,7 @@ void MeasurePlacement() {
 double FillsPerSecond(int byHand) {
     QuietHost host;
     CBoard board(&host);
-    board.SetMode(MODE_OWN_BOARD);
+    board.SetMode(BoardMode::OwnBoard);
     board.SetOwner(&host);
     const int anchors[][2] = {{0, 0}, {5, 0}, {0, 2}, {4, 2}, {0, 4}, {3, 4}};
     const auto start = std::chrono::steady_clock::now();

@@ -8,10 +8,10 @@
 //   learning hard FLEET mean X               after 30 games of that player's history
 //   learning h2h hard normal FLEET PERCENT
 //   shot LEVEL mean X ms max Y ms            one thread, on uniform fleets
-#include "bench/fleetkinds.h"
-#include "board/computerlevel.h"
-#include "board/fleetlayouts.h"
-#include "board/normalcomputer.h"
+#include "computerlevel.h"
+#include "fleetkinds.h"
+#include "fleetlayouts.h"
+#include "normalcomputer.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,9 +1,9 @@
 // How long the main window takes from its start to the first paint of the
 // champions list in the open side panel, with each kind of thing that may lie
 // under the name "Data.dat". Prints one line per kind, the best of a few runs.
-#include "game/kelvoradlg.h"
-#include "platform/uithread.h"
-#include "tests/support/quiet_network.h"
+#include "kelvoradlg.h"
+#include "quiet_network.h"
+#include "uithread.h"
 
 #include <QApplication>
 #include <QTest>
@@ -76,7 +76,7 @@ double StartToChampionsPaintMs() {
     window.OnInitDialog();
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(424, 10));  // the panel's caption button
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(548, 317)); // the switch strip
-    if (!window.IsPanelOpen() || window.PanelShows() != PANEL_CHAMPIONS) {
+    if (!window.IsPanelOpen() || window.PanelShows() != PanelContent::Champions) {
         std::printf("the champions list did not open\n");
     }
     window.ChampionsList().grab();

@@ -1,9 +1,9 @@
-#include "bench/fleetkinds.h"
+#include "fleetkinds.h"
 
-#include "board/fastrandom.h"
-#include "board/fleethistory.h"
-#include "board/fleetlayouts.h"
-#include "board/shipshapes.h"
+#include "fastrandom.h"
+#include "fleethistory.h"
+#include "fleetlayouts.h"
+#include "shipshapes.h"
 
 #include <array>
 
@@ -73,7 +73,7 @@ CellSet BoardFleet(FleetKind kind, unsigned seed) {
     SeededHost host(seed);
     CBoard board(&host);
     if (kind == FleetKind::Fill) {
-        board.SetMode(MODE_OWN_BOARD);
+        board.SetMode(BoardMode::OwnBoard);
         board.StartPlacing();
         board.FillFleetAtRandom();
     } else {

@@ -2,7 +2,7 @@
 // list of fleets for a seed.
 #pragma once
 
-#include "board/cellset.h"
+#include "cellset.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // How fast a window of board size repaints a marked area through the
 // window-system layer, and how many synchronous sends a worker gets through
 // to the user-interface thread per second. Prints one line per figure.
-#include "platform/uithread.h"
-#include "platform/window.h"
+#include "uithread.h"
+#include "window.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -18,7 +18,7 @@
 # the build folder (default build/default) holds the game and the benchmarks.
 build=$(realpath "${1:-$(dirname "$0")/../build/default}")
 runs=${2:-20}
-source "$(dirname "$0")/../tools/xgame.sh" "" "$build/game/kelvora"
+source "$(dirname "$0")/../tests/support/xgame.sh" "" "$build/app/kelvora"
 bare=$build/bench/bare_window
 watch=$build/bench/window_watch
 [ -x "$bare" ] && [ -x "$watch" ] || fail "no $bare or $watch: build the benchmarks"

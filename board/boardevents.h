@@ -5,7 +5,7 @@
 // (a computer turn runs inside the click that ended the player's).
 #pragma once
 
-#include "board/boardtypes.h"
+#include "boardtypes.h"
 
 class IBoardEvents {
 public:

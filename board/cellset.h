@@ -4,7 +4,7 @@
 // always clear.
 #pragma once
 
-#include "board/boardtypes.h"
+#include "boardtypes.h"
 
 #include <bit>
 #include <cstdint>

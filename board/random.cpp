@@ -1,4 +1,4 @@
-#include "board/random.h"
+#include "random.h"
 
 int RandomSequence::Below(int n) {
     m_state = m_state * 214013u + 2531011u;

@@ -1,4 +1,4 @@
-#include "board/runseed.h"
+#include "runseed.h"
 
 #include <random>
 

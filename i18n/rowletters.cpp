@@ -1,4 +1,4 @@
-#include "i18n/rowletters.h"
+#include "rowletters.h"
 
 #include <QCoreApplication>
 

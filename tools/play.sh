@@ -6,4 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh" play
 cmake --preset play -S "$root" >/dev/null
 cmake --build "$root/build/play" --target kelvora
-exec "$root/build/play/game/kelvora" "$@"
+exec "$root/build/play/app/kelvora" "$@"

@@ -14,7 +14,7 @@
 # With KELVORA_SCALE=2 weston's output has two device pixels to a pixel.
 # Usage: tools/wayland_screenshots.sh [OUTPUT_DIR] [KELVORA_BINARY]
 screen_size=1240x900 # weston's window of 1200 x 850 and a margin
-source "$(dirname "$0")/xgame.sh"
+source "$(dirname "$0")/../tests/support/xgame.sh"
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime

@@ -1,7 +1,7 @@
 // Bytes of a "Data.dat" of any content through the champions table's reader:
 // every rating read lies in 0..100, and a table that was read and written
 // again reads back as it was written.
-#include "widgets/champions.h"
+#include "champions.h"
 
 #include <cstdlib>
 #include <string_view>

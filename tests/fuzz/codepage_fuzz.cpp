@@ -2,7 +2,7 @@
 // always gives valid UTF-8 that converts back to the same bytes (0x98, which
 // the page leaves unassigned, comes back as '?'), and UTF-8 of any validity
 // becomes at most one code-page byte per input byte.
-#include "platform/cp1251.h"
+#include "cp1251.h"
 
 #include <cstdlib>
 #include <string>

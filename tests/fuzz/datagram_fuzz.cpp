@@ -2,10 +2,10 @@
 // of announcements and the server table. Input: a sequence of datagrams,
 // each a sender byte (one of a few addresses, so that servers repeat), a
 // length byte and up to that many bytes.
-#include "net/datagrams.h"
-#include "net/servertable.h"
+#include "datagrams.h"
+#include "servertable.h"
 
-#include "platform/sockets.h"
+#include "sockets.h"
 
 #include <algorithm>
 #include <cstdlib>

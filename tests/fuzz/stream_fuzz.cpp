@@ -2,7 +2,7 @@
 // and the classification, checked against a model of the message rules that
 // reads the whole stream at once. Input: a sequence of reads, each a length
 // byte followed by up to that many bytes.
-#include "net/wire.h"
+#include "wire.h"
 
 #include <algorithm>
 #include <cstdlib>

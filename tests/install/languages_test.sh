@@ -3,11 +3,11 @@
 # speaks the language that LANG names, or Russian where it names none: read
 # through AT-SPI on a session bus of its own (atspi_language.py), by its
 # accessible names, a cell's reading and the move log.
-#   languages_test.sh <build folder> <folder for the screenshots> <LANG> <en|ru>
-source "$(dirname "$(realpath "$0")")/../../tools/own_bus.sh"
+#   languages_test.sh <build folder> <folder for the screenshots> <LANG> <language>
+source "$(dirname "$(realpath "$0")")/../support/own_bus.sh"
 build=$(realpath "$1")
 export KELVORA_LANG=$3
-source "$(dirname "$(realpath "$0")")/../../tools/xgame.sh" "$2" "$build/game/kelvora"
+source "$(dirname "$(realpath "$0")")/../support/xgame.sh" "$2" "$build/app/kelvora"
 DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null
 kelvora="$work/installed/usr/bin/kelvora"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

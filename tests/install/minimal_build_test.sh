@@ -22,6 +22,6 @@ executables=$(cmake --build "$build" --target help | sed -n 's/^\([a-z_0-9]*\): 
     grep -E '(_test|_tests|_bench|_driver|_artgen|_fuzz)$' || true)
 [ -z "$executables" ] || fail "targets beyond the game: $executables"
 cmake --build "$build" -j 4 >"$build.log" 2>&1 || { cat "$build.log"; fail "the build failed"; }
-[ -x "$build/game/kelvora" ] || fail "no game was built"
+[ -x "$build/app/kelvora" ] || fail "no game was built"
 rm -rf "$build" "$build.log"
 echo "minimal build: ok"

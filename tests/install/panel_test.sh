@@ -6,7 +6,7 @@
 # for a person to look at.
 #   panel_test.sh <build folder> <folder for the screenshots>
 build=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/../../tools/xgame.sh" "$2" "$build/game/kelvora"
+source "$(dirname "$(realpath "$0")")/../support/xgame.sh" "$2" "$build/app/kelvora"
 installed="$work/installed"
 DESTDIR="$installed" cmake --install "$build" --prefix /usr >/dev/null
 entry="$installed/usr/share/applications/org.kelvora.Kelvora.desktop"

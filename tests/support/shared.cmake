@@ -4,5 +4,8 @@
 # and free of GoogleTest, so it builds where the tests are left out.
 include_guard(GLOBAL)
 add_library(kelvora_run_helpers INTERFACE)
-kelvora_headers(kelvora_run_helpers tests/support heartbeat.h quiet_network.h)
-target_link_libraries(kelvora_run_helpers INTERFACE kelvora_net Qt6::Core)
+target_sources(kelvora_run_helpers INTERFACE FILE_SET HEADERS
+    BASE_DIRS ${CMAKE_CURRENT_LIST_DIR}/runhelpers
+    FILES ${CMAKE_CURRENT_LIST_DIR}/runhelpers/heartbeat.h
+        ${CMAKE_CURRENT_LIST_DIR}/runhelpers/quiet_network.h)
+target_link_libraries(kelvora_run_helpers INTERFACE kelvora_net_session Qt6::Core)

@@ -1,4 +1,4 @@
-#include "tools/artgen/art.h"
+#include "art.h"
 
 namespace artgen {
 

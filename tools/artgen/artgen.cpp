@@ -3,10 +3,10 @@
 //
 //   kelvora_artgen <res folder> [--sheet <png file>]
 
-#include "tools/artgen/art.h"
-#include "tools/artgen/lettering.h"
-#include "tools/artgen/palette.h"
-#include "tools/artgen/sheet.h"
+#include "art.h"
+#include "lettering.h"
+#include "palette.h"
+#include "sheet.h"
 
 #include <QDir>
 #include <QFileInfo>

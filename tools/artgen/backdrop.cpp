@@ -1,7 +1,7 @@
-#include "tools/artgen/art.h"
-#include "tools/artgen/effects.h"
-#include "tools/artgen/lettering.h"
-#include "tools/artgen/palette.h"
+#include "art.h"
+#include "effects.h"
+#include "lettering.h"
+#include "palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "tools/artgen/effects.h"
+#include "effects.h"
 
 #include <QLinearGradient>
 #include <QPainter>

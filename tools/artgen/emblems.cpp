@@ -1,8 +1,8 @@
-#include "tools/artgen/art.h"
-#include "tools/artgen/effects.h"
-#include "tools/artgen/lettering.h"
-#include "tools/artgen/motifs.h"
-#include "tools/artgen/palette.h"
+#include "art.h"
+#include "effects.h"
+#include "lettering.h"
+#include "motifs.h"
+#include "palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "tools/artgen/art.h"
-#include "tools/artgen/effects.h"
+#include "art.h"
+#include "effects.h"
 
 #include <QPainter>
 #include <QPainterPath>

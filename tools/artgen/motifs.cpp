@@ -1,4 +1,4 @@
-#include "tools/artgen/motifs.h"
+#include "motifs.h"
 
 #include <QConicalGradient>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "tools/artgen/sheet.h"
+#include "sheet.h"
 
-#include "tools/artgen/effects.h"
-#include "tools/artgen/lettering.h"
-#include "tools/artgen/palette.h"
+#include "effects.h"
+#include "lettering.h"
+#include "palette.h"
 
 #include <QPainter>
 

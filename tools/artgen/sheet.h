@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/artgen/art.h"
+#include "art.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "tools/artgen/art.h"
-#include "tools/artgen/effects.h"
-#include "tools/artgen/palette.h"
+#include "art.h"
+#include "effects.h"
+#include "palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

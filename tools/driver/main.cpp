@@ -4,11 +4,11 @@
 // standard input, one a line. See driver.cpp for the steps. It speaks the
 // game's own language, Russian, unless the first arguments are
 // "--lang LANGUAGE".
-#include "game/kelvoradlg.h"
-#include "i18n/language.h"
-#include "platform/termination.h"
-#include "platform/uithread.h"
-#include "tools/driver/driver.h"
+#include "driver.h"
+#include "kelvoradlg.h"
+#include "language.h"
+#include "termination.h"
+#include "uithread.h"
 
 #include <QApplication>
 #include <QTimer>

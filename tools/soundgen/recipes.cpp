@@ -1,4 +1,4 @@
-#include "tools/soundgen/recipes.h"
+#include "recipes.h"
 
 namespace soundgen {
 

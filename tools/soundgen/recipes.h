@@ -1,7 +1,7 @@
 // The game's five sounds, each made from the pieces of synth.h.
 #pragma once
 
-#include "tools/soundgen/synth.h"
+#include "synth.h"
 
 #include <string>
 #include <vector>

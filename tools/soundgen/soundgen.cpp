@@ -3,7 +3,7 @@
 //
 //   kelvora_soundgen <res folder>
 
-#include "tools/soundgen/recipes.h"
+#include "recipes.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,0 +1,222 @@
+// CNetwork's ways to a game connection: creating a server, and connecting
+// to one from the server table or at a typed address.
+#include "network.h"
+#include "networktext.h"
+
+#include "datagrams.h"
+#include "messagebox.h"
+
+#include <QEventLoop>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int LISTEN_BACKLOG = 1;
+
+constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
+// For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
+constexpr int KNOCK_REPEATS = 40;
+constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
+
+constexpr auto ROUTER_LEASE = std::chrono::hours(1);
+// How often the window looks whether work done aside has ended.
+constexpr auto ASIDE_LOOK_INTERVAL = std::chrono::milliseconds(5);
+
+// Runs work on a thread of its own while the window goes on painting and
+// handing the workers' actions through, without the player's input, and
+// returns its result.
+template <typename Work> auto WhileTheWindowRuns(Work work) {
+    std::atomic<bool> done{false};
+    decltype(work()) result;
+    std::thread aside([&] {
+        result = work();
+        done = true;
+    });
+    while (!done) {
+        QEventLoop pause;
+        QTimer::singleShot(ASIDE_LOOK_INTERVAL, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    aside.join();
+    return result;
+}
+
+} // namespace
+
+bool CNetwork::MayEndConnection() const {
+    if (!HasListeningSocket() && !HasGameSocket()) {
+        return true;
+    }
+    return platform::MessageBox(NetworkText::tr("Do you want to end the connection?"),
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+NetResult CNetwork::CreateServer(bool openRouterPorts) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!HasAnAddress()) {
+        return NetResult::Failed;
+    }
+    // Reached by any address of this host, VPNs included; a game that ended
+    // here a moment ago leaves its connection waiting out its time on this
+    // port, and that must not keep a new server from binding it.
+    platform::Socket listener = platform::OpenDualStackListener(m_config.gamePort);
+    if (!listener.IsOpen()) {
+        return NetResult::Failed;
+    }
+    platform::Listen(listener, LISTEN_BACKLOG);
+    m_listener =
+        net::CListener::Open(std::move(listener), [this](int result, platform::Socket accepted,
+                                                         const platform::HostAddress& peer) {
+            OnAccepted(result, std::move(accepted), peer);
+        });
+    m_owner.OnServerCreated();
+    m_serverName = platform::HostName();
+    if (m_discovery) {
+        m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
+                            m_config.discoveryPort);
+    }
+    if (openRouterPorts) {
+        const platform::RouterPortsRequest request{m_config.gamePort, m_config.discoveryPort,
+                                                   m_ownIpv6, ROUTER_LEASE};
+        m_routerPorts = net::CRouterPorts::Open(
+            request, [this](const platform::RouterMapping& mapping) { OnRouterPorts(mapping); });
+    }
+    m_owner.ShowHostAddress(FriendAddress());
+    return NetResult::Done;
+}
+
+// Friends outside reach this server only through a router that forwards its
+// ports from an address of the internet; otherwise the player hears it once.
+void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
+    if (!HasListeningSocket()) {
+        return;
+    }
+    const bool reachable = mapping.way != platform::RouterWay::None &&
+                           mapping.external.GetFamily() == platform::Family::V4 &&
+                           !mapping.external.IsPrivateOrSharedIpv4();
+    if (reachable) {
+        m_routerAddress = mapping.external;
+        m_owner.ShowHostAddress(FriendAddress());
+        return;
+    }
+    platform::MessageBox(
+        NetworkText::tr("Players from the internet will not be able to join this server. "
+                        "IPv6 or a server at the other player's may help"));
+}
+
+NetResult CNetwork::ConnectToServer(int index) {
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!HasLanDiscovery() || index < 0 || index >= m_servers.Count()) {
+        return NetResult::Failed;
+    }
+    const platform::Ipv4 server = m_servers.Entries()[static_cast<std::size_t>(index)].address;
+    auto knock = [discovery = m_discovery, server, port = m_config.discoveryPort] {
+        return discovery->SendTo(KNOCK, server, port);
+    };
+    if (knock() < 0) {
+        return NetResult::Failed;
+    }
+    int outcome = platform::SOCK_FAILED;
+    const platform::HostAddress address = platform::HostAddress::FromIpv4(server);
+    platform::Socket socket = net::ConnectWithRetries(address, m_config.gamePort, outcome);
+    if (!socket.IsOpen()) {
+        return NetResult::Failed;
+    }
+    return Connected(std::move(socket), address, std::move(knock));
+}
+
+NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) {
+    failure = net::DialFailure::None;
+    if (!m_owner.HasWholeFleet()) {
+        return NetResult::NoFleet;
+    }
+    if (!MayEndConnection()) {
+        return NetResult::Declined;
+    }
+    CloseConnection();
+    if (!HasAnAddress()) {
+        return NetResult::Failed;
+    }
+    const net::DialPorts ports{m_config.gamePort, m_config.discoveryPort, m_config.knockPort};
+    net::Dialed dialed =
+        WhileTheWindowRuns([&typed, ports] { return net::DialTyped(typed, ports); });
+    // The window may have closed meanwhile.
+    if (!m_running) {
+        return NetResult::Declined;
+    }
+    if (!dialed.connection.IsOpen()) {
+        failure = dialed.failure;
+        return NetResult::Failed;
+    }
+    // The knock leaves from a socket of its own, closed after its repeats.
+    auto knockFrom = std::make_shared<platform::Socket>(std::move(dialed.knockSocket));
+    auto knock = [knockFrom, server = dialed.server, port = m_config.discoveryPort] {
+        return platform::SendTo(*knockFrom, KNOCK, server, port);
+    };
+    return Connected(std::move(dialed.connection), dialed.server, std::move(knock));
+}
+
+// A knock may be lost, or come before the server's side of the handshake is
+// complete (its answer lost and sent again): the connection would then wait
+// unseen in the server's backlog. So the knock is repeated for a while once
+// the connection is made; a server that has accepted it takes no more knocks.
+NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddress& server,
+                              std::function<int()> knock) {
+    knock();
+    m_knockAgain = std::move(knock);
+    m_knocksLeft = KNOCK_REPEATS;
+    m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
+    StartGame(std::move(socket), server);
+    m_owner.OnConnected(NetRole::Client);
+    m_owner.HideNetworkDialog();
+    m_owner.OnStatusChanged();
+    return NetResult::Done;
+}
+
+void CNetwork::KnockAgain() {
+    if (!m_game || m_knocksLeft-- <= 0) {
+        StopKnocking();
+        return;
+    }
+    m_knockAgain();
+}
+
+void CNetwork::StopKnocking() {
+    m_knockTimer.stop();
+    m_knockAgain = nullptr;
+}
+
+void CNetwork::StartGame(platform::Socket socket, const platform::HostAddress& peer) {
+    RetireEnded();
+    m_game = net::CConnection::Open(
+        std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
+            return OnPeerMessage(connection, message);
+        });
+    m_peer = peer;
+}
+
+void CNetwork::BeginGame() {
+    if (m_game) {
+        m_game->BeginGame();
+    }
+}

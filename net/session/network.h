@@ -1,0 +1,161 @@
+// CNetwork is the network layer of one running game: the discovery socket
+// with its thread (IPv4, the local segment), the IPv6 knock socket with its
+// thread, the server's dual-stack listening socket with its accepting
+// thread, the router's ports opened for a server on request, the game
+// connection with its receive thread, the peer's and this host's addresses
+// and the server table. It lives from the main window's start-up to its shutdown and is used on the
+// user-interface thread only. Its workers never touch boards, controller, windows or the server
+// table: they hand each action and its event to the user-interface thread and wait, so every socket
+// and the server table, which the network dialog lists, change on that thread only.
+#pragma once
+
+#include "connection.h"
+#include "dialer.h"
+#include "discoverysocket.h"
+#include "gamelink.h"
+#include "listener.h"
+#include "networkowner.h"
+#include "routerports.h"
+#include "servertable.h"
+#include "sockets.h"
+
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// NoFleet: the player's fleet is not whole, so no game may start; nothing was sent.
+enum class NetResult { Done, Declined, Failed, NoFleet };
+
+// Where copies meet; the defaults are the game's own.
+struct NetworkConfig {
+    std::uint16_t discoveryPort = platform::PORT_DISCOVERY;
+    std::uint16_t gamePort = platform::PORT_GAME;
+    std::uint16_t knockPort = platform::PORT_KNOCK;
+    platform::Ipv4 group = platform::GROUP_ALL_HOSTS;
+    // This host's address; 0 takes that of the interface that carries the group.
+    platform::Ipv4 address = 0;
+};
+
+class CNetwork final : public IGameLink {
+public:
+    explicit CNetwork(INetworkOwner& owner, const NetworkConfig& config = {});
+    CNetwork(const CNetwork&) = delete;
+    CNetwork& operator=(const CNetwork&) = delete;
+    ~CNetwork();
+
+    // Finds this host's address, opens the discovery socket with its thread
+    // and asks the servers already running to announce themselves.
+    void StartNetwork();
+    // Ends both kinds of thread and closes every socket.
+    void StopNetwork();
+    // Ends what this copy offers or plays, without asking: a listening socket
+    // is withdrawn from the group, a game connection gets the disconnect byte.
+    void CloseConnection() override;
+
+    // Each first requires a whole fleet, then asks whether a running
+    // connection may end. With openRouterPorts the home router is asked to
+    // forward the game's ports to this host while it serves.
+    NetResult CreateServer(bool openRouterPorts = false);
+    // index is a row of the server table.
+    NetResult ConnectToServer(int index);
+    // A server the player typed; the window keeps running while its name is
+    // resolved and its addresses are tried. failure says why it Failed
+    // (None when no address of this host could even try).
+    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure);
+    // Messages of the connection are taken from now on; the connection's new
+    // game has started with the owner's OnNewNetworkGame.
+    void BeginGame();
+
+    // Empties the server table and collects the answers to a new query for
+    // two seconds.
+    void RefreshServers();
+    int ServerCount() const { return m_servers.Count(); }
+    std::vector<std::string> ServerNames() const { return m_servers.Names(); }
+
+    // The player's shot at a cell of the peer's board, and the answer to the
+    // peer's shot, as the game connection's messages.
+    void SendShot(CellPos cell) override;
+    void SendAnswer(NetAnswer answer) override;
+    // One send on the game connection; -1 when there is none, or when its
+    // game is decided: then only the disconnect byte goes out.
+    int SendToPeer(const net::WireMessage& message);
+    // One datagram of one byte to the group; 0 or -1.
+    int SendToGroup(std::uint8_t byte);
+    // Lets n seconds pass without taking the player's input; the workers'
+    // actions run meanwhile.
+    static void WaitSeconds(int n);
+
+    bool HasListeningSocket() const override { return m_listener != nullptr; }
+    bool HasGameSocket() const override { return m_game != nullptr; }
+    platform::Ipv4 OwnAddress() const { return m_ownAddress; }
+
+private:
+    bool HasLanDiscovery() const { return m_ownAddress != 0 && m_discovery != nullptr; }
+    // This host has an address a player can reach it at.
+    bool HasAnAddress() const { return HasLanDiscovery() || !m_ownIpv6.IsEmpty(); }
+    bool IsOwnAddress(platform::Ipv4 address) const;
+    // The address a friend types to reach this host: the router's outer
+    // address once its ports are open, a global IPv6 address, else the
+    // address on the local network.
+    std::string FriendAddress() const;
+    // The question before a running connection is replaced; false on No.
+    bool MayEndConnection() const;
+    // knock sends one knock: the bytes sent, or -1. The game has connected to
+    // server; the knock is repeated a while.
+    NetResult Connected(platform::Socket socket, const platform::HostAddress& server,
+                        std::function<int()> knock);
+    void KnockAgain();
+    void StopKnocking();
+    void StartGame(platform::Socket socket, const platform::HostAddress& peer);
+    void SetAsideConnection();
+    void CloseListener();
+    void RetireEnded();
+
+    // The router's answer to opening the ports.
+    void OnRouterPorts(const platform::RouterMapping& mapping);
+
+    // The discovery thread's datagrams.
+    void OnDatagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
+    // Over IPv6 only knocks come: discovery stays on the local IPv4 segment.
+    void OnIpv6Datagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
+    void AnswerQuery(const platform::Sender& from);
+    // The listener's thread has taken a player's connection, or failed to.
+    void OnAccepted(int result, platform::Socket accepted, const platform::HostAddress& peer);
+
+    // The receive thread's messages.
+    bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
+    bool AwaitsResult(const net::CConnection& connection) const;
+    bool TakesShot(const net::CConnection& connection) const;
+    void OnShotTaken(net::CConnection& connection);
+    void OnGameDecided(net::CConnection& connection, Verdict verdict);
+    void SendGameLost(net::CConnection& connection);
+    void LoseConnection(net::CConnection& connection);
+
+    INetworkOwner& m_owner;
+    const NetworkConfig m_config;
+    bool m_running = false; // from StartNetwork to StopNetwork
+    platform::Ipv4 m_ownAddress = 0;
+    platform::HostAddress m_ownIpv6;
+    platform::HostAddress m_peer;
+    std::string m_serverName; // announced while serving
+    net::ServerTable m_servers;
+    std::shared_ptr<net::CDiscoverySocket> m_discovery;
+    std::shared_ptr<net::CDiscoverySocket> m_ipv6Knocks;
+    std::shared_ptr<net::CListener> m_listener;
+    std::shared_ptr<net::CRouterPorts> m_routerPorts;
+    platform::HostAddress m_routerAddress; // outer address of the open ports
+    std::shared_ptr<net::CConnection> m_game;
+    // The knock repeated after connecting, a few times.
+    QTimer m_knockTimer;
+    std::function<int()> m_knockAgain;
+    int m_knocksLeft = 0;
+    // Connections and listeners this side ended whose threads have not yet ended.
+    std::vector<std::shared_ptr<net::CConnection>> m_ended;
+    std::vector<std::shared_ptr<net::CListener>> m_endedListeners;
+    std::vector<std::shared_ptr<net::CRouterPorts>> m_endedRouterPorts;
+};

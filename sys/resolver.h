@@ -1,0 +1,31 @@
+// Host names to addresses, through the system's resolver (getaddrinfo with
+// AF_UNSPEC and AI_ADDRCONFIG): the addresses of both families in the order
+// the system prefers them, each once, only of families this host has an
+// address of. It blocks for as long as the resolver takes, so it is called
+// on a worker thread, never on the user-interface thread. An address literal
+// is taken as it is, without asking the resolver. No Qt.
+#pragma once
+
+#include "hostaddress.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ResolveFailure { None, UnknownName, Failed };
+
+struct Resolved {
+    std::vector<HostAddress> addresses; // at most RESOLVED_MAX
+    ResolveFailure failure = ResolveFailure::None;
+};
+
+constexpr std::size_t RESOLVED_MAX = 8;
+
+Resolved ResolveHost(const std::string& host);
+
+// The first IPv6 address of this host that is neither loopback nor
+// link-local, a global one before any other; none without one.
+HostAddress OwnIpv6Address();
+
+} // namespace platform

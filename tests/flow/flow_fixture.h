@@ -1,0 +1,248 @@
+// A fixture for the game's flow without a window: a view and a connection
+// that write down what they are told, as lines in the order they are told,
+// and two real boards whose random fleets come from a fixed seed.
+#pragma once
+
+#include "boardtext.h"
+#include "gamecontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace flowtest {
+
+using Calls = std::vector<std::string>;
+
+inline const char* TurnName(TurnText turn) {
+    switch (turn) {
+    case TurnText::Yours:
+        return "yours";
+    case TurnText::Computers:
+        return "computer's";
+    case TurnText::Opponents:
+        return "opponent's";
+    case TurnText::None:
+        break;
+    }
+    return "none";
+}
+
+inline const char* PartName(ViewPart part) {
+    switch (part) {
+    case ViewPart::OwnBoard:
+        return "own board";
+    case ViewPart::Counters:
+        return "counters";
+    case ViewPart::OwnCounter:
+        return "own counter";
+    case ViewPart::EnemyCounter:
+        return "enemy counter";
+    case ViewPart::TurnText:
+        return "turn text";
+    case ViewPart::PlacingTexts:
+        return "placing texts";
+    }
+    return "?";
+}
+
+inline const char* MessageName(GameMessage message) {
+    switch (message) {
+    case GameMessage::PlaceShipsFirst:
+        return "place ships first";
+    case GameMessage::Won:
+        return "won";
+    case GameMessage::Lost:
+        return "lost";
+    }
+    return "?";
+}
+
+// The call the view sees for a line of the move log.
+inline std::string MoveOf(Shooter shooter) {
+    switch (shooter) {
+    case Shooter::Player:
+        return "move player";
+    case Shooter::Computer:
+        return "move computer";
+    case Shooter::Opponent:
+        return "move opponent";
+    }
+    return "move ?";
+}
+
+inline const char* CommandName(MenuCommand command) {
+    switch (command) {
+    case MenuCommand::Ships:
+        return "ships";
+    case MenuCommand::Single:
+        return "single";
+    case MenuCommand::Network:
+        return "network";
+    case MenuCommand::Help:
+        return "help";
+    }
+    return "?";
+}
+
+// Writes down every call as a line; the status strip with the turn it would
+// show then, and a message with the mode the game is in while it is open.
+class FakeView final : public IGameView {
+public:
+    void Watch(const CGameController& controller) { m_controller = &controller; }
+    // The next question is answered so; unasked questions are answered Yes.
+    void Answer(bool yes) { m_answers.push_back(yes); }
+    Calls Take() { return std::exchange(m_calls, {}); }
+
+    void Repaint(ViewPart part) override { Add(std::string("repaint ") + PartName(part)); }
+    void PaintNow() override { Add("paint now"); }
+    void UpdateStatus() override {
+        Add(std::string("status ") +
+            (m_controller->ShowsTurnText() ? TurnName(m_controller->Turn()) : "-"));
+    }
+    void ShowMessage(GameMessage message, int rating) override {
+        std::string line = std::string("message ") + MessageName(message);
+        if (message != GameMessage::PlaceShipsFirst) {
+            line += " " + std::to_string(rating);
+        }
+        Add(line + (m_controller->Mode() == GameMode::Over ? " over" : ""));
+    }
+    bool Ask(GameQuestion question) override {
+        Add(question == GameQuestion::GoFirst ? "ask go first" : "ask end connection");
+        if (m_answers.empty()) {
+            return true;
+        }
+        const bool yes = m_answers.front();
+        m_answers.pop_front();
+        return yes;
+    }
+    void AppendMove(const MoveRecord& move) override {
+        Add(MoveOf(move.shooter));
+        ++moves;
+    }
+    void ClearMoves() override {
+        Add("clear moves");
+        moves = 0;
+    }
+    void CueNewGame() override { Add("cue new game"); }
+    void CueShot(ShotResult) override { Add("cue shot"); }
+    void CueGameEnd(bool won) override { Add(won ? "cue won" : "cue lost"); }
+    void ShowNewGame() override { Add("show new game"); }
+    void UnlightButton(MenuCommand command) override {
+        Add(std::string("unlight ") + CommandName(command));
+    }
+    void OpenAbout() override { Add("open about"); }
+    void OpenNetworkDialog() override { Add("open network"); }
+    void OpenSaveDialog() override { Add("open save"); }
+    void FillServerList() override { Add("fill servers"); }
+    void HideNetworkDialog() override { Add("hide network"); }
+    void ShowHostAddress(const std::string& dotted) override { Add("host " + dotted); }
+
+    int moves = 0; // in the log now
+
+private:
+    void Add(std::string line) { m_calls.push_back(std::move(line)); }
+
+    const CGameController* m_controller = nullptr;
+    std::deque<bool> m_answers;
+    Calls m_calls;
+};
+
+class FakeLink final : public IGameLink {
+public:
+    void SendShot(CellPos cell) override {
+        sent.push_back("shot " + std::to_string(cell.col) + "," + std::to_string(cell.row));
+    }
+    void SendAnswer(NetAnswer answer) override {
+        sent.push_back("answer " + std::to_string(answer));
+    }
+    bool HasListeningSocket() const override { return listening; }
+    bool HasGameSocket() const override { return playing; }
+    void CloseConnection() override {
+        sent.push_back("close");
+        listening = false;
+        playing = false;
+    }
+
+    bool listening = false;
+    bool playing = false;
+    std::vector<std::string> sent;
+};
+
+// Repaints go nowhere; every random fleet comes from one seed.
+class FixedSeedHost final : public IBoardHost {
+public:
+    void Invalidate() override {}
+    void InvalidateRect(const BoardRect&) override {}
+    void UpdateWindow() override {}
+    unsigned NextSeed() override { return 20261225; }
+};
+
+class GameControllerTest : public ::testing::Test {
+protected:
+    explicit GameControllerTest(std::string fleetHistoryPath = {})
+        : m_controller(m_view, std::move(fleetHistoryPath)) {
+        m_view.Watch(m_controller);
+        m_own.SetMode(BoardMode::OwnBoard);
+        m_enemy.SetMode(BoardMode::EnemyBoard);
+        m_own.SetOwner(&m_controller);
+        m_enemy.SetOwner(&m_controller);
+        m_controller.Attach(m_own, m_enemy, m_link);
+        m_controller.Start();
+    }
+
+    // The whole fleet placed for a game; what that told the view is dropped.
+    void PlaceFleet() {
+        m_controller.OnMenuCommand(MenuCommand::Ships);
+        ASSERT_TRUE(m_own.FillFleetAtRandom());
+        ASSERT_TRUE(m_own.IsPlaced());
+        m_view.Take();
+        m_link.sent.clear();
+    }
+
+    // A game against the computer at level, the player first.
+    void StartSingleGame(ComputerLevel level = ComputerLevel::Normal) {
+        PlaceFleet();
+        m_controller.ChooseLevel(level);
+        m_controller.OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_controller.Mode(), GameMode::VsComputer);
+        m_view.Take();
+    }
+
+    // The first cell of board, row by row, that holds code.
+    static std::optional<CellPos> FirstCell(const CBoard& board, CellCode code) {
+        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
+            const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
+            if (board.Cell(pos.col, pos.row) == code) {
+                return pos;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The player fires at the first cell of the enemy board that holds code.
+    void FireAtFirst(CellCode code) {
+        const std::optional<CellPos> target = FirstCell(m_enemy, code);
+        ASSERT_TRUE(target) << "no cell holds " << code;
+        m_enemy.OnLeftButton(target->col * CELL_PIXELS + 5, target->row * CELL_PIXELS + 5);
+    }
+
+    // The player's shots so far as the accuracy that the game rates.
+    void SetPlayersShots(int hits, int shots) {
+        ChangePosition(m_enemy, &BoardPosition::hits, hits);
+        ChangePosition(m_enemy, &BoardPosition::shots, shots);
+    }
+
+    FakeView m_view;
+    FakeLink m_link;
+    FixedSeedHost m_host;
+    CBoard m_own{&m_host};
+    CBoard m_enemy{&m_host};
+    CGameController m_controller;
+};
+
+} // namespace flowtest

@@ -1,0 +1,216 @@
+// The game's flow headless: placing, starting games, turns and the
+// computer's turn cycle, told to a view that writes everything down.
+#include "flow_fixture.h"
+
+namespace {
+
+using namespace flowtest;
+
+TEST_F(GameControllerTest, StartsWithThePlayerPlacingAndTheTurnHis) {
+    EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
+    EXPECT_TRUE(m_controller.IsMyTurn());
+    EXPECT_FALSE(m_controller.ShowsTurnText());
+    EXPECT_EQ(m_controller.Placing().text, PlacingText::None) << "no placing begun yet";
+    EXPECT_TRUE(m_view.Take().empty());
+}
+
+TEST_F(GameControllerTest, PlacingByHandSaysTheNextShipUntilTheFleetIsReady) {
+    m_controller.OnMenuCommand(MenuCommand::Ships);
+    EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "repaint placing texts", "status -",
+                                    "repaint counters", "show new game", "cue new game"}));
+    PlacingStatus placing = m_controller.Placing();
+    EXPECT_EQ(placing.text, PlacingText::NextShip);
+    EXPECT_EQ(placing.shipLength, LONGEST_SHIP);
+    EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS);
+    EXPECT_TRUE(m_controller.ShowsTurnHint());
+
+    m_own.OnMouseMove(5, 5);
+    m_own.OnLeftButton(5, 5);
+    placing = m_controller.Placing();
+    EXPECT_EQ(placing.shipLength, 3);
+    EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS - 1);
+    EXPECT_EQ(m_view.Take(), Calls{"status -"}) << "the strip follows each ship";
+
+    ASSERT_TRUE(m_own.FillFleetAtRandom());
+    EXPECT_EQ(m_controller.Placing().text, PlacingText::FleetReady);
+    EXPECT_FALSE(m_controller.ShowsTurnHint());
+}
+
+// Neither game starts before the whole fleet is placed; the button goes dark
+// after the message, and nothing else changes.
+TEST_F(GameControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
+    for (const bool placingBegun : {false, true}) {
+        SCOPED_TRACE(placingBegun ? "placing begun" : "nothing placed");
+        if (placingBegun) {
+            m_controller.OnMenuCommand(MenuCommand::Ships);
+            m_view.Take();
+        }
+        for (const MenuCommand command : {MenuCommand::Single, MenuCommand::Network}) {
+            m_controller.OnMenuCommand(command);
+            EXPECT_EQ(m_view.Take(), (Calls{"message place ships first",
+                                            std::string("unlight ") + CommandName(command)}));
+            EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
+        }
+        EXPECT_EQ(m_own.State(), placingBegun ? BoardState::Placing : BoardState::Idle);
+    }
+}
+
+TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
+    PlaceFleet();
+    m_view.Answer(true);
+    m_controller.OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(m_link.sent, std::vector<std::string>{"close"}) << "a local game ends what ran";
+    EXPECT_EQ(m_view.Take(),
+              (Calls{"ask go first", "clear moves", "unlight single", "status yours",
+                     "repaint turn text", "repaint counters", "show new game", "cue new game"}));
+    EXPECT_EQ(m_controller.Mode(), GameMode::VsComputer);
+    EXPECT_FALSE(m_controller.IsComputerFirst());
+    EXPECT_EQ(m_controller.Turn(), TurnText::Yours);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
+    EXPECT_EQ(CountCells(m_enemy, CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_own.Shots(), 0);
+    EXPECT_EQ(m_controller.LevelShown(), ComputerLevel::Normal);
+}
+
+// The computer's opening shots reach the log after it was cleared and before
+// the player's turn begins, each heard; the own board is repainted once.
+TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
+    PlaceFleet();
+    m_view.Answer(false);
+    m_controller.OnMenuCommand(MenuCommand::Single);
+    EXPECT_TRUE(m_controller.IsComputerFirst());
+    EXPECT_TRUE(m_controller.IsMyTurn());
+    ASSERT_GT(m_own.Shots(), 0);
+    const Calls calls = m_view.Take();
+    ASSERT_GE(calls.size(), 9u);
+    EXPECT_EQ((Calls{calls.begin(), calls.begin() + 3}),
+              (Calls{"ask go first", "clear moves", "unlight single"}));
+    EXPECT_EQ((Calls{calls.end() - 6, calls.end()}),
+              (Calls{"repaint own board", "status yours", "repaint turn text", "repaint counters",
+                     "show new game", "cue new game"}));
+    // Between them only the computer's shots, each heard.
+    const Calls shots{calls.begin() + 3, calls.end() - 6};
+    ASSERT_EQ(shots.size(), 2u * static_cast<std::size_t>(m_own.Shots()));
+    for (std::size_t i = 0; i < shots.size(); i += 2) {
+        EXPECT_EQ((Calls{shots[i], shots[i + 1]}), (Calls{MoveOf(Shooter::Computer), "cue shot"}))
+            << i;
+    }
+}
+
+// A miss hands the turn to the computer: the strip names it while it fires,
+// and the player has the turn back once it has missed.
+TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) {
+    StartSingleGame();
+    FireAtFirst(CELL_WATER);
+    const Calls calls = m_view.Take();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ((Calls{calls.begin(), calls.begin() + 5}),
+              (Calls{MoveOf(Shooter::Player), "cue shot", "repaint enemy counter",
+                     "status computer's", MoveOf(Shooter::Computer)}));
+    EXPECT_EQ((Calls{calls.end() - 2, calls.end()}),
+              (Calls{"repaint own counter", "status yours"}));
+    EXPECT_EQ(m_view.moves, 1 + m_own.Shots());
+    EXPECT_TRUE(m_controller.IsMyTurn());
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
+}
+
+TEST_F(GameControllerTest, AHitKeepsThePlayersTurn) {
+    StartSingleGame();
+    FireAtFirst(CELL_DECK);
+    EXPECT_EQ(m_own.Shots(), 0);
+    EXPECT_TRUE(m_controller.IsMyTurn());
+    EXPECT_EQ(m_view.moves, 1);
+}
+
+// A local game would end the connection: the player is asked, the button
+// dark first; No keeps the connection and changes nothing.
+TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
+    struct Case {
+        const char* name;
+        bool listening;
+        bool playing;
+        bool yes;
+    };
+    for (const Case& c :
+         {Case{"serving, kept", true, false, false}, Case{"playing, kept", false, true, false},
+          Case{"playing, ended", false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        PlaceFleet();
+        m_link.listening = c.listening;
+        m_link.playing = c.playing;
+        m_link.sent.clear();
+        m_view.Answer(c.yes);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
+        const Calls calls = m_view.Take();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ((Calls{calls.begin(), calls.begin() + 2}),
+                  (Calls{"unlight ships", "ask end connection"}));
+        EXPECT_EQ(m_link.sent,
+                  c.yes ? std::vector<std::string>{"close"} : std::vector<std::string>{});
+        EXPECT_EQ(CountCells(m_own, CELL_DECK), c.yes ? 0 : FLEET_DECKS)
+            << "placing starts anew only once the connection has ended";
+    }
+}
+
+TEST_F(GameControllerTest, TheNetworkGameOpensItsDialogOnAnEmptyEnemyBoard) {
+    PlaceFleet();
+    DrawBoard(m_enemy, {"xo"});
+    m_controller.OnMenuCommand(MenuCommand::Network);
+    EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "fill servers", "open network"}));
+    EXPECT_EQ(CountCells(m_enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
+    EXPECT_TRUE(m_link.sent.empty()) << "the dialog asks before a connection ends";
+    m_controller.OnMenuCommand(MenuCommand::Help);
+    EXPECT_EQ(m_view.Take(), Calls{"open about"});
+}
+
+// The status strip's turn text in every mode, each reached as a game
+// reaches it.
+TEST_F(GameControllerTest, TheTurnTextFollowsModeAndTurn) {
+    struct Case {
+        const char* name;
+        void (*reach)(CGameController& controller);
+        bool shown;
+        TurnText turn;
+    };
+    const Case cases[] = {
+        {"placing", [](CGameController&) {}, false, TurnText::Yours},
+        {"server's turn", [](CGameController& c) { c.OnConnected(NetRole::Server); }, true,
+         TurnText::Yours},
+        {"client waits", [](CGameController& c) { c.OnConnected(NetRole::Client); }, true,
+         TurnText::Opponents},
+        {"turn passed",
+         [](CGameController& c) {
+             c.OnConnected(NetRole::Server);
+             c.OnTurnPassed();
+         },
+         true, TurnText::Opponents},
+        {"turn back",
+         [](CGameController& c) {
+             c.OnConnected(NetRole::Client);
+             c.OnYourTurn();
+         },
+         true, TurnText::Yours},
+        {"connection lost in the peer's turn",
+         [](CGameController& c) {
+             c.OnConnected(NetRole::Client);
+             c.OnConnectionLost();
+         },
+         false, TurnText::None},
+        {"placing in the peer's turn",
+         [](CGameController& c) {
+             c.OnConnected(NetRole::Client);
+             c.OnMenuCommand(MenuCommand::Ships);
+         },
+         false, TurnText::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_controller.OnConnected(NetRole::Server); // every case starts from the player's turn
+        m_controller.OnMenuCommand(MenuCommand::Ships);
+        c.reach(m_controller);
+        EXPECT_EQ(m_controller.ShowsTurnText(), c.shown);
+        EXPECT_STREQ(TurnName(m_controller.Turn()), TurnName(c.turn));
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The real main window's network layer under floods from a peer on
+// loopback, and when the session or the player ends the program while a
+// worker waits for the user-interface thread or shows a box.
+#include "heartbeat.h"
+#include "network_fixture.h"
+#include "quit_while_open.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using namespace nettest;
+
+// The window's user-interface thread never waits for a peer: it beats on
+// through floods, with a generous bound for a loaded machine.
+constexpr auto LONGEST_STALL = 100ms;
+
+TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
+    Peer().HoldLittleUnread();
+    JoinPeer();
+    Heartbeat heartbeat;
+    std::atomic<bool> written{false};
+    std::thread flood([this, &written] {
+        Bytes shots;
+        for (int i = 0; i < 20000; ++i) {
+            shots.push_back(static_cast<std::uint8_t>(i % 100 / 10));
+            shots.push_back(static_cast<std::uint8_t>(i % 10));
+        }
+        Peer().Write(shots);
+        written = true;
+    });
+    EXPECT_TRUE(PumpUntil([&written] { return written.load(); }));
+    PumpFor(1s);
+    flood.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    // The peer's turn ended with its first miss; the shots after it were dropped.
+    EXPECT_EQ(MoveLines().size(), 5u);
+    EXPECT_TRUE(Window().Controller().IsMyTurn());
+    EXPECT_TRUE(Window().Network().HasGameSocket());
+}
+
+TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
+    Press(ID_CREATE);
+    Heartbeat heartbeat;
+    std::atomic<bool> knocked{false};
+    std::thread knocks([this, &knocked] {
+        for (int i = 0; i < 1000; ++i) {
+            Peer().Knock();
+            std::this_thread::sleep_for(1ms);
+        }
+        knocked = true;
+    });
+    PumpFor(500ms);
+    EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
+    ASSERT_TRUE(Peer().Join());
+    EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
+    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
+    knocks.join();
+    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    EXPECT_EQ(TakeShown(), Strings{JOINED});
+}
+
+// A logout while the question is open: the question is answered as No, then
+// the usual shutdown tells the peer.
+TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr); // a real question, answered by nobody
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGTERM, [this] { Window().OnMenuCommand(MenuCommand::Ships); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Network) << "answered Yes: placing began";
+    EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
+    EXPECT_TRUE(Peer().Ended());
+}
+
+// The receive thread's own box ("Соединение разорвано") is open, its thread
+// waiting for the answer, when the session ends.
+TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
+    PeerJoins();
+    platform::SetMessageBoxHandler(nullptr);
+    const testsupport::QuitRun run = testsupport::QuitWhileOpen(
+        Window(), SIGHUP, [this] { Peer().Write({DISCONNECT}); },
+        [] { return QApplication::activeModalWidget() != nullptr; });
+    EXPECT_TRUE(run.raised);
+    EXPECT_FALSE(run.stuck) << "the game stayed until the box was closed";
+    EXPECT_TRUE(Window().IsDestroyed());
+    EXPECT_FALSE(Window().Network().HasGameSocket());
+}
+
+// Closing the program while a worker waits for the user-interface thread,
+// or while a worker's box is open, ends every thread.
+TEST_F(NetworkTest, ClosingWhileTheReceiveThreadWaitsSendsTheDisconnectByte) {
+    PeerJoins();
+    Peer().Write({9, 9});
+    // Without the event loop, the receive thread waits with the shot.
+    std::this_thread::sleep_for(100ms);
+    Window().DestroyWindow();
+    EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
+    EXPECT_TRUE(Peer().Ended());
+}
+
+TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
+    PeerJoins();
+    platform::SetMessageBoxHandler([this](const QString&, QMessageBox::StandardButtons) {
+        Window().DestroyWindow();
+        return QMessageBox::Ok;
+    });
+    Peer().Write({DISCONNECT});
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
+    EXPECT_TRUE(Window().IsDestroyed());
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// A fixture that starts the real main window in a fresh directory of its own,
+// with message boxes answered from a script and recorded in order.
+#pragma once
+
+#include "fresh_directory.h"
+#include "kelvoradlg.h"
+#include "messagebox.h"
+#include "quiet_network.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_directory.emplace();
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                m_shown.push_back(text.toStdString());
+                if (!m_answers.empty()) {
+                    const QMessageBox::StandardButton answer = m_answers.front();
+                    m_answers.pop_front();
+                    return answer;
+                }
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
+        m_dialog = std::make_unique<CKelvoraDlg>(Network());
+        m_dialog->OnInitDialog();
+    }
+
+    void TearDown() override {
+        if (!m_dialog->IsDestroyed()) {
+            m_dialog->DestroyWindow();
+        }
+        m_dialog.reset();
+        // What the window's parts left to deleteLater goes now: no event loop
+        // runs after the last test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::SetMessageBoxHandler(nullptr);
+        m_directory.reset();
+    }
+
+    // Where the window's network layer meets its peers: nobody, unless a
+    // test of the network chooses its own.
+    virtual NetworkConfig Network() const { return testsupport::QuietNetwork(); }
+
+    // The next Yes/No question is answered with answer (Yes or No).
+    void Answer(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
+
+    // Texts of the message boxes shown since the last call.
+    std::vector<std::string> TakeShown() { return std::exchange(m_shown, {}); }
+
+    // Places the whole fleet by hand on the own board, as the mouse would:
+    // the four-decker and the others in the fixed order, each lying.
+    void PlaceFleetByHand() {
+        m_dialog->OnMenuCommand(MenuCommand::Ships);
+        static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
+                                               {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
+        CBoard& board = m_dialog->OwnField().Board();
+        for (const auto& [col, row] : anchors) {
+            board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+            board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+        }
+        ASSERT_TRUE(board.IsPlaced());
+    }
+
+    // After a whole game: one box, the win or the loss; the winner sank the
+    // whole fleet, and the log holds every shot of both sides.
+    void ExpectOneEndAndAWholeLog() {
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
+        const bool lost = shown[0].rfind("К сожалению ты проиграл.", 0) == 0;
+        EXPECT_TRUE(won || lost) << shown[0];
+        const CBoard& enemy = m_dialog->EnemyField().Board();
+        const CBoard& own = m_dialog->OwnField().Board();
+        EXPECT_EQ(won ? enemy.Kills() : own.Kills(), FLEET_SHIPS);
+        EXPECT_EQ(static_cast<int>(MoveLines().size()), enemy.Shots() + own.Shots());
+    }
+
+    std::vector<std::string> MoveLines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < m_dialog->MovesBox().Count(); ++i) {
+            lines.push_back(m_dialog->MovesBox().Line(i).toStdString());
+        }
+        return lines;
+    }
+
+    std::unique_ptr<CKelvoraDlg> m_dialog;
+
+private:
+    std::optional<testsupport::FreshDirectory> m_directory;
+    std::deque<QMessageBox::StandardButton> m_answers;
+    std::vector<std::string> m_shown;
+};

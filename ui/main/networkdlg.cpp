@@ -1,0 +1,182 @@
+#include "networkdlg.h"
+
+#include "messagebox.h"
+#include "network.h"
+#include "networktext.h"
+#include "usersettings.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace networkdialog;
+
+namespace {
+
+const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
+
+constexpr const char* CONTEXT = "NetworkDialog";
+
+using platform::ControlKind;
+
+constexpr platform::ControlTemplate CONTROLS[] = {
+    {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 54,
+     12},
+    {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 46},
+    {ID_CREATE, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Create"), 123, 7,
+     54, 12},
+    {ID_CONNECT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Connect"), 123, 20,
+     54, 13},
+    {ID_MANUAL, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "By address"), 123,
+     35, 54, 13},
+    {ID_REFRESH, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Refresh"), 123, 49,
+     54, 12},
+    {ID_HEADING, ControlKind::CenteredStatic,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Servers on the network"), 7, 7, 114, 9},
+    {ID_ADDRESS, ControlKind::Edit, "", 7, 7, 113, 17},
+    {ID_ADDRESS_YES, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "OK"), 7, 27, 57, 11},
+    {ID_ADDRESS_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 65, 27,
+     55, 11},
+    {ID_ROUTER_PORTS, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("NetworkDialog", "Open the ports on the router"), 7, 64, 115, 10},
+};
+
+constexpr platform::DialogTemplate TEMPLATE = {
+    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
+
+void Say(const QString& text, platform::BoxModality modality = platform::BoxModality::Window) {
+    platform::MessageBox(text, QMessageBox::Ok, modality);
+}
+
+QString FailureText(net::DialFailure failure) {
+    switch (failure) {
+    case net::DialFailure::UnknownName:
+        return NetworkText::tr("Cannot connect to the server: no such name");
+    case net::DialFailure::NoRoute:
+        return NetworkText::tr("Cannot connect to the server: no way to the server");
+    case net::DialFailure::Refused:
+        return NetworkText::tr("Cannot connect to the server: the server refused");
+    case net::DialFailure::NoAnswer:
+        return NetworkText::tr("Cannot connect to the server: the server does not answer");
+    case net::DialFailure::None:
+        break;
+    }
+    return NetworkText::tr("Cannot connect to the server");
+}
+
+} // namespace
+
+CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
+    : platform::Dialog(TEMPLATE, owner), m_network(network) {
+    Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
+    SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
+    ShowFace(false);
+    SetCommand(ID_CREATE, [this] { CreateServer(); });
+    SetCommand(ID_CONNECT, [this] { ConnectToSelected(); });
+    SetCommand(ID_MANUAL, [this] { ShowFace(true); });
+    SetCommand(ID_REFRESH, [this] { Refresh(); });
+    SetCommand(ID_ADDRESS_YES, [this] { ConnectToTyped(); });
+    SetCommand(ID_ADDRESS_CANCEL, [this] { ShowFace(false); });
+    SetCommand(ID_ROUTER_PORTS, [this] {
+        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
+    });
+}
+
+void CNetworkDlg::ShowHostAddress(const QString& dotted) {
+    setWindowTitle(NetworkText::tr("Network game. This computer's IP: %1").arg(dotted));
+}
+
+void CNetworkDlg::ShowServers(const QStringList& names) {
+    QListWidget* list = ListBox(ID_SERVER_LIST);
+    list->clear();
+    for (const QString& name : names) {
+        // Names come from the network: shown as text, never as markup.
+        list->addItem(name);
+    }
+}
+
+void CNetworkDlg::ShowFace(bool manual) {
+    ShowControl(ID_HEADING, !manual);
+    ShowControl(ID_SERVER_LIST, !manual);
+    ShowControl(ID_ADDRESS, manual);
+    ShowControl(ID_ADDRESS_YES, manual);
+    ShowControl(ID_ADDRESS_CANCEL, manual);
+}
+
+// The server table decides, not the list: a table with servers and no row
+// selected asks for a selection.
+void CNetworkDlg::ConnectToSelected() {
+    if (m_network.ServerCount() == 0) {
+        Say(NetworkText::tr("No servers are available"));
+        return;
+    }
+    const int row = SelectedRow(ID_SERVER_LIST);
+    if (row < 0) {
+        Say(NetworkText::tr("Select a server to connect to"));
+        return;
+    }
+    Report(m_network.ConnectToServer(row));
+}
+
+// A blank field, or the address 0.0.0.0 that a blank address field once
+// read as, asks for an address.
+void CNetworkDlg::ConnectToTyped() {
+    const std::string typed = Edit(ID_ADDRESS)->text().trimmed().toStdString();
+    const auto server = net::ParseTypedServer(typed);
+    if (typed.empty() || (server && server->host == "0.0.0.0")) {
+        Say(NetworkText::tr("Type the IP address"));
+        return;
+    }
+    if (!server) {
+        Say(NetworkText::tr("The server's address is not valid"));
+        return;
+    }
+    net::DialFailure failure = net::DialFailure::None;
+    const NetResult result = m_network.ConnectToTyped(*server, failure);
+    Report(result, failure);
+}
+
+void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
+    switch (result) {
+    case NetResult::Done:
+        Say(NetworkText::tr("You can start playing"), platform::BoxModality::System);
+        if (m_owner != nullptr) {
+            m_owner->OnNewNetworkGame();
+        }
+        m_network.BeginGame();
+        break;
+    case NetResult::Failed:
+        Say(FailureText(failure));
+        break;
+    case NetResult::NoFleet:
+        Say(NetworkText::tr("Place your ships first"));
+        break;
+    case NetResult::Declined:
+        break;
+    }
+}
+
+void CNetworkDlg::CreateServer() {
+    switch (m_network.CreateServer(IsChecked(ID_ROUTER_PORTS))) {
+    case NetResult::Done:
+        if (m_owner != nullptr) {
+            m_owner->OnStatusChanged();
+        }
+        break;
+    case NetResult::Failed:
+        Say(NetworkText::tr("Cannot create the server"));
+        break;
+    case NetResult::NoFleet:
+        Say(NetworkText::tr("Place your ships first"));
+        break;
+    case NetResult::Declined:
+        break;
+    }
+}
+
+void CNetworkDlg::Refresh() {
+    if (m_owner == nullptr) {
+        return;
+    }
+    m_network.RefreshServers();
+    m_owner->OnServersRefreshed();
+}

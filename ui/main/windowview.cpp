@@ -1,0 +1,250 @@
+// The main window as the view of the game's flow: the parts it repaints, the
+// status strip it draws from the controller's facts, the game's messages and
+// questions in the player's language, the move log, the sounds, the dialogs,
+// and the news of the network dialog passed on to the controller.
+#include "kelvoradlg.h"
+
+#include "bottomstrip.h"
+#include "messagebox.h"
+#include "networktext.h"
+
+#include <QStringList>
+
+namespace {
+
+struct GameText {
+    Q_DECLARE_TR_FUNCTIONS(Game)
+};
+
+using bottomstrip::HINT_LEFT;
+using bottomstrip::HINT_WIDTH;
+using bottomstrip::PLACING_LEFT;
+using bottomstrip::RIGHT;
+using bottomstrip::TOP;
+QString TurnHint() {
+    //: Under the own board while placing: the right mouse button turns the ship
+    return GameText::tr("right button turns");
+}
+
+} // namespace
+
+void CKelvoraDlg::OnMenuCommand(MenuCommand command) {
+    m_controller.OnMenuCommand(command);
+}
+
+void CKelvoraDlg::OnNewNetworkGame() {
+    m_controller.OnNewNetworkGame();
+}
+
+void CKelvoraDlg::OnStatusChanged() {
+    m_controller.OnStatusChanged();
+}
+
+void CKelvoraDlg::OnServersRefreshed() {
+    m_controller.OnServersRefreshed();
+}
+
+void CKelvoraDlg::Repaint(ViewPart part) {
+    switch (part) {
+    case ViewPart::OwnBoard:
+        m_ownBoard->Invalidate();
+        break;
+    case ViewPart::Counters:
+        RepaintRect(305, 303, PLACING_LEFT, 320);
+        RepaintRect(77, 303, HINT_LEFT, 320);
+        break;
+    case ViewPart::OwnCounter:
+        RepaintRect(77, 303, HINT_LEFT, 325);
+        break;
+    case ViewPart::EnemyCounter:
+        RepaintRect(305, 303, PLACING_LEFT, 325);
+        break;
+    case ViewPart::TurnText:
+        RepaintRect(PLACING_LEFT, TOP, RIGHT, 325);
+        break;
+    case ViewPart::PlacingTexts:
+        RepaintRect(335, 300, 355, 345);
+        RepaintRect(105, 300, 130, 345);
+        break;
+    }
+}
+
+void CKelvoraDlg::PaintNow() {
+    for (CField* board : {m_ownBoard.get(), m_enemyBoard.get()}) {
+        board->Invalidate();
+        board->UpdateWindow();
+    }
+    UpdateWindow();
+}
+
+void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
+    switch (message) {
+    case GameMessage::PlaceShipsFirst:
+        platform::MessageBox(GameText::tr("Place your ships first"));
+        break;
+    case GameMessage::Won:
+        platform::MessageBox(
+            GameText::tr("Congratulations. You have won. :-))) Your rating: %1").arg(rating));
+        break;
+    case GameMessage::Lost:
+        platform::MessageBox(
+            GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
+        break;
+    }
+}
+
+bool CKelvoraDlg::Ask(GameQuestion question) {
+    const QString text = question == GameQuestion::EndConnection
+                             ? NetworkText::tr("Do you want to end the connection?")
+                             : GameText::tr("Will you go first???");
+    return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void CKelvoraDlg::AppendMove(const MoveRecord& move) {
+    m_movesBox->AppendMove(move);
+}
+
+void CKelvoraDlg::ClearMoves() {
+    m_movesBox->DeleteAllItems();
+}
+
+void CKelvoraDlg::CueNewGame() {
+    m_sounds.OnNewGame();
+}
+
+void CKelvoraDlg::CueShot(ShotResult result) {
+    m_sounds.OnShot(result);
+}
+
+void CKelvoraDlg::CueGameEnd(bool won) {
+    m_sounds.OnGameEnd(won);
+}
+
+void CKelvoraDlg::ShowNewGame() {
+    m_enemyBoard->ResetAimFrame();
+    UpdateAccessibleTexts();
+}
+
+// The buttons are by kind, and the commands do not follow the kinds.
+CButWnd& CKelvoraDlg::MenuButton(MenuCommand command) {
+    std::size_t index = 0;
+    while (index + 1 < m_buttons.size() &&
+           CButWnd::CommandOf(static_cast<int>(index) + 1) != command) {
+        ++index;
+    }
+    return *m_buttons[index];
+}
+
+void CKelvoraDlg::UnlightButton(MenuCommand command) {
+    MenuButton(command).Unlight();
+}
+
+void CKelvoraDlg::OpenCentred(platform::Dialog& dialog) {
+    CenterOver(dialog);
+    dialog.ShowDialog(true);
+}
+
+void CKelvoraDlg::OpenAbout() {
+    OpenCentred(*m_aboutDlg);
+}
+
+void CKelvoraDlg::ShowRules() {
+    OpenCentred(*m_rulesDlg);
+}
+
+void CKelvoraDlg::OpenNetworkDialog() {
+    OpenCentred(*m_networkDlg);
+}
+
+void CKelvoraDlg::OpenSaveDialog() {
+    OpenCentred(*m_saveDlg);
+}
+
+void CKelvoraDlg::FillServerList() {
+    QStringList names;
+    for (const std::string& name : m_network.ServerNames()) {
+        names << QString::fromStdString(name);
+    }
+    m_networkDlg->ShowServers(names);
+}
+
+void CKelvoraDlg::HideNetworkDialog() {
+    m_networkDlg->ShowDialog(false);
+}
+
+void CKelvoraDlg::ShowHostAddress(const std::string& dotted) {
+    m_networkDlg->ShowHostAddress(QString::fromStdString(dotted));
+}
+
+void CKelvoraDlg::RepaintRect(int left, int top, int right, int bottom) {
+    InvalidateRect(QRect(left, top, right - left, bottom - top));
+}
+
+QString CKelvoraDlg::StatusText() const {
+    switch (m_controller.Turn()) {
+    case TurnText::Yours:
+        return GameText::tr("Your turn");
+    case TurnText::Computers:
+        return GameText::tr("Computer's turn");
+    case TurnText::Opponents:
+        return GameText::tr("Opponent's turn");
+    case TurnText::None:
+        break;
+    }
+    return QString();
+}
+
+QString CKelvoraDlg::PlacingText() const {
+    const PlacingStatus placing = m_controller.Placing();
+    switch (placing.text) {
+    case PlacingText::FleetReady:
+        return GameText::tr("Fleet ready");
+    case PlacingText::NextShip:
+        //: The next ship's length in decks, and how many ships are still to place
+        return GameText::tr("%1-decker, %n to go", nullptr, placing.shipsLeft)
+            .arg(placing.shipLength);
+    case PlacingText::None:
+        break;
+    }
+    return QString();
+}
+
+QString CKelvoraDlg::StatusStripText() const {
+    if (m_controller.IsWaitingForOpponent()) {
+        return WaitingText();
+    }
+    if (m_controller.ShowsTurnText()) {
+        return StatusText();
+    }
+    return m_controller.ShowsTurnHint() ? PlacingText() + QStringLiteral(", ") + TurnHint()
+                                        : PlacingText();
+}
+
+QString CKelvoraDlg::WaitingText() {
+    return GameText::tr("Waiting for a player");
+}
+
+void CKelvoraDlg::UpdateStatus() {
+    platform::WindowDC dc = GetDC();
+    dc.BitBlt(PLACING_LEFT, TOP, RIGHT - PLACING_LEFT, 20, *m_backBuffer, PLACING_LEFT, TOP);
+    dc.BitBlt(HINT_LEFT, TOP, HINT_WIDTH, 20, *m_backBuffer, HINT_LEFT, TOP);
+    dc.SetBkMode(platform::BkMode::Transparent);
+    if (m_controller.ShowsTurnText()) {
+        const QString turn = StatusText();
+        dc.TextOut(bottomstrip::TurnTextLeft(turn), TOP, turn);
+    }
+    if (m_controller.IsWaitingForOpponent()) {
+        dc.TextOut(PLACING_LEFT, TOP, WaitingText());
+    }
+    DrawPlacingText(dc);
+    DrawLevelText(dc);
+    UpdateAccessibleTexts();
+}
+
+// The next ship in the status strip, how to turn it under the own board.
+void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
+    dc.TextOut(PLACING_LEFT, TOP, PlacingText());
+    if (m_controller.ShowsTurnHint()) {
+        dc.TextOut(HINT_LEFT, TOP, TurnHint());
+    }
+}
