@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 
 #include <mutex>
@@ -16,6 +17,8 @@ namespace {
 // that a shot sounds with its mark, long enough to ride out a busy moment of
 // the user-interface thread.
 constexpr int AHEAD_MS = 150;
+// How long quitting waits for the output to close.
+constexpr int CLOSE_MS = 2000;
 
 QAudioFormat StreamFormat() {
     QAudioFormat format;
@@ -28,8 +31,8 @@ QAudioFormat StreamFormat() {
 } // namespace
 
 // The mixer's stream as the output reads it: endless, always as many bytes
-// as asked for. The output may read on a thread of its own, so the mixer is
-// reached under a lock.
+// as asked for. The output reads it on the player's thread and the game
+// asks for sounds on its own, so the mixer is reached under a lock.
 class CSoundPlayer::CMixerStream : public QIODevice {
 public:
     CMixerStream() : m_mixer(SOUND_RATE, EmbeddedSounds()) { open(QIODevice::ReadOnly); }
@@ -60,47 +63,94 @@ private:
     CSoundMixer m_mixer;
 };
 
-CSoundPlayer::CSoundPlayer() = default;
+// The output, on the player's own thread: it reads the stream there, so a
+// busy moment of the user-interface thread never starves it.
+class CSoundPlayer::COutput : public QObject {
+public:
+    explicit COutput(CMixerStream& stream) : m_stream(stream) {}
 
+    // Opens the output on device, or wakes the one that is open; one that
+    // stopped (its sound server went away or failed it) is opened anew.
+    void Open(const QAudioDevice& device) {
+        if (m_sink && m_sink->state() == QAudio::StoppedState) {
+            m_sink.reset();
+        }
+        if (m_sink) {
+            if (m_sink->state() == QAudio::SuspendedState) {
+                m_sink->resume();
+            }
+            return;
+        }
+        m_sink = std::make_unique<QAudioSink>(device, StreamFormat());
+        m_sink->setBufferSize(SOUND_RATE * 2 * AHEAD_MS / 1000);
+        m_sink->start(&m_stream);
+    }
+
+    void Pause() {
+        if (m_sink) {
+            m_sink->suspend();
+        }
+    }
+
+    void Close() {
+        if (m_sink) {
+            m_sink->stop();
+            m_sink.reset();
+        }
+    }
+
+private:
+    CMixerStream& m_stream;
+    std::unique_ptr<QAudioSink> m_sink;
+};
+
+CSoundPlayer::CSoundPlayer() : m_thread(std::make_unique<QThread>()) {}
+
+// The thread is given a while to close the output; one that a hung sound
+// server holds is left behind with what it uses, so quitting never waits
+// for it.
 CSoundPlayer::~CSoundPlayer() {
-    if (m_output) {
-        m_output->stop();
+    if (!m_thread->isRunning()) {
+        return;
+    }
+    QMetaObject::invokeMethod(m_output.get(), [output = m_output.get()] { output->Close(); });
+    m_thread->quit();
+    if (!m_thread->wait(QDeadlineTimer(CLOSE_MS))) {
+        (void)m_output.release();
+        (void)m_stream.release();
+        (void)m_thread.release();
     }
 }
 
 void CSoundPlayer::Prepare() {
-    if (m_output && m_output->state() == QAudio::StoppedState) {
-        m_output.reset(); // the sound server went away or failed it: try anew
-    }
-    if (m_output) {
-        if (m_output->state() == QAudio::SuspendedState) {
-            m_output->resume();
-        }
-        return;
-    }
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(StreamFormat())) {
         return;
     }
-    if (!m_stream) {
+    if (!m_thread->isRunning()) {
         m_stream = std::make_unique<CMixerStream>();
+        m_output = std::make_unique<COutput>(*m_stream);
+        m_stream->moveToThread(m_thread.get());
+        m_output->moveToThread(m_thread.get());
+        m_thread->start();
     }
-    m_output = std::make_unique<QAudioSink>(device, StreamFormat());
-    m_output->setBufferSize(SOUND_RATE * 2 * AHEAD_MS / 1000);
-    m_output->start(m_stream.get());
+    QMetaObject::invokeMethod(m_output.get(),
+                              [output = m_output.get(), device] { output->Open(device); });
 }
 
 void CSoundPlayer::Play(Sound sound) {
-    Prepare();
-    if (m_output) {
+    if (!m_thread->isRunning()) {
+        Prepare();
+    }
+    if (m_stream) {
         m_stream->Play(sound);
     }
 }
 
 void CSoundPlayer::Stop() {
-    if (m_output) {
+    if (m_stream) {
         m_stream->Clear();
-        m_output->suspend();
+        QMetaObject::invokeMethod(m_output.get(), [output = m_output.get()] { output->Pause(); });
     }
 }
 

@@ -28,14 +28,17 @@ NullSink::NullSink() {
     const QString dir = m_dir.path();
     QDir().mkpath(dir + "/runtime");
     QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The sink comes before the socket, so a client that finds the socket
+    // finds the sink too.
     WriteFile(dir + "/default.pa",
-              "load-module module-native-protocol-unix auth-anonymous=1 socket=" + dir +
-                  "/native\n"
-                  "load-module module-null-sink sink_name=kelvora_test format=s16le channels=1 "
-                  "rate=" +
+              "load-module module-null-sink sink_name=kelvora_test format=s16le "
+              "channels=1 rate=" +
                   QString::number(RATE) +
                   "\n"
-                  "set-default-sink kelvora_test\n");
+                  "set-default-sink kelvora_test\n"
+                  "load-module module-native-protocol-unix auth-anonymous=1 "
+                  "socket=" +
+                  dir + "/native\n");
     // No client of this process starts a daemon of its own.
     WriteFile(dir + "/client.conf", "autospawn = no\n");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -61,12 +64,13 @@ NullSink::~NullSink() {
     }
 }
 
-QString NullSink::DaemonLog() const {
-    QFile log(m_dir.path() + "/daemon.log");
+QString NullSink::Log(const QString& name) const {
+    QFile log(m_dir.path() + "/" + name);
     return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 bool NullSink::StartRecording() {
+    m_recorder.setStandardErrorFile(m_dir.path() + "/recorder.log");
     m_recorder.start("parec",
                      {"--server=" + Server(), "-d", "kelvora_test.monitor", "--format=s16le",
                       "--rate=" + QString::number(RATE), "--channels=1", "--latency-msec=20"});

@@ -22,7 +22,8 @@ public:
     ~NullSink();
 
     bool Ready() const { return m_ready; }
-    QString DaemonLog() const;
+    QString DaemonLog() const { return Log("daemon.log"); }
+    QString RecorderLog() const { return Log("recorder.log"); }
     QString Server() const { return "unix:" + m_dir.path() + "/native"; }
     QString ClientConfig() const { return m_dir.path() + "/client.conf"; }
 
@@ -35,6 +36,8 @@ public:
     double LoudestSince(qsizetype mark) const;
 
 private:
+    QString Log(const QString& name) const;
+
     QTemporaryDir m_dir{QStringLiteral("/tmp/kelvora-pulse-XXXXXX")};
     QProcess m_daemon;
     QProcess m_recorder;

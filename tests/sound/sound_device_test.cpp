@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <thread>
 #include <memory>
 #include <optional>
 
@@ -108,7 +109,8 @@ protected:
         }
         ASSERT_TRUE(Sink().Ready()) << "the test's own PulseAudio daemon did not start:\n"
                                     << Sink().DaemonLog().toStdString();
-        ASSERT_TRUE(SoundServer::s_recording);
+        ASSERT_TRUE(SoundServer::s_recording) << "parec recorded nothing:\n"
+                                              << Sink().RecorderLog().toStdString();
         MainWindowFixture::SetUp();
         // Placing a fleet starts a game: the sounds are loaded.
         PlaceFleetByHand();
@@ -175,21 +177,21 @@ TEST_F(SoundDeviceTest, NothingPlaysWithSoundOff) {
 }
 
 // A whole game against the computer at the pace of a quick player, with
-// pauses of a few seconds, over a minute or more: every sound asked for is
-// heard whole and in its turn, the computer's bursts one after another.
+// pauses of a few seconds, over a minute or more, and once a second in which
+// the window is too busy to run: every sound asked for is heard whole and in
+// its turn, the computer's bursts one after another.
 TEST_F(SoundDeviceTest, EverySoundOfAWholeGameIsHeard) {
     std::vector<Sound> asked;
     m_dialog->Sounds().SetPlayer(std::make_unique<NotedPlayer>(asked));
     const qsizetype mark = Sink().Mark();
     m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
-    CField& enemy = m_dialog->EnemyField();
-    for (int cell = 0;
-         cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
-         ++cell) {
-        enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+    FireToTheEnd([](int cell) {
+        if (cell == 4) {
+            std::this_thread::sleep_for(1s); // the window busy for a moment
+        }
         PumpFor(cell % 10 == 9 ? 3s : std::chrono::milliseconds(300 + 100 * (cell % 3)));
-    }
+    });
     ExpectOneEndAndAWholeLog();
     // The sounds still waiting for their turn (a long last burst, the
     // phrase) play out.
