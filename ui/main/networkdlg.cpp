@@ -94,12 +94,16 @@ void CNetworkDlg::ShowServers(const QStringList& names) {
     }
 }
 
+// Enter does what the face is for: connects to the typed address, or to the
+// selected server; the typed address takes the keys at once.
 void CNetworkDlg::ShowFace(bool manual) {
     ShowControl(ID_HEADING, !manual);
     ShowControl(ID_SERVER_LIST, !manual);
     ShowControl(ID_ADDRESS, manual);
     ShowControl(ID_ADDRESS_YES, manual);
     ShowControl(ID_ADDRESS_CANCEL, manual);
+    SetDefaultButton(manual ? ID_ADDRESS_YES : ID_CONNECT);
+    Control(manual ? ID_ADDRESS : ID_SERVER_LIST)->setFocus();
 }
 
 // The server table decides, not the list: a table with servers and no row
