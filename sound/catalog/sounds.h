@@ -6,6 +6,8 @@
 // the desktop build plays through the sound system and tests replace.
 #pragma once
 
+#include "boardtypes.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +20,8 @@ inline constexpr int SOUND_RATE = 22050;
 // The samples of each Sound, in the enum's order.
 using SoundSamples = std::array<std::vector<std::int16_t>, SOUND_COUNT>;
 
-// The sound of a shot's result (RESULT_MISS, RESULT_WOUND or RESULT_KILL).
-Sound ShotSound(int result);
+// The sound of what a shot did.
+Sound ShotSound(ShotOutcome outcome);
 
 // How long a sound plays before the next one of a burst may begin.
 int SoundLeadMs(Sound sound);
