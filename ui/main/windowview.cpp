@@ -169,9 +169,13 @@ void CKelvoraDlg::CueGameEnd(bool won) {
     m_sounds.OnGameEnd(won);
 }
 
+// The keys go where the player plays next: the own board to place the
+// fleet, the enemy board to fire at it, however the game was started.
 void CKelvoraDlg::ShowNewGame() {
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    CField& played = Controller().Mode() == GameMode::Placing ? *m_ownBoard : *m_enemyBoard;
+    played.setFocus(Qt::OtherFocusReason);
 }
 
 // The buttons are by kind, and the commands do not follow the kinds.
