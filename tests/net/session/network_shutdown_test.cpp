@@ -112,8 +112,9 @@ TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
         return QMessageBox::Ok;
     });
     Peer().Write({DISCONNECT});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
-    EXPECT_TRUE(Window().IsDestroyed());
+    // The socket goes as the loss is read; the box is raised after it.
+    ASSERT_TRUE(PumpUntil([this] { return Window().IsDestroyed(); }));
+    EXPECT_FALSE(Window().Network().HasGameSocket());
 }
 
 } // namespace
