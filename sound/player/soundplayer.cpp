@@ -16,7 +16,7 @@ namespace {
 // How far ahead of the speaker the output asks for the stream: short enough
 // that a shot sounds with its mark, long enough to ride out a busy moment of
 // the user-interface thread.
-constexpr int AHEAD_MS = 150;
+constexpr int AHEAD_MS = 200;
 // How long quitting waits for the output to close.
 constexpr int CLOSE_MS = 2000;
 

@@ -71,20 +71,27 @@ QString NullSink::Log(const QString& name) const {
 
 bool NullSink::StartRecording() {
     m_recorder.setStandardErrorFile(m_dir.path() + "/recorder.log");
+    m_recorder.setStandardOutputFile(Recording());
     m_recorder.start("parec",
                      {"--server=" + Server(), "-d", "kelvora_test.monitor", "--format=s16le",
                       "--rate=" + QString::number(RATE), "--channels=1", "--latency-msec=20"});
-    QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
-                     [this] { m_recorded += m_recorder.readAllStandardOutput(); });
     return m_recorder.waitForStarted(10000);
 }
 
+qsizetype NullSink::Mark() const {
+    return QFileInfo(Recording()).size() & ~qsizetype(1);
+}
+
 std::vector<std::int16_t> NullSink::SamplesSince(qsizetype mark) const {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>((Mark() - mark) / 2));
+    QFile file(Recording());
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(mark)) {
+        return {};
+    }
+    const QByteArray bytes = file.read(Mark() - mark);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size() / 2));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const qsizetype at = mark + static_cast<qsizetype>(2 * i);
-        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(m_recorded[at]) |
-                                               static_cast<std::uint8_t>(m_recorded[at + 1]) << 8);
+        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
+                                               static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8);
     }
     return samples;
 }

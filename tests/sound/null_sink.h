@@ -1,12 +1,13 @@
 // A PulseAudio daemon of a test's own (its own runtime folder and socket)
 // with a null sink that takes 16-bit mono at the game's sound rate, so its
 // monitor gives back exactly the samples played; and a recording of that
-// monitor, made by parec from when StartRecording is called.
+// monitor, made by parec from when StartRecording is called. parec writes
+// the recording to a file, so a test that is busy for a while loses none of
+// it to a full pipe.
 #pragma once
 
 #include "sounds.h"
 
-#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,17 +31,17 @@ public:
     bool StartRecording();
 
     // Where the recording has got to, to look at what came after.
-    qsizetype Mark() const { return m_recorded.size() & ~qsizetype(1); }
+    qsizetype Mark() const;
     std::vector<std::int16_t> SamplesSince(qsizetype mark) const;
     // The RMS of the loudest 50 ms recorded since mark.
     double LoudestSince(qsizetype mark) const;
 
 private:
     QString Log(const QString& name) const;
+    QString Recording() const { return m_dir.path() + "/recording.raw"; }
 
     QTemporaryDir m_dir{QStringLiteral("/tmp/kelvora-pulse-XXXXXX")};
     QProcess m_daemon;
     QProcess m_recorder;
-    QByteArray m_recorded;
     bool m_ready = false;
 };
