@@ -201,6 +201,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чакаем суперніка</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Перапыніць бягучую гульню?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

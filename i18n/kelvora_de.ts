@@ -200,6 +200,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Warte auf den Gegner</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Das laufende Spiel beenden?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Esperando a un rival</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>¿Terminar la partida en curso?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

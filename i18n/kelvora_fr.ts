@@ -200,6 +200,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>En attente d&apos;un joueur</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Mettre fin à la partie en cours ?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Attendo un giocatore</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Terminare la partita in corso?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ойыншы күтілуде</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Ағымдағы ойынды тоқтату керек пе?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

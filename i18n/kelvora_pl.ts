@@ -201,6 +201,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Czekam na gracza</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Przerwać bieżącą grę?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -200,6 +200,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Esperando um jogador</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Encerrar a partida em andamento?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

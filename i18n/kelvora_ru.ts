@@ -197,6 +197,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ожидание соерника</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Прервать текущую игру?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -201,6 +201,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чекаємо на гравця</translation>
     </message>
+    <message>
+        <source>End the game being played?</source>
+        <translation>Перервати поточну гру?</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

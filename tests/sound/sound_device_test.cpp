@@ -8,9 +8,9 @@
 // process, started before the first. Skipped without pulseaudio.
 #include "case_name.h"
 #include "embeddedsounds.h"
+#include "game_ends.h"
 #include "heard_sounds.h"
 #include "keys.h"
-#include "game_ends.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
 #include "null_sink.h"
@@ -19,9 +19,9 @@
 #include <QStandardPaths>
 
 #include <functional>
-#include <thread>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -70,9 +70,21 @@ void Shot(CKelvoraDlg& window, CellPos cell) {
 }
 
 const SoundEvent EVENTS[] = {
-    {"Miss", [](CKelvoraDlg& w) { Shot(w, {1, 1}); }, false},
-    {"Hit", [](CKelvoraDlg& w) { Shot(w, {2, 0}); }, false},
-    {"Sunk", [](CKelvoraDlg& w) { Shot(w, {0, 0}); }, false},
+    {"Miss",
+     [](CKelvoraDlg& w) {
+         Shot(w, {1, 1});
+     },
+     false},
+    {"Hit",
+     [](CKelvoraDlg& w) {
+         Shot(w, {2, 0});
+     },
+     false},
+    {"Sunk",
+     [](CKelvoraDlg& w) {
+         Shot(w, {0, 0});
+     },
+     false},
     {"Won", [](CKelvoraDlg& w) { testsupport::WinAgainstTheComputer(w, 1, 2); }, true},
     {"Lost", [](CKelvoraDlg& w) { testsupport::LoseToTheComputer(w, 1, 2); }, true}};
 
@@ -160,8 +172,9 @@ TEST_P(EachSoundTest, ReachesTheSoundServer) {
     const qsizetype mark = Sink().Mark();
     Happen(GetParam());
     EXPECT_TRUE(Heard(mark)) << "loudest: " << Sink().LoudestSince(mark);
-    EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 2u : 1u)
-        << "who goes first is asked, and an end has its box";
+    EXPECT_EQ(TakeShown().size(), 2u)
+        << "who goes first is asked, then an end has its box, or the game that goes on is "
+           "ended with the player's leave";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseName());

@@ -142,11 +142,25 @@ QString CKelvoraDlg::ConnectFailureText(net::DialFailure failure) {
     return NetworkText::tr("Cannot connect to the server");
 }
 
+namespace {
+
+QString QuestionText(GameQuestion question) {
+    switch (question) {
+    case GameQuestion::EndConnection:
+        return NetworkText::tr("Do you want to end the connection?");
+    case GameQuestion::GoFirst:
+        return GameText::tr("Will you go first???");
+    case GameQuestion::EndGame:
+        return GameText::tr("End the game being played?");
+    }
+    return QString();
+}
+
+} // namespace
+
 bool CKelvoraDlg::Ask(GameQuestion question) {
-    const QString text = question == GameQuestion::EndConnection
-                             ? NetworkText::tr("Do you want to end the connection?")
-                             : GameText::tr("Will you go first???");
-    return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return platform::MessageBox(QuestionText(question), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void CKelvoraDlg::AppendMove(const MoveRecord& move) {
