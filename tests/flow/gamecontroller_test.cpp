@@ -26,8 +26,8 @@ TEST_F(GameControllerTest, PlacingByHandSaysTheNextShipUntilTheFleetIsReady) {
     EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS);
     EXPECT_TRUE(m_controller.ShowsTurnHint());
 
-    m_own.OnMouseMove(5, 5);
-    m_own.OnLeftButton(5, 5);
+    m_own.OnMouseMove({0, 0});
+    m_own.OnLeftButton({0, 0});
     placing = m_controller.Placing();
     EXPECT_EQ(placing.shipLength, 3);
     EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS - 1);
@@ -100,9 +100,8 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     StartSingleGame();
     FireAtFirst(CELL_WATER);
     const Calls calls = m_view.Take();
-    EXPECT_TRUE(
-        InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
-                        MoveOf(Shooter::Computer), "status yours"}));
+    EXPECT_TRUE(InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
+                                MoveOf(Shooter::Computer), "status yours"}));
     EXPECT_EQ(calls.back(), "status yours");
     EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(1 + m_own.Shots()));
     EXPECT_TRUE(m_controller.IsMyTurn());

@@ -54,6 +54,7 @@ public:
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
+    std::string PeerName() const override { return playing ? "the other end" : ""; }
     void CloseConnection() override {
         if (playing) {
             Send(net::EncodeDisconnect());
@@ -160,7 +161,7 @@ protected:
             const int cell = fromTop ? i : BOARD_SIZE * BOARD_SIZE - 1 - i;
             const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
             if (shooter.enemy.Cell(pos.col, pos.row) == CELL_WATER) {
-                shooter.enemy.OnLeftButton(pos.col * CELL_PIXELS + 1, pos.row * CELL_PIXELS + 1);
+                shooter.enemy.OnLeftButton({pos.col, pos.row});
                 break;
             }
         }
@@ -178,8 +179,8 @@ std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log)
     std::vector<std::string> moves;
     for (const MoveRecord& move : log) {
         const bool mine = move.shooter == Shooter::Player;
-        moves.push_back(FormatMoveLine({move.col, move.row, move.result,
-                                  mine ? Shooter::Opponent : Shooter::Player}));
+        moves.push_back(FormatMoveLine(
+            {move.col, move.row, move.result, mine ? Shooter::Opponent : Shooter::Player}));
     }
     return moves;
 }
@@ -237,7 +238,7 @@ TEST_F(NetworkGameTest, AWholeGameEndsOnceAtBothEnds) {
     winner.view.Take();
     loser.view.Take();
     const std::size_t winnerSent = winner.link.sent.size();
-    winner.enemy.OnLeftButton(5, 5);
+    winner.enemy.OnLeftButton({0, 0});
     loser.controller.OnPeerVerdict(Verdict::Won);
     loser.controller.OnPeerShot({0, 0});
     DeliverAll();
@@ -256,7 +257,7 @@ TEST_F(NetworkGameTest, APeerHeldToTheRules) {
     server.controller.OnPeerAnswer(ShotOutcome::Kill);
     EXPECT_EQ(server.enemy.Kills(), 0);
     // A second answer to one shot.
-    server.enemy.OnLeftButton(5, 5);
+    server.enemy.OnLeftButton({0, 0});
     server.controller.OnPeerAnswer(ShotOutcome::Wound);
     server.controller.OnPeerAnswer(ShotOutcome::Miss);
     EXPECT_EQ(server.enemy.Shots(), 1);

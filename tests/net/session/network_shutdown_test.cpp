@@ -58,7 +58,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
     EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
-    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
+    // A thousand pauses of a millisecond last as long as the scheduler makes
+    // them: on a loaded machine longer than a wait for the game is allowed.
+    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }, 60s));
     knocks.join();
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
     EXPECT_EQ(TakeShown(), Strings{JOINED});
