@@ -124,9 +124,8 @@ TEST_F(ControllerTest, ARunningGameEndsOnlyWithThePlayersLeave) {
     const Strings asked = {"Прервать текущую игру?"};
     PlaceFleetByHand();
     testsupport::StartComputerGame(*m_dialog);
-    CBoard& enemy = m_dialog->EnemyField().Board();
-    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
-    enemy.OnLeftButton(water.x(), water.y());
+    const CellPos water = FirstCell(m_dialog->EnemyField().Board(), CELL_WATER);
+    m_dialog->EnemyField().PressCell(water.col, water.row);
     const std::vector<std::string> log = MoveLines();
     ASSERT_FALSE(log.empty());
     TakeShown();
