@@ -457,6 +457,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Open the ports on the router</source>
         <translation>Адкрыць порты на роўтары</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Гэты камп’ютар:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

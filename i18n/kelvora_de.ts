@@ -456,6 +456,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Ports am Router öffnen</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Dieser Computer:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

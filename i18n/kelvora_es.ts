@@ -456,6 +456,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Abrir los puertos del router</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Este equipo:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -456,6 +456,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Ouvrir les ports du routeur</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Cet ordinateur :</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

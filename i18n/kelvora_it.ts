@@ -456,6 +456,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Apri le porte del router</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Questo computer:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -456,6 +456,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Open the ports on the router</source>
         <translation>Роутердегі порттарды ашу</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Бұл компьютер:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

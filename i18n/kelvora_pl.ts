@@ -457,6 +457,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Otwórz porty na routerze</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Ten komputer:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

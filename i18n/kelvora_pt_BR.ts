@@ -456,6 +456,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Open the ports on the router</source>
         <translation>Abrir as portas no roteador</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Este computador:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -453,6 +453,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Open the ports on the router</source>
         <translation>Открыть порты на роутере</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Этот компьютер:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -457,6 +457,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Open the ports on the router</source>
         <translation>Відкрити порти на роутері</translation>
     </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Цей комп’ютер:</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
