@@ -34,6 +34,7 @@ enum class GameMessage {
     JoiningFailed,      // a running server failed to take a joining player
     Unreachable,        // the router opened no port a player from the internet can reach
     ConnectionLost,     // the game connection ended
+    FleetsNotKept,      // the file of past fleets cannot be read, so it is left alone
 };
 
 // The game's Yes/No questions.

@@ -208,6 +208,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>End the game being played?</source>
         <translation>Ағымдағы ойынды тоқтату керек пе?</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -412,6 +416,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Сервердің мекенжайы жарамсыз</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Серверге қосылу мүмкін емес: атаулар сервері жауап бермейді</translation>
     </message>
 </context>
 <context>

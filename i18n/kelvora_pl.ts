@@ -209,6 +209,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>End the game being played?</source>
         <translation>Przerwać bieżącą grę?</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -413,6 +417,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Nieprawidłowy adres serwera</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Nie można połączyć się z serwerem: serwer nazw nie odpowiada</translation>
     </message>
 </context>
 <context>
