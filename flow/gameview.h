@@ -41,6 +41,7 @@ enum class GameMessage {
 enum class GameQuestion {
     EndConnection, // a game would replace the connection, or a server waiting for one
     GoFirst,       // the player fires first in a game against the computer
+    EndGame,       // a game being played would end
 };
 
 class IGameView {

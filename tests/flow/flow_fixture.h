@@ -160,7 +160,9 @@ public:
         Add("connect failed " + std::to_string(static_cast<int>(failure)));
     }
     bool Ask(GameQuestion question) override {
-        Add(question == GameQuestion::GoFirst ? "ask go first" : "ask end connection");
+        Add(question == GameQuestion::GoFirst   ? "ask go first"
+            : question == GameQuestion::EndGame ? "ask end game"
+                                                : "ask end connection");
         if (m_answers.empty()) {
             return true;
         }
