@@ -180,7 +180,8 @@ void CConnection::ReceiveMessages() {
         // A closed stream or a failed read ends the connection as the
         // disconnect message does.
         const std::vector<WireMessage> messages =
-            got > 0 ? m_framer.Feed(std::span(buffer).first(static_cast<std::size_t>(got)))
+            got > 0 ? GameMessages(
+                          m_framer.Feed(std::span(buffer).first(static_cast<std::size_t>(got))))
                     : std::vector<WireMessage>{EncodeDisconnect()};
         if (!HandOver(messages)) {
             return;
