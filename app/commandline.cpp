@@ -18,6 +18,20 @@ struct CommandLineText {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// The texts QCommandLineParser itself puts into the usage and into a mistake's
+// message, listed so that the game's translations carry them as well: Qt has
+// no translation of its own in Belarusian or Kazakh, and where it has one the
+// game's stands in for it, in the words of the rest of the help.
+[[maybe_unused]] constexpr const char* QT_COMMAND_LINE_TEXTS[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 StartRequest EndWith(int status, const QString& text) {
     StartRequest request;
     request.exitStatus = status;

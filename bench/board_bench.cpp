@@ -46,7 +46,7 @@ void MeasurePlacement() {
 double FillsPerSecond(int byHand) {
     QuietHost host;
     CBoard board(&host);
-    board.SetMode(MODE_OWN_BOARD);
+    board.SetMode(BoardMode::OwnBoard);
     board.SetOwner(&host);
     const int anchors[][2] = {{0, 0}, {5, 0}, {0, 2}, {4, 2}, {0, 4}, {3, 4}};
     const auto start = std::chrono::steady_clock::now();

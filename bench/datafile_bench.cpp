@@ -76,7 +76,7 @@ double StartToChampionsPaintMs() {
     window.OnInitDialog();
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(424, 10));  // the panel's caption button
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(548, 317)); // the switch strip
-    if (!window.IsPanelOpen() || window.PanelShows() != PANEL_CHAMPIONS) {
+    if (!window.IsPanelOpen() || window.PanelShows() != PanelContent::Champions) {
         std::printf("the champions list did not open\n");
     }
     window.ChampionsList().grab();

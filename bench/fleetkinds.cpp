@@ -73,7 +73,7 @@ CellSet BoardFleet(FleetKind kind, unsigned seed) {
     SeededHost host(seed);
     CBoard board(&host);
     if (kind == FleetKind::Fill) {
-        board.SetMode(MODE_OWN_BOARD);
+        board.SetMode(BoardMode::OwnBoard);
         board.StartPlacing();
         board.FillFleetAtRandom();
     } else {

@@ -30,9 +30,9 @@ constexpr int PINGS = 20000;
 class BenchOwner : public INetworkOwner, public QuietBoardEvents {
 public:
     explicit BenchOwner(const NetworkConfig& config) : m_network(*this, config) {
-        m_own.SetMode(MODE_OWN_BOARD);
+        m_own.SetMode(BoardMode::OwnBoard);
         m_own.SetOwner(this);
-        m_enemy.SetMode(MODE_ENEMY_BOARD);
+        m_enemy.SetMode(BoardMode::EnemyBoard);
         m_enemy.SetOwner(this);
     }
 
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     platform::InitUiThread();
-    platform::SetMessageBoxHandler([](const QString&, int) { return platform::IDOK; });
+    platform::SetMessageBoxHandler(
+        [](const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; });
 
     // A datagram to a port that two sockets share reaches the one bound last:
     // the server starts second so that the knock reaches it.

@@ -32,7 +32,7 @@ const char* const SCREENS = R"({"screens": [
 
 // A fleet placed and a few shots of a game against the computer.
 void StartAGame(CKelvoraDlg& window) {
-    window.OnMenuCommand(MENU_SHIPS);
+    window.OnMenuCommand(MenuCommand::Ships);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
     CBoard& own = window.OwnField().Board();
@@ -40,9 +40,9 @@ void StartAGame(CKelvoraDlg& window) {
         own.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
         own.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
     }
-    window.OnMenuCommand(MENU_SINGLE);
+    window.OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = window.EnemyField().Board();
-    for (int cell = 0; cell < 30 && window.Controller().Mode() == GAME_VS_COMPUTER; cell += 3) {
+    for (int cell = 0; cell < 30 && window.Controller().Mode() == GameMode::VsComputer; cell += 3) {
         enemy.OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 5,
                            (cell / BOARD_SIZE) * CELL_PIXELS + 5);
     }
@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QApplication application(argc, argv);
     platform::InitUiThread();
-    platform::SetMessageBoxHandler([](const QString&, int flags) {
-        return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
+    platform::SetMessageBoxHandler([](const QString&, QMessageBox::StandardButtons buttons) {
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();

@@ -49,16 +49,16 @@ void CBoard::SetPosition(const BoardPosition& position) {
 }
 
 void CBoard::StartPlacing() {
-    ResetTo(BOARD_PLACING);
+    ResetTo(BoardState::Placing);
 }
 
 void CBoard::Stop() {
-    m_state = BOARD_IDLE;
+    m_state = BoardState::Idle;
     Repaint();
 }
 
 void CBoard::PlaceComputerFleet() {
-    m_state = BOARD_IDLE;
+    m_state = BoardState::Idle;
     Reset();
     PlaceRandomFleet();
     m_kills = 0;
@@ -66,13 +66,13 @@ void CBoard::PlaceComputerFleet() {
 }
 
 void CBoard::Aim() {
-    m_state = BOARD_AIMING;
+    m_state = BoardState::Aiming;
 }
 
 void CBoard::PrepareComputerGame() {
     m_networkGame = false;
-    if (m_mode == MODE_ENEMY_BOARD) {
-        m_state = BOARD_IDLE;
+    if (m_mode == BoardMode::EnemyBoard) {
+        m_state = BoardState::Idle;
     }
 }
 
@@ -82,11 +82,11 @@ void CBoard::JoinNetworkGame() {
 
 void CBoard::LeaveNetworkGame() {
     m_networkGame = false;
-    m_state = BOARD_IDLE;
+    m_state = BoardState::Idle;
 }
 
 void CBoard::Clear() {
-    ResetTo(BOARD_IDLE);
+    ResetTo(BoardState::Idle);
 }
 
 void CBoard::ResetTo(BoardState state) {
@@ -113,20 +113,20 @@ void CBoard::OnLeftButton(int x, int y) {
     }
     const int col = x / CELL_PIXELS;
     const int row = y / CELL_PIXELS;
-    if (m_mode != MODE_ENEMY_BOARD || x < 0 || y < 0 || !IsOnBoard(col, row)) {
+    if (m_mode != BoardMode::EnemyBoard || x < 0 || y < 0 || !IsOnBoard(col, row)) {
         return;
     }
-    if (m_state == BOARD_AIMING && m_networkGame) {
+    if (m_state == BoardState::Aiming && m_networkGame) {
         SendNetworkShot(col, row);
     }
     // A network shot has left the aiming state, so one click never takes both paths.
-    if (m_state == BOARD_AIMING && !m_networkGame) {
+    if (m_state == BoardState::Aiming && !m_networkGame) {
         ShootAtComputer(col, row);
     }
 }
 
 void CBoard::Reset() {
-    m_direction = DIR_RIGHT;
+    m_direction = Direction::Right;
     m_shipLength = LONGEST_SHIP;
     m_cursorX = -1;
     m_cursorY = -1;

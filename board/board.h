@@ -56,7 +56,7 @@ constexpr CellGrid WaterGrid() {
 // The defaults are those of a new board.
 struct BoardPosition {
     CellGrid cells = WaterGrid();
-    BoardState state = BOARD_IDLE;
+    BoardState state = BoardState::Idle;
     int hits = 0;
     int shots = 0;
     int kills = 0;
@@ -64,8 +64,8 @@ struct BoardPosition {
     bool networkGame = false;
     int shipLength = LONGEST_SHIP; // of the next ship placed by hand; 0 when all are
     int placedCount = 0;
-    Direction direction = DIR_RIGHT; // the outline's
-    int cursorX = -1;                // the outline's anchor in board pixels
+    Direction direction = Direction::Right; // the outline's
+    int cursorX = -1;                       // the outline's anchor in board pixels
     int cursorY = -1;
     bool outlineVisible = false;
     bool survivorsShown = false;
@@ -89,7 +89,7 @@ public:
     // All ten ships of this board have sunk.
     bool IsFleetSunk() const { return m_kills >= FLEET_SHIPS; }
     // The player's network shot at this board awaits its answer.
-    bool AwaitsAnswer() const { return m_state == BOARD_AWAITING; }
+    bool AwaitsAnswer() const { return m_state == BoardState::Awaiting; }
     bool IsNetworkGame() const { return m_networkGame; }
     CellPos LastShot() const { return {m_lastShotCol, m_lastShotRow}; }
     int ShipLength() const { return m_shipLength; }
@@ -177,11 +177,11 @@ private:
     bool m_networkGame = false;
     IBoardEvents* m_owner = nullptr;
     std::int32_t m_kills = 0;
-    BoardState m_state = BOARD_IDLE;
+    BoardState m_state = BoardState::Idle;
     bool m_outlineVisible = false;
-    BoardMode m_mode = MODE_OWN_BOARD;
+    BoardMode m_mode = BoardMode::OwnBoard;
     std::int32_t m_shipLength = LONGEST_SHIP;
-    Direction m_direction = DIR_RIGHT;
+    Direction m_direction = Direction::Right;
     std::int32_t m_cursorX = -1;
     std::int32_t m_cursorY = -1;
     CellGrid m_cells = WaterGrid();

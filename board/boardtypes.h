@@ -1,7 +1,7 @@
 // The vocabulary of a board: cell codes, shot results, board states, window
 // roles, ship directions, and the records that travel with the owner's
-// notifications. Numbers in separate ranges, as the game and its peers use
-// them; nothing here depends on a window system.
+// notifications. The families whose numbers a peer or a stored file sees
+// keep them, in separate ranges; nothing here depends on a window system.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +12,8 @@ constexpr int FLEET_SHIPS = 10; // ships in a fleet
 constexpr int FLEET_DECKS = 20; // decks in a fleet
 constexpr int LONGEST_SHIP = 4; // decks of the four-decker
 
-// Each family below is a type of its own with the numbers the game and its
-// peers use, so a value of one family cannot be passed where another is meant.
+// Each family below is a type of its own, so a value of one family cannot be
+// passed where another is meant.
 
 // Cell codes (m_cells). 1006 is not a cell code.
 enum CellCode : std::int16_t {
@@ -26,26 +26,25 @@ enum CellCode : std::int16_t {
     CELL_SUNK_BORDER = 1007,
 };
 
-// Shot results, the same numbers as the cell codes; 1006 is the computer's
-// miss while following a wound.
+// Shot results, the same numbers as the cell codes.
 enum ShotResult : int {
     RESULT_MISS = CELL_WATER,
     RESULT_WOUND = CELL_HIT,
     RESULT_KILL = CELL_SUNK,
-    RESULT_FOLLOWUP_MISS = 1006,
 };
 
 // A shot result as one byte on the game connection.
 enum NetAnswer : std::uint8_t { NET_MISS = 125, NET_WOUND = 126, NET_KILL = 127 };
 
-// Board states (m_state), numbered on from 10000.
-enum BoardState : int { BOARD_PLACING = 10000, BOARD_IDLE, BOARD_AIMING, BOARD_AWAITING };
+// Board states (m_state).
+enum class BoardState { Placing, Idle, Aiming, Awaiting };
 
-// Window roles (m_mode), numbered on from 1.
-enum BoardMode : int { MODE_OWN_BOARD = 1, MODE_ENEMY_BOARD, MODE_ROW_LABELS, MODE_COLUMN_LABELS };
+// Window roles (m_mode).
+enum class BoardMode { OwnBoard, EnemyBoard, RowLabels, ColumnLabels };
 
-// Ship directions (m_direction): where the other decks follow from the anchor.
-enum Direction : int { DIR_RIGHT = 3000, DIR_DOWN = 3001, DIR_LEFT = 3002, DIR_UP = 3003 };
+// Ship directions (m_direction): where the other decks follow from the
+// anchor, in the order the outline turns.
+enum class Direction { Right, Down, Left, Up };
 
 // What the answer to the player's network shot did to the game.
 // Taken: marked, or ignored as answering nothing. TenthKill: it sank the
@@ -59,10 +58,9 @@ struct CellPos {
     friend bool operator==(const CellPos&, const CellPos&) = default;
 };
 
-// Shooter names carried by a MoveRecord.
-inline constexpr const char* SHOOTER_PLAYER = "ВЫ";
-inline constexpr const char* SHOOTER_COMPUTER = "КОМП";
-inline constexpr const char* SHOOTER_OPPONENT = "СОП";
+// Who fired a shot: the player at the keyboard, the computer, or the
+// opponent over the network.
+enum class Shooter { Player, Computer, Opponent };
 
 // One resolved shot, for the move log. Lives on the sender's stack for the
 // duration of the synchronous notification.
@@ -70,7 +68,7 @@ struct MoveRecord {
     std::int32_t col;
     std::int32_t row;
     ShotResult result; // RESULT_MISS, RESULT_WOUND or RESULT_KILL
-    const char* name;  // one of the SHOOTER_* names
+    Shooter shooter;
 };
 
 // A rectangle in a board's client pixels; right and bottom are exclusive.

@@ -18,16 +18,16 @@ std::optional<CellSpan> ShipSpan(int col, int row, int length, Direction directi
     }
     CellSpan span{col, row, col, row};
     switch (direction) {
-    case DIR_RIGHT:
+    case Direction::Right:
         span.right = col + length - 1;
         break;
-    case DIR_DOWN:
+    case Direction::Down:
         span.bottom = row + length - 1;
         break;
-    case DIR_LEFT:
+    case Direction::Left:
         span.left = col - length + 1;
         break;
-    case DIR_UP:
+    case Direction::Up:
         span.top = row - length + 1;
         break;
     default:
@@ -40,12 +40,23 @@ std::optional<CellSpan> ShipSpan(int col, int row, int length, Direction directi
 }
 
 Direction NextDirection(Direction direction) {
-    return direction == DIR_UP ? DIR_RIGHT : static_cast<Direction>(direction + 1);
+    switch (direction) {
+    case Direction::Right:
+        return Direction::Down;
+    case Direction::Down:
+        return Direction::Left;
+    case Direction::Left:
+        return Direction::Up;
+    case Direction::Up:
+        break;
+    }
+    return Direction::Right;
 }
 
-// The four directions in the order of their numbers: a random draw and the
+// The four directions in the order the outline turns: a random draw and the
 // search for room take them by index.
-constexpr Direction DIRECTIONS[RANDOM_DIRECTIONS] = {DIR_RIGHT, DIR_DOWN, DIR_LEFT, DIR_UP};
+constexpr Direction DIRECTIONS[RANDOM_DIRECTIONS] = {Direction::Right, Direction::Down,
+                                                     Direction::Left, Direction::Up};
 
 // Hand placement goes 4, 3, 3, 2, 2, 2, 1, 1, 1, 1, then 0 for a complete fleet.
 int LengthAfter(int placed) {
@@ -98,11 +109,11 @@ BoardRect CBoard::GetOutlineRect() const {
     }
     const int along = m_shipLength * CELL_PIXELS;
     switch (m_direction) {
-    case DIR_DOWN:
+    case Direction::Down:
         return {x, y, x + CELL_PIXELS, y + along};
-    case DIR_LEFT:
+    case Direction::Left:
         return {x + CELL_PIXELS - along, y, x + CELL_PIXELS, y + CELL_PIXELS};
-    case DIR_UP:
+    case Direction::Up:
         return {x, y + CELL_PIXELS - along, x + CELL_PIXELS, y + CELL_PIXELS};
     default:
         return {x, y, x + along, y + CELL_PIXELS};
@@ -212,7 +223,7 @@ bool CBoard::FitsAnywhere(int length) const {
 }
 
 bool CBoard::IsPlacingByHand() const {
-    return m_mode == MODE_OWN_BOARD && m_state == BOARD_PLACING && m_shipLength > 0;
+    return m_mode == BoardMode::OwnBoard && m_state == BoardState::Placing && m_shipLength > 0;
 }
 
 bool CBoard::OutlineFits() const {

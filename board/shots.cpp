@@ -79,10 +79,10 @@ void CBoard::ShootAtComputer(int col, int row) {
         return;
     }
     ++m_shots;
-    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
     if (cell != CELL_DECK) {
         m_cells[row][col] = CELL_MISS;
-        m_state = BOARD_IDLE;
+        m_state = BoardState::Idle;
         RepaintCell(col, row);
         Owner().OnMove(record);
         Owner().OnComputerTurn();
@@ -96,7 +96,7 @@ void CBoard::ShootAtComputer(int col, int row) {
         Owner().OnKillsChanged();
         if (m_kills == FLEET_SHIPS) {
             Owner().OnWon();
-            m_state = BOARD_IDLE;
+            m_state = BoardState::Idle;
         }
         record.result = RESULT_KILL;
     } else {
@@ -114,7 +114,7 @@ void CBoard::SendNetworkShot(int col, int row) {
         return;
     }
     // Awaiting before the bytes leave, so that no answer can find the board still aiming.
-    m_state = BOARD_AWAITING;
+    m_state = BoardState::Awaiting;
     Owner().OnShotFired({col, row});
 }
 
@@ -126,16 +126,16 @@ AnswerOutcome CBoard::ApplyShotResult(int answer) {
     if ((answer != NET_MISS && answer != NET_WOUND && answer != NET_KILL) || !IsOnBoard(col, row)) {
         return AnswerOutcome::Taken;
     }
-    MoveRecord record{col, row, RESULT_MISS, SHOOTER_PLAYER};
+    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
     ++m_shots;
     if (answer == NET_MISS) {
         m_cells[row][col] = CELL_MISS;
         Owner().OnTurnPassed();
-        m_state = BOARD_IDLE;
+        m_state = BoardState::Idle;
     } else {
         ++m_hits;
         m_cells[row][col] = CELL_HIT;
-        m_state = BOARD_AIMING;
+        m_state = BoardState::Aiming;
         record.result = RESULT_WOUND;
     }
     if (answer == NET_KILL) {
@@ -145,7 +145,7 @@ AnswerOutcome CBoard::ApplyShotResult(int answer) {
         record.result = RESULT_KILL;
         if (m_kills == FLEET_SHIPS) {
             Owner().OnWon();
-            m_state = BOARD_IDLE;
+            m_state = BoardState::Idle;
             Repaint();
             return AnswerOutcome::TenthKill;
         }
@@ -160,7 +160,7 @@ void CBoard::OpponentShot(int col, int row) {
         return;
     }
     const NetAnswer answer = ResolveShot(col, row);
-    MoveRecord record{col, row, RESULT_WOUND, SHOOTER_OPPONENT};
+    MoveRecord record{col, row, RESULT_WOUND, Shooter::Opponent};
     ++m_shots;
     if (answer == NET_KILL) {
         ++m_hits;
@@ -169,7 +169,7 @@ void CBoard::OpponentShot(int col, int row) {
         // The ordinary answer tells the winner; the network layer shows the
         // loss once the answer has gone.
         if (m_kills == FLEET_SHIPS) {
-            m_state = BOARD_IDLE;
+            m_state = BoardState::Idle;
             Owner().OnFleetLost();
         }
         record.result = RESULT_KILL;

@@ -49,7 +49,7 @@ void CBoard::ComputerMove(IComputerPlayer& player) {
         const ShotResult result = ComputerShot(cell);
         player.Notify(cell, AnswerOf(result));
         ++m_shots;
-        const MoveRecord record{cell.col, cell.row, result, SHOOTER_COMPUTER};
+        const MoveRecord record{cell.col, cell.row, result, Shooter::Computer};
         if (result == RESULT_WOUND) {
             ++m_hits;
         }

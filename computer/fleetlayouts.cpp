@@ -148,7 +148,7 @@ void PlaceFleet(CBoard& board, CellSet decks) {
     for (const ShipOnBoard& ship : ShipsOf(decks)) {
         board.TryPlaceShip((ship.anchor % BOARD_SIZE) * CELL_PIXELS,
                            (ship.anchor / BOARD_SIZE) * CELL_PIXELS, ship.length,
-                           ship.lie == Lie::Lying ? DIR_RIGHT : DIR_DOWN);
+                           ship.lie == Lie::Lying ? Direction::Right : Direction::Down);
     }
 }
 

@@ -19,16 +19,16 @@ void CGameController::Attach(CBoard& own, CBoard& enemy, IGameLink& link) {
 
 void CGameController::OnMenuCommand(MenuCommand command) {
     switch (command) {
-    case MENU_SHIPS:
+    case MenuCommand::Ships:
         StartPlacing();
         break;
-    case MENU_SINGLE:
+    case MenuCommand::Single:
         StartSingleGame();
         break;
-    case MENU_NETWORK:
+    case MenuCommand::Network:
         OpenNetworkGame();
         break;
-    case MENU_HELP:
+    case MenuCommand::Help:
         m_view.OpenAbout();
         break;
     }
@@ -48,33 +48,33 @@ bool CGameController::CloseConnectionFirst(MenuCommand command) {
 }
 
 void CGameController::StartPlacing() {
-    if (!CloseConnectionFirst(MENU_SHIPS)) {
+    if (!CloseConnectionFirst(MenuCommand::Ships)) {
         return;
     }
     m_view.ClearMoves();
     m_own->StartPlacing();
     m_enemy->Clear();
     m_view.Repaint(ViewPart::PlacingTexts);
-    m_mode = GAME_PLACING;
+    m_mode = GameMode::Placing;
     m_view.UpdateStatus();
     ShowNewGame();
 }
 
 void CGameController::StartSingleGame() {
-    if (!CloseConnectionFirst(MENU_SINGLE)) {
+    if (!CloseConnectionFirst(MenuCommand::Single)) {
         return;
     }
     if (!m_own->RestoreFleet()) {
         m_view.ShowMessage(GameMessage::PlaceShipsFirst, 0);
-        m_view.UnlightButton(MENU_SINGLE);
+        m_view.UnlightButton(MenuCommand::Single);
         return;
     }
-    m_mode = GAME_VS_COMPUTER;
+    m_mode = GameMode::VsComputer;
     m_enemy->PrepareComputerGame();
     m_own->PrepareComputerGame();
     const bool playerFirst = m_view.Ask(GameQuestion::GoFirst);
     m_view.ClearMoves();
-    m_view.UnlightButton(MENU_SINGLE);
+    m_view.UnlightButton(MenuCommand::Single);
     m_computerFirst = !playerFirst;
     StartComputer();
     if (m_computerFirst) {
@@ -91,7 +91,7 @@ void CGameController::StartSingleGame() {
 void CGameController::OpenNetworkGame() {
     if (!m_own->RestoreFleet()) {
         m_view.ShowMessage(GameMessage::PlaceShipsFirst, 0);
-        m_view.UnlightButton(MENU_NETWORK);
+        m_view.UnlightButton(MenuCommand::Network);
         return;
     }
     m_view.ClearMoves();
@@ -123,7 +123,7 @@ void CGameController::RememberPlayersFleet() {
 void CGameController::OnMove(const MoveRecord& move) {
     m_view.AppendMove(move);
     // The shot that won against the computer is heard with the win.
-    if (m_mode != GAME_OVER) {
+    if (m_mode != GameMode::Over) {
         m_view.CueShot(move.result);
     }
 }
@@ -148,7 +148,7 @@ void CGameController::OnComputerTurn() {
     m_view.UpdateStatus();
     m_own->ComputerMove(*m_computer);
     m_view.Repaint(ViewPart::OwnCounter);
-    if (m_mode == GAME_VS_COMPUTER) {
+    if (m_mode == GameMode::VsComputer) {
         m_myTurn = true;
         m_view.UpdateStatus();
         m_enemy->Aim();
@@ -185,7 +185,7 @@ void CGameController::OnFleetChanged() {
 // final position shows before the end is heard and its box opens. True when
 // the game was against the computer.
 bool CGameController::EndGame(bool won, int rating) {
-    const bool againstComputer = m_mode == GAME_VS_COMPUTER;
+    const bool againstComputer = m_mode == GameMode::VsComputer;
     if (againstComputer) {
         RememberPlayersFleet();
     }
@@ -217,7 +217,7 @@ void CGameController::GameLost() {
 // The game is over before its end message opens, and the player sees it
 // there: the last shot on its board, both counters, an empty status strip.
 void CGameController::ShowFinalPosition() {
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
     m_view.Repaint(ViewPart::Counters);
     m_view.PaintNow();
     m_view.UpdateStatus();
@@ -233,24 +233,24 @@ void CGameController::ShowNewGame() {
 }
 
 void CGameController::OnServerCreated() {
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
 }
 
 void CGameController::OnConnected(NetRole role) {
     m_myTurn = role == NetRole::Server;
-    m_mode = GAME_NETWORK;
+    m_mode = GameMode::Network;
     m_own->JoinNetworkGame();
     m_enemy->JoinNetworkGame();
 }
 
 void CGameController::OnConnectionLost() {
-    m_mode = GAME_OVER;
+    m_mode = GameMode::Over;
     m_own->LeaveNetworkGame();
     m_enemy->LeaveNetworkGame();
 }
 
 bool CGameController::IsPeersTurn() const {
-    return m_mode == GAME_NETWORK && !m_myTurn;
+    return m_mode == GameMode::Network && !m_myTurn;
 }
 
 bool CGameController::HasWholeFleet() const {
@@ -294,24 +294,24 @@ void CGameController::ShowHostAddress(const std::string& dotted) {
 }
 
 bool CGameController::ShowsTurnText() const {
-    return m_mode == GAME_VS_COMPUTER || m_mode == GAME_NETWORK;
+    return m_mode == GameMode::VsComputer || m_mode == GameMode::Network;
 }
 
 TurnText CGameController::Turn() const {
     if (m_myTurn) {
         return TurnText::Yours;
     }
-    if (m_mode == GAME_VS_COMPUTER) {
+    if (m_mode == GameMode::VsComputer) {
         return TurnText::Computers;
     }
-    if (m_mode == GAME_NETWORK) {
+    if (m_mode == GameMode::Network) {
         return TurnText::Opponents;
     }
     return TurnText::None;
 }
 
 PlacingStatus CGameController::Placing() const {
-    if (m_mode != GAME_PLACING || m_own->State() != BOARD_PLACING) {
+    if (m_mode != GameMode::Placing || m_own->State() != BoardState::Placing) {
         return {};
     }
     if (m_own->IsPlaced()) {
@@ -321,15 +321,15 @@ PlacingStatus CGameController::Placing() const {
 }
 
 bool CGameController::ShowsTurnHint() const {
-    return m_mode == GAME_PLACING && m_own->IsPlacingByHand();
+    return m_mode == GameMode::Placing && m_own->IsPlacingByHand();
 }
 
 bool CGameController::IsWaitingForOpponent() const {
-    return m_mode == GAME_OVER && m_link->HasListeningSocket() && !m_link->HasGameSocket();
+    return m_mode == GameMode::Over && m_link->HasListeningSocket() && !m_link->HasGameSocket();
 }
 
 std::optional<ComputerLevel> CGameController::LevelShown() const {
-    if (m_mode != GAME_VS_COMPUTER) {
+    if (m_mode != GameMode::VsComputer) {
         return std::nullopt;
     }
     return m_gameLevel;

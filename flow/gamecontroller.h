@@ -52,7 +52,7 @@ public:
     void Attach(CBoard& own, CBoard& enemy, IGameLink& link);
 
     // The window is up: the player places the fleet first.
-    void Start() { m_mode = GAME_PLACING; }
+    void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
 
     GameMode Mode() const { return m_mode; }
@@ -127,7 +127,7 @@ private:
     CBoard* m_enemy = nullptr;
     IGameLink* m_link = nullptr;
 
-    GameMode m_mode = GAME_OVER;
+    GameMode m_mode = GameMode::Over;
     bool m_myTurn = true;
     bool m_computerFirst = false;
     std::unique_ptr<IComputerPlayer> m_computer;

@@ -1,21 +1,12 @@
 // Game modes of the controller and the areas and contents of the main window,
-// each a type of its own with the numbers the game has always used.
+// each a type of its own.
 #pragma once
 
-// Numbered on from 1003.
-enum GameMode : int { GAME_PLACING = 1003, GAME_VS_COMPUTER, GAME_OVER, GAME_NETWORK };
+enum class GameMode { Placing, VsComputer, Over, Network };
 
-// Areas of the main window's client area for a press on its background,
-// numbered on from 19004; HIT_SOUND is the caption key that turns sound on
-// and off.
-enum HitArea : int {
-    HIT_CLOSE = 19004,
-    HIT_MINIMIZE,
-    HIT_BACKGROUND,
-    HIT_PANEL_BUTTON,
-    HIT_PANEL_TAB,
-    HIT_SOUND
-};
+// Areas of the main window's client area for a press on its background;
+// Sound is the caption key that turns sound on and off.
+enum class HitArea { Close, Minimize, Background, PanelButton, PanelTab, Sound };
 
 // The side panel widens the window by this many pixels.
 constexpr int PANEL_WIDTH = 150;
@@ -24,4 +15,4 @@ constexpr int PANEL_WIDTH = 150;
 constexpr int CAPTION_KEYS_LEFT = 93;
 
 // What the side panel shows.
-enum PanelContent : int { PANEL_MOVES = 10000, PANEL_CHAMPIONS = 10001 };
+enum class PanelContent { Moves, Champions };

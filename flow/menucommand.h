@@ -1,5 +1,4 @@
-// The commands of the main window's menu buttons, with the numbers the game
-// has always given them, on from 19000.
+// The commands of the main window's menu buttons.
 #pragma once
 
-enum MenuCommand : int { MENU_SHIPS = 19000, MENU_SINGLE, MENU_NETWORK, MENU_HELP };
+enum class MenuCommand { Ships, Single, Network, Help };

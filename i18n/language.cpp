@@ -34,6 +34,23 @@ QStringList ListLanguages() {
     return languages;
 }
 
+// The translation that speaks a desktop language: the one of its very region
+// ("pt_BR" for "pt-BR"), else any of its language, so that a regional variant
+// (de-AT, pt-PT, fr-CA) takes its language; empty when Kelvora has none.
+QString TranslationFor(const QString& uiLanguage, const QString& language,
+                       const QStringList& available) {
+    const QString regional = QLocale(uiLanguage).name();
+    if (available.contains(regional)) {
+        return regional;
+    }
+    for (const QString& translation : available) {
+        if (LanguageOf(translation) == language) {
+            return translation;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 // The translations are built in, so the folder is listed once: start-up asks
@@ -51,8 +68,9 @@ QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& availa
             continue;
         }
         namesALanguage = true;
-        if (available.contains(language)) {
-            return language;
+        const QString translation = TranslationFor(uiLanguage, language, available);
+        if (!translation.isEmpty()) {
+            return translation;
         }
     }
     return QString::fromLatin1(namesALanguage ? SOURCE_LANGUAGE : OWN_LANGUAGE);

@@ -32,8 +32,9 @@ QStringList AvailableLanguages();
 
 // The language for a desktop whose languages are uiLanguages, in the order
 // and form of QLocale::uiLanguages() ("en-US", "ru", or only "C" on a C or
-// POSIX locale): the first whose language Kelvora speaks; else Russian when
-// the desktop names no language, English when it names only others.
+// POSIX locale): the first whose language Kelvora speaks, a regional variant
+// taking its language (de-AT speaks de, pt-PT speaks pt_BR); else Russian
+// when the desktop names no language, English when it names only others.
 QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available);
 
 // The language of the desktop this process runs on, by the rule above.

@@ -1,18 +1,6 @@
 #include "moveline.h"
 
-#include <cstring>
-
 namespace {
-
-const std::string& ShooterWord(const char* name, const MoveWords& words) {
-    if (std::strcmp(name, SHOOTER_COMPUTER) == 0) {
-        return words.computer;
-    }
-    if (std::strcmp(name, SHOOTER_OPPONENT) == 0) {
-        return words.opponent;
-    }
-    return words.player;
-}
 
 const std::string& OutcomeWord(int result, const MoveWords& words) {
     switch (result) {
@@ -43,7 +31,19 @@ std::string RowLetter(int row, const std::string& letters) {
 
 } // namespace
 
+std::string ShooterWord(Shooter shooter, const MoveWords& words) {
+    switch (shooter) {
+    case Shooter::Player:
+        return words.player;
+    case Shooter::Computer:
+        return words.computer;
+    case Shooter::Opponent:
+        return words.opponent;
+    }
+    return words.player;
+}
+
 std::string FormatMoveLine(const MoveRecord& record, const MoveWords& words) {
-    return ShooterWord(record.name, words) + ":[" + RowLetter(record.row, words.rowLetters) +
+    return ShooterWord(record.shooter, words) + ":[" + RowLetter(record.row, words.rowLetters) +
            std::to_string(record.col + 1) + "] - " + OutcomeWord(record.result, words);
 }

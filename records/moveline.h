@@ -10,9 +10,9 @@
 // The words of the lines, UTF-8. By default the game's own Russian ones, with
 // the rows "abcdefghik" (no j).
 struct MoveWords {
-    std::string player = SHOOTER_PLAYER;
-    std::string computer = SHOOTER_COMPUTER;
-    std::string opponent = SHOOTER_OPPONENT;
+    std::string player = "ВЫ";
+    std::string computer = "КОМП";
+    std::string opponent = "СОП";
     std::string miss = "промах";
     std::string hit = "ранил";
     std::string sunk = "убил";
@@ -22,3 +22,5 @@ struct MoveWords {
 
 // The UTF-8 line for record; any result but a wound or a kill reads as a miss.
 std::string FormatMoveLine(const MoveRecord& record, const MoveWords& words = MoveWords());
+// The word at the head of the line: who fired.
+std::string ShooterWord(Shooter shooter, const MoveWords& words = MoveWords());

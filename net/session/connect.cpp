@@ -56,7 +56,7 @@ bool CNetwork::MayEndConnection() const {
         return true;
     }
     return platform::MessageBox(NetworkText::tr("Do you want to end the connection?"),
-                                platform::MB_YESNO) != platform::IDNO;
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 NetResult CNetwork::CreateServer(bool openRouterPorts) {

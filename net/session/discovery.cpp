@@ -61,7 +61,8 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted,
         return;
     }
     if (result != platform::SOCK_OK) {
-        platform::MessageBox(NetworkText::tr("Cannot create the server"), platform::MB_SYSTEMMODAL);
+        platform::MessageBox(NetworkText::tr("Cannot create the server"), QMessageBox::Ok,
+                             platform::BoxModality::System);
         return;
     }
     // The player went back to placing: the joined player finds the
@@ -72,7 +73,8 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted,
     }
     StartGame(std::move(accepted), peer);
     const net::CConnection* joined = m_game.get();
-    platform::MessageBox(NetworkText::tr("A player has joined!"), platform::MB_SYSTEMMODAL);
+    platform::MessageBox(NetworkText::tr("A player has joined!"), QMessageBox::Ok,
+                         platform::BoxModality::System);
     // While the box was open the player may have ended the connection.
     if (m_game.get() != joined) {
         return;

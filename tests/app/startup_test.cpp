@@ -63,6 +63,53 @@ TEST_P(CommandLineTest, AsksForWhatItSays) {
     }
 }
 
+// The help and a mistake in each language, Qt's own words of the usage included.
+struct SpokenHelp {
+    QString language;
+    QString usage;         // Qt's "Usage: %1"
+    QString options;       // and its "[options]" after the program's name
+    QString helpOption;    // the game's own description of --help
+    QString unknownOption; // Qt's message on an unknown option
+};
+
+const SpokenHelp SPOKEN_HELP[] = {
+    {"en", "Usage:", "[options]", "Print this help and exit.", "Unknown option 'bogus'."},
+    {"ru", "Использование:", "[параметры]", "Показать эту справку и выйти.",
+     "Неизвестный параметр «bogus»."},
+    {"uk", "Використання:", "[параметри]", "Показати цю довідку й вийти.",
+     "Невідомий параметр «bogus»."},
+    {"be", "Выкарыстанне:", "[параметры]", "Паказаць гэту даведку і выйсці.",
+     "Невядомы параметр «bogus»."},
+    {"kk", "Қолданылуы:", "[параметрлер]", "Осы анықтаманы көрсетіп, шығу.",
+     "Белгісіз параметр: «bogus»."},
+    {"pl", "Użycie:", "[opcje]", "Wypisz tę pomoc i zakończ.", "Nieznana opcja „bogus”."},
+    {"de", "Aufruf:", "[Optionen]", "Diese Hilfe ausgeben und beenden.",
+     "Unbekannte Option „bogus“."},
+    {"fr", "Utilisation\u00a0:", "[options]", "Afficher cette aide et quitter.",
+     "Option inconnue «\u00a0bogus\u00a0»."},
+    {"es", "Uso:", "[opciones]", "Mostrar esta ayuda y salir.", "Opción desconocida «bogus»."},
+    {"it", "Uso:", "[opzioni]", "Mostra questo aiuto ed esce.", "Opzione sconosciuta «bogus»."},
+    {"pt_BR", "Uso:", "[opções]", "Mostra esta ajuda e sai.", "Opção desconhecida “bogus”."},
+};
+
+TEST(SpokenCommandLineTest, HelpAndMistakesSpeakTheLanguageAskedFor) {
+    for (const SpokenHelp& row : SPOKEN_HELP) {
+        const StartRequest help = ReadCommandLine({"kelvora", "--lang", row.language, "-h"}, "en");
+        EXPECT_TRUE(help.text.startsWith(row.usage))
+            << row.language.toStdString() << ": " << help.text.toStdString();
+        EXPECT_TRUE(help.text.contains(row.options))
+            << row.language.toStdString() << ": " << help.text.toStdString();
+        EXPECT_TRUE(help.text.contains(row.helpOption))
+            << row.language.toStdString() << ": " << help.text.toStdString();
+        const StartRequest mistake =
+            ReadCommandLine({"kelvora", "--lang=" + row.language, "--bogus"}, "en");
+        EXPECT_TRUE(mistake.text.startsWith(row.unknownOption))
+            << row.language.toStdString() << ": " << mistake.text.toStdString();
+        EXPECT_TRUE(mistake.text.contains(row.usage))
+            << row.language.toStdString() << ": " << mistake.text.toStdString();
+    }
+}
+
 const QString USAGE = "--user-data";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,14 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Russian", {"--lang", "ru"}, std::nullopt, std::nullopt, "", "en", "ru"},
         CommandLineCase{"English", {"--lang=en"}, std::nullopt, std::nullopt, "", "ru", "en"},
         CommandLineCase{"DesktopRussian", {}, std::nullopt, std::nullopt, "", "ru"},
-        CommandLineCase{
-            "UnknownLanguage", {"--lang", "de"}, 2, std::nullopt, "'de'; it speaks en, ru"},
+        CommandLineCase{"UnknownLanguage",
+                        {"--lang", "nl"},
+                        2,
+                        std::nullopt,
+                        "'nl'; it speaks be, de, en, es, fr, it, kk, pl, pt_BR, ru, uk"},
         CommandLineCase{"UnknownLanguageOnRussian",
                         {"--lang", "xx"},
                         2,
                         std::nullopt,
-                        "«xx»; её языки: en, ru",
+                        "«xx»; её языки: be, de, en, es, fr, it, kk, pl, pt_BR, ru, uk",
                         "ru"},
+        CommandLineCase{
+            "Portuguese", {"--lang", "pt_BR"}, std::nullopt, std::nullopt, "", "en", "pt_BR"},
+        CommandLineCase{
+            "GermanOnKazakh", {"--lang=de"}, std::nullopt, std::nullopt, "", "kk", "de"},
         CommandLineCase{"HelpOnRussian", {"--help"}, 0, std::nullopt, "Показать эту справку", "ru"},
         CommandLineCase{"EnglishHelpOnRussian",
                         {"--lang", "en", "-h"},

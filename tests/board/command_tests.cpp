@@ -10,9 +10,9 @@ namespace {
 TEST(NewBoard, IsEmptyIdleWaterReadyForTheFourDecker) {
     const CBoard board;
     EXPECT_EQ(BoardRows(board), FullRows({}));
-    EXPECT_EQ(board.State(), BOARD_IDLE);
+    EXPECT_EQ(board.State(), BoardState::Idle);
     EXPECT_EQ(board.ShipLength(), 4);
-    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.ShipDirection(), Direction::Right);
     EXPECT_EQ(board.CursorX(), -1);
     EXPECT_EQ(board.CursorY(), -1);
     EXPECT_FALSE(board.IsOutlineVisible());
@@ -44,10 +44,10 @@ const Drawing BUSY_BOARD = {
 
 void MakeBusy(CBoard& board) {
     DrawBoard(board, BUSY_BOARD);
-    ChangePosition(board, &BoardPosition::state, BOARD_AWAITING);
+    ChangePosition(board, &BoardPosition::state, BoardState::Awaiting);
     ChangePosition(board, &BoardPosition::shipLength, 3);
     ChangePosition(board, &BoardPosition::placedCount, 1);
-    ChangePosition(board, &BoardPosition::direction, DIR_DOWN);
+    ChangePosition(board, &BoardPosition::direction, Direction::Down);
     ChangePosition(board, &BoardPosition::cursorX, 40);
     ChangePosition(board, &BoardPosition::cursorY, 60);
     ChangePosition(board, &BoardPosition::outlineVisible, true);
@@ -60,7 +60,7 @@ class CommandTable : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     const CommandCase& c = GetParam();
-    RecordedBoard rig(MODE_OWN_BOARD);
+    RecordedBoard rig(BoardMode::OwnBoard);
     CBoard& board = rig.board;
     MakeBusy(board);
 
@@ -74,7 +74,7 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
         EXPECT_EQ(BoardRows(board), FullRows(BUSY_BOARD));
         EXPECT_EQ(board.ShipLength(), 3);
         EXPECT_EQ(board.PlacedCount(), 1);
-        EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+        EXPECT_EQ(board.ShipDirection(), Direction::Down);
         EXPECT_EQ(board.CursorX(), 40);
         EXPECT_TRUE(board.IsOutlineVisible());
         EXPECT_EQ(board.Hits(), 2);
@@ -90,7 +90,7 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     }
     EXPECT_EQ(board.ShipLength(), 4);
     EXPECT_EQ(board.PlacedCount(), 0);
-    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+    EXPECT_EQ(board.ShipDirection(), Direction::Right);
     EXPECT_EQ(board.CursorX(), -1);
     EXPECT_EQ(board.CursorY(), -1);
     EXPECT_FALSE(board.IsOutlineVisible());
@@ -105,22 +105,23 @@ template <void (CBoard::*operation)()> bool Run(CBoard& board) {
 }
 
 const CommandCase COMMANDS[] = {
-    {"StartPlacing", Run<&CBoard::StartPlacing>, BOARD_PLACING, Leaves::EMPTY_BOARD, true, true},
-    {"RestoreIncompleteFleet", [](CBoard& board) { return board.RestoreFleet(); }, BOARD_AWAITING,
-     Leaves::EVERYTHING, false, false},
-    {"ComputerFleet", Run<&CBoard::PlaceComputerFleet>, BOARD_IDLE, Leaves::RANDOM_FLEET, true,
+    {"StartPlacing", Run<&CBoard::StartPlacing>, BoardState::Placing, Leaves::EMPTY_BOARD, true,
      true},
-    {"Aim", Run<&CBoard::Aim>, BOARD_AIMING, Leaves::EVERYTHING, false, true},
-    {"Clear", Run<&CBoard::Clear>, BOARD_IDLE, Leaves::EMPTY_BOARD, true, true},
-    {"Stop", Run<&CBoard::Stop>, BOARD_IDLE, Leaves::EVERYTHING, true, true},
-    {"IsPlacedWhileShipsRemain", [](CBoard& board) { return board.IsPlaced(); }, BOARD_AWAITING,
-     Leaves::EVERYTHING, false, false},
+    {"RestoreIncompleteFleet", [](CBoard& board) { return board.RestoreFleet(); },
+     BoardState::Awaiting, Leaves::EVERYTHING, false, false},
+    {"ComputerFleet", Run<&CBoard::PlaceComputerFleet>, BoardState::Idle, Leaves::RANDOM_FLEET,
+     true, true},
+    {"Aim", Run<&CBoard::Aim>, BoardState::Aiming, Leaves::EVERYTHING, false, true},
+    {"Clear", Run<&CBoard::Clear>, BoardState::Idle, Leaves::EMPTY_BOARD, true, true},
+    {"Stop", Run<&CBoard::Stop>, BoardState::Idle, Leaves::EVERYTHING, true, true},
+    {"IsPlacedWhileShipsRemain", [](CBoard& board) { return board.IsPlaced(); },
+     BoardState::Awaiting, Leaves::EVERYTHING, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, CommandTable, testing::ValuesIn(COMMANDS), CaseName());
 
 TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
-    RecordedBoard rig(MODE_OWN_BOARD);
+    RecordedBoard rig(BoardMode::OwnBoard);
     CBoard& board = rig.board;
     // A sunk one-decker with a miss swallowed by its ring, a wounded
     // three-decker with a miss on its border, and a miss in open water.
@@ -132,7 +133,7 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
                          "........o",
                      });
     ChangePosition(board, &BoardPosition::shipLength, 0);
-    ChangePosition(board, &BoardPosition::state, BOARD_AIMING);
+    ChangePosition(board, &BoardPosition::state, BoardState::Aiming);
     ChangePosition(board, &BoardPosition::hits, 3);
     ChangePosition(board, &BoardPosition::shots, 6);
     ChangePosition(board, &BoardPosition::kills, 1);
@@ -148,7 +149,7 @@ TEST(RestoreFleet, TurnsAPlayedHandFleetBackIntoTheFleetAsPlaced) {
     EXPECT_EQ(board.Hits(), 0);
     EXPECT_EQ(board.Shots(), 0);
     EXPECT_EQ(board.Kills(), 0);
-    EXPECT_EQ(board.State(), BOARD_AIMING);
+    EXPECT_EQ(board.State(), BoardState::Aiming);
     EXPECT_EQ(board.ShipLength(), 0);
     EXPECT_TRUE(board.IsPlaced());
     EXPECT_EQ(rig.recorder.log, std::vector<std::string>{"invalidate"});
@@ -174,13 +175,13 @@ TEST(Accuracy, IsHitsPerHundredShotsTruncated) {
 
 TEST(Notifications, NeedNeitherOwnerNorWindow) {
     CBoard board;
-    board.SetMode(MODE_ENEMY_BOARD);
+    board.SetMode(BoardMode::EnemyBoard);
     DrawBoard(board, {"#"});
     board.Aim();
     board.OnLeftButton(5, 5);
     board.OnLeftButton(45, 5);
     EXPECT_EQ(BoardRows(board), FullRows({"X~o", "~~"}));
-    EXPECT_EQ(board.State(), BOARD_IDLE);
+    EXPECT_EQ(board.State(), BoardState::Idle);
     board.Clear();
     EXPECT_EQ(BoardRows(board), FullRows({}));
 }

@@ -29,9 +29,10 @@ struct PlacementStep {
 
 TEST(PlaceShip, RefusesShipsThatOverlapOrTouchEvenAtACorner) {
     const PlacementStep steps[] = {
-        {0, 0, 1, DIR_RIGHT, true},  {2, 0, 1, DIR_RIGHT, true},  {1, 1, 1, DIR_RIGHT, false},
-        {1, 0, 1, DIR_RIGHT, false}, {0, 0, 1, DIR_RIGHT, false}, {3, 1, 2, DIR_DOWN, false},
-        {3, 4, 2, DIR_LEFT, true},
+        {0, 0, 1, Direction::Right, true},  {2, 0, 1, Direction::Right, true},
+        {1, 1, 1, Direction::Right, false}, {1, 0, 1, Direction::Right, false},
+        {0, 0, 1, Direction::Right, false}, {3, 1, 2, Direction::Down, false},
+        {3, 4, 2, Direction::Left, true},
     };
     CBoard board;
     for (const PlacementStep& s : steps) {
@@ -54,7 +55,7 @@ TEST(PlaceShip, RefusesShipsThatOverlapOrTouchEvenAtACorner) {
 
 TEST(PlaceShip, RingsTheShipWithBorderCutAtTheEdge) {
     CBoard board;
-    ASSERT_TRUE(board.TryPlaceShip(0, 0, 4, DIR_RIGHT));
+    ASSERT_TRUE(board.TryPlaceShip(0, 0, 4, Direction::Right));
     EXPECT_EQ(BoardRows(board), FullRows({
                                     "####-",
                                     "-----",
@@ -71,13 +72,17 @@ struct FitCase {
 
 TEST(PlaceShip, FitsUpToEveryEdgeInEveryDirection) {
     const FitCase cases[] = {
-        {4, 6, 0, DIR_RIGHT, true},  {4, 7, 0, DIR_RIGHT, false},  {4, 3, 9, DIR_LEFT, true},
-        {4, 2, 9, DIR_LEFT, false},  {4, 9, 6, DIR_DOWN, true},    {4, 9, 7, DIR_DOWN, false},
-        {4, 0, 3, DIR_UP, true},     {4, 0, 2, DIR_UP, false},     {2, 8, 5, DIR_RIGHT, true},
-        {2, 9, 5, DIR_RIGHT, false}, {2, 0, 5, DIR_LEFT, false},   {2, 5, 0, DIR_UP, false},
-        {2, 5, 9, DIR_DOWN, false},  {1, 9, 9, DIR_RIGHT, true},   {1, 9, 9, DIR_DOWN, true},
-        {1, 0, 0, DIR_LEFT, true},   {1, 0, 0, DIR_UP, true},      {1, 10, 0, DIR_LEFT, false},
-        {1, 0, 10, DIR_UP, false},   {1, -1, 0, DIR_RIGHT, false}, {1, 0, -1, DIR_DOWN, false},
+        {4, 6, 0, Direction::Right, true},  {4, 7, 0, Direction::Right, false},
+        {4, 3, 9, Direction::Left, true},   {4, 2, 9, Direction::Left, false},
+        {4, 9, 6, Direction::Down, true},   {4, 9, 7, Direction::Down, false},
+        {4, 0, 3, Direction::Up, true},     {4, 0, 2, Direction::Up, false},
+        {2, 8, 5, Direction::Right, true},  {2, 9, 5, Direction::Right, false},
+        {2, 0, 5, Direction::Left, false},  {2, 5, 0, Direction::Up, false},
+        {2, 5, 9, Direction::Down, false},  {1, 9, 9, Direction::Right, true},
+        {1, 9, 9, Direction::Down, true},   {1, 0, 0, Direction::Left, true},
+        {1, 0, 0, Direction::Up, true},     {1, 10, 0, Direction::Left, false},
+        {1, 0, 10, Direction::Up, false},   {1, -1, 0, Direction::Right, false},
+        {1, 0, -1, Direction::Down, false},
     };
     for (const FitCase& c : cases) {
         CBoard board;
@@ -95,9 +100,9 @@ struct OutlineCase {
 
 TEST(OutlineRect, CoversTheShipFromItsAnchorCell) {
     const OutlineCase cases[] = {
-        {DIR_RIGHT, 4, {60, 100, 140, 120}}, {DIR_DOWN, 3, {60, 100, 80, 160}},
-        {DIR_LEFT, 2, {40, 100, 80, 120}},   {DIR_UP, 4, {60, 40, 80, 120}},
-        {DIR_RIGHT, 1, {60, 100, 80, 120}},
+        {Direction::Right, 4, {60, 100, 140, 120}}, {Direction::Down, 3, {60, 100, 80, 160}},
+        {Direction::Left, 2, {40, 100, 80, 120}},   {Direction::Up, 4, {60, 40, 80, 120}},
+        {Direction::Right, 1, {60, 100, 80, 120}},
     };
     for (const OutlineCase& c : cases) {
         CBoard board;
@@ -117,7 +122,7 @@ protected:
 
     Log TakeLog() { return std::exchange(rig.recorder.log, {}); }
 
-    RecordedBoard rig{MODE_OWN_BOARD};
+    RecordedBoard rig{BoardMode::OwnBoard};
     CBoard& board = rig.board;
 };
 
@@ -154,7 +159,7 @@ TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
 TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
     TakeLog();
     board.OnRightButton();
-    EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+    EXPECT_EQ(board.ShipDirection(), Direction::Down);
     EXPECT_FALSE(board.IsOutlineVisible());
     EXPECT_EQ(TakeLog(), Log{}) << "nothing to repaint yet";
 
@@ -174,18 +179,18 @@ TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
     }
-    EXPECT_EQ(board.ShipDirection(), DIR_RIGHT) << "four turns go the whole cycle";
+    EXPECT_EQ(board.ShipDirection(), Direction::Right) << "four turns go the whole cycle";
 }
 
 TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
     board.OnMouseMove(0, 0);
     TakeLog();
     board.OnRightButton();
-    EXPECT_EQ(board.ShipDirection(), DIR_DOWN);
+    EXPECT_EQ(board.ShipDirection(), Direction::Down);
     EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "update", "rect 0,0,20,80"}));
 
     board.OnRightButton();
-    EXPECT_EQ(board.ShipDirection(), DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(board.ShipDirection(), Direction::Down) << "pointing left would leave the board";
     EXPECT_EQ(TakeLog(), Log{});
 }
 
@@ -194,7 +199,7 @@ TEST_F(HandPlacement, FourDeckerOnTheBottomRowCannotTurnAtAll) {
     ASSERT_EQ(board.CursorY(), 180);
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
-        EXPECT_EQ(board.ShipDirection(), DIR_RIGHT);
+        EXPECT_EQ(board.ShipDirection(), Direction::Right);
     }
 }
 
@@ -231,7 +236,7 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
     board.OnRightButton();
     EXPECT_EQ(BoardRows(board), placed);
     EXPECT_EQ(board.PlacedCount(), FLEET_SHIPS);
-    EXPECT_EQ(board.State(), BOARD_PLACING);
+    EXPECT_EQ(board.State(), BoardState::Placing);
 }
 
 TEST_F(HandPlacement, RefusedClickChangesNothing) {
@@ -261,9 +266,9 @@ TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
         BoardMode mode;
         BoardState state;
     };
-    const Case cases[] = {{MODE_OWN_BOARD, BOARD_IDLE},
-                          {MODE_OWN_BOARD, BOARD_AIMING},
-                          {MODE_ENEMY_BOARD, BOARD_PLACING}};
+    const Case cases[] = {{BoardMode::OwnBoard, BoardState::Idle},
+                          {BoardMode::OwnBoard, BoardState::Aiming},
+                          {BoardMode::EnemyBoard, BoardState::Placing}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         ChangePosition(rig.board, &BoardPosition::state, c.state);
@@ -271,7 +276,7 @@ TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
         rig.board.OnRightButton();
         rig.board.OnLeftButton(0, 0);
         EXPECT_EQ(rig.board.CursorX(), -1) << "mode " << c.mode << ", state " << c.state;
-        EXPECT_EQ(rig.board.ShipDirection(), DIR_RIGHT);
+        EXPECT_EQ(rig.board.ShipDirection(), Direction::Right);
         EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
         EXPECT_EQ(rig.recorder.log, Log{});
     }
@@ -350,7 +355,7 @@ TEST(RandomFleet, AlwaysHoldsTenShipsThatNeverTouch) {
         BoardRecorder host;
         host.seed = seed;
         CBoard board(&host);
-        board.SetMode(MODE_ENEMY_BOARD);
+        board.SetMode(BoardMode::EnemyBoard);
         board.PlaceComputerFleet();
         EXPECT_EQ(FleetProblem(board), "") << "seed " << seed;
         EXPECT_EQ(board.PlacedCount(), 0);
@@ -484,8 +489,8 @@ TEST_F(HandPlacement, FillStartsTheWholeFleetAnewWhenTheHandLeftNoRoom) {
 }
 
 TEST(FillElsewhere, FillsNothingOutsideThePlacingOwnBoard) {
-    const std::pair<BoardMode, BoardState> cases[] = {{MODE_OWN_BOARD, BOARD_IDLE},
-                                                      {MODE_ENEMY_BOARD, BOARD_PLACING}};
+    const std::pair<BoardMode, BoardState> cases[] = {{BoardMode::OwnBoard, BoardState::Idle},
+                                                      {BoardMode::EnemyBoard, BoardState::Placing}};
     for (const auto& [mode, state] : cases) {
         RecordedBoard rig(mode);
         ChangePosition(rig.board, &BoardPosition::state, state);

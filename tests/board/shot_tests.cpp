@@ -223,7 +223,7 @@ class ClickAgainstComputer : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
     const ShotPath& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     board.Aim();
@@ -239,7 +239,7 @@ const ShotPath CLICKS[] = {
      0,
      {3, 2},
      {"rect 60,40,80,60", "Move 3,2,1000,ВЫ", "ComputerTurn"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"#-", "", "...o"},
      {1, 0, 0}},
     {"MissOnABorder",
@@ -247,7 +247,7 @@ const ShotPath CLICKS[] = {
      0,
      {1, 0},
      {"rect 20,0,40,20", "Move 1,0,1000,ВЫ", "ComputerTurn"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"#o"},
      {1, 0, 0}},
     {"Wound",
@@ -255,7 +255,7 @@ const ShotPath CLICKS[] = {
      0,
      {1, 0},
      {"rect 20,0,40,20", "Move 1,0,1003,ВЫ"},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"#x-"},
      {1, 1, 0}},
     {"Kill",
@@ -263,7 +263,7 @@ const ShotPath CLICKS[] = {
      0,
      {2, 1},
      {"rect 0,0,80,60", "KillsChanged", "Move 2,1,1004,ВЫ"},
-     BOARD_AIMING,
+     BoardState::Aiming,
      {"~~~~", "~XX~", "~~~~"},
      {1, 1, 1}},
     {"TenthKillWinsBeforeTheMoveIsLogged",
@@ -271,13 +271,13 @@ const ShotPath CLICKS[] = {
      9,
      {0, 0},
      {"rect 0,0,40,40", "KillsChanged", "Won", "Move 0,0,1004,ВЫ"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
-    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, {}, BOARD_AIMING, {"x#"}, {0, 0, 0}},
-    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
-    {"MissIsRefused", {"o"}, 0, {0, 0}, {}, BOARD_AIMING, {"o"}, {0, 0, 0}},
-    {"RingOfASunkShipIsRefused", {"X~"}, 0, {1, 0}, {}, BOARD_AIMING, {"X~"}, {0, 0, 0}},
+    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, {}, BoardState::Aiming, {"x#"}, {0, 0, 0}},
+    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
+    {"MissIsRefused", {"o"}, 0, {0, 0}, {}, BoardState::Aiming, {"o"}, {0, 0, 0}},
+    {"RingOfASunkShipIsRefused", {"X~"}, 0, {1, 0}, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS), CaseName());
@@ -287,10 +287,10 @@ TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
         BoardMode mode;
         BoardState state;
     };
-    const Case cases[] = {{MODE_ENEMY_BOARD, BOARD_IDLE},
-                          {MODE_ENEMY_BOARD, BOARD_AWAITING},
-                          {MODE_OWN_BOARD, BOARD_AIMING},
-                          {MODE_ROW_LABELS, BOARD_AIMING}};
+    const Case cases[] = {{BoardMode::EnemyBoard, BoardState::Idle},
+                          {BoardMode::EnemyBoard, BoardState::Awaiting},
+                          {BoardMode::OwnBoard, BoardState::Aiming},
+                          {BoardMode::RowLabels, BoardState::Aiming}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
@@ -316,7 +316,7 @@ class NetworkClick : public testing::TestWithParam<NetworkClickCase> {};
 
 TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
     const NetworkClickCase& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBoard(board, c.before);
     ChangePosition(board, &BoardPosition::networkGame, true);
@@ -333,11 +333,15 @@ TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
 }
 
 const NetworkClickCase NETWORK_CLICKS[] = {
-    {"Water", {}, {2, 7}, {"ShotFired 07 02"}, BOARD_AWAITING},
-    {"RingOfASunkShipIsStillSent", FromRow(2, {"X~"}), {1, 2}, {"ShotFired 02 01"}, BOARD_AWAITING},
-    {"HitCellIsNotSent", {"x"}, {0, 0}, {}, BOARD_AIMING},
-    {"SunkCellIsNotSent", {"X"}, {0, 0}, {}, BOARD_AIMING},
-    {"MissIsNotSent", {"o"}, {0, 0}, {}, BOARD_AIMING},
+    {"Water", {}, {2, 7}, {"ShotFired 07 02"}, BoardState::Awaiting},
+    {"RingOfASunkShipIsStillSent",
+     FromRow(2, {"X~"}),
+     {1, 2},
+     {"ShotFired 02 01"},
+     BoardState::Awaiting},
+    {"HitCellIsNotSent", {"x"}, {0, 0}, {}, BoardState::Aiming},
+    {"SunkCellIsNotSent", {"X"}, {0, 0}, {}, BoardState::Aiming},
+    {"MissIsNotSent", {"o"}, {0, 0}, {}, BoardState::Aiming},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), CaseName());
@@ -356,12 +360,12 @@ class AnswerToNetworkShot : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
     const AnswerCase& c = GetParam();
-    RecordedBoard rig(MODE_ENEMY_BOARD);
+    RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     BoardPosition position = board.Position();
     position.networkGame = true;
-    position.state = BOARD_AWAITING;
+    position.state = BoardState::Awaiting;
     position.lastShot = c.cell;
     board.SetPosition(position);
 
@@ -376,7 +380,7 @@ const AnswerCase ANSWERS[] = {
       0,
       {3, 1},
       {"TurnPassed", "Move 3,1,1000,ВЫ", "invalidate"},
-      BOARD_IDLE,
+      BoardState::Idle,
       {"", "...o"},
       {1, 0, 0}},
      NET_MISS,
@@ -386,7 +390,7 @@ const AnswerCase ANSWERS[] = {
       1,
       {1, 0},
       {"TurnPassed", "Move 1,0,1000,ВЫ", "invalidate"},
-      BOARD_IDLE,
+      BoardState::Idle,
       {"Xo"},
       {1, 0, 1}},
      NET_MISS,
@@ -396,7 +400,7 @@ const AnswerCase ANSWERS[] = {
       0,
       {0, 2},
       {"Move 0,2,1003,ВЫ", "invalidate"},
-      BOARD_AIMING,
+      BoardState::Aiming,
       FromRow(2, {"x"}),
       {1, 1, 0}},
      NET_WOUND,
@@ -406,7 +410,7 @@ const AnswerCase ANSWERS[] = {
       0,
       {2, 1},
       {"KillsChanged", "Move 2,1,1004,ВЫ", "invalidate"},
-      BOARD_AIMING,
+      BoardState::Aiming,
       {"~~~~", "~XX~", "~~~~"},
       {1, 1, 1}},
      NET_KILL,
@@ -416,20 +420,22 @@ const AnswerCase ANSWERS[] = {
       9,
       {0, 0},
       {"KillsChanged", "Won", "invalidate"},
-      BOARD_IDLE,
+      BoardState::Idle,
       {"X~", "~~"},
       {1, 1, 10}},
      NET_KILL,
      AnswerOutcome::TenthKill},
-    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 0, TAKEN},
-    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}}, 0, TAKEN},
+    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
      124,
      TAKEN},
-    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}}, 128, TAKEN},
-    {{"TagAsAnswerIsIgnored", {}, 0, {0, 0}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
+     128,
+     TAKEN},
+    {{"TagAsAnswerIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
      TAG_AS_SIGNED_BYTE,
      TAKEN},
-    {{"AnswerWithNoShotSentIsIgnored", {}, 0, {-1, -1}, {}, BOARD_AWAITING, {}, {0, 0, 0}},
+    {{"AnswerWithNoShotSentIsIgnored", {}, 0, {-1, -1}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
      NET_WOUND,
      TAKEN},
 };
@@ -441,11 +447,11 @@ class OpponentShot : public testing::TestWithParam<ShotPath> {};
 
 TEST_P(OpponentShot, AnswersThePeerAndReportsInOrder) {
     const ShotPath& c = GetParam();
-    RecordedBoard rig(MODE_OWN_BOARD);
+    RecordedBoard rig(BoardMode::OwnBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     ChangePosition(board, &BoardPosition::networkGame, true);
-    ChangePosition(board, &BoardPosition::state, BOARD_PLACING);
+    ChangePosition(board, &BoardPosition::state, BoardState::Placing);
 
     board.OpponentShot(c.cell.col, c.cell.row);
 
@@ -458,7 +464,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      0,
      {4, 3},
      {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 4,3,1000,СОП"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"#-", "", "", "....o"},
      {1, 0, 0}},
     {"Wound",
@@ -466,7 +472,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      0,
      {1, 0},
      {"ShotAnswered 88 7e", "invalidate", "Move 1,0,1003,СОП"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"#x-"},
      {1, 1, 0}},
     {"Kill",
@@ -474,7 +480,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      0,
      {1, 0},
      {"KillsChanged", "ShotAnswered 88 7f", "invalidate", "Move 1,0,1004,СОП"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"XX~", "~~~"},
      {1, 1, 1}},
     // The ordinary answer lets the winner mark its tenth kill and send back the
@@ -484,7 +490,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      9,
      {0, 0},
      {"KillsChanged", "FleetLost", "ShotAnswered 88 7f", "invalidate", "Move 0,0,1004,СОП"},
-     BOARD_IDLE,
+     BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
     {"RepeatedShotAtAHitDeckIsAMiss",
@@ -492,7 +498,7 @@ const ShotPath OPPONENT_SHOTS[] = {
      0,
      {0, 0},
      {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 0,0,1000,СОП"},
-     BOARD_PLACING,
+     BoardState::Placing,
      {"o#"},
      {1, 0, 0}},
 };
@@ -502,8 +508,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, OpponentShot, testing::ValuesIn(OPPONENT_SHOTS),
 // The two sides of a network game, joined as the connection would join them,
 // end it with the winner marking its last kill and told once.
 TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
-    RecordedBoard loser(MODE_OWN_BOARD);
-    RecordedBoard winner(MODE_ENEMY_BOARD);
+    RecordedBoard loser(BoardMode::OwnBoard);
+    RecordedBoard winner(BoardMode::EnemyBoard);
     DrawBoard(loser.board, {"#-", "--"});
     ChangePosition(loser.board, &BoardPosition::kills, 9);
     ChangePosition(winner.board, &BoardPosition::kills, 9);
@@ -522,8 +528,8 @@ TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
     EXPECT_EQ(result, AnswerOutcome::TenthKill);
     EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "Won"), 1);
     EXPECT_EQ(BoardRows(winner.board), FullRows({"X~", "~~"}));
-    EXPECT_EQ(winner.board.State(), BOARD_IDLE);
-    EXPECT_EQ(loser.board.State(), BOARD_IDLE);
+    EXPECT_EQ(winner.board.State(), BoardState::Idle);
+    EXPECT_EQ(loser.board.State(), BoardState::Idle);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ protected:
     // A computer that follows up from anchor, as after a wound.
     static CNormalComputer FollowingUp(CellPos anchor) { return CNormalComputer({anchor, {}}); }
 
-    RecordedBoard rig{MODE_OWN_BOARD};
+    RecordedBoard rig{BoardMode::OwnBoard};
     CBoard& board = rig.board;
 };
 
@@ -169,7 +169,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     std::vector<int> results;
     for (const MoveRecord& move : rig.recorder.moves) {
         results.push_back(move.result);
-        EXPECT_STREQ(move.name, SHOOTER_COMPUTER);
+        EXPECT_EQ(move.shooter, Shooter::Computer);
     }
     EXPECT_EQ(results, c.results);
     EXPECT_EQ(board.Shots(), static_cast<int>(c.results.size()));
@@ -184,7 +184,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     } else {
         EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 0);
     }
-    EXPECT_EQ(board.State(), BOARD_IDLE) << "the turn leaves the state alone";
+    EXPECT_EQ(board.State(), BoardState::Idle) << "the turn leaves the state alone";
 }
 
 const TurnCase TURNS[] = {
@@ -301,7 +301,7 @@ TEST_F(Computer, TurnOnABoardWithNothingLeftToShootFiresNoShot) {
 // computer for each game.
 TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell) {
     for (unsigned seed = 0; seed < 300; ++seed) {
-        RecordedBoard rig(MODE_OWN_BOARD);
+        RecordedBoard rig(BoardMode::OwnBoard);
         CBoard& board = rig.board;
         rig.recorder.seed = seed;
         board.PlaceComputerFleet();

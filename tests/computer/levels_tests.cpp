@@ -24,7 +24,7 @@ std::string Name(ComputerLevel level) {
 
 // The first shot of a level's turn on a board drawn so.
 CellPos FirstShot(ComputerLevel level, const Drawing& drawing) {
-    RecordedBoard rig(MODE_OWN_BOARD);
+    RecordedBoard rig(BoardMode::OwnBoard);
     DrawBoard(rig.board, drawing);
     SeedRandom(7);
     const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
@@ -72,7 +72,7 @@ class LevelGame : public testing::TestWithParam<ComputerLevel> {};
 
 TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
     for (unsigned seed = 0; seed < 12; ++seed) {
-        RecordedBoard rig(MODE_OWN_BOARD);
+        RecordedBoard rig(BoardMode::OwnBoard);
         rig.recorder.seed = seed;
         rig.board.PlaceComputerFleet();
         const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(GetParam(), seed, {});
@@ -110,7 +110,7 @@ TEST(LevelGame, SameSeedPlaysTheSameShots) {
     for (const ComputerLevel level : {ComputerLevel::Easy, ComputerLevel::Hard}) {
         std::vector<std::string> logs[2];
         for (std::vector<std::string>& log : logs) {
-            RecordedBoard rig(MODE_OWN_BOARD);
+            RecordedBoard rig(BoardMode::OwnBoard);
             rig.recorder.seed = 5;
             rig.board.PlaceComputerFleet();
             const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
@@ -139,17 +139,17 @@ TEST(LevelKeys, NameEachLevelAndNothingElse) {
 TEST(ComputerFleet, EveryLevelLaysAWholeFleetCountedAsRandom) {
     for (const ComputerLevel level : COMPUTER_LEVELS) {
         for (unsigned seed = 0; seed < 40; ++seed) {
-            RecordedBoard rig(MODE_ENEMY_BOARD);
+            RecordedBoard rig(BoardMode::EnemyBoard);
             rig.recorder.seed = seed;
             DrawBoard(rig.board, {"xXo~"});
             BoardPosition aiming = rig.board.Position();
-            aiming.state = BOARD_AIMING;
+            aiming.state = BoardState::Aiming;
             rig.board.SetPosition(aiming);
             LayComputerFleet(level, rig.board, seed);
             EXPECT_TRUE(IsWholeFleet(FleetOf(rig.board))) << Name(level) << " seed " << seed;
             EXPECT_EQ(CountCells(rig.board, CELL_DECK), FLEET_DECKS);
             EXPECT_EQ(CountCells(rig.board, CELL_HIT) + CountCells(rig.board, CELL_MISS), 0);
-            EXPECT_EQ(rig.board.State(), BOARD_IDLE);
+            EXPECT_EQ(rig.board.State(), BoardState::Idle);
             EXPECT_FALSE(rig.board.IsPlaced()) << "not placed by hand";
         }
     }

@@ -62,15 +62,28 @@ inline const char* MessageName(GameMessage message) {
     return "?";
 }
 
+// The call the view sees for a line of the move log.
+inline std::string MoveOf(Shooter shooter) {
+    switch (shooter) {
+    case Shooter::Player:
+        return "move player";
+    case Shooter::Computer:
+        return "move computer";
+    case Shooter::Opponent:
+        return "move opponent";
+    }
+    return "move ?";
+}
+
 inline const char* CommandName(MenuCommand command) {
     switch (command) {
-    case MENU_SHIPS:
+    case MenuCommand::Ships:
         return "ships";
-    case MENU_SINGLE:
+    case MenuCommand::Single:
         return "single";
-    case MENU_NETWORK:
+    case MenuCommand::Network:
         return "network";
-    case MENU_HELP:
+    case MenuCommand::Help:
         return "help";
     }
     return "?";
@@ -96,7 +109,7 @@ public:
         if (message != GameMessage::PlaceShipsFirst) {
             line += " " + std::to_string(rating);
         }
-        Add(line + (m_controller->Mode() == GAME_OVER ? " over" : ""));
+        Add(line + (m_controller->Mode() == GameMode::Over ? " over" : ""));
     }
     bool Ask(GameQuestion question) override {
         Add(question == GameQuestion::GoFirst ? "ask go first" : "ask end connection");
@@ -108,7 +121,7 @@ public:
         return yes;
     }
     void AppendMove(const MoveRecord& move) override {
-        Add(std::string("move ") + move.name);
+        Add(MoveOf(move.shooter));
         ++moves;
     }
     void ClearMoves() override {
@@ -174,8 +187,8 @@ protected:
     explicit GameControllerTest(std::string fleetHistoryPath = {})
         : m_controller(m_view, std::move(fleetHistoryPath)) {
         m_view.Watch(m_controller);
-        m_own.SetMode(MODE_OWN_BOARD);
-        m_enemy.SetMode(MODE_ENEMY_BOARD);
+        m_own.SetMode(BoardMode::OwnBoard);
+        m_enemy.SetMode(BoardMode::EnemyBoard);
         m_own.SetOwner(&m_controller);
         m_enemy.SetOwner(&m_controller);
         m_controller.Attach(m_own, m_enemy, m_link);
@@ -184,7 +197,7 @@ protected:
 
     // The whole fleet placed for a game; what that told the view is dropped.
     void PlaceFleet() {
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         ASSERT_TRUE(m_own.FillFleetAtRandom());
         ASSERT_TRUE(m_own.IsPlaced());
         m_view.Take();
@@ -195,8 +208,8 @@ protected:
     void StartSingleGame(ComputerLevel level = ComputerLevel::Normal) {
         PlaceFleet();
         m_controller.ChooseLevel(level);
-        m_controller.OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(m_controller.Mode(), GAME_VS_COMPUTER);
+        m_controller.OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_controller.Mode(), GameMode::VsComputer);
         m_view.Take();
     }
 

@@ -7,7 +7,7 @@ namespace {
 using namespace flowtest;
 
 TEST_F(GameControllerTest, StartsWithThePlayerPlacingAndTheTurnHis) {
-    EXPECT_EQ(m_controller.Mode(), GAME_PLACING);
+    EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
     EXPECT_TRUE(m_controller.IsMyTurn());
     EXPECT_FALSE(m_controller.ShowsTurnText());
     EXPECT_EQ(m_controller.Placing().text, PlacingText::None) << "no placing begun yet";
@@ -15,7 +15,7 @@ TEST_F(GameControllerTest, StartsWithThePlayerPlacingAndTheTurnHis) {
 }
 
 TEST_F(GameControllerTest, PlacingByHandSaysTheNextShipUntilTheFleetIsReady) {
-    m_controller.OnMenuCommand(MENU_SHIPS);
+    m_controller.OnMenuCommand(MenuCommand::Ships);
     EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "repaint placing texts", "status -",
                                     "repaint counters", "show new game", "cue new game"}));
     PlacingStatus placing = m_controller.Placing();
@@ -42,31 +42,31 @@ TEST_F(GameControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     for (const bool placingBegun : {false, true}) {
         SCOPED_TRACE(placingBegun ? "placing begun" : "nothing placed");
         if (placingBegun) {
-            m_controller.OnMenuCommand(MENU_SHIPS);
+            m_controller.OnMenuCommand(MenuCommand::Ships);
             m_view.Take();
         }
-        for (const MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
+        for (const MenuCommand command : {MenuCommand::Single, MenuCommand::Network}) {
             m_controller.OnMenuCommand(command);
             EXPECT_EQ(m_view.Take(), (Calls{"message place ships first",
                                             std::string("unlight ") + CommandName(command)}));
-            EXPECT_EQ(m_controller.Mode(), GAME_PLACING);
+            EXPECT_EQ(m_controller.Mode(), GameMode::Placing);
         }
-        EXPECT_EQ(m_own.State(), placingBegun ? BOARD_PLACING : BOARD_IDLE);
+        EXPECT_EQ(m_own.State(), placingBegun ? BoardState::Placing : BoardState::Idle);
     }
 }
 
 TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
     PlaceFleet();
     m_view.Answer(true);
-    m_controller.OnMenuCommand(MENU_SINGLE);
+    m_controller.OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"close"}) << "a local game ends what ran";
     EXPECT_EQ(m_view.Take(),
               (Calls{"ask go first", "clear moves", "unlight single", "status yours",
                      "repaint turn text", "repaint counters", "show new game", "cue new game"}));
-    EXPECT_EQ(m_controller.Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(m_controller.Mode(), GameMode::VsComputer);
     EXPECT_FALSE(m_controller.IsComputerFirst());
     EXPECT_EQ(m_controller.Turn(), TurnText::Yours);
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
     EXPECT_EQ(CountCells(m_enemy, CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(m_own.Shots(), 0);
     EXPECT_EQ(m_controller.LevelShown(), ComputerLevel::Normal);
@@ -77,7 +77,7 @@ TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
 TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     PlaceFleet();
     m_view.Answer(false);
-    m_controller.OnMenuCommand(MENU_SINGLE);
+    m_controller.OnMenuCommand(MenuCommand::Single);
     EXPECT_TRUE(m_controller.IsComputerFirst());
     EXPECT_TRUE(m_controller.IsMyTurn());
     ASSERT_GT(m_own.Shots(), 0);
@@ -92,8 +92,7 @@ TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     const Calls shots{calls.begin() + 3, calls.end() - 6};
     ASSERT_EQ(shots.size(), 2u * static_cast<std::size_t>(m_own.Shots()));
     for (std::size_t i = 0; i < shots.size(); i += 2) {
-        EXPECT_EQ((Calls{shots[i], shots[i + 1]}),
-                  (Calls{std::string("move ") + SHOOTER_COMPUTER, "cue shot"}))
+        EXPECT_EQ((Calls{shots[i], shots[i + 1]}), (Calls{MoveOf(Shooter::Computer), "cue shot"}))
             << i;
     }
 }
@@ -106,13 +105,13 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     const Calls calls = m_view.Take();
     ASSERT_GE(calls.size(), 6u);
     EXPECT_EQ((Calls{calls.begin(), calls.begin() + 5}),
-              (Calls{std::string("move ") + SHOOTER_PLAYER, "cue shot", "repaint enemy counter",
-                     "status computer's", std::string("move ") + SHOOTER_COMPUTER}));
+              (Calls{MoveOf(Shooter::Player), "cue shot", "repaint enemy counter",
+                     "status computer's", MoveOf(Shooter::Computer)}));
     EXPECT_EQ((Calls{calls.end() - 2, calls.end()}),
               (Calls{"repaint own counter", "status yours"}));
     EXPECT_EQ(m_view.moves, 1 + m_own.Shots());
     EXPECT_TRUE(m_controller.IsMyTurn());
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
 
 TEST_F(GameControllerTest, AHitKeepsThePlayersTurn) {
@@ -141,7 +140,7 @@ TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
         m_link.playing = c.playing;
         m_link.sent.clear();
         m_view.Answer(c.yes);
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         const Calls calls = m_view.Take();
         ASSERT_GE(calls.size(), 2u);
         EXPECT_EQ((Calls{calls.begin(), calls.begin() + 2}),
@@ -156,11 +155,11 @@ TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
 TEST_F(GameControllerTest, TheNetworkGameOpensItsDialogOnAnEmptyEnemyBoard) {
     PlaceFleet();
     DrawBoard(m_enemy, {"xo"});
-    m_controller.OnMenuCommand(MENU_NETWORK);
+    m_controller.OnMenuCommand(MenuCommand::Network);
     EXPECT_EQ(m_view.Take(), (Calls{"clear moves", "fill servers", "open network"}));
     EXPECT_EQ(CountCells(m_enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(m_link.sent.empty()) << "the dialog asks before a connection ends";
-    m_controller.OnMenuCommand(MENU_HELP);
+    m_controller.OnMenuCommand(MenuCommand::Help);
     EXPECT_EQ(m_view.Take(), Calls{"open about"});
 }
 
@@ -200,14 +199,14 @@ TEST_F(GameControllerTest, TheTurnTextFollowsModeAndTurn) {
         {"placing in the peer's turn",
          [](CGameController& c) {
              c.OnConnected(NetRole::Client);
-             c.OnMenuCommand(MENU_SHIPS);
+             c.OnMenuCommand(MenuCommand::Ships);
          },
          false, TurnText::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_controller.OnConnected(NetRole::Server); // every case starts from the player's turn
-        m_controller.OnMenuCommand(MENU_SHIPS);
+        m_controller.OnMenuCommand(MenuCommand::Ships);
         c.reach(m_controller);
         EXPECT_EQ(m_controller.ShowsTurnText(), c.shown);
         EXPECT_STREQ(TurnName(m_controller.Turn()), TurnName(c.turn));

@@ -59,7 +59,7 @@ TEST_P(WonGameTest, ShowsTheEndThenTheRatingThenMaybeTheNameDialog) {
     }
     EXPECT_EQ(m_view.Take(), expected);
     EXPECT_EQ(m_controller.WonRating(), rating);
-    EXPECT_EQ(m_controller.Mode(), GAME_OVER);
+    EXPECT_EQ(m_controller.Mode(), GameMode::Over);
     EXPECT_FALSE(m_controller.LevelShown());
 }
 
@@ -77,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
 // last shot is logged after it, heard only as the end.
 TEST_F(GameControllerTest, AWholeWinAgainstTheComputer) {
     StartSingleGame();
-    for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() != GAME_OVER; ++shot) {
+    for (int shot = 0; shot < FLEET_DECKS && m_controller.Mode() != GameMode::Over; ++shot) {
         FireAtFirst(CELL_DECK);
     }
-    ASSERT_EQ(m_controller.Mode(), GAME_OVER);
+    ASSERT_EQ(m_controller.Mode(), GameMode::Over);
     const Calls calls = m_view.Take();
     Calls end = EndCalls("won 100");
-    end.insert(end.end(), {"open save", std::string("move ") + SHOOTER_PLAYER});
+    end.insert(end.end(), {"open save", MoveOf(Shooter::Player)});
     ASSERT_GE(calls.size(), end.size());
     EXPECT_EQ((Calls{calls.end() - static_cast<std::ptrdiff_t>(end.size()), calls.end()}), end);
     EXPECT_EQ(m_view.moves, FLEET_DECKS);
@@ -110,7 +110,7 @@ TEST_F(GameControllerTest, ALossShowsTheComputersSurvivorsOnly) {
             m_controller.OnLost();
         }
         EXPECT_EQ(m_view.Take(), EndCalls("lost 25"));
-        EXPECT_EQ(m_enemy.State(), BOARD_IDLE);
+        EXPECT_EQ(m_enemy.State(), BoardState::Idle);
         EXPECT_EQ(m_enemy.AreSurvivorsShown(), !network);
         EXPECT_EQ(m_controller.WonRating(), 0) << "only a win sets the rating";
     }
@@ -120,12 +120,12 @@ TEST_F(GameControllerTest, ALossShowsTheComputersSurvivorsOnly) {
 // logged in silence.
 TEST_F(GameControllerTest, MovesAreHeardWhileAGameRuns) {
     StartSingleGame();
-    m_controller.OnMove(MoveRecord{1, 2, RESULT_WOUND, SHOOTER_PLAYER});
-    EXPECT_EQ(m_view.Take(), (Calls{std::string("move ") + SHOOTER_PLAYER, "cue shot"}));
+    m_controller.OnMove(MoveRecord{1, 2, RESULT_WOUND, Shooter::Player});
+    EXPECT_EQ(m_view.Take(), (Calls{MoveOf(Shooter::Player), "cue shot"}));
     m_controller.OnLost();
     m_view.Take();
-    m_controller.OnMove(MoveRecord{1, 2, RESULT_KILL, SHOOTER_COMPUTER});
-    EXPECT_EQ(m_view.Take(), Calls{std::string("move ") + SHOOTER_COMPUTER});
+    m_controller.OnMove(MoveRecord{1, 2, RESULT_KILL, Shooter::Computer});
+    EXPECT_EQ(m_view.Take(), Calls{MoveOf(Shooter::Computer)});
 }
 
 TEST_F(GameControllerTest, AConnectionSetsModeTurnAndTheBoardsNetworkPlay) {
@@ -137,16 +137,16 @@ TEST_F(GameControllerTest, AConnectionSetsModeTurnAndTheBoardsNetworkPlay) {
         SCOPED_TRACE(c.role == NetRole::Server ? "server" : "client");
         PlaceFleet();
         m_controller.OnServerCreated();
-        EXPECT_EQ(m_controller.Mode(), GAME_OVER) << "no game while the server waits";
+        EXPECT_EQ(m_controller.Mode(), GameMode::Over) << "no game while the server waits";
         m_controller.OnConnected(c.role);
-        EXPECT_EQ(m_controller.Mode(), GAME_NETWORK);
+        EXPECT_EQ(m_controller.Mode(), GameMode::Network);
         EXPECT_EQ(m_controller.IsMyTurn(), c.myTurn);
         EXPECT_EQ(m_controller.IsPeersTurn(), !c.myTurn);
         EXPECT_TRUE(m_own.IsNetworkGame());
         EXPECT_TRUE(m_enemy.IsNetworkGame());
 
         m_controller.OnConnectionLost();
-        EXPECT_EQ(m_controller.Mode(), GAME_OVER);
+        EXPECT_EQ(m_controller.Mode(), GameMode::Over);
         EXPECT_FALSE(m_controller.IsPeersTurn()) << "no game, no peer's turn";
         EXPECT_FALSE(m_own.IsNetworkGame());
         EXPECT_FALSE(m_enemy.IsNetworkGame());
@@ -156,7 +156,7 @@ TEST_F(GameControllerTest, AConnectionSetsModeTurnAndTheBoardsNetworkPlay) {
 
 TEST_F(GameControllerTest, AGameNeedsAWholeFleetAndAServerWaitsWithoutAGame) {
     EXPECT_FALSE(m_controller.HasWholeFleet());
-    m_controller.OnMenuCommand(MENU_SHIPS);
+    m_controller.OnMenuCommand(MenuCommand::Ships);
     EXPECT_FALSE(m_controller.HasWholeFleet());
     ASSERT_TRUE(m_own.FillFleetAtRandom());
     EXPECT_TRUE(m_controller.HasWholeFleet());
@@ -184,8 +184,7 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
     ASSERT_EQ(m_enemy.ApplyShotResult(NET_MISS), AnswerOutcome::Taken);
     EXPECT_FALSE(m_controller.IsMyTurn());
     EXPECT_EQ(m_controller.Turn(), TurnText::Opponents);
-    EXPECT_EQ(m_view.Take(),
-              (Calls{"repaint turn text", std::string("move ") + SHOOTER_PLAYER, "cue shot"}));
+    EXPECT_EQ(m_view.Take(), (Calls{"repaint turn text", MoveOf(Shooter::Player), "cue shot"}));
 
     m_link.sent.clear();
     const std::optional<CellPos> water = FirstCell(m_own, CELL_WATER);
@@ -193,9 +192,8 @@ TEST_F(GameControllerTest, ShotsAndAnswersOfANetworkGameReachTheLink) {
     m_own.OpponentShot(water->col, water->row);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"answer " + std::to_string(NET_MISS)});
     EXPECT_TRUE(m_controller.IsMyTurn()) << "the peer missed";
-    EXPECT_EQ(m_view.Take(),
-              (Calls{"status yours", std::string("move ") + SHOOTER_OPPONENT, "cue shot"}));
-    EXPECT_EQ(m_enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(m_view.Take(), (Calls{"status yours", MoveOf(Shooter::Opponent), "cue shot"}));
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
 
 TEST_F(GameControllerTest, ANewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
@@ -211,7 +209,7 @@ TEST_F(GameControllerTest, ANewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard
     EXPECT_EQ(CountCells(m_own, CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(m_own.Shots(), 0);
     EXPECT_EQ(CountCells(m_enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(m_enemy.State(), BoardState::Idle);
 }
 
 // What the network layer and its dialog say reaches the view unchanged.
@@ -224,7 +222,7 @@ TEST_F(GameControllerTest, TheNetworkDialogsNewsReachTheView) {
     m_controller.OnFleetLost();
     EXPECT_EQ(m_view.Take(), (Calls{"repaint turn text", "fill servers", "fill servers",
                                     "host 192.0.2.7", "hide network"}));
-    EXPECT_EQ(m_controller.Mode(), GAME_PLACING) << "the peer declares the end";
+    EXPECT_EQ(m_controller.Mode(), GameMode::Placing) << "the peer declares the end";
 }
 
 // The fleets of past games against the computer are kept beside the table,

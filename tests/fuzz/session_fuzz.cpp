@@ -16,7 +16,7 @@
 #include "language.h"
 #include "loopback.h"
 #include "messagebox.h"
-#include "network_dialog_ids.h"
+#include "networkdlg.h"
 #include "uithread.h"
 #include "wire.h"
 
@@ -51,10 +51,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using nettest::ID_ADDRESS;
-using nettest::ID_ADDRESS_YES;
-using nettest::ID_CREATE;
-using nettest::ID_MANUAL;
+using networkdialog::ID_ADDRESS;
+using networkdialog::ID_ADDRESS_YES;
+using networkdialog::ID_CREATE;
+using networkdialog::ID_MANUAL;
 using Bytes = std::vector<std::uint8_t>;
 
 // The port of a socket's own end or of its peer's, of either family; -1
@@ -346,7 +346,7 @@ bool OtherThreadsSleep() {
 // The fleet that the mouse places: the four-decker and the others in the
 // fixed order, each lying.
 void PlaceFleet(CKelvoraDlg& window) {
-    window.OnMenuCommand(MENU_SHIPS);
+    window.OnMenuCommand(MenuCommand::Ships);
     static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
     CBoard& board = window.OwnField().Board();
@@ -361,10 +361,11 @@ class Session {
 public:
     explicit Session(bool windowServes) {
         m_model.windowsTurn = windowServes;
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            OnBox(text.toStdString());
-            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                OnBox(text.toStdString());
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
         NetworkConfig config;
         config.discoveryPort = m_ports[0].Number();
         config.gamePort = m_ports[1].Number();
@@ -376,7 +377,7 @@ public:
         m_window = std::make_unique<CKelvoraDlg>(config, std::string()); // keeps no table
         m_window->OnInitDialog();
         PlaceFleet(*m_window);
-        m_window->OnMenuCommand(MENU_NETWORK);
+        m_window->OnMenuCommand(MenuCommand::Network);
         m_connected = windowServes ? PeerJoins(config) : JoinPeer(config);
     }
 
@@ -427,7 +428,7 @@ private:
     bool PeerJoins(const NetworkConfig& config) {
         m_window->NetworkDialog().Button(ID_CREATE)->click();
         return m_peer.Join(config.discoveryPort, config.gamePort) &&
-               PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
+               PumpUntil([this] { return m_window->Controller().Mode() == GameMode::Network; }) &&
                m_peer.FindWindowsEnd();
     }
 
@@ -439,7 +440,7 @@ private:
         m_window->NetworkDialog().Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
         m_window->NetworkDialog().Button(ID_ADDRESS_YES)->click();
         // The typed address is dialled by a worker while the window runs on.
-        return PumpUntil([this] { return m_window->Controller().Mode() == GAME_NETWORK; }) &&
+        return PumpUntil([this] { return m_window->Controller().Mode() == GameMode::Network; }) &&
                m_peer.Accept();
     }
 
@@ -493,7 +494,7 @@ private:
         Require(enemy.Shots() == m_model.resultsApplied);
         Require(own.Shots() == m_model.resultsSent);
         if (m_model.connected && !m_model.decided) {
-            Require(m_window->Controller().Mode() == GAME_NETWORK);
+            Require(m_window->Controller().Mode() == GameMode::Network);
             Require(m_window->Controller().IsMyTurn() == m_model.windowsTurn);
         }
     }

@@ -1,6 +1,8 @@
 // The window, its dialogs and a box in each language, photographed on the
 // offscreen platform (at the scale the test runs at) for a person to look at,
 // with a check that no text of a dialog is wider than its control.
+#include "bottomstrip.h"
+#include "keys.h"
 #include "language.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -21,11 +24,61 @@ void ExpectTextsFit(const QWidget& dialog, const QString& language) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << language.toStdString() << ": " << button->text().toStdString();
     }
+    // A line edit elides a placeholder too long for the room inside its frame.
+    constexpr int EDIT_FRAME_AND_MARGINS = 8;
+    for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->placeholderText()),
+                  edit->width() - EDIT_FRAME_AND_MARGINS)
+            << language.toStdString() << ": " << edit->placeholderText().toStdString();
+    }
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && label->wordWrap()) {
             EXPECT_LE(label->heightForWidth(label->contentsRect().width()), label->height())
                 << language.toStdString() << ": " << label->text().toStdString();
         }
+    }
+}
+
+// The window draws the bottom strip's texts at fixed places; each must end
+// before the next one starts: the sunk counts after their labels, the hint
+// and the level before the enemy's label, the texts right of the boards
+// before the window's edge.
+void ExpectStripTextsFit(const QString& language) {
+    using namespace bottomstrip;
+    const auto expectFits = [&language](const QString& text, int width, int room) {
+        EXPECT_LE(width, room) << language.toStdString() << ": " << text.toStdString();
+    };
+    const QString sunk = QCoreApplication::translate("Window", "Sunk:");
+    const QString count = QStringLiteral("10");
+    expectFits(sunk,
+               SunkCountLeft(OWN_SUNK_LABEL_LEFT, OWN_SUNK_COUNT_LEFT, sunk) + TextWidth(count),
+               HINT_LEFT);
+    expectFits(sunk,
+               SunkCountLeft(ENEMY_SUNK_LABEL_LEFT, ENEMY_SUNK_COUNT_LEFT, sunk) + TextWidth(count),
+               PLACING_LEFT);
+
+    QStringList hints = {QCoreApplication::translate("Game", "right button turns")};
+    for (const char* level : {"easy", "normal", "hard"}) {
+        hints << QCoreApplication::translate("Level", "level: %1")
+                     .arg(QCoreApplication::translate("Level", level));
+    }
+    for (const QString& hint : hints) {
+        expectFits(hint, TextWidth(hint), HINT_WIDTH);
+    }
+
+    QStringList right = {QCoreApplication::translate("Game", "Fleet ready"),
+                         QCoreApplication::translate("Game", "Waiting for a player")};
+    for (const char* turn : {"Your turn", "Computer's turn", "Opponent's turn"}) {
+        right << QCoreApplication::translate("Game", turn);
+    }
+    for (int decks = 1; decks <= 4; ++decks) {
+        for (int left = 1; left <= 10; ++left) {
+            right << QCoreApplication::translate("Game", "%1-decker, %n to go", nullptr, left)
+                         .arg(decks);
+        }
+    }
+    for (const QString& text : right) {
+        expectFits(text, TextWidth(text), RIGHT - PLACING_LEFT);
     }
 }
 
@@ -59,26 +112,33 @@ protected:
 };
 
 TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
+    ExpectStripTextsFit(Language());
     Window().show();
-    Window().OnMenuCommand(MENU_SHIPS);
+    Window().OnMenuCommand(MenuCommand::Ships);
     Save(Window(), "placing");
     PlaceFleetByHand();
 
-    Window().OnMenuCommand(MENU_HELP);
+    Window().OnMenuCommand(MenuCommand::Help);
     ExpectTextsFit(Window().AboutDialog(), Language());
     Save(Window().AboutDialog(), "about");
     Window().AboutDialog().ShowDialog(false);
+    testsupport::KeyClick(&Window(), Qt::Key_F1);
+    ExpectTextsFit(Window().RulesDialog(), Language());
+    Save(Window().RulesDialog(), "rules");
+    Window().RulesDialog().ShowDialog(false);
 
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     ExpectTextsFit(Window().NetworkDialog(), Language());
     Save(Window().NetworkDialog(), "network");
     Window().NetworkDialog().Button(4)->click();
+    ExpectTextsFit(Window().NetworkDialog(), Language());
     Save(Window().NetworkDialog(), "network-address");
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SINGLE);
-    for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GAME_VS_COMPUTER; ++col) {
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Single);
+    for (int col = 0; col < BOARD_SIZE && Window().Controller().Mode() == GameMode::VsComputer;
+         ++col) {
         Window().EnemyField().PressCell(col, 3);
     }
     Save(Window(), "playing");
@@ -98,10 +158,12 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
         Save(*box, "question");
         box->button(QMessageBox::No)->click();
     });
-    Window().OnMenuCommand(MENU_SINGLE);
+    Window().OnMenuCommand(MenuCommand::Single);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens, testing::Values("ru", "en"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreens,
+                         testing::Values("ru", "en", "uk", "be", "kk", "pl", "de", "fr", "es", "it",
+                                         "pt_BR"),
                          [](const testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });

@@ -36,4 +36,21 @@ private:
 // when all of it was translated.
 QString UnmarkedWords(const QString& text);
 
+// The words of one language against those of the others, from the .ts files
+// of a folder: a word of another language's texts (or of the English
+// source) that none of this language's texts holds is foreign to it.
+class LanguageWords {
+public:
+    LanguageWords(const QString& tsFolder, const QString& language);
+
+    // How many words the language's own texts gave.
+    qsizetype OwnCount() const { return m_own.size(); }
+    // The words of text foreign to the language, empty when there are none.
+    QString ForeignWords(const QString& text) const;
+
+private:
+    QSet<QString> m_own;
+    QSet<QString> m_foreign;
+};
+
 } // namespace testsupport

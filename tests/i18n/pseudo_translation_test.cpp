@@ -3,7 +3,8 @@
 // names of every part and every cell, the status strip, the move log, the
 // side panel, the boxes, the About, rules, network and name dialogs, a real box's
 // buttons and the line edit's own menu. A text shown unmarked escaped tr()
-// or is missing from the .ts files.
+// or is missing from the .ts files. The same game in each language shows no
+// word of another language's texts that its own do not hold.
 #include "keys.h"
 #include "language.h"
 #include "main_window_fixture.h"
@@ -28,14 +29,31 @@ using testsupport::KeyClick;
 using testsupport::MouseClick;
 using testsupport::MouseMove;
 
-// The game with the pseudo-translation installed before its window is made.
-class PseudoTranslatedGame : public MainWindowFixture {
+// The pseudo-translation, in place of a language.
+const std::string PSEUDO = "pseudo";
+
+// The game with the pseudo-translation or a language installed before its
+// window is made.
+class TranslatedGame : public MainWindowFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        auto translator = std::make_unique<testsupport::PseudoTranslator>(KELVORA_TS_FILE);
-        ASSERT_GT(translator->MessageCount(), 50) << "the .ts file was not read";
-        m_translation.emplace(std::move(translator));
+        if (GetParam() == PSEUDO) {
+            auto translator = std::make_unique<testsupport::PseudoTranslator>(
+                QStringLiteral(KELVORA_TS_FOLDER "/kelvora_ru.ts"));
+            ASSERT_GT(translator->MessageCount(), 50) << "the .ts file was not read";
+            m_translation.emplace(std::move(translator));
+        } else {
+            const QString language = QString::fromStdString(GetParam());
+            m_words.emplace(QStringLiteral(KELVORA_TS_FOLDER), language);
+            ASSERT_GT(m_words->OwnCount(), 200) << "the .ts file was not read";
+            m_translation.emplace(language);
+        }
         MainWindowFixture::SetUp();
+    }
+
+    // What of text is not in the language the game speaks.
+    QString OutOfLanguage(const QString& text) const {
+        return m_words ? m_words->ForeignWords(text) : testsupport::UnmarkedWords(text);
     }
     void TearDown() override {
         MainWindowFixture::TearDown();
@@ -105,7 +123,7 @@ protected:
                 const int col = cell % BOARD_SIZE;
                 const int row = cell / BOARD_SIZE;
                 const bool deck = enemy.Board().Cell(col, row) == CELL_DECK;
-                if (Window().Controller().Mode() == GAME_OVER) {
+                if (Window().Controller().Mode() == GameMode::Over) {
                     return;
                 }
                 if (deck == (pass == 1) && (deck || !missed)) {
@@ -125,24 +143,25 @@ protected:
             ASSERT_NE(box, nullptr);
             SeeEverything();
             for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-                if (button->text() == QStringLiteral("\u27E6No\u27E7")) {
+                if (button->text() == QCoreApplication::translate("MessageBox", "No")) {
                     button->click();
                 }
             }
         });
-        Window().OnMenuCommand(MENU_SINGLE);
+        Window().OnMenuCommand(MenuCommand::Single);
     }
 
     std::optional<i18n::Translation> m_translation;
+    std::optional<testsupport::LanguageWords> m_words;
     std::map<QString, QString> m_seen; // where and text, to text
 };
 
-TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
+TEST_P(TranslatedGame, AWholeGameShowsOnlyTheTextsOfItsLanguage) {
     SeeEverything();
     PlaceFleetByHand();
     SeeEverything();
 
-    Window().OnMenuCommand(MENU_HELP);
+    Window().OnMenuCommand(MenuCommand::Help);
     ASSERT_TRUE(Window().AboutDialog().isVisible());
     SeeEverything();
     Window().AboutDialog().ShowDialog(false);
@@ -151,7 +170,7 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     SeeEverything();
     Window().RulesDialog().ShowDialog(false);
 
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     ASSERT_TRUE(Window().NetworkDialog().isVisible());
     Window().NetworkDialog().Button(3)->click();    // connect, with no servers
     Window().NetworkDialog().Button(4)->click();    // the face for a typed address
@@ -159,9 +178,9 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
     SeeEverything();
     Window().NetworkDialog().ShowDialog(false);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     KeyClick(&Window(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     SeeEverything();
     PlayAWin();
     ASSERT_TRUE(Window().SaveDialog().isVisible()) << "the game was not won";
@@ -186,8 +205,16 @@ TEST_F(PseudoTranslatedGame, AWholeGameShowsOnlyTranslatedTexts) {
 
     EXPECT_GT(m_seen.size(), 300u) << "too little was seen";
     for (const auto& [whereAndText, text] : m_seen) {
-        EXPECT_EQ(testsupport::UnmarkedWords(text), QString()) << whereAndText.toStdString();
+        const QString out = OutOfLanguage(text);
+        EXPECT_TRUE(out.isEmpty()) << whereAndText.toStdString() << ": " << out.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGame,
+                         testing::Values(PSEUDO, "ru", "en", "uk", "be", "kk", "pl", "de", "fr",
+                                         "es", "it", "pt_BR"),
+                         [](const testing::TestParamInfo<std::string>& param) {
+                             return param.param;
+                         });
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every .ts file is complete: lupdate run over the game's sources, as the
 # update_translations target runs it, changes nothing in it, and no message
-# in it is unfinished or vanished.
+# in it is unfinished, vanished, empty in a numerus form or without a place
+# (%1, %n) of its source (open_messages.py names the language and the text).
 #   translations_complete.sh LUPDATE PROJECT_CMAKE PROJECT_SCRIPT TS_FILE... -- LUPDATE_OPTION...
 # PROJECT_CMAKE and PROJECT_SCRIPT are what qt_add_lupdate makes the lupdate
 # project of the sources from.
@@ -31,7 +32,7 @@ for ts in "${ts_files[@]}"; do
         cat "$work/changes" >&2
         status=1
     fi
-    if grep -n -B3 -E 'type="(unfinished|vanished|obsolete)"' "$work/$name" >"$work/open"; then
+    if ! python3 "$(dirname "$0")/open_messages.py" "$work/$name" >"$work/open"; then
         echo "$name has messages without a finished translation:" >&2
         cat "$work/open" >&2
         status=1

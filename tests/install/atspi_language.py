@@ -1,5 +1,5 @@
 """Reads the running game through AT-SPI and checks that it speaks the
-language given as the first argument ("en" or "ru"): the names of its menu
+language given as the first argument (one of those in WORDS): the names of its menu
 buttons and boards, a placing by the own board's cells, a first shot at a1
 after "One player" and the question's Yes, and that shot's line in the move
 log of the side panel. Ends the game with its close key."""
@@ -22,6 +22,24 @@ WORDS = {
         "own": "ваше поле", "enemy": "поле противника", "yes": "Да",
         "panel": "панель", "log": "История игры", "close": "закрыть",
         "line": r"ВЫ:\[a1\] - (промах|ранил|убил)", "cell": r"a1, (промах|ранен|убит)",
+    },
+    "uk": {
+        "buttons": ("Кораблі", "Мережа", "Один гравець", "Довідка"),
+        "own": "ваше поле", "enemy": "поле суперника", "yes": "Так",
+        "panel": "панель", "log": "Хід гри", "close": "закрити",
+        "line": r"ВИ:\[а1\] - (мимо|поранив|убив)", "cell": r"а1, (мимо|поранений|убитий)",
+    },
+    "de": {
+        "buttons": ("Schiffe", "Netz", "Ein Spieler", "Hilfe"),
+        "own": "dein Feld", "enemy": "gegnerisches Feld", "yes": "Ja",
+        "panel": "Seitenleiste", "log": "Spielverlauf", "close": "schließen",
+        "line": r"DU:\[a1\] - (Wasser|Treffer|versenkt)", "cell": r"a1, (daneben|getroffen|versenkt)",
+    },
+    "pt_BR": {
+        "buttons": ("Navios", "Rede", "Um jogador", "Ajuda"),
+        "own": "seu tabuleiro", "enemy": "tabuleiro inimigo", "yes": "Sim",
+        "panel": "painel", "log": "Jogadas", "close": "fechar",
+        "line": r"VOCÊ:\[a1\] - (água|acertou|afundou)", "cell": r"a1, (água|atingido|afundado)",
     },
 }
 # The fleet by the cells of the ships' left ends, each lying, longest first.

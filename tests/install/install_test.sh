@@ -44,7 +44,7 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAG
     fail "--lang en does not give English"
 status=0
 "${no_display[@]}" "$kelvora" --lang xx >/dev/null 2>"$work/err" || status=$?
-[ "$status" -eq 2 ] && grep -q "en, ru" "$work/err" ||
+[ "$status" -eq 2 ] && grep -q "be, de, en, es, fr, it, kk, pl, pt_BR, ru, uk" "$work/err" ||
     fail "an unknown language ended with $status and did not name those that exist"
 [ "$("${no_display[@]}" "$kelvora" --version)" = "kelvora 1.0" ] || fail "--version"
 status=0

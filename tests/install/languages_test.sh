@@ -3,7 +3,7 @@
 # speaks the language that LANG names, or Russian where it names none: read
 # through AT-SPI on a session bus of its own (atspi_language.py), by its
 # accessible names, a cell's reading and the move log.
-#   languages_test.sh <build folder> <folder for the screenshots> <LANG> <en|ru>
+#   languages_test.sh <build folder> <folder for the screenshots> <LANG> <language>
 source "$(dirname "$(realpath "$0")")/../support/own_bus.sh"
 build=$(realpath "$1")
 export KELVORA_LANG=$3

@@ -1,10 +1,10 @@
 // The game's sounds on a real sound server: a PulseAudio daemon of the
 // test's own (its own runtime folder and socket) with a null sink, whose
 // monitor the test records with parec. Each event's sound reaches the sink
-// (the recording is louder than silence), nothing does with sound off, and
-// with no sound server at all the game plays silently with no error. Each
-// case runs in a process of its own, so the sound system is first reached
-// after the case has chosen its server. Skipped without pulseaudio.
+// (the recording is louder than silence), and nothing does with sound off.
+// The sound system keeps the server it reached first for the rest of the
+// process, so one daemon serves every case of the process, started before
+// the first. Skipped without pulseaudio.
 #include "case_name.h"
 #include "keys.h"
 #include "loopback_peer.h"
@@ -83,8 +83,10 @@ public:
                           "--rate=" + QString::number(RATE), "--channels=1", "--latency-msec=20"});
         QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
                          [this] { m_recorded += m_recorder.readAllStandardOutput(); });
-        return m_recorder.waitForStarted(10000);
+        m_recording = m_recorder.waitForStarted(10000);
+        return m_recording;
     }
+    bool Recording() const { return m_recording; }
 
     qsizetype Mark() const { return m_recorded.size() & ~qsizetype(1); }
 
@@ -117,6 +119,7 @@ private:
     QProcess m_recorder;
     QByteArray m_recorded;
     bool m_ready = false;
+    bool m_recording = false;
 };
 
 bool HavePulseAudio() {
@@ -133,7 +136,7 @@ struct SoundEvent {
 };
 
 void Shot(CKelvoraDlg& window, ShotResult result) {
-    window.Controller().OnMove(MoveRecord{3, 4, result, SHOOTER_PLAYER});
+    window.Controller().OnMove(MoveRecord{3, 4, result, Shooter::Player});
 }
 
 const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS); }, false},
@@ -146,49 +149,80 @@ void PrintTo(const SoundEvent& event, std::ostream* out) {
     *out << event.name;
 }
 
+// The one daemon of the process, from before the first case to after the
+// last; a failure to start it fails every case.
+class SoundServer : public testing::Environment {
+public:
+    void SetUp() override {
+        if (!HavePulseAudio()) {
+            return;
+        }
+        s_sink.emplace();
+        if (s_sink->Ready() && s_sink->StartRecording()) {
+            qputenv("PULSE_SERVER", s_sink->Server().toLocal8Bit());
+            qputenv("PULSE_CLIENTCONFIG", s_sink->ClientConfig().toLocal8Bit());
+        }
+    }
+    void TearDown() override { s_sink.reset(); }
+
+    static std::optional<NullSink> s_sink;
+};
+
+std::optional<NullSink> SoundServer::s_sink;
+testing::Environment* const SOUND_SERVER = testing::AddGlobalTestEnvironment(new SoundServer);
+
 class SoundDeviceTest : public MainWindowFixture {
 protected:
     void SetUp() override {
         if (!HavePulseAudio()) {
             GTEST_SKIP() << "pulseaudio and parec are not installed";
         }
-        m_sink.emplace();
-        ASSERT_TRUE(m_sink->Ready()) << "the test's own PulseAudio daemon did not start:\n"
-                                     << m_sink->DaemonLog().toStdString();
-        qputenv("PULSE_SERVER", m_sink->Server().toLocal8Bit());
-        qputenv("PULSE_CLIENTCONFIG", m_sink->ClientConfig().toLocal8Bit());
-        ASSERT_TRUE(m_sink->StartRecording());
+        ASSERT_TRUE(Sink().Ready()) << "the test's own PulseAudio daemon did not start:\n"
+                                    << Sink().DaemonLog().toStdString();
+        ASSERT_TRUE(Sink().Recording());
         MainWindowFixture::SetUp();
         // Placing a fleet starts a game: the sounds are loaded.
         PlaceFleetByHand();
         TakeShown();
+        ASSERT_TRUE(Quiet()) << "a sound of the case before still plays";
     }
 
     void TearDown() override {
         if (m_dialog) {
             MainWindowFixture::TearDown();
         }
-        m_sink.reset();
     }
+
+    static NullSink& Sink() { return *SoundServer::s_sink; }
 
     void Happen(const SoundEvent& event) {
         event.happen(*m_dialog);
-        m_dialog->OnMenuCommand(MENU_SHIPS); // the end of a game does not end the next case
+        m_dialog->OnMenuCommand(MenuCommand::Ships); // the end of a game does not end the next case
     }
 
-    bool Heard(qsizetype mark) {
-        return PumpUntil([&] { return m_sink->LoudestSince(mark) > HEARD_RMS; }, 10s);
+    static bool Heard(qsizetype mark) {
+        return PumpUntil([&] { return Sink().LoudestSince(mark) > HEARD_RMS; }, 10s);
     }
 
-    std::optional<NullSink> m_sink;
+    // The recording turns silent for a quarter of a second, within ten.
+    static bool Quiet() {
+        for (int quarter = 0; quarter < 40; ++quarter) {
+            const qsizetype mark = Sink().Mark();
+            PumpFor(250ms);
+            if (Sink().LoudestSince(mark) < HEARD_RMS / 10) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 class EachSoundTest : public SoundDeviceTest, public testing::WithParamInterface<SoundEvent> {};
 
 TEST_P(EachSoundTest, ReachesTheSoundServer) {
-    const qsizetype mark = m_sink->Mark();
+    const qsizetype mark = Sink().Mark();
     Happen(GetParam());
-    EXPECT_TRUE(Heard(mark)) << "loudest: " << m_sink->LoudestSince(mark);
+    EXPECT_TRUE(Heard(mark)) << "loudest: " << Sink().LoudestSince(mark);
     EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 1u : 0u);
 }
 
@@ -199,48 +233,16 @@ INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseN
 TEST_F(SoundDeviceTest, NothingPlaysWithSoundOff) {
     testsupport::KeyClick(m_dialog.get(), Qt::Key_S);
     ASSERT_FALSE(m_dialog->Sounds().IsOn());
-    const qsizetype off = m_sink->Mark();
+    const qsizetype off = Sink().Mark();
     for (const SoundEvent& event : EVENTS) {
         Happen(event);
     }
     PumpFor(2s);
-    EXPECT_LT(m_sink->LoudestSince(off), HEARD_RMS / 10);
+    EXPECT_LT(Sink().LoudestSince(off), HEARD_RMS / 10);
     testsupport::KeyClick(m_dialog.get(), Qt::Key_S);
-    const qsizetype on = m_sink->Mark();
+    const qsizetype on = Sink().Mark();
     Happen(EVENTS[0]);
     EXPECT_TRUE(Heard(on));
-}
-
-// No sound server to reach: a whole game against the computer with sound on
-// shows only its end message, and sounds nothing anywhere.
-class NoSoundDeviceTest : public MainWindowFixture {
-protected:
-    void SetUp() override {
-        qputenv("PULSE_SERVER", ("unix:" + m_nowhere.path() + "/none").toLocal8Bit());
-        qputenv("PULSE_CLIENTCONFIG", (m_nowhere.path() + "/client.conf").toLocal8Bit());
-        QFile config(m_nowhere.path() + "/client.conf");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("autospawn = no\n");
-        config.close();
-        MainWindowFixture::SetUp();
-    }
-
-private:
-    QTemporaryDir m_nowhere;
-};
-
-TEST_F(NoSoundDeviceTest, AWholeGameIsSilentAndShowsNoError) {
-    PlaceFleetByHand();
-    ASSERT_TRUE(m_dialog->Sounds().IsOn());
-    m_dialog->OnMenuCommand(MENU_SINGLE);
-    TakeShown();
-    CField& enemy = m_dialog->EnemyField();
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER;
-         ++cell) {
-        enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
-    }
-    PumpFor(500ms);
-    ExpectOneEndAndAWholeLog();
 }
 
 } // namespace

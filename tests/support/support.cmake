@@ -43,7 +43,8 @@ set_target_properties(kelvora_board_text PROPERTIES AUTOMOC OFF)
 # bytes the game connection carries for shots and answers. No Qt.
 add_library(kelvora_recorder STATIC ${CMAKE_CURRENT_LIST_DIR}/recorder/recorder.cpp)
 kelvora_support_headers(kelvora_recorder PUBLIC recorder recorder.h)
-target_link_libraries(kelvora_recorder PUBLIC kelvora_board PRIVATE kelvora_net_protocol)
+target_link_libraries(kelvora_recorder PUBLIC kelvora_board PRIVATE kelvora_net_protocol
+    kelvora_records)
 set_target_properties(kelvora_recorder PROPERTIES AUTOMOC OFF)
 
 # kelvora_main_window_fixture: a real main window under test, on a quiet
@@ -58,7 +59,7 @@ target_link_libraries(kelvora_main_window_fixture INTERFACE
 # for a test, and the network dialog's control ids: how the net tests and the
 # session fuzz target play against the game.
 add_library(kelvora_loopback INTERFACE)
-kelvora_support_headers(kelvora_loopback INTERFACE loopback loopback.h network_dialog_ids.h)
+kelvora_support_headers(kelvora_loopback INTERFACE loopback loopback.h)
 target_link_libraries(kelvora_loopback INTERFACE kelvora_sys Qt6::Core)
 
 # kelvora_loopback_peer: a peer on loopback that a test writes the game's

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -38,5 +40,19 @@ ArtPieces PaintBackdrop(int scale);
 ArtPieces PaintEmblems(int scale);
 // The normal and lit pictures of the four menu buttons.
 ArtPieces PaintMenuButtons(int scale);
+
+// The words of one menu button's pictures in one language, laid out as they are painted, in the
+// pixels of the normal picture: the plaque they stand on, the motif they keep clear of, each
+// line's extent, and the smallest letter size a line was drawn at (a long word is drawn smaller).
+struct MenuButtonWords {
+    QString folder; // under res/, "image" for the game's own pictures
+    int id;         // the normal picture's
+    QRectF plaque;
+    QRectF motif;
+    QStringList texts; // each line's
+    std::vector<QRectF> lines;
+    qreal smallestLetterSize;
+};
+std::vector<MenuButtonWords> LaidOutMenuButtonWords();
 
 } // namespace artgen

@@ -73,12 +73,18 @@ QPainterPath TextCentred(FontFace face, const QString& text, qreal pixelSize, QP
     path.addText(0, 0, font, text);
     const qreal xHeight = QFontMetricsF(font).xHeight();
     const QRectF extent = path.boundingRect();
-    const qreal scale = std::min(pixelSize / OUTLINE_PIXEL_SIZE, maxWidth / extent.width());
+    const qreal scale = CentredPixelSize(face, text, pixelSize, maxWidth) / OUTLINE_PIXEL_SIZE;
     QTransform placement;
     placement.translate(centre.x(), centre.y());
     placement.scale(scale, scale);
     placement.translate(-extent.center().x(), xHeight / 2);
     return placement.map(path);
+}
+
+qreal CentredPixelSize(FontFace face, const QString& text, qreal pixelSize, qreal maxWidth) {
+    QPainterPath path;
+    path.addText(0, 0, ArtFont(face, OUTLINE_PIXEL_SIZE), text);
+    return std::min(pixelSize, OUTLINE_PIXEL_SIZE * maxWidth / path.boundingRect().width());
 }
 
 } // namespace artgen

@@ -28,4 +28,8 @@ QPainterPath TextInBox(FontFace face, const QString& text, const QRectF& box, Bo
 QPainterPath TextCentred(FontFace face, const QString& text, qreal pixelSize, QPointF centre,
                          qreal maxWidth);
 
+// The pixel size TextCentred draws the text at: pixelSize, or less for a text wider than
+// maxWidth.
+qreal CentredPixelSize(FontFace face, const QString& text, qreal pixelSize, qreal maxWidth);
+
 } // namespace artgen

@@ -68,8 +68,8 @@ struct PictureLanguage {
     std::array<ButtonWords, 4> words;
 };
 
-const std::array<PictureLanguage, 2>& PictureLanguages() {
-    static const std::array<PictureLanguage, 2> languages{{
+const std::array<PictureLanguage, 11>& PictureLanguages() {
+    static const std::array<PictureLanguage, 11> languages{{
         {"",
          {{
              {{{"корабли", {49, 63}}}, 19, 76},
@@ -80,9 +80,72 @@ const std::array<PictureLanguage, 2>& PictureLanguages() {
         {"en/",
          {{
              {{{"Ships", {49, 63}}}, 21, 76},
-             {{{"Network", {78.5, 32.5}}}, 25, 52},
+             {{{"Network", {78, 32.5}}}, 25, 52},
              {{{"One", {98, 24}}, {"player", {98, 45}}}, 21, 70},
              {{{"Help", {81, 29}}}, 25, 54},
+         }}},
+        {"uk/",
+         {{
+             {{{"Кораблі", {49, 63}}}, 19, 76},
+             {{{"Мережа", {78, 32.5}}}, 25, 52},
+             {{{"Один", {97, 24}}, {"гравець", {97, 45}}}, 21, 74},
+             {{{"Довідка", {82, 29}}}, 25, 56},
+         }}},
+        {"be/",
+         {{
+             {{{"Караблі", {49, 63}}}, 19, 76},
+             {{{"Сетка", {78, 32.5}}}, 25, 52},
+             {{{"Адзін", {98, 24}}, {"гулец", {98, 45}}}, 21, 70},
+             {{{"Даведка", {82, 29}}}, 25, 56},
+         }}},
+        {"kk/",
+         {{
+             {{{"Кемелер", {49, 63}}}, 19, 76},
+             {{{"Желі", {78, 32.5}}}, 25, 52},
+             {{{"Бір", {97, 24}}, {"ойыншы", {97, 45}}}, 21, 74},
+             {{{"Көмек", {82, 29}}}, 25, 56},
+         }}},
+        {"pl/",
+         {{
+             {{{"Statki", {49, 63}}}, 21, 76},
+             {{{"Sieć", {78, 32.5}}}, 25, 52},
+             {{{"Jeden", {98, 24}}, {"gracz", {98, 45}}}, 21, 70},
+             {{{"Pomoc", {82, 29}}}, 25, 56},
+         }}},
+        {"de/",
+         {{
+             {{{"Schiffe", {49, 63}}}, 21, 76},
+             {{{"Netz", {78, 32.5}}}, 25, 52},
+             {{{"Ein", {97, 24}}, {"Spieler", {97, 45}}}, 21, 74},
+             {{{"Hilfe", {82, 29}}}, 25, 56},
+         }}},
+        {"fr/",
+         {{
+             {{{"Navires", {49, 63}}}, 21, 76},
+             {{{"Réseau", {78, 32.5}}}, 25, 52},
+             {{{"Un", {98, 24}}, {"joueur", {98, 45}}}, 21, 70},
+             {{{"Aide", {82, 29}}}, 25, 56},
+         }}},
+        {"es/",
+         {{
+             {{{"Barcos", {49, 63}}}, 21, 76},
+             {{{"Red", {78, 32.5}}}, 25, 52},
+             {{{"Un", {97, 24}}, {"jugador", {97, 45}}}, 21, 74},
+             {{{"Ayuda", {82, 29}}}, 25, 56},
+         }}},
+        {"it/",
+         {{
+             {{{"Navi", {49, 63}}}, 21, 76},
+             {{{"Rete", {78, 32.5}}}, 25, 52},
+             {{{"Un", {97, 24}}, {"giocatore", {97, 45}}}, 21, 74},
+             {{{"Aiuto", {82, 29}}}, 25, 56},
+         }}},
+        {"pt/",
+         {{
+             {{{"Navios", {49, 63}}}, 21, 76},
+             {{{"Rede", {78, 32.5}}}, 25, 52},
+             {{{"Um", {97, 24}}, {"jogador", {97, 45}}}, 21, 74},
+             {{{"Ajuda", {82, 29}}}, 25, 56},
          }}},
     }};
     return languages;
@@ -183,6 +246,16 @@ void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
     }
 }
 
+QPainterPath WordOutline(const ButtonWords& words, const WordLine& word) {
+    return TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), words.letterSize, word.centre,
+                       words.maxWordWidth);
+}
+
+QRectF PlaqueOf(const ButtonLook& look) {
+    return QRectF(QPointF(0, 0), QSizeF(look.size))
+        .adjusted(PLAQUE_MARGIN, PLAQUE_MARGIN, -PLAQUE_MARGIN, -PLAQUE_MARGIN);
+}
+
 // A button is drawn at its normal size; the lit picture of the first button, a few rows
 // shorter, is the same drawing squeezed, so both look alike once the window stretches them.
 QImage ButtonImage(const ButtonLook& look, const ButtonWords& words, Glow glow, QSize stored,
@@ -190,16 +263,10 @@ QImage ButtonImage(const ButtonLook& look, const ButtonWords& words, Glow glow, 
     QImage canvas = NewCanvas(look.size, QColor(ART_TILE), scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF plaque =
-        QRectF(QPointF(0, 0), QSizeF(look.size))
-            .adjusted(PLAQUE_MARGIN, PLAQUE_MARGIN, -PLAQUE_MARGIN, -PLAQUE_MARGIN);
-    PaintPlaque(painter, plaque, glow);
+    PaintPlaque(painter, PlaqueOf(look), glow);
     PaintMotif(painter, look, glow);
     for (const WordLine& word : words.lines) {
-        PaintInked(painter,
-                   TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), words.letterSize,
-                               word.centre, words.maxWordWidth),
-                   WordInk(glow));
+        PaintInked(painter, WordOutline(words, word), WordInk(glow));
     }
     painter.end();
     if (stored != look.size) {
@@ -222,6 +289,32 @@ ArtPieces PaintMenuButtons(int scale) {
         }
     }
     return pieces;
+}
+
+std::vector<MenuButtonWords> LaidOutMenuButtonWords() {
+    std::vector<MenuButtonWords> laidOut;
+    for (const PictureLanguage& language : PictureLanguages()) {
+        for (size_t look = 0; look < Looks().size(); ++look) {
+            const ButtonWords& words = language.words[look];
+            MenuButtonWords button{QString::fromLatin1(language.folder) + "image",
+                                   BUTTON_PICTURES[2 * look].id,
+                                   PlaqueOf(Looks()[look]),
+                                   Looks()[look].motifBox,
+                                   {},
+                                   {},
+                                   words.letterSize};
+            for (const WordLine& word : words.lines) {
+                button.texts << QString::fromUtf8(word.text);
+                button.lines.push_back(WordOutline(words, word).boundingRect());
+                button.smallestLetterSize =
+                    std::min(button.smallestLetterSize,
+                             CentredPixelSize(FACE_SANS_BOLD, QString::fromUtf8(word.text),
+                                              words.letterSize, words.maxWordWidth));
+            }
+            laidOut.push_back(button);
+        }
+    }
+    return laidOut;
 }
 
 } // namespace artgen

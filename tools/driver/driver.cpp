@@ -43,20 +43,21 @@ void ClickAt(QWidget& widget, QPoint point) {
 } // namespace
 
 CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
-    platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-        m_observer.ShowBox(text);
-        m_boxes << text;
-        HoldBox(text);
-        if ((flags & platform::MB_YESNO) == 0) {
-            return platform::IDOK;
-        }
-        if (m_answers.empty()) {
-            return platform::IDYES;
-        }
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    });
+    platform::SetMessageBoxHandler(
+        [this](const QString& text, QMessageBox::StandardButtons buttons) {
+            m_observer.ShowBox(text);
+            m_boxes << text;
+            HoldBox(text);
+            if (!buttons.testFlag(QMessageBox::Yes)) {
+                return QMessageBox::Ok;
+            }
+            if (m_answers.empty()) {
+                return QMessageBox::Yes;
+            }
+            const QMessageBox::StandardButton answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
 }
 
 CDriver::~CDriver() {
@@ -154,10 +155,10 @@ void CDriver::HoldBox(const QString& text) {
 
 bool CDriver::Menu(const QString& name) {
     static const std::map<QString, MenuCommand> commands = {
-        {QStringLiteral("ships"), MENU_SHIPS},
-        {QStringLiteral("single"), MENU_SINGLE},
-        {QStringLiteral("network"), MENU_NETWORK},
-        {QStringLiteral("help"), MENU_HELP}};
+        {QStringLiteral("ships"), MenuCommand::Ships},
+        {QStringLiteral("single"), MenuCommand::Single},
+        {QStringLiteral("network"), MenuCommand::Network},
+        {QStringLiteral("help"), MenuCommand::Help}};
     const auto found = commands.find(name);
     if (found == commands.end()) {
         return false;
@@ -167,7 +168,7 @@ bool CDriver::Menu(const QString& name) {
 }
 
 void CDriver::PlaceFleet() {
-    m_window.OnMenuCommand(MENU_SHIPS);
+    m_window.OnMenuCommand(MenuCommand::Ships);
     for (const auto& [col, row] : FLEET_ANCHORS) {
         ClickAt(m_window.OwnField(), CellCentre(col, row));
     }
@@ -189,7 +190,7 @@ bool CDriver::Answer(const QString& answer) {
     if (answer != QLatin1String("yes") && answer != QLatin1String("no")) {
         return false;
     }
-    m_answers.push_back(answer == QLatin1String("yes") ? platform::IDYES : platform::IDNO);
+    m_answers.push_back(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
     return true;
 }
 
@@ -286,7 +287,7 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     }
     if (what == QLatin1String("connected")) {
         return [this] {
-            return m_window.Controller().Mode() == GAME_NETWORK;
+            return m_window.Controller().Mode() == GameMode::Network;
         };
     }
     if (what == QLatin1String("turn")) {
@@ -366,11 +367,11 @@ bool CDriver::RunUntil(int seconds, const std::function<bool()>& done) {
 }
 
 bool CDriver::IsPlaying() const {
-    return m_window.Controller().Mode() == GAME_NETWORK ||
-           m_window.Controller().Mode() == GAME_VS_COMPUTER;
+    return m_window.Controller().Mode() == GameMode::Network ||
+           m_window.Controller().Mode() == GameMode::VsComputer;
 }
 
 bool CDriver::IsMyTurn() const {
     return IsPlaying() && m_window.Controller().IsMyTurn() &&
-           m_window.EnemyField().Board().State() == BOARD_AIMING;
+           m_window.EnemyField().Board().State() == BoardState::Aiming;
 }

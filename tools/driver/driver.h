@@ -10,6 +10,7 @@
 #include "heartbeat.h"
 #include "observer.h"
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -58,7 +59,7 @@ private:
 
     CKelvoraDlg& m_window;
     CObserver m_observer;
-    std::deque<int> m_answers;
+    std::deque<QMessageBox::StandardButton> m_answers;
     QStringList m_boxes;
     std::optional<Heartbeat> m_heartbeat;
     int m_result = DRIVER_OK;

@@ -1,16 +1,11 @@
 #include "observer.h"
 
 #include "kelvoradlg.h"
+#include "networkdlg.h"
 
 #include <QListWidget>
 
 #include <cstdio>
-
-namespace {
-
-constexpr int ID_SERVER_LIST = 1005;
-
-} // namespace
 
 void CObserver::Print(const QString& kind, const QString& text) {
     std::printf("%s: %s\n", kind.toUtf8().constData(), text.toUtf8().constData());
@@ -52,13 +47,14 @@ QString CObserver::StatusText() const {
     if (m_window.Controller().IsWaitingForOpponent()) {
         return CKelvoraDlg::WaitingText();
     }
-    const int mode = m_window.Controller().Mode();
-    return mode == GAME_VS_COMPUTER || mode == GAME_NETWORK ? m_window.StatusText() : QString();
+    const GameMode mode = m_window.Controller().Mode();
+    return mode == GameMode::VsComputer || mode == GameMode::Network ? m_window.StatusText()
+                                                                     : QString();
 }
 
 QStringList CObserver::ServerRows() const {
     QStringList rows;
-    const QListWidget* list = m_window.NetworkDialog().ListBox(ID_SERVER_LIST);
+    const QListWidget* list = m_window.NetworkDialog().ListBox(networkdialog::ID_SERVER_LIST);
     for (int i = 0; i < list->count(); ++i) {
         rows << list->item(i)->text();
     }

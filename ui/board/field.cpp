@@ -29,8 +29,8 @@ QRect CellRect(int col, int row) {
 }
 
 QString AccessibleNameOf(BoardMode mode) {
-    return mode == MODE_ENEMY_BOARD ? BoardNameText::tr("enemy board")
-                                    : BoardNameText::tr("your board");
+    return mode == BoardMode::EnemyBoard ? BoardNameText::tr("enemy board")
+                                         : BoardNameText::tr("your board");
 }
 
 } // namespace
@@ -48,7 +48,7 @@ QAccessibleInterface* CField::CreateAccessible() {
 }
 
 CellPos CField::FocusCell() const {
-    if (m_board.Mode() == MODE_ENEMY_BOARD) {
+    if (m_board.Mode() == BoardMode::EnemyBoard) {
         return m_aimFrame;
     }
     if (m_board.CursorX() < 0) {
@@ -149,7 +149,7 @@ bool CField::IsShownDeck(int col, int row, ShipLook look) const {
     if (look == ShipLook::Survivor) {
         return cell == CELL_DECK || cell == CELL_HIT;
     }
-    if (m_board.Mode() == MODE_ENEMY_BOARD) {
+    if (m_board.Mode() == BoardMode::EnemyBoard) {
         return cell == CELL_SUNK;
     }
     return cell == CELL_DECK || cell == CELL_HIT || cell == CELL_SUNK;
@@ -224,12 +224,12 @@ void CField::DrawMarks(platform::Surface& dc) const {
 }
 
 bool CField::ShowsAimFrame() const {
-    return m_board.Mode() == MODE_ENEMY_BOARD && hasFocus();
+    return m_board.Mode() == BoardMode::EnemyBoard && hasFocus();
 }
 
 // The own board's focus mark: the frame round the whole board.
 bool CField::ShowsFocusFrame() const {
-    return m_board.Mode() == MODE_OWN_BOARD && hasFocus();
+    return m_board.Mode() == BoardMode::OwnBoard && hasFocus();
 }
 
 // A frame of two-pixel lines just inside cell (the aiming frame: just inside
@@ -260,7 +260,7 @@ void CField::PressCell(int col, int row) {
 }
 
 void CField::OnMouseMove(QPoint point) {
-    if (m_board.Mode() == MODE_ENEMY_BOARD && point.x() >= 0 && point.y() >= 0) {
+    if (m_board.Mode() == BoardMode::EnemyBoard && point.x() >= 0 && point.y() >= 0) {
         MoveAimFrame({point.x() / CELL_PIXELS, point.y() / CELL_PIXELS});
     }
     m_board.OnMouseMove(point.x(), point.y());
@@ -283,7 +283,7 @@ bool CField::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         return false;
     }
-    const bool handled = m_board.Mode() == MODE_ENEMY_BOARD
+    const bool handled = m_board.Mode() == BoardMode::EnemyBoard
                              ? OnAimingKey(key)
                              : m_board.IsPlacingByHand() && OnPlacingKey(key);
     if (handled) {
@@ -339,7 +339,7 @@ bool CField::OnAimingKey(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (m_board.State() != BOARD_AIMING) {
+        if (m_board.State() != BoardState::Aiming) {
             return false;
         }
         PressCell(at.col, at.row);
@@ -363,7 +363,7 @@ void CField::OnKillFocus() {
 }
 
 void CField::InvalidateFocusMarks() {
-    if (m_board.Mode() == MODE_OWN_BOARD) {
+    if (m_board.Mode() == BoardMode::OwnBoard) {
         Invalidate();
     } else {
         InvalidateRect(CellRect(m_aimFrame.col, m_aimFrame.row));
@@ -371,8 +371,10 @@ void CField::InvalidateFocusMarks() {
 }
 
 const QCursor* CField::OnSetCursor() {
-    const bool aiming = m_board.State() == BOARD_AIMING || m_board.State() == BOARD_AWAITING;
-    return m_board.Mode() == MODE_ENEMY_BOARD && aiming ? &m_art.AimCursor(ArtScale()) : nullptr;
+    const bool aiming =
+        m_board.State() == BoardState::Aiming || m_board.State() == BoardState::Awaiting;
+    return m_board.Mode() == BoardMode::EnemyBoard && aiming ? &m_art.AimCursor(ArtScale())
+                                                             : nullptr;
 }
 
 void CField::Host::Invalidate() {

@@ -77,7 +77,7 @@ private:
 namespace {
 
 QString ShownText(const CField& field, int col, int row) {
-    const bool own = field.Board().Mode() == MODE_OWN_BOARD;
+    const bool own = field.Board().Mode() == BoardMode::OwnBoard;
     switch (field.Board().Cell(col, row)) {
     case CELL_MISS:
         return CellText::tr("miss");

@@ -15,7 +15,7 @@ struct BoardNameText {
 };
 
 QString AccessibleNameOf(BoardMode mode) {
-    if (mode != MODE_ROW_LABELS) {
+    if (mode != BoardMode::RowLabels) {
         return BoardNameText::tr("columns 1 2 3 4 5 6 7 8 9 10");
     }
     QStringList letters;
@@ -39,7 +39,7 @@ QAccessibleInterface* CLabelStrip::CreateAccessible() {
 }
 
 void CLabelStrip::OnPaint(platform::Surface& dc, const QRect&) {
-    if (m_mode == MODE_ROW_LABELS) {
+    if (m_mode == BoardMode::RowLabels) {
         DrawRowLabels(dc);
     } else {
         DrawColumnLabels(dc);

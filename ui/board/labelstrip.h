@@ -1,6 +1,6 @@
 // CLabelStrip is one of the strips beside the boards: the column numbers
-// above a board (MODE_COLUMN_LABELS) or the row letters beside it
-// (MODE_ROW_LABELS). It draws only its labels, in the main window's font
+// above a board (BoardMode::ColumnLabels) or the row letters beside it
+// (BoardMode::RowLabels). It draws only its labels, in the main window's font
 // over whatever lies beneath, lets the mouse through to the main window, and
 // takes no focus; a screen reader reads it as a static text.
 #pragma once
@@ -11,7 +11,7 @@
 class CLabelStrip : public platform::Window {
 public:
     // Creates the strip at rect of parent's client area; mode is
-    // MODE_COLUMN_LABELS or MODE_ROW_LABELS.
+    // BoardMode::ColumnLabels or BoardMode::RowLabels.
     CLabelStrip(platform::Window* parent, const QRect& rect, BoardMode mode);
 
     QAccessibleInterface* CreateAccessible() override;

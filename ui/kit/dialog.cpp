@@ -86,14 +86,14 @@ QWidget* Dialog::MakeControl(const ControlTemplate& control, const char* textCon
         auto* button = new QPushButton(text, this);
         button->setAutoDefault(false);
         const int id = control.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
         widget = button;
         break;
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(text, this);
         const int id = control.id;
-        connect(box, &QCheckBox::clicked, this, [this, id] { OnCommand(id); });
+        connect(box, &QCheckBox::clicked, this, [this, id] { RunCommand(id); });
         widget = box;
         break;
     }
@@ -193,8 +193,14 @@ void Dialog::ShowDialog(bool show) {
     }
 }
 
-void Dialog::OnCommand(int id) {
-    if (id == IDOK || id == IDCANCEL) {
+void Dialog::SetCommand(int id, std::function<void()> command) {
+    m_commands[id] = std::move(command);
+}
+
+void Dialog::RunCommand(int id) {
+    if (const auto found = m_commands.find(id); found != m_commands.end()) {
+        found->second();
+    } else if (id == IDOK || id == IDCANCEL) {
         ShowDialog(false);
     }
 }
@@ -213,10 +219,10 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        OnCommand(EnterCommandId());
+        RunCommand(EnterCommandId());
         break;
     case Qt::Key_Escape:
-        OnCommand(IDCANCEL);
+        RunCommand(IDCANCEL);
         break;
     default:
         QDialog::keyPressEvent(event);
@@ -227,12 +233,12 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
 void Dialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_hasCloseBox) {
-        OnCommand(IDCANCEL);
+        RunCommand(IDCANCEL);
     }
 }
 
 void Dialog::reject() {
-    OnCommand(IDCANCEL);
+    RunCommand(IDCANCEL);
 }
 
 } // namespace platform

@@ -1,9 +1,10 @@
 // Dialog is a modeless dialog built from a template in dialog units: a
 // captioned window with push buttons, check boxes, static texts, pictures,
-// edit fields and a list box, each reached by its control id. Clicking a
-// button or a check box, Enter (the default button) and Escape (IDCANCEL)
-// arrive as OnCommand; by default IDOK and IDCANCEL hide the dialog, which stays
-// alive and can be shown again.
+// edit fields and a list box, each reached by its control id. Each button and
+// check box runs the command its dialog set for its id when clicked; Enter
+// runs the focused button's or else the default button's, and Escape and the
+// close box IDCANCEL's. Until a dialog sets them, IDOK and IDCANCEL hide the
+// dialog, which stays alive and can be shown again.
 #pragma once
 
 #include "messagebox.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -20,6 +22,11 @@ class QListWidget;
 class QPushButton;
 
 namespace platform {
+
+// The command ids of OK and Cancel, which hide a dialog unless it says
+// otherwise.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
 
 enum class ControlKind {
     Button,
@@ -72,8 +79,8 @@ public:
     void ShowDialog(bool show);
 
 protected:
-    // A button was clicked, or Enter / Escape was pressed.
-    virtual void OnCommand(int id);
+    // What the control id does, in place of what it did before.
+    void SetCommand(int id, std::function<void()> command);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -83,8 +90,10 @@ private:
     QWidget* MakeControl(const ControlTemplate& control, const char* textContext);
     // Enter means the focused push button, or else the default one.
     int EnterCommandId() const;
+    void RunCommand(int id);
 
     std::map<int, QWidget*> m_controls;
+    std::map<int, std::function<void()>> m_commands;
     int m_defaultId = IDOK;
     bool m_hasCloseBox = false;
 };

@@ -22,6 +22,11 @@ struct MessageBoxText {
     Q_DECLARE_TR_FUNCTIONS(MessageBox)
 };
 
+// Inside a function whose return type is spelled QMessageBox::StandardButton,
+// lupdate misses the translation context of MessageBoxText ("MessageBox");
+// spelled so, it finds it.
+using Answer = QMessageBox::StandardButton;
+
 MessageBoxHandler s_handler;
 QPointer<QWidget> s_owner;
 
@@ -45,8 +50,8 @@ std::vector<QMessageBox*> s_openBoxes;
 bool s_cancelling = false;
 std::function<void()> s_afterCancel;
 
-int CancelledAnswer(int flags) {
-    return (flags & MB_YESNO) != 0 ? IDNO : IDOK;
+Answer CancelledAnswer(QMessageBox::StandardButtons buttons) {
+    return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
 }
 
 void RunAfterCancel() {
@@ -72,49 +77,43 @@ int ExecBox(QMessageBox& box) {
     return result;
 }
 
-int ShowBox(const QString& text, int flags) {
+Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality) {
     if (s_cancelling) {
-        return CancelledAnswer(flags);
+        return CancelledAnswer(buttons);
     }
     if (s_handler) {
-        return s_handler(text, flags);
+        return s_handler(text, buttons);
     }
     // A window holding the mouse would keep every click from the box.
     Window::ReleaseCapture();
-    const bool question = (flags & MB_YESNO) != 0;
-    OwnedBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text,
-                 question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, s_owner.data());
+    const bool question = buttons.testFlag(QMessageBox::Yes);
+    OwnedBox box(QMessageBox::NoIcon, QStringLiteral("Kelvora"), text, buttons, s_owner.data());
     if (question) {
         box.button(QMessageBox::Yes)->setText(MessageBoxText::tr("Yes"));
         box.button(QMessageBox::No)->setText(MessageBoxText::tr("No"));
         box.setDefaultButton(QMessageBox::Yes);
     }
-    if ((flags & MB_SYSTEMMODAL) != 0 || box.parentWidget() == nullptr) {
-        box.setWindowModality(Qt::ApplicationModal);
-    } else {
-        box.setWindowModality(Qt::WindowModal);
-    }
-    if ((flags & MB_SYSTEMMODAL) != 0) {
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    }
+    const bool system = modality == BoxModality::System;
+    box.setWindowModality(system || box.parentWidget() == nullptr ? Qt::ApplicationModal
+                                                                  : Qt::WindowModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, system);
     KeepOffTaskbar(box);
-    switch (ExecBox(box)) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default:
-        return CancelledAnswer(flags);
-    }
+    const auto pressed = static_cast<QMessageBox::StandardButton>(ExecBox(box));
+    return buttons.testFlag(pressed) ? pressed : CancelledAnswer(buttons);
 }
 
 } // namespace
 
-int MessageBox(const QString& text, int flags) {
+QMessageBox::StandardButton MessageBox(const QString& text, QMessageBox::StandardButtons buttons,
+                                       BoxModality modality) {
     if (OnUiThread()) {
-        return ShowBox(text, flags);
+        return ShowBox(text, buttons, modality);
     }
-    return static_cast<int>(SendToUi([&] { return std::intptr_t{ShowBox(text, flags)}; }));
+    // A send that is not run answers 0, as a box that was cancelled.
+    const std::intptr_t answer =
+        SendToUi([&] { return std::intptr_t{ShowBox(text, buttons, modality)}; });
+    return answer != 0 ? static_cast<QMessageBox::StandardButton>(answer)
+                       : CancelledAnswer(buttons);
 }
 
 void SetBoxOwner(QWidget* owner) {

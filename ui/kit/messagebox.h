@@ -5,6 +5,7 @@
 // the open boxes itself (CancelBoxesThen).
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -13,18 +14,15 @@ class QWidget;
 
 namespace platform {
 
-constexpr int MB_OK = 0x0;
-constexpr int MB_YESNO = 0x4;
-constexpr int MB_SYSTEMMODAL = 0x1000;
+// Over what a box holds the player: the main window, or every window of the
+// desktop, above them all.
+enum class BoxModality { Window, System };
 
-// Answers and command ids.
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
-// Shows text with OK (MB_OK) or Yes and No (MB_YESNO); returns the answer.
-int MessageBox(const QString& text, int flags = MB_OK);
+// Shows text with Qt's standard buttons OK, or Yes and No; returns the one
+// pressed.
+QMessageBox::StandardButton MessageBox(const QString& text,
+                                       QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                       BoxModality modality = BoxModality::Window);
 
 // The window every box is a dialog of and opens centred over: the main
 // window. A box shows on its own while there is none.
@@ -32,11 +30,12 @@ void SetBoxOwner(QWidget* owner);
 
 // Answers every later box instead of showing it; an empty handler restores
 // real boxes. The handler runs on the user-interface thread.
-using MessageBoxHandler = std::function<int(const QString& text, int flags)>;
+using MessageBoxHandler = std::function<QMessageBox::StandardButton(
+    const QString& text, QMessageBox::StandardButtons buttons)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
-// Answers every open box as if cancelled (a question with IDNO, a plain box
-// with IDOK), and every box asked for meanwhile at once the same way; then,
+// Answers every open box as if cancelled (a question with No, a plain box
+// with OK), and every box asked for meanwhile at once the same way; then,
 // when no box is open any more and their callers have had their answers,
 // runs then on the user-interface thread, and boxes show again. With no box
 // open, then runs at once. For a request to quit, which waits for nobody.

@@ -3,61 +3,45 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 
 namespace platform {
 
 namespace {
 
-// One send waiting in the queue, or running, or finished. It lives on the
-// sending worker's stack; the queue forgets it before the worker may leave.
-struct PendingSend {
-    enum State { Queued, Running, Finished, Dropped };
-    const std::function<std::intptr_t()>* fn;
-    std::intptr_t result = 0;
-    State state = Queued;
-};
+// Sends are Qt's blocking queued calls to this object, which lives on the
+// user-interface thread. A call that Qt drops unrun (StopUiSends removes
+// it from the event queue) releases its waiting worker all the same.
+QPointer<QObject> s_receiver;
 
 std::mutex s_mutex;
 std::condition_variable s_changed;
-std::deque<PendingSend*> s_queue;
 bool s_stopped = false;
-QThread* s_uiThread = nullptr;
+// Sends posted, or about to be, and not yet begun nor dropped.
+int s_queued = 0;
 
 QThread* UiThread() {
-    if (s_uiThread != nullptr) {
-        return s_uiThread;
+    if (s_receiver != nullptr) {
+        return s_receiver->thread();
     }
     QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr ? app->thread() : nullptr;
 }
 
-// Runs on the user-interface thread, from whatever event loop is running
-// there (a message box's too): the oldest waiting send.
-void RunOneSend() {
-    std::unique_lock lock(s_mutex);
-    if (s_queue.empty()) {
-        return;
-    }
-    PendingSend* send = s_queue.front();
-    s_queue.pop_front();
-    send->state = PendingSend::Running;
-    lock.unlock();
-    const std::intptr_t result = (*send->fn)();
-    lock.lock();
-    send->result = result;
-    send->state = PendingSend::Finished;
+void Dequeued() {
+    --s_queued;
     s_changed.notify_all();
 }
 
 } // namespace
 
 void InitUiThread() {
-    s_uiThread = QThread::currentThread();
+    s_receiver = new QObject(QCoreApplication::instance());
     // The program ends when its main window is destroyed, not when the last
     // box or dialog closes.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
@@ -70,37 +54,55 @@ bool OnUiThread() {
 }
 
 std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn) {
-    if (OnUiThread()) {
-        {
-            std::lock_guard lock(s_mutex);
-            if (s_stopped) {
-                return 0;
-            }
-        }
-        return fn();
-    }
-    QCoreApplication* app = QCoreApplication::instance();
-    PendingSend send{&fn};
     std::unique_lock lock(s_mutex);
-    if (s_stopped || app == nullptr) {
+    if (s_stopped) {
         return 0;
     }
-    s_queue.push_back(&send);
-    QMetaObject::invokeMethod(app, &RunOneSend, Qt::QueuedConnection);
-    s_changed.wait(lock, [&send] {
-        return send.state == PendingSend::Finished || send.state == PendingSend::Dropped;
-    });
-    return send.state == PendingSend::Finished ? send.result : 0;
+    if (OnUiThread()) {
+        lock.unlock();
+        return fn();
+    }
+    if (s_receiver == nullptr) {
+        return 0;
+    }
+    ++s_queued;
+    lock.unlock();
+    bool begun = false;
+    std::intptr_t result = 0;
+    QMetaObject::invokeMethod(
+        s_receiver,
+        [&] {
+            bool stopped = false;
+            {
+                std::lock_guard running(s_mutex);
+                begun = true;
+                Dequeued();
+                stopped = s_stopped;
+            }
+            if (!stopped) {
+                result = fn();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    lock.lock();
+    if (!begun) {
+        Dequeued();
+    }
+    return result;
 }
 
+// The user-interface thread may next wait for a worker without handling
+// events: every send still queued is dropped, including one that a worker
+// posts right now, so no worker stays blocked on it.
 void StopUiSends() {
-    std::lock_guard lock(s_mutex);
+    std::unique_lock lock(s_mutex);
     s_stopped = true;
-    for (PendingSend* send : s_queue) {
-        send->state = PendingSend::Dropped;
+    while (s_queued > 0) {
+        lock.unlock();
+        QCoreApplication::removePostedEvents(s_receiver, QEvent::MetaCall);
+        lock.lock();
+        s_changed.wait_for(lock, std::chrono::milliseconds(1), [] { return s_queued == 0; });
     }
-    s_queue.clear();
-    s_changed.notify_all();
 }
 
 void ResumeUiSends() {

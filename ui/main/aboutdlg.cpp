@@ -46,15 +46,10 @@ constexpr platform::DialogTemplate ABOUT_DIALOG = {
 CAboutDlg::CAboutDlg(QWidget* owner, std::function<void()> openRules)
     : platform::Dialog(ABOUT_DIALOG, owner), m_openRules(std::move(openRules)) {
     Static(ID_VERSION_TEXT)->setText(AboutText::tr("Version %1").arg(KELVORA_VERSION));
-}
-
-void CAboutDlg::OnCommand(int id) {
-    if (id != ID_RULES_BUTTON) {
-        platform::Dialog::OnCommand(id);
-        return;
-    }
-    ShowDialog(false);
-    if (m_openRules) {
-        m_openRules();
-    }
+    SetCommand(ID_RULES_BUTTON, [this] {
+        ShowDialog(false);
+        if (m_openRules) {
+            m_openRules();
+        }
+    });
 }

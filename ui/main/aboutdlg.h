@@ -16,9 +16,6 @@ public:
     static constexpr int ID_RULES_BUTTON = 1001;
     static constexpr int ID_VERSION_TEXT = 1002;
 
-protected:
-    void OnCommand(int id) override;
-
 private:
     std::function<void()> m_openRules;
 };

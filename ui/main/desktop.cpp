@@ -59,7 +59,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_F3 && m_panelOpen) {
         SwitchPanelList();
     } else if (ctrl && key == Qt::Key_N) {
-        OnMenuCommand(MENU_SINGLE);
+        OnMenuCommand(MenuCommand::Single);
     } else if (ctrl && key == Qt::Key_L) {
         OpenLevelMenu();
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
@@ -76,16 +76,16 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 QString CKelvoraDlg::CaptionToolTip(HitArea hit) const {
     switch (hit) {
-    case HIT_CLOSE:
+    case HitArea::Close:
         return DesktopText::tr("Close the game (Ctrl+Q)");
-    case HIT_MINIMIZE:
+    case HitArea::Minimize:
         return DesktopText::tr("Minimise (F10)");
-    case HIT_PANEL_BUTTON:
+    case HitArea::PanelButton:
         return m_panelOpen ? DesktopText::tr("Close the panel (F2)")
                            : DesktopText::tr("Open the panel: game log and champions (F2)");
-    case HIT_PANEL_TAB:
+    case HitArea::PanelTab:
         return DesktopText::tr("Switch: game log or champions (F3)");
-    case HIT_SOUND:
+    case HitArea::Sound:
         return m_sounds.IsOn() ? DesktopText::tr("Sound off (S)") : DesktopText::tr("Sound on (S)");
     default:
         return QString();
@@ -137,7 +137,8 @@ void CKelvoraDlg::LayoutCaptionSpots() {
     const QRect places[] = {QRect(w - 20, 0, 21, 21), QRect(w - 45, 0, 21, 21),
                             QRect(w - 69, 0, 21, 21), QRect(w - 160, 307, 151, 21),
                             QRect(w - CAPTION_KEYS_LEFT, 0, 21, 21)};
-    const HitArea hits[] = {HIT_CLOSE, HIT_MINIMIZE, HIT_PANEL_BUTTON, HIT_PANEL_TAB, HIT_SOUND};
+    const HitArea hits[] = {HitArea::Close, HitArea::Minimize, HitArea::PanelButton,
+                            HitArea::PanelTab, HitArea::Sound};
     for (std::size_t i = 0; i < m_captionSpots.size(); ++i) {
         platform::AccessibleSpot& spot = *m_captionSpots[i];
         platform::PlaceChild(spot, places[i]);
@@ -148,13 +149,13 @@ void CKelvoraDlg::LayoutCaptionSpots() {
 
 platform::AccessibleSpot& CKelvoraDlg::CaptionKey(HitArea hit) {
     switch (hit) {
-    case HIT_MINIMIZE:
+    case HitArea::Minimize:
         return *m_captionSpots[CAPTION_MINIMIZE];
-    case HIT_PANEL_BUTTON:
+    case HitArea::PanelButton:
         return *m_captionSpots[CAPTION_PANEL];
-    case HIT_PANEL_TAB:
+    case HitArea::PanelTab:
         return *m_captionSpots[CAPTION_PANEL_TAB];
-    case HIT_SOUND:
+    case HitArea::Sound:
         return *m_captionSpots[CAPTION_SOUND];
     default:
         return *m_captionSpots[CAPTION_CLOSE];

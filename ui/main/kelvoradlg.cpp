@@ -1,5 +1,6 @@
 #include "kelvoradlg.h"
 
+#include "bottomstrip.h"
 #include "cp1251.h"
 #include "fleethistoryfile.h"
 #include "messagebox.h"
@@ -35,6 +36,11 @@ constexpr int TILE_PIXELS = 50; // the background tile is square
 struct WindowText {
     Q_DECLARE_TR_FUNCTIONS(Window)
 };
+
+QString SunkLabel() {
+    //: Before the count of a fleet's sunk ships under each board
+    return WindowText::tr("Sunk:");
+}
 
 // Why a won game's row cannot be kept, told instead of showing a row that
 // would be gone at the next start.
@@ -112,15 +118,16 @@ void CKelvoraDlg::CreateDialogsAndNetwork() {
 }
 
 void CKelvoraDlg::CreateBoards() {
-    m_ownBoard = std::make_unique<CField>(this, QRect(30, 100, 200, 200), MODE_OWN_BOARD);
-    m_enemyBoard = std::make_unique<CField>(this, QRect(260, 100, 200, 200), MODE_ENEMY_BOARD);
+    m_ownBoard = std::make_unique<CField>(this, QRect(30, 100, 200, 200), BoardMode::OwnBoard);
+    m_enemyBoard = std::make_unique<CField>(this, QRect(260, 100, 200, 200), BoardMode::EnemyBoard);
     m_ownColumnLabels =
-        std::make_unique<CLabelStrip>(this, QRect(30, 80, 200, 15), MODE_COLUMN_LABELS);
+        std::make_unique<CLabelStrip>(this, QRect(30, 80, 200, 15), BoardMode::ColumnLabels);
     m_enemyColumnLabels =
-        std::make_unique<CLabelStrip>(this, QRect(260, 80, 200, 15), MODE_COLUMN_LABELS);
-    m_ownRowLabels = std::make_unique<CLabelStrip>(this, QRect(10, 100, 15, 200), MODE_ROW_LABELS);
+        std::make_unique<CLabelStrip>(this, QRect(260, 80, 200, 15), BoardMode::ColumnLabels);
+    m_ownRowLabels =
+        std::make_unique<CLabelStrip>(this, QRect(10, 100, 15, 200), BoardMode::RowLabels);
     m_enemyRowLabels =
-        std::make_unique<CLabelStrip>(this, QRect(240, 100, 15, 200), MODE_ROW_LABELS);
+        std::make_unique<CLabelStrip>(this, QRect(240, 100, 15, 200), BoardMode::RowLabels);
     m_controller.Attach(m_ownBoard->Board(), m_enemyBoard->Board(), m_network);
 }
 
@@ -139,8 +146,8 @@ void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
-    m_movesBox->setAccessibleName(PanelHeading(PANEL_MOVES));
-    m_champions->setAccessibleName(PanelHeading(PANEL_CHAMPIONS));
+    m_movesBox->setAccessibleName(PanelHeading(PanelContent::Moves));
+    m_champions->setAccessibleName(PanelHeading(PanelContent::Champions));
 }
 
 // The back buffer holds the window's background and fixed drawings; it is
@@ -161,9 +168,8 @@ void CKelvoraDlg::BuildBackBuffer() {
         }
     }
     buffer.SetBkMode(platform::BkMode::Transparent);
-    //: Before the count of a fleet's sunk ships under each board
-    buffer.TextOut(32, 306, WindowText::tr("Sunk:"));
-    buffer.TextOut(262, 306, WindowText::tr("Sunk:"));
+    buffer.TextOut(bottomstrip::OWN_SUNK_LABEL_LEFT, 306, SunkLabel());
+    buffer.TextOut(bottomstrip::ENEMY_SUNK_LABEL_LEFT, 306, SunkLabel());
 
     // The boards take their background before the title is drawn.
     m_ownBoard->Attach(&m_controller, buffer);
@@ -179,7 +185,7 @@ void CKelvoraDlg::BuildBackBuffer() {
     m_captionSoundOn = platform::LoadBitmapResource(ID_BITMAP_SOUND_ON, scale);
     m_captionSoundOff = platform::LoadBitmapResource(ID_BITMAP_SOUND_OFF, scale);
     DrawCaptionButtons();
-    buffer.TextOut(w + 20, 83, PanelHeading(PANEL_MOVES));
+    buffer.TextOut(w + 20, 83, PanelHeading(PanelContent::Moves));
     buffer.SetTextAlign(platform::TextAlign::Center);
 }
 
@@ -208,8 +214,12 @@ void CKelvoraDlg::OnScaleChanged() {
 void CKelvoraDlg::OnPaint(platform::Surface& dc, const QRect&) {
     dc.BitBlt(0, 0, GetClientRect().width(), GetClientRect().height(), *m_backBuffer, 0, 0);
     dc.SetBkMode(platform::BkMode::Transparent);
-    dc.TextOut(77, 306, QString::number(m_ownBoard->Board().Kills()));
-    dc.TextOut(307, 306, QString::number(m_enemyBoard->Board().Kills()));
+    dc.TextOut(bottomstrip::SunkCountLeft(bottomstrip::OWN_SUNK_LABEL_LEFT,
+                                          bottomstrip::OWN_SUNK_COUNT_LEFT, SunkLabel()),
+               306, QString::number(m_ownBoard->Board().Kills()));
+    dc.TextOut(bottomstrip::SunkCountLeft(bottomstrip::ENEMY_SUNK_LABEL_LEFT,
+                                          bottomstrip::ENEMY_SUNK_COUNT_LEFT, SunkLabel()),
+               306, QString::number(m_enemyBoard->Board().Kills()));
     dc.SetBkMode(platform::BkMode::Opaque);
     UpdateStatus();
 }
@@ -218,41 +228,41 @@ HitArea CKelvoraDlg::HitTest(int x, int y) const {
     const int w = GetClientRect().width();
     const bool captionRow = y >= 0 && y <= 20;
     if (captionRow && x >= w - 20 && x <= w) {
-        return HIT_CLOSE;
+        return HitArea::Close;
     }
     if (captionRow && x >= w - 45 && x <= w - 25) {
-        return HIT_MINIMIZE;
+        return HitArea::Minimize;
     }
     if (captionRow && x >= w - 69 && x <= w - 49) {
-        return HIT_PANEL_BUTTON;
+        return HitArea::PanelButton;
     }
     if (captionRow && x >= w - CAPTION_KEYS_LEFT && x <= w - CAPTION_KEYS_LEFT + 20) {
-        return HIT_SOUND;
+        return HitArea::Sound;
     }
     if (w > 500 && x >= w - 160 && x <= w - 10 && y >= 307 && y <= 327) {
-        return HIT_PANEL_TAB;
+        return HitArea::PanelTab;
     }
-    return HIT_BACKGROUND;
+    return HitArea::Background;
 }
 
 void CKelvoraDlg::OnLButtonDown(QPoint point) {
     switch (HitTest(point.x(), point.y())) {
-    case HIT_CLOSE:
+    case HitArea::Close:
         DestroyWindow();
         break;
-    case HIT_MINIMIZE:
+    case HitArea::Minimize:
         Minimize();
         break;
-    case HIT_PANEL_BUTTON:
+    case HitArea::PanelButton:
         TogglePanel();
         break;
-    case HIT_PANEL_TAB:
+    case HitArea::PanelTab:
         SwitchPanelList();
         break;
-    case HIT_SOUND:
+    case HitArea::Sound:
         ToggleSound();
         break;
-    case HIT_BACKGROUND:
+    case HitArea::Background:
         // Where the compositor moves windows, it also snaps them.
         if (StartSystemMove()) {
             break;

@@ -228,7 +228,7 @@ private:
 
     // The side panel: open or closed, the list it shows, and the lists.
     bool m_panelOpen = false;
-    PanelContent m_panelContent = PANEL_MOVES;
+    PanelContent m_panelContent = PanelContent::Moves;
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CPanelList> m_champions;
 

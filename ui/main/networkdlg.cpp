@@ -8,19 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
+using namespace networkdialog;
 
-constexpr int ID_EXIT = platform::IDOK;
-constexpr int ID_CREATE = platform::IDCANCEL;
-constexpr int ID_CONNECT = 3;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_REFRESH = 5;
-constexpr int ID_SERVER_LIST = 1005;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
-constexpr int ID_HEADING = 1016;
-constexpr int ID_ADDRESS_CANCEL = 1017;
-constexpr int ID_ROUTER_PORTS = 1019;
+namespace {
 
 const QString ROUTER_PORTS_KEY = QStringLiteral("network/openRouterPorts");
 
@@ -53,8 +43,8 @@ constexpr platform::ControlTemplate CONTROLS[] = {
 constexpr platform::DialogTemplate TEMPLATE = {
     156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
 
-void Say(const QString& text, int flags = platform::MB_OK) {
-    platform::MessageBox(text, flags);
+void Say(const QString& text, platform::BoxModality modality = platform::BoxModality::Window) {
+    platform::MessageBox(text, QMessageBox::Ok, modality);
 }
 
 QString FailureText(net::DialFailure failure) {
@@ -80,6 +70,15 @@ CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
     SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
+    SetCommand(ID_CREATE, [this] { CreateServer(); });
+    SetCommand(ID_CONNECT, [this] { ConnectToSelected(); });
+    SetCommand(ID_MANUAL, [this] { ShowFace(true); });
+    SetCommand(ID_REFRESH, [this] { Refresh(); });
+    SetCommand(ID_ADDRESS_YES, [this] { ConnectToTyped(); });
+    SetCommand(ID_ADDRESS_CANCEL, [this] { ShowFace(false); });
+    SetCommand(ID_ROUTER_PORTS, [this] {
+        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
+    });
 }
 
 void CNetworkDlg::ShowHostAddress(const QString& dotted) {
@@ -92,35 +91,6 @@ void CNetworkDlg::ShowServers(const QStringList& names) {
     for (const QString& name : names) {
         // Names come from the network: shown as text, never as markup.
         list->addItem(name);
-    }
-}
-
-void CNetworkDlg::OnCommand(int id) {
-    switch (id) {
-    case ID_CREATE:
-        CreateServer();
-        break;
-    case ID_CONNECT:
-        ConnectToSelected();
-        break;
-    case ID_MANUAL:
-        ShowFace(true);
-        break;
-    case ID_REFRESH:
-        Refresh();
-        break;
-    case ID_ADDRESS_YES:
-        ConnectToTyped();
-        break;
-    case ID_ADDRESS_CANCEL:
-        ShowFace(false);
-        break;
-    case ID_ROUTER_PORTS:
-        platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
-        break;
-    default:
-        platform::Dialog::OnCommand(id);
-        break;
     }
 }
 
@@ -168,7 +138,7 @@ void CNetworkDlg::ConnectToTyped() {
 void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
     switch (result) {
     case NetResult::Done:
-        Say(NetworkText::tr("You can start playing"), platform::MB_SYSTEMMODAL);
+        Say(NetworkText::tr("You can start playing"), platform::BoxModality::System);
         if (m_owner != nullptr) {
             m_owner->OnNewNetworkGame();
         }

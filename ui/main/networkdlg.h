@@ -18,6 +18,22 @@
 class CNetwork;
 enum class NetResult;
 
+// The dialog's controls by id, which tests and tools press and fill them by.
+// "Выход" and "Создать" have the ids of the commands OK and Cancel.
+namespace networkdialog {
+constexpr int ID_EXIT = platform::IDOK;
+constexpr int ID_CREATE = platform::IDCANCEL;
+constexpr int ID_CONNECT = 3;
+constexpr int ID_MANUAL = 4;
+constexpr int ID_REFRESH = 5;
+constexpr int ID_SERVER_LIST = 1005;
+constexpr int ID_ADDRESS = 1014;
+constexpr int ID_ADDRESS_YES = 1015;
+constexpr int ID_HEADING = 1016;
+constexpr int ID_ADDRESS_CANCEL = 1017;
+constexpr int ID_ROUTER_PORTS = 1019;
+} // namespace networkdialog
+
 // What the dialog tells the main window.
 class INetworkDialogOwner {
 public:
@@ -43,9 +59,6 @@ public:
     void ShowHostAddress(const QString& dotted);
     // The list's rows become names, in order.
     void ShowServers(const QStringList& names);
-
-protected:
-    void OnCommand(int id) override;
 
 private:
     void ShowFace(bool manual);

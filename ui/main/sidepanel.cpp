@@ -12,15 +12,15 @@ struct PanelText {
 };
 
 PanelContent OtherList(PanelContent content) {
-    return content == PANEL_MOVES ? PANEL_CHAMPIONS : PANEL_MOVES;
+    return content == PanelContent::Moves ? PanelContent::Champions : PanelContent::Moves;
 }
 
 } // namespace
 
-// The heading of a list (PANEL_MOVES or PANEL_CHAMPIONS); the switch strip
+// The heading of a list (PanelContent::Moves or PanelContent::Champions); the switch strip
 // shows the heading of the list it switches to.
 QString CKelvoraDlg::PanelHeading(PanelContent content) {
-    return content == PANEL_MOVES ? PanelText::tr("Game log") : PanelText::tr("Champions");
+    return content == PanelContent::Moves ? PanelText::tr("Game log") : PanelText::tr("Champions");
 }
 
 void CKelvoraDlg::TogglePanel() {
@@ -41,8 +41,8 @@ void CKelvoraDlg::ApplyPanelState() {
         DrawCaptionButtons();
         RepaintRect(w - PANEL_WIDTH - CAPTION_KEYS_LEFT - 4, 1, w, 20);
         LayoutMenuButtons(true);
-        (m_panelContent == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
-                                       : static_cast<QWidget*>(m_champions.get()))
+        (m_panelContent == PanelContent::Moves ? static_cast<QWidget*>(m_movesBox.get())
+                                               : static_cast<QWidget*>(m_champions.get()))
             ->show();
     } else {
         buffer.BitBlt(w + PANEL_WIDTH - CAPTION_KEYS_LEFT, 1, CAPTION_KEYS_LEFT + 1, 20, buffer, 0,
@@ -112,10 +112,10 @@ void CKelvoraDlg::SwitchPanelList() {
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
     }
     // The list that comes up first, so that the focus passes from one to the other.
-    QWidget* shown = next == PANEL_MOVES ? static_cast<QWidget*>(m_movesBox.get())
-                                         : static_cast<QWidget*>(m_champions.get());
-    QWidget* hidden = next == PANEL_MOVES ? static_cast<QWidget*>(m_champions.get())
-                                          : static_cast<QWidget*>(m_movesBox.get());
+    QWidget* shown = next == PanelContent::Moves ? static_cast<QWidget*>(m_movesBox.get())
+                                                 : static_cast<QWidget*>(m_champions.get());
+    QWidget* hidden = next == PanelContent::Moves ? static_cast<QWidget*>(m_champions.get())
+                                                  : static_cast<QWidget*>(m_movesBox.get());
     const bool listFocused = hidden->hasFocus();
     shown->show();
     if (listFocused) {

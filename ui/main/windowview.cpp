@@ -4,6 +4,7 @@
 // and the news of the network dialog passed on to the controller.
 #include "kelvoradlg.h"
 
+#include "bottomstrip.h"
 #include "messagebox.h"
 #include "networktext.h"
 
@@ -15,10 +16,11 @@ struct GameText {
     Q_DECLARE_TR_FUNCTIONS(Game)
 };
 
-// Where the placing text and the turning hint stand in the bottom strip.
-constexpr int PLACING_TEXT_LEFT = 340;
-constexpr int TURN_HINT_LEFT = 105;
-constexpr int TURN_HINT_WIDTH = 150;
+using bottomstrip::HINT_LEFT;
+using bottomstrip::HINT_WIDTH;
+using bottomstrip::PLACING_LEFT;
+using bottomstrip::RIGHT;
+using bottomstrip::TOP;
 QString TurnHint() {
     //: Under the own board while placing: the right mouse button turns the ship
     return GameText::tr("right button turns");
@@ -48,17 +50,17 @@ void CKelvoraDlg::Repaint(ViewPart part) {
         m_ownBoard->Invalidate();
         break;
     case ViewPart::Counters:
-        RepaintRect(305, 303, 330, 320);
-        RepaintRect(77, 303, 110, 320);
+        RepaintRect(305, 303, PLACING_LEFT, 320);
+        RepaintRect(77, 303, HINT_LEFT, 320);
         break;
     case ViewPart::OwnCounter:
-        RepaintRect(77, 303, 110, 325);
+        RepaintRect(77, 303, HINT_LEFT, 325);
         break;
     case ViewPart::EnemyCounter:
-        RepaintRect(305, 303, 330, 325);
+        RepaintRect(305, 303, PLACING_LEFT, 325);
         break;
     case ViewPart::TurnText:
-        RepaintRect(340, 307, 430, 325);
+        RepaintRect(PLACING_LEFT, TOP, RIGHT, 325);
         break;
     case ViewPart::PlacingTexts:
         RepaintRect(335, 300, 355, 345);
@@ -95,7 +97,7 @@ bool CKelvoraDlg::Ask(GameQuestion question) {
     const QString text = question == GameQuestion::EndConnection
                              ? NetworkText::tr("Do you want to end the connection?")
                              : GameText::tr("Will you go first???");
-    return platform::MessageBox(text, platform::MB_YESNO) != platform::IDNO;
+    return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void CKelvoraDlg::AppendMove(const MoveRecord& move) {
@@ -199,7 +201,8 @@ QString CKelvoraDlg::PlacingText() const {
         return GameText::tr("Fleet ready");
     case PlacingText::NextShip:
         //: The next ship's length in decks, and how many ships are still to place
-        return GameText::tr("%1-decker, %2 to go").arg(placing.shipLength).arg(placing.shipsLeft);
+        return GameText::tr("%1-decker, %n to go", nullptr, placing.shipsLeft)
+            .arg(placing.shipLength);
     case PlacingText::None:
         break;
     }
@@ -223,16 +226,15 @@ QString CKelvoraDlg::WaitingText() {
 
 void CKelvoraDlg::UpdateStatus() {
     platform::WindowDC dc = GetDC();
-    dc.BitBlt(380, 307, 100, 20, *m_backBuffer, 380, 307);
-    dc.BitBlt(PLACING_TEXT_LEFT, 307, 380 - PLACING_TEXT_LEFT, 20, *m_backBuffer, PLACING_TEXT_LEFT,
-              307);
-    dc.BitBlt(TURN_HINT_LEFT, 307, TURN_HINT_WIDTH, 20, *m_backBuffer, TURN_HINT_LEFT, 307);
+    dc.BitBlt(PLACING_LEFT, TOP, RIGHT - PLACING_LEFT, 20, *m_backBuffer, PLACING_LEFT, TOP);
+    dc.BitBlt(HINT_LEFT, TOP, HINT_WIDTH, 20, *m_backBuffer, HINT_LEFT, TOP);
     dc.SetBkMode(platform::BkMode::Transparent);
     if (m_controller.ShowsTurnText()) {
-        dc.TextOut(380, 307, StatusText());
+        const QString turn = StatusText();
+        dc.TextOut(bottomstrip::TurnTextLeft(turn), TOP, turn);
     }
     if (m_controller.IsWaitingForOpponent()) {
-        dc.TextOut(340, 307, WaitingText());
+        dc.TextOut(PLACING_LEFT, TOP, WaitingText());
     }
     DrawPlacingText(dc);
     DrawLevelText(dc);
@@ -241,8 +243,8 @@ void CKelvoraDlg::UpdateStatus() {
 
 // The next ship in the status strip, how to turn it under the own board.
 void CKelvoraDlg::DrawPlacingText(platform::Surface& dc) {
-    dc.TextOut(PLACING_TEXT_LEFT, 307, PlacingText());
+    dc.TextOut(PLACING_LEFT, TOP, PlacingText());
     if (m_controller.ShowsTurnHint()) {
-        dc.TextOut(TURN_HINT_LEFT, 307, TurnHint());
+        dc.TextOut(HINT_LEFT, TOP, TurnHint());
     }
 }

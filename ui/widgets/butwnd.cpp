@@ -22,13 +22,13 @@ struct ButtonKind {
 // By kind - 1. The commands do not follow the kinds: kind 2 is the network
 // game and kind 3 the game against the computer.
 constexpr std::array<ButtonKind, 4> BUTTON_KINDS = {{
-    {165, 166, MENU_SHIPS, QT_TRANSLATE_NOOP("MenuButtons", "Ships"),
+    {165, 166, MenuCommand::Ships, QT_TRANSLATE_NOOP("MenuButtons", "Ships"),
      QT_TRANSLATE_NOOP("MenuButtons", "Place your ships anew")},
-    {167, 168, MENU_NETWORK, QT_TRANSLATE_NOOP("MenuButtons", "Network"),
+    {167, 168, MenuCommand::Network, QT_TRANSLATE_NOOP("MenuButtons", "Network"),
      QT_TRANSLATE_NOOP("MenuButtons", "A game on the local network")},
-    {170, 169, MENU_SINGLE, QT_TRANSLATE_NOOP("MenuButtons", "One player"),
+    {170, 169, MenuCommand::Single, QT_TRANSLATE_NOOP("MenuButtons", "One player"),
      QT_TRANSLATE_NOOP("MenuButtons", "A game against the computer (Ctrl+N)")},
-    {177, 176, MENU_HELP, QT_TRANSLATE_NOOP("MenuButtons", "Help"),
+    {177, 176, MenuCommand::Help, QT_TRANSLATE_NOOP("MenuButtons", "Help"),
      QT_TRANSLATE_NOOP("MenuButtons", "About the game (F1)")},
 }};
 

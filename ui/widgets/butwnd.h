@@ -28,8 +28,8 @@ public:
     // Kinds 1 to 4; loads the kind's normal picture (the lit one when the
     // button first lights). A press hands the kind's command to onCommand.
     void Init(int kind, CommandHandler onCommand);
-    // The menu command a kind sends: 19000, 19002, 19001, 19003 for kinds 1
-    // to 4; nothing for another kind.
+    // The menu command a kind sends: Ships, Network, Single, Help for kinds
+    // 1 to 4; nothing for another kind.
     static std::optional<MenuCommand> CommandOf(int kind);
     // The pictures of the plain faces of every kind, in the order of the kinds.
     static std::vector<int> PlainPictures();

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int ID_NAME_EDIT = 1018;
 constexpr const char* CONTEXT = "NameDialog";
 
 constexpr platform::ControlTemplate CONTROLS[] = {
@@ -19,23 +18,30 @@ constexpr platform::ControlTemplate CONTROLS[] = {
      65, 30, 50, 14},
     {-1, platform::ControlKind::CenteredStatic, QT_TRANSLATE_NOOP("NameDialog", "Type your name"),
      7, 7, 172, 8},
-    {ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
+    {CSaveDialog::ID_NAME_EDIT, platform::ControlKind::Edit, "", 7, 15, 172, 12},
 };
 
 constexpr platform::DialogTemplate TEMPLATE = {
     197, QT_TRANSLATE_NOOP("NameDialog", "Saving the result"), 186, 51, true, CONTROLS, CONTEXT};
 
+// The texts of the name field's own menu, which Qt draws, listed so that the
+// game's translations carry them: Qt has no translation of its own in
+// Belarusian or Kazakh. Elsewhere they are Qt's own words.
+[[maybe_unused]] constexpr const char* NAME_FIELD_MENU_TEXTS[] = {
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),      QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),       QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),     QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+};
+
 } // namespace
 
 CSaveDialog::CSaveDialog(QWidget* parent) : platform::Dialog(TEMPLATE, parent) {
     FilterNameField(*Edit(ID_NAME_EDIT));
-}
-
-void CSaveDialog::OnCommand(int id) {
-    if (id == platform::IDOK) {
+    SetCommand(platform::IDOK, [this] {
         SendName();
-    }
-    platform::Dialog::OnCommand(id);
+        ShowDialog(false);
+    });
 }
 
 // The name travels as the bytes the table stores, at most 99 of them.

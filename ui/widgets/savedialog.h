@@ -15,6 +15,9 @@
 
 class CSaveDialog : public platform::Dialog {
 public:
+    // The name field's id, which tests fill it by.
+    static constexpr int ID_NAME_EDIT = 1018;
+
     explicit CSaveDialog(QWidget* parent);
 
     using NameHandler = std::function<void(const std::string& name)>;
@@ -22,7 +25,6 @@ public:
     void OnName(NameHandler onName) { m_onName = std::move(onName); }
 
 protected:
-    void OnCommand(int id) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -16,7 +16,7 @@ namespace {
 using namespace nettest;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_CREATE = 2;
+using networkdialog::ID_CREATE;
 constexpr platform::Ipv4 OTHER_HOST = platform::Ipv4FromOctets(127, 0, 0, 2);
 const std::string JOINED = "Присоединился игрок!";
 // Longer than any rule of the listener waits before it takes a connection.
@@ -67,7 +67,7 @@ protected:
     }
 
     bool Joined() {
-        return PumpUntil([this] { return m_dialog->Controller().Mode() == GAME_NETWORK; });
+        return PumpUntil([this] { return m_dialog->Controller().Mode() == GameMode::Network; });
     }
 
     // The window, serving first, fires at a1; the player reads the shot.

@@ -5,7 +5,7 @@
 #include "datagrams.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
-#include "network_dialog_ids.h"
+#include "networkdlg.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace nettest;
+using namespace networkdialog;
 using Strings = std::vector<std::string>;
 
 const std::string PLACE_SHIPS_FIRST = "Расставьте сначала свои корабли";
@@ -80,15 +81,15 @@ TEST_F(FleetCheckTest, PlacingAgainWithTheDialogOpenRefusesEveryWayToAGame) {
         SCOPED_TRACE(way.name);
         PlaceFleetByHand();
         way.beforeOpening();
-        m_dialog->OnMenuCommand(MENU_NETWORK);
-        m_dialog->OnMenuCommand(MENU_SHIPS);
+        m_dialog->OnMenuCommand(MenuCommand::Network);
+        m_dialog->OnMenuCommand(MenuCommand::Ships);
         ASSERT_TRUE(Dialog().isVisible());
         TakeShown();
         way.take();
         EXPECT_EQ(TakeShown(), Strings{PLACE_SHIPS_FIRST});
         EXPECT_FALSE(m_dialog->Network().HasListeningSocket());
         EXPECT_FALSE(m_dialog->Network().HasGameSocket());
-        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(FleetCheckTest, PlacingAgainWithTheDialogOpenRefusesEveryWayToAGame) {
 // without a byte and goes on waiting.
 TEST_F(FleetCheckTest, AServerWithoutAWholeFleetTurnsAJoiningPlayerAway) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_NETWORK);
+    m_dialog->OnMenuCommand(MenuCommand::Network);
     Press(ID_CREATE);
     ASSERT_TRUE(m_dialog->Controller().IsWaitingForOpponent());
     m_dialog->OwnField().Board().StartPlacing();

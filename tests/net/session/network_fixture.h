@@ -5,7 +5,7 @@
 
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
-#include "network_dialog_ids.h"
+#include "networkdlg.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace nettest {
+
+using namespace networkdialog;
 
 using Strings = std::vector<std::string>;
 
@@ -60,7 +62,8 @@ protected:
         Press(ID_CREATE);
         ASSERT_TRUE(Window().Controller().IsWaitingForOpponent());
         ASSERT_TRUE(Peer().Join());
-        ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
+        ASSERT_TRUE(
+            PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
         TakeShown();
     }
 

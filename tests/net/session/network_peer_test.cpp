@@ -31,7 +31,7 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
         Peer().Write(write);
         PumpFor(50ms);
     }
-    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
     EXPECT_EQ(Peer().ReadDue(1), Bytes{GAME_LOST});
     EXPECT_EQ(CountShown("Поздаравляю. Ты выйграл."), 1);
 }
@@ -58,9 +58,9 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
     }
     EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
     EXPECT_EQ(Window().OwnField().Board().Kills(), FLEET_SHIPS);
-    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_OVER; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
-    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Idle);
     // No game-won byte: the winner learns of its win from the answer.
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
     Peer().Write({GAME_LOST});
@@ -233,11 +233,11 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
     ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
     PumpFor(100ms);
     EXPECT_EQ(TakeShown(), Strings{CONNECTION_LOST});
-    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Over);
     EXPECT_FALSE(Window().Network().HasListeningSocket());
     for (const CField* board : {&Window().OwnField(), &Window().EnemyField()}) {
         EXPECT_FALSE(board->Board().IsNetworkGame());
-        EXPECT_EQ(board->Board().State(), BOARD_IDLE);
+        EXPECT_EQ(board->Board().State(), BoardState::Idle);
     }
     EXPECT_FALSE(Window().Controller().IsWaitingForOpponent());
 }

@@ -57,7 +57,7 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
     PumpFor(500ms);
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
+    EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
     EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
     knocks.join();
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
@@ -70,11 +70,11 @@ TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
     PeerJoins();
     platform::SetMessageBoxHandler(nullptr); // a real question, answered by nobody
     const testsupport::QuitRun run = testsupport::QuitWhileOpen(
-        Window(), SIGTERM, [this] { Window().OnMenuCommand(MENU_SHIPS); },
+        Window(), SIGTERM, [this] { Window().OnMenuCommand(MenuCommand::Ships); },
         [] { return QApplication::activeModalWidget() != nullptr; });
     EXPECT_TRUE(run.raised);
     EXPECT_FALSE(run.stuck) << "the game stayed until the question was answered";
-    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK) << "answered Yes: placing began";
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Network) << "answered Yes: placing began";
     EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
     EXPECT_TRUE(Peer().Ended());
 }
@@ -107,9 +107,9 @@ TEST_F(NetworkTest, ClosingWhileTheReceiveThreadWaitsSendsTheDisconnectByte) {
 
 TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
     PeerJoins();
-    platform::SetMessageBoxHandler([this](const QString&, int) {
+    platform::SetMessageBoxHandler([this](const QString&, QMessageBox::StandardButtons) {
         Window().DestroyWindow();
-        return platform::IDOK;
+        return QMessageBox::Ok;
     });
     Peer().Write({DISCONNECT});
     ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));

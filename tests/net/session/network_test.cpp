@@ -9,27 +9,27 @@ namespace {
 using namespace nettest;
 
 TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().windowTitle().toStdString(), "Сетевая игра. IP компа: 127.0.0.1");
     Press(ID_CREATE);
-    EXPECT_EQ(Window().Controller().Mode(), GAME_OVER);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Over);
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
 
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().Controller().IsMyTurn());
     EXPECT_TRUE(Window().OwnField().Board().IsNetworkGame());
-    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
     Peer().Write({RESULT, NET_WOUND});
     ASSERT_TRUE(
-        PumpUntil([this] { return Window().EnemyField().Board().State() == BOARD_AIMING; }));
+        PumpUntil([this] { return Window().EnemyField().Board().State() == BoardState::Aiming; }));
     Fire(9, 9);
     Peer().Write({RESULT, NET_MISS});
     ASSERT_TRUE(PumpUntil([this] { return !Window().Controller().IsMyTurn(); }));
@@ -37,7 +37,7 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     Peer().Write({9, 9});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
     ASSERT_TRUE(PumpUntil([this] { return Window().Controller().IsMyTurn(); }));
-    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
 }
 
@@ -51,9 +51,9 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(from.port, m_config.knockPort);
     ASSERT_TRUE(Peer().Accept());
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
-    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Network);
     EXPECT_FALSE(Window().Controller().IsMyTurn());
-    EXPECT_EQ(Window().EnemyField().Board().State(), BOARD_IDLE);
+    EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Idle);
 
     Peer().Write({0, 0});
     EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
@@ -73,13 +73,13 @@ TEST_F(NetworkTest, TheKnockIsRepeatedOnceTheConnectionWaits) {
 // first shot may come meanwhile: it must land on the new game's fleet.
 TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Peer().Serve();
-    platform::SetMessageBoxHandler([this](const QString& text, int) {
+    platform::SetMessageBoxHandler([this](const QString& text, QMessageBox::StandardButtons) {
         if (text.toStdString() == CAN_PLAY) {
             Peer().Accept();
             Peer().Write({0, 0});
             PumpFor(300ms);
         }
-        return platform::IDOK;
+        return QMessageBox::Ok;
     });
     Press(ID_MANUAL);
     Type("127.0.0.1");
@@ -91,20 +91,20 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
 
 TEST_F(NetworkTest, LeavingSendsTheDisconnectByteAndShowsNothingMore) {
     PeerJoins();
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SHIPS);
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Ships);
     EXPECT_EQ(Peer().Read(2), Bytes{DISCONNECT});
     EXPECT_TRUE(Peer().Ended());
     PumpFor(200ms);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
-    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Placing);
 }
 
 // The connection this side closed waits out its time on the game port.
 TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
     PeerJoins();
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SHIPS);
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Ships);
     ASSERT_TRUE(Peer().Ended());
     Peer().Close();
     PlaceFleetByHand();
@@ -117,11 +117,11 @@ TEST_F(NetworkTest, ServingAgainRightAfterLeavingAGame) {
 
 TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     PeerJoins();
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     Press(ID_CREATE);
     EXPECT_EQ(TakeShown(), Strings{END_QUESTION});
     EXPECT_TRUE(Peer().ReadFor(200ms).empty());
-    EXPECT_EQ(Window().Controller().Mode(), GAME_NETWORK);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Network);
     Fire(9, 9);
 }
 
@@ -132,7 +132,7 @@ TEST_F(NetworkTest, AStrayKnockLeavesTheServerServing) {
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
-    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GAME_NETWORK; }));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
     EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
@@ -152,12 +152,12 @@ TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Press(ID_ADDRESS_YES);
     EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
     EXPECT_FALSE(Window().Network().HasGameSocket());
-    EXPECT_EQ(Window().Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Placing);
 }
 
 // Escape runs "Создать"; "Выход" only hides; the face chosen last stays.
 TEST_F(NetworkTest, DialogKeepsItsFaceAndEscapeCreates) {
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     EXPECT_TRUE(Dialog().isVisible());
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
@@ -165,7 +165,7 @@ TEST_F(NetworkTest, DialogKeepsItsFaceAndEscapeCreates) {
     Press(ID_EXIT);
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
-    Window().OnMenuCommand(MENU_NETWORK);
+    Window().OnMenuCommand(MenuCommand::Network);
     EXPECT_TRUE(Dialog().Control(ID_ADDRESS)->isVisible());
     EXPECT_FALSE(Dialog().Control(ID_SERVER_LIST)->isVisible());
     EXPECT_TRUE(TakeShown().empty());
@@ -196,9 +196,9 @@ TEST_F(DiscoveryPortTakenTest, TheGameStartsAndNetworkOperationsFail) {
     EXPECT_EQ(TakeShown(),
               (Strings{"Невозможно создать сервер", "Невозможно соединиться с сервером"}));
     EXPECT_FALSE(Window().Network().HasListeningSocket());
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
 }
 
 } // namespace

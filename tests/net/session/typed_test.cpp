@@ -15,11 +15,7 @@ namespace {
 using namespace nettest;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_CREATE = 2;
-constexpr int ID_MANUAL = 4;
-constexpr int ID_ADDRESS = 1014;
-constexpr int ID_ADDRESS_YES = 1015;
-constexpr int ID_ROUTER_PORTS = 1019;
+using namespace networkdialog;
 // The window's user-interface thread never waits for the network, with a
 // generous bound for a loaded machine.
 constexpr auto LONGEST_STALL = 100ms;
@@ -100,7 +96,7 @@ TEST_F(TypedTest, ReachesAServerAtABracketedIpv6AddressAndPort) {
     platform::HostAddress peer;
     EXPECT_EQ(platform::AcceptNow(listener, accepted, peer), platform::SOCK_OK);
     EXPECT_EQ(peer, loopback6);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_NETWORK);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Network);
 }
 
 TEST_F(TypedTest, TheRouterCheckBoxIsOffFirstAndThenRemembered) {

@@ -77,3 +77,18 @@ int CountCells(const CBoard& board, CellCode code) {
     }
     return count;
 }
+
+std::ostream& operator<<(std::ostream& out, BoardState state) {
+    constexpr const char* NAMES[] = {"placing", "idle", "aiming", "awaiting"};
+    return out << NAMES[static_cast<int>(state)];
+}
+
+std::ostream& operator<<(std::ostream& out, BoardMode mode) {
+    constexpr const char* NAMES[] = {"own board", "enemy board", "row labels", "column labels"};
+    return out << NAMES[static_cast<int>(mode)];
+}
+
+std::ostream& operator<<(std::ostream& out, Direction direction) {
+    constexpr const char* NAMES[] = {"right", "down", "left", "up"};
+    return out << NAMES[static_cast<int>(direction)];
+}

@@ -7,6 +7,7 @@
 
 #include "board.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ Drawing FullRows(const Drawing& drawing);
 
 // The board's cells as ten full rows of ten symbols.
 Drawing BoardRows(const CBoard& board);
+
+// The names of a board's states, roles and directions, for the messages of
+// failed expectations.
+std::ostream& operator<<(std::ostream& out, BoardState state);
+std::ostream& operator<<(std::ostream& out, BoardMode mode);
+std::ostream& operator<<(std::ostream& out, Direction direction);
 
 // How many of the board's cells hold code.
 int CountCells(const CBoard& board, CellCode code);

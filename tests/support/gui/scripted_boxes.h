@@ -1,7 +1,7 @@
 // ScriptedBoxes answers message boxes in place of a player for as long as it
-// lives. A question (MB_YESNO) takes the next answer from the script; an
-// unscripted question fails the test and is answered IDNO. A plain box is
-// answered IDOK without using the script. Every box is recorded in order.
+// lives. A question (Yes and No) takes the next answer from the script; an
+// unscripted question fails the test and is answered No. A plain box is
+// answered OK without using the script. Every box is recorded in order.
 #pragma once
 
 #include "messagebox.h"
@@ -20,19 +20,22 @@ class ScriptedBoxes {
 public:
     struct Box {
         QString text;
-        int flags;
+        QMessageBox::StandardButtons buttons;
     };
 
-    explicit ScriptedBoxes(std::initializer_list<int> answers = {}) : m_answers(answers) {
+    explicit ScriptedBoxes(std::initializer_list<QMessageBox::StandardButton> answers = {})
+        : m_answers(answers) {
         platform::SetMessageBoxHandler(
-            [this](const QString& text, int flags) { return Answer(text, flags); });
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                return Answer(text, buttons);
+            });
     }
     ~ScriptedBoxes() { platform::SetMessageBoxHandler(nullptr); }
     ScriptedBoxes(const ScriptedBoxes&) = delete;
     ScriptedBoxes& operator=(const ScriptedBoxes&) = delete;
 
     // Adds answers for later questions.
-    void Script(std::initializer_list<int> answers) {
+    void Script(std::initializer_list<QMessageBox::StandardButton> answers) {
         m_answers.insert(m_answers.end(), answers.begin(), answers.end());
     }
     const std::vector<Box>& Boxes() const { return m_boxes; }
@@ -47,21 +50,21 @@ public:
     std::size_t Unused() const { return m_answers.size(); }
 
 private:
-    int Answer(const QString& text, int flags) {
-        m_boxes.push_back({text, flags});
-        if ((flags & platform::MB_YESNO) == 0) {
-            return platform::IDOK;
+    QMessageBox::StandardButton Answer(const QString& text, QMessageBox::StandardButtons buttons) {
+        m_boxes.push_back({text, buttons});
+        if (!buttons.testFlag(QMessageBox::Yes)) {
+            return QMessageBox::Ok;
         }
         if (m_answers.empty()) {
             ADD_FAILURE() << "unscripted question: " << text.toStdString();
-            return platform::IDNO;
+            return QMessageBox::No;
         }
-        const int answer = m_answers.front();
+        const QMessageBox::StandardButton answer = m_answers.front();
         m_answers.pop_front();
         return answer;
     }
 
-    std::deque<int> m_answers;
+    std::deque<QMessageBox::StandardButton> m_answers;
     std::vector<Box> m_boxes;
 };
 

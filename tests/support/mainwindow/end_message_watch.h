@@ -23,15 +23,16 @@ namespace testsupport {
 class EndMessageWatch {
 public:
     explicit EndMessageWatch(CKelvoraDlg& window) : m_window(window) {
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            if (IsEndMessage(text)) {
-                m_endMessages.push_back(text.toStdString());
-                m_atMessage = Shots();
-                RepaintAll();
-                m_paintedAtMessage = Shots();
-            }
-            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                if (IsEndMessage(text)) {
+                    m_endMessages.push_back(text.toStdString());
+                    m_atMessage = Shots();
+                    RepaintAll();
+                    m_paintedAtMessage = Shots();
+                }
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
     }
     ~EndMessageWatch() { platform::SetMessageBoxHandler(nullptr); }
     EndMessageWatch(const EndMessageWatch&) = delete;

@@ -23,15 +23,16 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         m_directory.emplace();
-        platform::SetMessageBoxHandler([this](const QString& text, int flags) {
-            m_shown.push_back(text.toStdString());
-            if (!m_answers.empty()) {
-                const int answer = m_answers.front();
-                m_answers.pop_front();
-                return answer;
-            }
-            return (flags & platform::MB_YESNO) ? platform::IDYES : platform::IDOK;
-        });
+        platform::SetMessageBoxHandler(
+            [this](const QString& text, QMessageBox::StandardButtons buttons) {
+                m_shown.push_back(text.toStdString());
+                if (!m_answers.empty()) {
+                    const QMessageBox::StandardButton answer = m_answers.front();
+                    m_answers.pop_front();
+                    return answer;
+                }
+                return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+            });
         m_dialog = std::make_unique<CKelvoraDlg>(Network());
         m_dialog->OnInitDialog();
     }
@@ -52,8 +53,8 @@ protected:
     // test of the network chooses its own.
     virtual NetworkConfig Network() const { return testsupport::QuietNetwork(); }
 
-    // The next Yes/No question is answered with answer (IDYES or IDNO).
-    void Answer(int answer) { m_answers.push_back(answer); }
+    // The next Yes/No question is answered with answer (Yes or No).
+    void Answer(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
 
     // Texts of the message boxes shown since the last call.
     std::vector<std::string> TakeShown() { return std::exchange(m_shown, {}); }
@@ -61,7 +62,7 @@ protected:
     // Places the whole fleet by hand on the own board, as the mouse would:
     // the four-decker and the others in the fixed order, each lying.
     void PlaceFleetByHand() {
-        m_dialog->OnMenuCommand(MENU_SHIPS);
+        m_dialog->OnMenuCommand(MenuCommand::Ships);
         static constexpr int anchors[10][2] = {{0, 0}, {0, 2}, {5, 2}, {0, 4}, {4, 4},
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
         CBoard& board = m_dialog->OwnField().Board();
@@ -75,7 +76,7 @@ protected:
     // After a whole game: one box, the win or the loss; the winner sank the
     // whole fleet, and the log holds every shot of both sides.
     void ExpectOneEndAndAWholeLog() {
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
         const std::vector<std::string> shown = TakeShown();
         ASSERT_EQ(shown.size(), 1u);
         const bool won = shown[0].rfind("Поздаравляю. Ты выйграл.", 0) == 0;
@@ -99,6 +100,6 @@ protected:
 
 private:
     std::optional<testsupport::FreshDirectory> m_directory;
-    std::deque<int> m_answers;
+    std::deque<QMessageBox::StandardButton> m_answers;
     std::vector<std::string> m_shown;
 };

@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include "moveline.h"
 #include "wire.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ void BoardRecorder::UpdateWindow() {
 void BoardRecorder::OnMove(const MoveRecord& move) {
     moves.push_back(move);
     log.push_back("Move " + std::to_string(move.col) + "," + std::to_string(move.row) + "," +
-                  std::to_string(move.result) + "," + move.name);
+                  std::to_string(move.result) + "," + ShooterWord(move.shooter));
     if (onMove) {
         onMove(move);
     }

@@ -90,14 +90,14 @@ bool HasInk(const QImage& strip, const QRect& band) {
 // the pattern as its background and reports its events to a recorder.
 class FieldTest : public ::testing::Test {
 protected:
-    // A board for MODE_OWN_BOARD and MODE_ENEMY_BOARD, a label strip else.
+    // A board for BoardMode::OwnBoard and BoardMode::EnemyBoard, a label strip else.
     void Make(BoardMode mode, QSize size = QSize(200, 200)) {
         m_field.reset();
         m_strip.reset();
         m_host = std::make_unique<platform::Window>(nullptr,
                                                     QRect(QPoint(100, 100), size + QSize(40, 40)));
         const QRect rect(QPoint(20, 20), size);
-        if (mode == MODE_OWN_BOARD || mode == MODE_ENEMY_BOARD) {
+        if (mode == BoardMode::OwnBoard || mode == BoardMode::EnemyBoard) {
             m_field = std::make_unique<CField>(m_host.get(), rect, mode);
             QImage background = m_background;
             platform::Surface source(&background);
@@ -161,7 +161,7 @@ TEST_F(FieldTest, ShipsAreDrawnWithThePictureOfTheirLengthAndDirection) {
          QRect(8, 3, 1, 4),
          183},
     };
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         EXPECT_TRUE(ShowsPicture(Paint(c.board), c.cells, c.picture));
@@ -171,7 +171,7 @@ TEST_F(FieldTest, ShipsAreDrawnWithThePictureOfTheirLengthAndDirection) {
 // The scan finds each ship once, at its top or left deck, however its
 // neighbours lie.
 TEST_F(FieldTest, EveryShipOfAFleetIsDrawnWhole) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     const QImage screen =
         Paint({"####..#.##", "", "###", ".....#...#", "#.##.#...#", ".........#", "", "#......#"});
     struct Ship {
@@ -190,7 +190,7 @@ TEST_F(FieldTest, EveryShipOfAFleetIsDrawnWhole) {
 }
 
 TEST_F(FieldTest, EmptyBoardShowsTheBackgroundWithGridLinesOnTopAndLeftOfEachCell) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     const QImage screen = Paint({});
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
@@ -208,7 +208,7 @@ TEST_F(FieldTest, EmptyBoardShowsTheBackgroundWithGridLinesOnTopAndLeftOfEachCel
 // Whatever part is repainted, the board ends up as a whole repaint draws it:
 // the background comes from the same place and the grid runs through the part.
 TEST_F(FieldTest, RepaintingAPartLooksLikeRepaintingTheWhole) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     const QImage whole = Paint({"##o", "~~~..x", "XX~..#", "~~~"});
     const QRect parts[] = {QRect(25, 33, 50, 41), QRect(0, 0, 1, 1), QRect(190, 185, 10, 15),
                            QRect(39, 0, 2, 200), QRect(0, 59, 200, 3)};
@@ -232,8 +232,8 @@ TEST_F(FieldTest, HitMarkLeavesTheCellVisibleAroundTheBurst) {
         int row;
     };
     const Case cases[] = {
-        {"over a deck", MODE_OWN_BOARD, {"", "..##"}, {"", "..x#"}, 2, 1},
-        {"over water", MODE_ENEMY_BOARD, {"", "..##"}, {"", "..x#"}, 2, 1},
+        {"over a deck", BoardMode::OwnBoard, {"", "..##"}, {"", "..x#"}, 2, 1},
+        {"over water", BoardMode::EnemyBoard, {"", "..##"}, {"", "..x#"}, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -258,7 +258,7 @@ TEST_F(FieldTest, HitMarkLeavesTheCellVisibleAroundTheBurst) {
 }
 
 TEST_F(FieldTest, EnemyBoardShowsOnlySunkShipsAndTheMarks) {
-    Make(MODE_ENEMY_BOARD);
+    Make(BoardMode::EnemyBoard);
     const QImage water = Paint({});
     const QImage screen = Paint({"XX~.#.....", "~~~.......", "......x##.", "o........."});
     EXPECT_TRUE(ShowsPicture(screen, QRect(0, 0, 2, 1), 135, true));
@@ -284,7 +284,7 @@ TEST_F(FieldTest, MissesAreCrossedAndTheRingOfASunkShipIsFilled) {
         {"the far corner", {19, 19}, MISS_RED, RING_FILL},
         {"the left grid line", {0, 10}, BLACK, BLACK},
     };
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     const QImage screen = Paint({"", ".o.", "", "......~"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,7 +296,7 @@ TEST_F(FieldTest, MissesAreCrossedAndTheRingOfASunkShipIsFilled) {
 }
 
 TEST_F(FieldTest, AMissThatFallsInsideTheRingOfASunkShipShowsFilled) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     DrawBoard(m_field->Board(), {"##"});
     m_field->Board().ResolveShot(2, 0);
     m_field->Board().ResolveShot(0, 0);
@@ -318,7 +318,7 @@ QImage InkMask(const QImage& image, const QRect& band, bool (*isInk)(QRgb)) {
 }
 
 TEST_F(FieldTest, RowStripLabelsTenRowsFromAToKAndNoMore) {
-    Make(MODE_ROW_LABELS, QSize(15, 260));
+    Make(BoardMode::RowLabels, QSize(15, 260));
     const QImage strip = Paint();
     std::set<QByteArray> glyphs;
     for (int band = 0; band < 13; ++band) {
@@ -348,7 +348,7 @@ TEST_F(FieldTest, RowStripLabelsTenRowsFromAToKAndNoMore) {
 }
 
 TEST_F(FieldTest, ColumnStripNumbersStandOverTheirColumns) {
-    Make(MODE_COLUMN_LABELS, QSize(200, 15));
+    Make(BoardMode::ColumnLabels, QSize(200, 15));
     const QImage strip = Paint();
     for (int col = 0; col < BOARD_SIZE; ++col) {
         SCOPED_TRACE(col);
@@ -359,14 +359,14 @@ TEST_F(FieldTest, ColumnStripNumbersStandOverTheirColumns) {
 }
 
 TEST_F(FieldTest, StripsLetTheMouseThroughToTheWindowBeneath) {
-    Make(MODE_ROW_LABELS, QSize(15, 200));
+    Make(BoardMode::RowLabels, QSize(15, 200));
     EXPECT_TRUE(FieldWindow().testAttribute(Qt::WA_TransparentForMouseEvents));
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     EXPECT_FALSE(m_field->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     m_field->Board().StartPlacing();
     const QImage water = Paint();
 
@@ -396,7 +396,7 @@ TEST_F(FieldTest, HandPlacementOutlineFollowsTheMouseTurnsAndPlaces) {
 }
 
 TEST_F(FieldTest, NoOutlineOnceTheFleetIsComplete) {
-    Make(MODE_OWN_BOARD);
+    Make(BoardMode::OwnBoard);
     m_field->Board().StartPlacing();
     ChangePosition(m_field->Board(), &BoardPosition::shipLength, 0);
     const QImage water = Paint();
@@ -411,9 +411,11 @@ TEST_F(FieldTest, AimingCursorOnlyOnTheEnemyBoardWhileAimingOrAwaiting) {
         bool aim;
     };
     const Case cases[] = {
-        {MODE_ENEMY_BOARD, BOARD_AIMING, true}, {MODE_ENEMY_BOARD, BOARD_AWAITING, true},
-        {MODE_ENEMY_BOARD, BOARD_IDLE, false},  {MODE_ENEMY_BOARD, BOARD_PLACING, false},
-        {MODE_OWN_BOARD, BOARD_AIMING, false},
+        {BoardMode::EnemyBoard, BoardState::Aiming, true},
+        {BoardMode::EnemyBoard, BoardState::Awaiting, true},
+        {BoardMode::EnemyBoard, BoardState::Idle, false},
+        {BoardMode::EnemyBoard, BoardState::Placing, false},
+        {BoardMode::OwnBoard, BoardState::Aiming, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", state " << c.state);

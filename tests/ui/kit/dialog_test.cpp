@@ -50,17 +50,23 @@ const ControlTemplate NAME_CONTROLS[] = {
 };
 const DialogTemplate NAME_LIKE{197, "Запись результата", 186, 51, true, NAME_CONTROLS};
 
-// A dialog that writes down its commands and then handles them as usual.
+// A dialog that writes down the commands of its buttons and check box; OK
+// and Cancel hide it as they do by default.
 class RecordingDialog : public platform::Dialog {
 public:
-    using Dialog::Dialog;
-    std::vector<int> commands;
-
-protected:
-    void OnCommand(int id) override {
-        commands.push_back(id);
-        Dialog::OnCommand(id);
+    explicit RecordingDialog(const DialogTemplate& tmpl) : Dialog(tmpl) {
+        for (const int id : {CONNECT, REFRESH, CHECK}) {
+            SetCommand(id, [this, id] { commands.push_back(id); });
+        }
+        for (const int id : {IDOK, IDCANCEL}) {
+            SetCommand(id, [this, id] {
+                commands.push_back(id);
+                ShowDialog(false);
+            });
+        }
     }
+    using Dialog::SetCommand;
+    std::vector<int> commands;
 };
 
 class DialogTest : public testing::Test {
@@ -150,6 +156,30 @@ TEST_F(DialogTest, CancelHidesButKeepsTheDialogAndItsContents) {
     dialog.ShowDialog(true);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Edit(EDIT)->text(), QStringLiteral("Вася"));
+}
+
+// Until a dialog sets them, OK and Cancel hide it; a Cancel of the dialog's
+// own takes the place of hiding (the network dialog's Escape creates a
+// server), from Escape and the close box alike.
+TEST(DialogCommandTest, OkAndCancelHideUntilTheDialogSetsItsOwn) {
+    platform::Dialog plain(NAME_LIKE);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        plain.ShowDialog(true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+        QTest::keyClick(plain.Edit(EDIT), key);
+        EXPECT_FALSE(plain.isVisible()) << key;
+    }
+
+    RecordingDialog own(NAME_LIKE);
+    int created = 0;
+    own.SetCommand(IDCANCEL, [&created] { ++created; });
+    own.ShowDialog(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));
+    QTest::keyClick(own.Edit(EDIT), Qt::Key_Escape);
+    own.close();
+    EXPECT_EQ(created, 2);
+    EXPECT_TRUE(own.isVisible());
+    EXPECT_TRUE(own.commands.empty());
 }
 
 TEST_F(DialogTest, WithoutCloseBoxAWindowManagerCloseIsIgnored) {

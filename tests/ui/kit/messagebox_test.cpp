@@ -27,11 +27,12 @@ QMessageBox* ShownBox() {
 
 struct BoxCase {
     const char* name;
-    int flags;
+    QMessageBox::StandardButtons asked;
+    platform::BoxModality holds;
     QMessageBox::StandardButton click;
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
-    int expected;
+    QMessageBox::StandardButton expected;
 };
 
 class WorkerMessageBoxTest : public testing::TestWithParam<BoxCase> {};
@@ -70,7 +71,8 @@ TEST_P(WorkerMessageBoxTest, BlocksTheWorkerUntilAnswered) {
     });
     poll.start(5);
     auto worker = std::async(std::launch::async, [&] {
-        const int answer = platform::MessageBox(QStringLiteral("Можно начать играть"), c.flags);
+        const QMessageBox::StandardButton answer =
+            platform::MessageBox(QStringLiteral("Можно начать играть"), c.asked, c.holds);
         answered = true;
         return answer;
     });
@@ -82,14 +84,15 @@ TEST_P(WorkerMessageBoxTest, BlocksTheWorkerUntilAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, WorkerMessageBoxTest,
-    testing::Values(BoxCase{"ok", platform::MB_OK, QMessageBox::Ok, QMessageBox::Ok,
-                            Qt::ApplicationModal, platform::IDOK},
-                    BoxCase{"no", platform::MB_YESNO, QMessageBox::No,
+    testing::Values(BoxCase{"ok", QMessageBox::Ok, platform::BoxModality::Window, QMessageBox::Ok,
+                            QMessageBox::Ok, Qt::ApplicationModal, QMessageBox::Ok},
+                    BoxCase{"no", QMessageBox::Yes | QMessageBox::No, platform::BoxModality::Window,
+                            QMessageBox::No, QMessageBox::Yes | QMessageBox::No,
+                            Qt::ApplicationModal, QMessageBox::No},
+                    BoxCase{"yes_system_modal", QMessageBox::Yes | QMessageBox::No,
+                            platform::BoxModality::System, QMessageBox::Yes,
                             QMessageBox::Yes | QMessageBox::No, Qt::ApplicationModal,
-                            platform::IDNO},
-                    BoxCase{"yes_system_modal", platform::MB_YESNO | platform::MB_SYSTEMMODAL,
-                            QMessageBox::Yes, QMessageBox::Yes | QMessageBox::No,
-                            Qt::ApplicationModal, platform::IDYES}),
+                            QMessageBox::Yes}),
     CaseName());
 
 TEST(MessageBoxTest, SendsAreServedWhileABoxIsOpen) {
@@ -115,7 +118,7 @@ TEST(MessageBoxTest, SendsAreServedWhileABoxIsOpen) {
     });
     poll.start(10);
 
-    EXPECT_EQ(platform::MessageBox(QStringLiteral("Ждём"), platform::MB_OK), platform::IDOK);
+    EXPECT_EQ(platform::MessageBox(QStringLiteral("Ждём")), QMessageBox::Ok);
     EXPECT_TRUE(served);
     if (!served) {
         platform::StopUiSends(); // release the worker
@@ -131,29 +134,33 @@ TEST(MessageBoxTest, HandlerAnswersOnTheUserInterfaceThreadInOrder) {
     } restore;
     QStringList asked;
     bool handlerOnUi = true;
-    platform::SetMessageBoxHandler([&](const QString& text, int) {
+    platform::SetMessageBoxHandler([&](const QString& text, QMessageBox::StandardButtons) {
         handlerOnUi = handlerOnUi && platform::OnUiThread();
         asked << text;
-        return asked.size() == 1 ? platform::IDYES : platform::IDNO;
+        return asked.size() == 1 ? QMessageBox::Yes : QMessageBox::No;
     });
     auto worker = std::async(std::launch::async, [] {
-        const int first = platform::MessageBox(QStringLiteral("первый"), platform::MB_YESNO);
-        const int second = platform::MessageBox(QStringLiteral("второй"), platform::MB_YESNO);
+        const QMessageBox::StandardButtons question = QMessageBox::Yes | QMessageBox::No;
+        const QMessageBox::StandardButton first =
+            platform::MessageBox(QStringLiteral("первый"), question);
+        const QMessageBox::StandardButton second =
+            platform::MessageBox(QStringLiteral("второй"), question);
         return std::pair(first, second);
     });
     ASSERT_TRUE(QTest::qWaitFor(
         [&worker] { return worker.wait_for(0ms) == std::future_status::ready; }, 5000));
-    EXPECT_EQ(worker.get(), std::pair(platform::IDYES, platform::IDNO));
+    EXPECT_EQ(worker.get(), std::pair(QMessageBox::Yes, QMessageBox::No));
     EXPECT_EQ(asked, (QStringList{"первый", "второй"}));
     EXPECT_TRUE(handlerOnUi);
 }
 
 TEST(MessageBoxTest, ScriptedBoxesAnswerQuestionsFromTheScriptAndRecordEveryText) {
-    testsupport::ScriptedBoxes boxes{platform::IDNO, platform::IDYES};
-    EXPECT_EQ(platform::MessageBox(QStringLiteral("один"), platform::MB_YESNO), platform::IDNO);
-    EXPECT_EQ(platform::MessageBox(QStringLiteral("два")), platform::IDOK);
-    EXPECT_EQ(platform::MessageBox(QStringLiteral("три"), platform::MB_YESNO), platform::IDYES);
+    testsupport::ScriptedBoxes boxes{QMessageBox::No, QMessageBox::Yes};
+    const QMessageBox::StandardButtons question = QMessageBox::Yes | QMessageBox::No;
+    EXPECT_EQ(platform::MessageBox(QStringLiteral("один"), question), QMessageBox::No);
+    EXPECT_EQ(platform::MessageBox(QStringLiteral("два")), QMessageBox::Ok);
+    EXPECT_EQ(platform::MessageBox(QStringLiteral("три"), question), QMessageBox::Yes);
     EXPECT_EQ(boxes.Texts(), (QStringList{"один", "два", "три"}));
-    EXPECT_EQ(boxes.Boxes()[1].flags, platform::MB_OK);
+    EXPECT_EQ(boxes.Boxes()[1].buttons, QMessageBox::Ok);
     EXPECT_EQ(boxes.Unused(), 0u);
 }

@@ -132,3 +132,47 @@ TEST(SendToUiTest, StopLetsARunningFunctionFinish) {
     EXPECT_TRUE(stopSeen);
     EXPECT_EQ(result, 9) << "a send that had begun is not dropped";
 }
+
+// Quitting: workers keep sending while the user-interface thread, handling
+// no events, stops the sends and waits for each worker to end, as the
+// network layer does. However a send falls against the stop (queued before
+// it, posted while it runs, or asked for after it), no worker stays blocked
+// and nothing runs once the stop has returned.
+TEST(SendToUiTest, WorkersSendingAgainstTheStopAllEnd) {
+    constexpr int WORKERS = 6;
+    constexpr int ROUNDS = 20;
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::atomic<bool> stopped = false;
+        std::atomic<int> ranAfterStop = 0;
+        std::vector<std::thread> workers;
+        for (int w = 0; w < WORKERS; ++w) {
+            workers.emplace_back([&] {
+                const auto until = std::chrono::steady_clock::now() + 5s;
+                while (platform::SendToUi([&] {
+                           ranAfterStop += stopped ? 1 : 0;
+                           return std::intptr_t{1};
+                       }) != 0 &&
+                       std::chrono::steady_clock::now() < until) {
+                }
+            });
+        }
+        QTest::qWait(round % 4);
+        platform::StopUiSends();
+        stopped = true;
+        const auto joined = std::async(std::launch::async, [&workers] {
+            for (std::thread& worker : workers) {
+                worker.join();
+            }
+        });
+        if (joined.wait_for(5s) != std::future_status::ready) {
+            // Serving the sends lets the blocked workers end.
+            const bool served = QTest::qWaitFor(
+                [&joined] { return joined.wait_for(0ms) == std::future_status::ready; }, 10000);
+            FAIL() << (served ? "" : "and serving does not end it: ")
+                   << "a worker stays blocked in round " << round;
+        }
+        QCoreApplication::processEvents();
+        platform::ResumeUiSends();
+        EXPECT_EQ(ranAfterStop, 0) << "round " << round;
+    }
+}

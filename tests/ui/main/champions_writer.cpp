@@ -46,19 +46,21 @@ int main(int argc, char** argv) {
     platform::InitUiThread();
     // It speaks the game's own language, as every test does.
     const i18n::Translation russian(QString::fromLatin1(i18n::OWN_LANGUAGE));
-    const auto answer = [](int flags) {
-        return (flags & platform::MB_YESNO) != 0 ? platform::IDYES : platform::IDOK;
+    const auto answer = [](QMessageBox::StandardButtons buttons) {
+        return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     };
-    platform::SetMessageBoxHandler([answer](const QString&, int flags) { return answer(flags); });
+    platform::SetMessageBoxHandler(
+        [answer](const QString&, QMessageBox::StandardButtons buttons) { return answer(buttons); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
     ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, WRITER_RATING);
     ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, 100);
     window.Controller().OnWon();
-    platform::SetMessageBoxHandler([answer](const QString& text, int flags) {
-        Report(WRITER_BOX_PREFIX + text.toStdString());
-        return answer(flags);
-    });
+    platform::SetMessageBoxHandler(
+        [answer](const QString& text, QMessageBox::StandardButtons buttons) {
+            Report(WRITER_BOX_PREFIX + text.toStdString());
+            return answer(buttons);
+        });
     for (long number = 1; number <= rows; ++number) {
         if (paced && !AwaitLine()) {
             return EXIT_FAILURE;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,10 +31,10 @@ QPoint FirstCellPoint(const CBoard& board, CellCode code) {
 }
 
 TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
     for (CBoard* board : {&m_dialog->OwnField().Board(), &m_dialog->EnemyField().Board()}) {
-        EXPECT_EQ(board->State(), BOARD_IDLE);
+        EXPECT_EQ(board->State(), BoardState::Idle);
         EXPECT_EQ(CountCells(*board, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     }
     EXPECT_EQ(m_dialog->width(), 483);
@@ -41,28 +42,30 @@ TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
 }
 
 TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
-    for (MenuCommand command : {MENU_SINGLE, MENU_NETWORK}) {
+    const std::pair<MenuCommand, const char*> games[] = {{MenuCommand::Single, "single"},
+                                                         {MenuCommand::Network, "network"}};
+    for (const auto& [command, name] : games) {
         m_dialog->OnMenuCommand(command);
-        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << command;
-        EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING) << command;
+        EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST}) << name;
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing) << name;
     }
     // A fleet still being placed is not enough either.
-    m_dialog->OnMenuCommand(MENU_SHIPS);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
-    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BoardState::Placing);
 }
 
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     PlaceFleetByHand();
-    Answer(platform::IDYES);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::Yes);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     EXPECT_FALSE(m_dialog->Controller().IsComputerFirst());
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(m_dialog->OwnField().Board().Shots(), 0);
     EXPECT_TRUE(MoveLines().empty());
@@ -71,8 +74,8 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
 
 TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     PlaceFleetByHand();
-    Answer(platform::IDNO);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::No);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     EXPECT_TRUE(m_dialog->Controller().IsComputerFirst());
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0);
     // The computer's shots reach the log before the player's turn begins.
@@ -83,12 +86,12 @@ TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
     }
     EXPECT_NE(lines.back().find("промах"), std::string::npos);
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
 }
 
 TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = m_dialog->EnemyField().Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
@@ -102,24 +105,24 @@ TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
     }
     EXPECT_EQ(m_dialog->OwnField().Board().Shots(), static_cast<int>(lines.size()) - 1);
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(enemy.State(), BOARD_AIMING);
+    EXPECT_EQ(enemy.State(), BoardState::Aiming);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
 TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = m_dialog->EnemyField().Board();
     const QPoint water = FirstCellPoint(enemy, CELL_WATER);
     enemy.OnLeftButton(water.x(), water.y());
     ASSERT_FALSE(MoveLines().empty());
     TakeShown();
 
-    m_dialog->OnMenuCommand(MENU_SHIPS);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_PLACING);
-    EXPECT_EQ(m_dialog->OwnField().Board().State(), BOARD_PLACING);
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
+    EXPECT_EQ(m_dialog->OwnField().Board().State(), BoardState::Placing);
     EXPECT_EQ(CountCells(m_dialog->OwnField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(enemy.State(), BOARD_IDLE);
+    EXPECT_EQ(enemy.State(), BoardState::Idle);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
@@ -130,30 +133,30 @@ TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
     EXPECT_FALSE(m_dialog->Controller().IsMyTurn());
     m_dialog->Controller().OnYourTurn();
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
 }
 
 // Kills, the server list, the status strip and a network fleet's last ship
 // only repaint or refill: mode, turn and boards stay.
 TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     const Drawing enemyBefore = BoardRows(m_dialog->EnemyField().Board());
     m_dialog->Controller().OnKillsChanged();
     m_dialog->Controller().OnServersRefreshed();
     m_dialog->Controller().OnStatusChanged();
     m_dialog->Controller().OnFleetLost();
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_AIMING);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(BoardRows(m_dialog->EnemyField().Board()), enemyBefore);
     EXPECT_TRUE(TakeShown().empty());
 }
 
 TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     CField& own = m_dialog->OwnField();
     own.Board().OpponentShot(0, 0); // a hit on the four-decker
     m_dialog->EnemyField().Board().Aim();
@@ -164,7 +167,7 @@ TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
     EXPECT_EQ(CountCells(own.Board(), CELL_DECK), FLEET_DECKS);
     EXPECT_EQ(own.Board().Shots(), 0);
     EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_IDLE);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Idle);
 }
 
 TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
@@ -202,14 +205,14 @@ class GameEndTest : public ControllerTest, public ::testing::WithParamInterface<
 
 TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     CBoard& enemy = m_dialog->EnemyField().Board();
     ChangePosition(enemy, &BoardPosition::hits, 7);
     ChangePosition(enemy, &BoardPosition::shots, 9); // 77.7 truncates to 77
     GetParam().event(*m_dialog);
     EXPECT_EQ(TakeShown(), Strings{GetParam().message});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->Controller().IsMyTurn());
 }
 
@@ -227,12 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     m_dialog->Controller().OnLost();
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BOARD_IDLE);
+    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Idle);
     // A new game right after a lost one is the player's turn at once.
-    m_dialog->OnMenuCommand(MENU_SINGLE);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
@@ -251,10 +254,11 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlaceFleetByHand();
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         CBoard& enemy = m_dialog->EnemyField().Board();
         for (int shot = 0;
-             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++shot) {
+             shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++shot) {
             const QPoint cell =
                 FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
             enemy.OnLeftButton(cell.x(), cell.y());

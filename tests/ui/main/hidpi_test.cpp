@@ -146,8 +146,8 @@ protected:
     // one enemy ship sunk with its ring, a deck of another wounded, a miss.
     void PlayAFewShots() {
         PlaceFleetByHand();
-        Answer(platform::IDYES); // the player fires first
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        Answer(QMessageBox::Yes); // the player fires first
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         CField& enemy = m_dialog->EnemyField();
         std::vector<QPoint> decks;
         for (int row = 0; row < BOARD_SIZE; ++row) {
@@ -330,7 +330,7 @@ TEST_F(HiDpiTest, MovingToAnotherRatioAndBackGivesTheSameWindow) {
     // are in the back buffer too.
     testsupport::MouseClick(m_dialog.get(), QPoint(414, 10));
     testsupport::MouseClick(m_dialog.get(), QPoint(548, 317));
-    ASSERT_EQ(m_dialog->PanelShows(), PANEL_CHAMPIONS);
+    ASSERT_EQ(m_dialog->PanelShows(), PanelContent::Champions);
     // Painted whole once: a mark's corner on the next cell's grid line shows
     // only when that cell is painted too.
     RenderAt(2);
@@ -338,7 +338,8 @@ TEST_F(HiDpiTest, MovingToAnotherRatioAndBackGivesTheSameWindow) {
     for (const int ratio : {3, 2}) {
         const QImage dense = RenderAt(ratio);
         EXPECT_EQ(m_dialog->OwnField().ScreenImage().devicePixelRatio(), ratio);
-        EXPECT_EQ(m_dialog->MenuButton(MENU_SHIPS).ScreenImage().size(), QSize(103, 88) * ratio);
+        EXPECT_EQ(m_dialog->MenuButton(MenuCommand::Ships).ScreenImage().size(),
+                  QSize(103, 88) * ratio);
         EXPECT_LT(MeanDifference(before, dense), 6.0) << "at " << ratio << "x";
     }
     EXPECT_EQ(Differing(RenderAt(1), before), 0);

@@ -78,7 +78,7 @@ protected:
     void StartPlacingByKeys() {
         ASSERT_TRUE(TabTo(&Button(1)));
         Key(Qt::Key_Return);
-        ASSERT_EQ(Own().Board().State(), BOARD_PLACING);
+        ASSERT_EQ(Own().Board().State(), BoardState::Placing);
         ASSERT_TRUE(TabTo(&Own()));
     }
 
@@ -94,9 +94,9 @@ protected:
 
     // Ctrl+N with the player first, then the enemy board by Tab.
     void StartGameByKeys() {
-        Answer(platform::IDYES);
+        Answer(QMessageBox::Yes);
         Key(Qt::Key_N, Qt::ControlModifier);
-        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+        ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
         ASSERT_TRUE(TabTo(&Enemy()));
         TakeShown();
     }
@@ -104,7 +104,8 @@ protected:
     // Fires by keys at every cell that shoot allows, row by row, until the game ends.
     void FireByKeysWhile(const std::function<bool(std::int16_t)>& shoot) {
         for (int cell = 0;
-             cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER; ++cell) {
+             cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GameMode::Over;
+             ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
             if (shoot(Enemy().Board().Cell(col, row))) {
@@ -172,12 +173,13 @@ TEST_F(KeyboardTest, WholeFleetByKeysWithThePlacingTextFollowingIt) {
 TEST_F(KeyboardTest, SpaceAndRTurnTheOutlineAsTheRightButtonDoes) {
     StartPlacingByKeys();
     Key(Qt::Key_Space);
-    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN);
+    EXPECT_EQ(Own().Board().ShipDirection(), Direction::Down);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN) << "pointing left would leave the board";
+    EXPECT_EQ(Own().Board().ShipDirection(), Direction::Down)
+        << "pointing left would leave the board";
     StepOutlineTo(5, 0);
     Key(Qt::Key_R);
-    EXPECT_EQ(Own().Board().ShipDirection(), DIR_LEFT);
+    EXPECT_EQ(Own().Board().ShipDirection(), Direction::Left);
     Key(Qt::Key_Return);
     EXPECT_EQ(BoardRows(Own().Board()), FullRows({".-####-", ".------"}));
 }
@@ -192,11 +194,11 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
 
 TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {
     ChangePosition(Enemy().Board(), &BoardPosition::networkGame, true);
-    ChangePosition(Enemy().Board(), &BoardPosition::state, BOARD_AIMING);
+    ChangePosition(Enemy().Board(), &BoardPosition::state, BoardState::Aiming);
     ASSERT_TRUE(TabTo(&Enemy()));
     StepFrameTo(2, 3);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Enemy().Board().State(), BOARD_AWAITING);
+    EXPECT_EQ(Enemy().Board().State(), BoardState::Awaiting);
     EXPECT_EQ(Enemy().Board().LastShot().col, 2);
     EXPECT_EQ(Enemy().Board().LastShot().row, 3);
     Key(Qt::Key_Right);
@@ -220,14 +222,14 @@ TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
         }
     }
     EXPECT_EQ(Window().PlacingText().toStdString(), "Флот готов");
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
-    EXPECT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
 }
 
 TEST_F(KeyboardTest, ADoubleRightClickFillsTheFleetToo) {
-    Window().OnMenuCommand(MENU_SHIPS);
+    Window().OnMenuCommand(MenuCommand::Ships);
     const QPoint cell(10, 10);
     testsupport::MouseMove(&Own(), cell);
     testsupport::MouseDoubleClick(&Own(), cell, testsupport::MouseButton::Right);
@@ -304,7 +306,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     PlaceShipsByKeys(FLEET_SHIPS);
     StartGameByKeys();
     FireByKeysWhile([](std::int16_t code) { return code == CELL_WATER || code == CELL_BORDER; });
-    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::Over);
     ASSERT_EQ(Own().Board().Kills(), FLEET_SHIPS) << "the computer won";
     Key(Qt::Key_Backtab, Qt::ShiftModifier); // away from the enemy board and its frame
     int decks = 0;
@@ -317,9 +319,9 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     }
     EXPECT_EQ(decks, FLEET_DECKS);
 
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Key(Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     EXPECT_EQ(Shown(Enemy()), empty) << "the new fleet stays hidden";
 }
 
@@ -356,7 +358,7 @@ bool Minimised(CKelvoraDlg& window) {
 
 bool Unchanged(CKelvoraDlg& window) {
     return !window.IsDestroyed() && !window.isMinimized() && !window.AboutDialog().isVisible() &&
-           window.Controller().Mode() == GAME_PLACING;
+           window.Controller().Mode() == GameMode::Placing;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -371,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      }},
                       DesktopKeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier,
                                      [](CKelvoraDlg& w) {
-                                         return w.OwnField().Board().State() == BOARD_IDLE;
+                                         return w.OwnField().Board().State() == BoardState::Idle;
                                      }},
                       DesktopKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier, Destroyed},
                       DesktopKeyCase{"AltF4", Qt::Key_F4, Qt::AltModifier, Destroyed},
@@ -385,7 +387,7 @@ TEST_F(KeyboardTest, CtrlNIsOneGameAgainstTheComputer) {
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Расставьте сначала свои корабли"});
     PlaceFleetByHand();
-    Answer(platform::IDNO);
+    Answer(QMessageBox::No);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Вы первым начнете???"});
     EXPECT_TRUE(Window().Controller().IsComputerFirst());
@@ -455,7 +457,7 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
         EXPECT_NE(Find(Window(), QAccessible::Button, name), nullptr) << name;
     }
     Press(Find(Window(), QAccessible::Button, "корабли"));
-    EXPECT_EQ(Own().Board().State(), BOARD_PLACING);
+    EXPECT_EQ(Own().Board().State(), BoardState::Placing);
     QAccessibleInterface* placing = Find(Window(), QAccessible::Table, "ваше поле");
     ASSERT_NE(placing, nullptr);
     Press(placing->child(0));
@@ -465,7 +467,7 @@ TEST_F(KeyboardTest, AScreenReaderFindsTheButtonsAndReadsTheCells) {
               nullptr);
 
     PlaceFleetByHand();
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     Press(Find(Window(), QAccessible::Button, "один игрок"));
     EXPECT_NE(Find(Window(), QAccessible::StatusBar, "Ваш ход"), nullptr);
     EXPECT_NE(Find(Window(), QAccessible::StaticText, "Убито ваших: 0"), nullptr);

@@ -7,7 +7,6 @@
 #include "keys.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
-#include "usersettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,16 +23,12 @@ using testsupport::MouseMove;
 
 class LevelsTest : public MainWindowFixture {
 protected:
-    // Each test starts from a configuration that remembers no level, even
-    // after another test of the same process chose one.
     void SetUp() override {
         MainWindowFixture::SetUp();
-        platform::UserSettings()->remove(QStringLiteral("computer/level"));
-        Restart();
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
     }
 
-    CButWnd& SingleButton() { return m_dialog->MenuButton(MENU_SINGLE); }
+    CButWnd& SingleButton() { return m_dialog->MenuButton(MenuCommand::Single); }
 
     QMenu* OpenMenu() {
         QApplication::processEvents();
@@ -73,9 +68,9 @@ protected:
     }
 
     void StartGame() {
-        Answer(platform::IDYES);
-        m_dialog->OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+        Answer(QMessageBox::Yes);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
         TakeShown();
     }
 
@@ -88,14 +83,15 @@ protected:
                                    cell / BOARD_SIZE * CELL_PIXELS + 5);
             }
         }
-        ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     }
 
     // Shoots every cell from the top left as a player might, whoever wins.
     void PlayOut() {
         CBoard& enemy = m_dialog->EnemyField().Board();
         for (int cell = 0;
-             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GAME_OVER; ++cell) {
+             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++cell) {
             const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
                 enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
@@ -182,8 +178,8 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     m_dialog->ChooseLevel(GetParam());
     PlaceFleetByHand();
     const CellSet fleet = FleetOf(m_dialog->OwnField().Board());
-    Answer(platform::IDNO);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::No);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";
     PlayOut();
@@ -221,7 +217,7 @@ TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
     PlaceFleetByHand();
     StartGame();
     PlayOut();
-    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
     EXPECT_EQ(LoadFleetHistory(path).fleets.size(), 1u);
 }
 

@@ -70,12 +70,12 @@ protected:
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ClickButton(1);
     CField& own = Window().OwnField();
-    ASSERT_EQ(own.Board().State(), BOARD_PLACING);
+    ASSERT_EQ(own.Board().State(), BoardState::Placing);
     MouseMove(&own, CellCentre(3, 4));
     EXPECT_TRUE(own.Board().IsOutlineVisible());
     EXPECT_EQ(own.Board().GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
     MouseClick(&own, CellCentre(3, 4), MouseButton::Right);
-    EXPECT_EQ(own.Board().ShipDirection(), DIR_DOWN);
+    EXPECT_EQ(own.Board().ShipDirection(), Direction::Down);
     MouseClick(&own, CellCentre(3, 4));
     for (int row = 4; row < 8; ++row) {
         EXPECT_EQ(own.Board().Cell(3, row), CELL_DECK) << row;
@@ -88,9 +88,10 @@ TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
 // moves that lead the ship's outline would reach the main window instead.
 TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
     const std::pair<MenuCommand, platform::Dialog*> dialogs[] = {
-        {MENU_NETWORK, &Window().NetworkDialog()}, {MENU_HELP, &Window().AboutDialog()}};
+        {MenuCommand::Network, &Window().NetworkDialog()},
+        {MenuCommand::Help, &Window().AboutDialog()}};
     for (const auto& [menu, dialog] : dialogs) {
-        SCOPED_TRACE(menu);
+        SCOPED_TRACE(menu == MenuCommand::Network ? "network" : "help");
         ClickButton(1);
         Window().OwnField().Board().FillFleetAtRandom(); // the network dialog opens on a whole
                                                          // fleet
@@ -105,14 +106,14 @@ TEST_F(MainWindowTest, AFleetIsPlacedWithTheMouseAfterADialogWasShown) {
 TEST_F(MainWindowTest, WholeGameAgainstTheComputerByClicks) {
     PlaceFleetWithTheMouse();
     ASSERT_TRUE(Window().OwnField().Board().IsPlaced());
-    Answer(platform::IDYES);
+    Answer(QMessageBox::Yes);
     ClickButton(3);
-    ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     TakeShown();
 
     CField& enemy = Window().EnemyField();
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER;
-         ++cell) {
+    for (int cell = 0;
+         cell < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GameMode::Over; ++cell) {
         const int col = cell % BOARD_SIZE;
         const int row = cell / BOARD_SIZE;
         const std::int16_t code = enemy.Board().Cell(col, row);
@@ -139,7 +140,7 @@ TEST_F(MainWindowTest, AClickFarFromAButtonRightAfterItsClickReachesTheBoard) {
         SCOPED_TRACE(c.name);
         if (c.kind == 3) {
             PlaceFleetByHand();
-            Answer(platform::IDYES);
+            Answer(QMessageBox::Yes);
         }
         CButWnd& button = Window().MenuButton(*CButWnd::CommandOf(c.kind));
         // The button's commands are counted on their way to the window.
@@ -176,7 +177,7 @@ struct HitCase {
     bool panelOpen;
     int x;
     int y;
-    int hit;
+    HitArea hit;
 };
 
 class HitTestTest : public MainWindowTest, public ::testing::WithParamInterface<HitCase> {};
@@ -192,23 +193,23 @@ TEST_P(HitTestTest, BoundsAreInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, HitTestTest,
-    ::testing::Values(HitCase{"CloseCorner", false, 483, 0, HIT_CLOSE},
-                      HitCase{"CloseBottomLeft", false, 463, 20, HIT_CLOSE},
-                      HitCase{"CloseBitmapLeftEdge", false, 462, 10, HIT_BACKGROUND},
-                      HitCase{"BetweenCloseAndMinimise", false, 459, 10, HIT_BACKGROUND},
-                      HitCase{"MinimiseRight", false, 458, 10, HIT_MINIMIZE},
-                      HitCase{"MinimiseTopLeft", false, 438, 0, HIT_MINIMIZE},
-                      HitCase{"LeftOfMinimise", false, 437, 10, HIT_BACKGROUND},
-                      HitCase{"PanelButtonBottomRight", false, 434, 20, HIT_PANEL_BUTTON},
-                      HitCase{"PanelButtonLeft", false, 414, 10, HIT_PANEL_BUTTON},
-                      HitCase{"BelowPanelButton", false, 434, 21, HIT_BACKGROUND},
+    ::testing::Values(HitCase{"CloseCorner", false, 483, 0, HitArea::Close},
+                      HitCase{"CloseBottomLeft", false, 463, 20, HitArea::Close},
+                      HitCase{"CloseBitmapLeftEdge", false, 462, 10, HitArea::Background},
+                      HitCase{"BetweenCloseAndMinimise", false, 459, 10, HitArea::Background},
+                      HitCase{"MinimiseRight", false, 458, 10, HitArea::Minimize},
+                      HitCase{"MinimiseTopLeft", false, 438, 0, HitArea::Minimize},
+                      HitCase{"LeftOfMinimise", false, 437, 10, HitArea::Background},
+                      HitCase{"PanelButtonBottomRight", false, 434, 20, HitArea::PanelButton},
+                      HitCase{"PanelButtonLeft", false, 414, 10, HitArea::PanelButton},
+                      HitCase{"BelowPanelButton", false, 434, 21, HitArea::Background},
                       HitCase{"NoSwitchWhileNarrow", false, 400, 317,
-                              HIT_BACKGROUND}, // no switch while narrow
-                      HitCase{"SwitchTopLeft", true, 473, 307, HIT_PANEL_TAB},
-                      HitCase{"SwitchBottomRight", true, 623, 327, HIT_PANEL_TAB},
-                      HitCase{"LeftOfSwitch", true, 472, 317, HIT_BACKGROUND},
-                      HitCase{"CloseCornerOpen", true, 633, 0, HIT_CLOSE},
-                      HitCase{"PanelButtonOpen", true, 564, 5, HIT_PANEL_BUTTON}),
+                              HitArea::Background}, // no switch while narrow
+                      HitCase{"SwitchTopLeft", true, 473, 307, HitArea::PanelTab},
+                      HitCase{"SwitchBottomRight", true, 623, 327, HitArea::PanelTab},
+                      HitCase{"LeftOfSwitch", true, 472, 317, HitArea::Background},
+                      HitCase{"CloseCornerOpen", true, 633, 0, HitArea::Close},
+                      HitCase{"PanelButtonOpen", true, 564, 5, HitArea::PanelButton}),
     CaseName());
 
 TEST_F(MainWindowTest, APressOnTheCloseButtonEndsTheProgram) {

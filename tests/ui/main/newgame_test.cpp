@@ -15,7 +15,7 @@ namespace {
 struct NewGameCase {
     const char* name;
     std::function<void(CKelvoraDlg&)> start;
-    int answer; // to "Вы первым начнете???", when asked
+    QMessageBox::StandardButton answer; // to "Вы первым начнете???", when asked
 };
 
 void PrintTo(const NewGameCase& row, std::ostream* out) {
@@ -42,8 +42,8 @@ protected:
     // aiming frame away from the corner, all of it on screen.
     void PlayPartOfAGame() {
         PlaceFleetByHand();
-        Answer(platform::IDYES);
-        Window().OnMenuCommand(MENU_SINGLE);
+        Answer(QMessageBox::Yes);
+        Window().OnMenuCommand(MenuCommand::Single);
         for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && Enemy().Board().Kills() < 3; ++cell) {
             if (Enemy().Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
                 Enemy().PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
@@ -57,7 +57,7 @@ protected:
                 Enemy().PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             }
         }
-        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+        ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
         ASSERT_GT(Window().OwnField().Board().Kills(), 0);
         Enemy().setFocus();
         testsupport::KeyClick(&Enemy(), Qt::Key_Down);
@@ -84,17 +84,16 @@ TEST_P(NewGameTest, ShowsItsCountersAndTheFrameInTheCornerAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, NewGameTest,
-    testing::Values(NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SHIPS); },
-                                platform::IDYES},
-                    NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                                platform::IDYES},
-                    // The computer's opening shots leave the own counter at what they sank.
-                    NewGameCase{"ComputerFirst",
-                                [](CKelvoraDlg& w) { w.OnMenuCommand(MENU_SINGLE); },
-                                platform::IDNO},
-                    NewGameCase{"NetworkGame",
-                                [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
-                                platform::IDYES}),
+    testing::Values(
+        NewGameCase{"HandPlacing", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Ships); },
+                    QMessageBox::Yes},
+        NewGameCase{"PlayerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Single); },
+                    QMessageBox::Yes},
+        // The computer's opening shots leave the own counter at what they sank.
+        NewGameCase{"ComputerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Single); },
+                    QMessageBox::No},
+        NewGameCase{"NetworkGame", [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
+                    QMessageBox::Yes}),
     CaseName());
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
     PlaceFleetByHand();
     CBoard& enemy = m_dialog->EnemyField().Board();
     const Case cases[] = {
-        {"About", [this] { m_dialog->OnMenuCommand(MENU_HELP); }, &m_dialog->AboutDialog()},
-        {"network game", [this] { m_dialog->OnMenuCommand(MENU_NETWORK); },
+        {"About", [this] { m_dialog->OnMenuCommand(MenuCommand::Help); }, &m_dialog->AboutDialog()},
+        {"network game", [this] { m_dialog->OnMenuCommand(MenuCommand::Network); },
          &m_dialog->NetworkDialog()},
         {"name entry",
          [&] {
@@ -74,7 +74,7 @@ TEST_F(OwnedWindowsTest, BoxesAreTransientDialogsCentredOverTheGame) {
     for (bool overAbout : {false, true}) {
         SCOPED_TRACE(overAbout ? "the About dialog active" : "no window active");
         if (overAbout) {
-            m_dialog->OnMenuCommand(MENU_HELP);
+            m_dialog->OnMenuCommand(MenuCommand::Help);
         }
         QApplication::setActiveWindow(overAbout ? &m_dialog->AboutDialog() : nullptr);
         bool seen = false;
@@ -96,7 +96,7 @@ TEST_F(OwnedWindowsTest, BoxesAreTransientDialogsCentredOverTheGame) {
             }
         });
         watchdog.start(5000);
-        m_dialog->OnMenuCommand(MENU_SINGLE); // "Расставьте сначала свои корабли"
+        m_dialog->OnMenuCommand(MenuCommand::Single); // "Расставьте сначала свои корабли"
         EXPECT_TRUE(seen);
     }
 }

@@ -33,7 +33,7 @@ protected:
         for (int press = 0; press < 12; ++press) {
             Key(Qt::Key_Tab);
             QWidget* focused = QApplication::focusWidget();
-            if (focused == &Window().MenuButton(MENU_SHIPS)) {
+            if (focused == &Window().MenuButton(MenuCommand::Ships)) {
                 break;
             }
             names.push_back(focused != nullptr ? focused->accessibleName().toStdString() : "none");
@@ -83,8 +83,8 @@ TEST_F(PanelKeysTest, F2OpensAndClosesThePanelAndF3SwitchesItsListWithTheFocus) 
 
 TEST_F(PanelKeysTest, TheMoveLogIsReadLineByLineByTheArrows) {
     PlaceFleetByHand();
-    Answer(platform::IDYES);
-    Window().OnMenuCommand(MENU_SINGLE);
+    Answer(QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Single);
     Window().EnemyField().PressCell(0, 0);
     Window().EnemyField().PressCell(9, 9);
     ASSERT_GE(Window().MovesBox().Count(), 2);
@@ -122,7 +122,7 @@ TEST_F(PanelKeysTest, TheOwnBoardShowsAFocusMarkOnlyWithTheFocus) {
 }
 
 TEST_F(PanelKeysTest, EnterOnTheCloseKeyEndsTheGame) {
-    Window().CaptionKey(HIT_CLOSE).setFocus(Qt::TabFocusReason);
+    Window().CaptionKey(HitArea::Close).setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Enter);
     EXPECT_TRUE(Window().IsDestroyed());
 }

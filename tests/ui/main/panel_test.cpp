@@ -35,8 +35,6 @@ constexpr int BITMAP_CLOSE = 193;
 constexpr int BITMAP_MINIMIZE = 194;
 constexpr int BITMAP_PANEL_CLOSE = 195;
 
-constexpr int ID_NAME_EDIT = 1018;
-
 constexpr QRgb RGB_MASK = 0xFFFFFF;
 const QRgb PANEL_RGB = qRgb(67, 197, 224) & RGB_MASK;
 
@@ -83,9 +81,9 @@ protected:
     }
 
     std::array<QRect, 3> MenuButtonsOfKinds2To4() {
-        return {Window().MenuButton(MENU_NETWORK).geometry(),
-                Window().MenuButton(MENU_SINGLE).geometry(),
-                Window().MenuButton(MENU_HELP).geometry()};
+        return {Window().MenuButton(MenuCommand::Network).geometry(),
+                Window().MenuButton(MenuCommand::Single).geometry(),
+                Window().MenuButton(MenuCommand::Help).geometry()};
     }
 
     bool MovesShown() { return Window().MovesBox().isVisible(); }
@@ -131,7 +129,7 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
                                            QRect(c.menuLefts[1], 18, 142, 68),
                                            QRect(c.menuLefts[2], 20, 118, 58)};
     EXPECT_EQ(MenuButtonsOfKinds2To4(), expected);
-    EXPECT_EQ(Window().MenuButton(MENU_SHIPS).geometry(), QRect(0, 0, 103, 88));
+    EXPECT_EQ(Window().MenuButton(MenuCommand::Ships).geometry(), QRect(0, 0, 103, 88));
 
     EXPECT_EQ(MovesShown(), c.open);
     EXPECT_FALSE(ChampionsShown());
@@ -179,7 +177,7 @@ TEST_F(PanelTest, SwitchingTwiceReturnsToTheMoveLogAndTheStripNamesTheOtherList)
     const QImage labelWithMoves = StripLabel();
 
     ClickSwitchStrip();
-    EXPECT_EQ(Window().PanelShows(), PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().PanelShows(), PanelContent::Champions);
     EXPECT_TRUE(ChampionsShown());
     EXPECT_FALSE(MovesShown());
     const QImage headingOfChampions = Heading();
@@ -188,7 +186,7 @@ TEST_F(PanelTest, SwitchingTwiceReturnsToTheMoveLogAndTheStripNamesTheOtherList)
     EXPECT_EQ(headingOfChampions, labelWithMoves) << "the label read as the next heading";
 
     ClickSwitchStrip();
-    EXPECT_EQ(Window().PanelShows(), PANEL_MOVES);
+    EXPECT_EQ(Window().PanelShows(), PanelContent::Moves);
     EXPECT_TRUE(MovesShown());
     EXPECT_FALSE(ChampionsShown());
     EXPECT_EQ(StripLabel(), labelWithMoves);
@@ -212,7 +210,7 @@ TEST_F(PanelTest, ReopeningShowsTheListLastChosen) {
     EXPECT_FALSE(MovesShown());
 
     ClickPanelButton();
-    EXPECT_EQ(Window().PanelShows(), PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().PanelShows(), PanelContent::Champions);
     EXPECT_TRUE(ChampionsShown());
     EXPECT_FALSE(MovesShown());
     EXPECT_EQ(Heading(), heading);
@@ -260,7 +258,7 @@ TEST_P(StripPressTest, SwitchesOnlyInTheWideWindowAndDragsOtherwise) {
 
     const QPoint expectedPlace = c.drags ? QPoint(130, 120) : QPoint(100, 100);
     EXPECT_EQ(Window().GetWindowRect().topLeft(), expectedPlace);
-    EXPECT_EQ(Window().PanelShows(), c.drags ? PANEL_MOVES : PANEL_CHAMPIONS);
+    EXPECT_EQ(Window().PanelShows(), c.drags ? PanelContent::Moves : PanelContent::Champions);
     EXPECT_EQ(Window().IsPanelOpen(), wasOpen);
     EXPECT_EQ(ChampionsShown(), !c.drags);
 }
@@ -293,11 +291,11 @@ std::optional<LoggedShot> ParseMoveLine(const std::string& line) {
 class MoveLogTest : public PanelTest {
 protected:
     // Starts a game against the computer; firstAnswer answers "Вы первым начнете???".
-    void StartGame(int firstAnswer) {
+    void StartGame(QMessageBox::StandardButton firstAnswer) {
         PlaceFleetByHand();
         Answer(firstAnswer);
-        Window().OnMenuCommand(MENU_SINGLE);
-        ASSERT_EQ(Window().Controller().Mode(), GAME_VS_COMPUTER);
+        Window().OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     }
 
     // Shoots, row by row, at most `most` enemy cells whose code aimAt
@@ -308,7 +306,7 @@ protected:
         std::vector<std::pair<int, int>> shots;
         for (int cell = 0;
              cell < BOARD_SIZE * BOARD_SIZE && static_cast<int>(shots.size()) < most &&
-             Window().Controller().Mode() != GAME_OVER;
+             Window().Controller().Mode() != GameMode::Over;
              ++cell) {
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
@@ -327,7 +325,7 @@ protected:
 
 struct FirstShooterCase {
     std::string name;
-    int answer; // to "Вы первым начнете???"
+    QMessageBox::StandardButton answer; // to "Вы первым начнете???"
 };
 
 class WholeGameLogTest : public MoveLogTest,
@@ -336,7 +334,7 @@ class WholeGameLogTest : public MoveLogTest,
 TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
     StartGame(GetParam().answer);
     const std::vector<std::pair<int, int>> playerShots = ShootWhere(IsUnshot);
-    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::Over);
     const CBoard& own = Window().OwnField().Board();
     const CBoard& enemy = Window().EnemyField().Board();
 
@@ -344,7 +342,7 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
     std::set<std::pair<int, int>> computerCells;
     int computerLines = 0;
     std::map<std::string, int> kills;
-    bool playersTurn = GetParam().answer == platform::IDYES;
+    bool playersTurn = GetParam().answer == QMessageBox::Yes;
     for (const std::string& line : MoveLines()) {
         const std::optional<LoggedShot> shot = ParseMoveLine(line);
         ASSERT_TRUE(shot.has_value()) << line;
@@ -373,8 +371,8 @@ TEST_P(WholeGameLogTest, EveryShotOfEitherSideIsLoggedInTurnOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WhoBegins, WholeGameLogTest,
-                         ::testing::Values(FirstShooterCase{"PlayerFirst", platform::IDYES},
-                                           FirstShooterCase{"ComputerFirst", platform::IDNO}),
+                         ::testing::Values(FirstShooterCase{"PlayerFirst", QMessageBox::Yes},
+                                           FirstShooterCase{"ComputerFirst", QMessageBox::No}),
                          CaseName());
 
 enum class Ending { Won, Lost };
@@ -388,14 +386,14 @@ struct ClearingCase {
 class FinishedLogTest : public MoveLogTest, public ::testing::WithParamInterface<ClearingCase> {};
 
 TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) {
-    StartGame(platform::IDYES);
+    StartGame(QMessageBox::Yes);
     if (GetParam().ending == Ending::Won) {
         ShootWhere(IsWater, 1); // one miss, so that the computer fires too
         ShootWhere(IsDeck);
     } else {
         ShootWhere(IsWater);
     }
-    ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
+    ASSERT_EQ(Window().Controller().Mode(), GameMode::Over);
     const std::string end = TakeShown().back();
     const std::string expectedEnd =
         GetParam().ending == Ending::Won ? "Поздаравляю. Ты выйграл." : "К сожалению ты проиграл.";
@@ -408,10 +406,10 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
     ClickPanelButton();
     ClickSwitchStrip();
     ClickSwitchStrip();
-    Window().OnMenuCommand(MENU_HELP);
+    Window().OnMenuCommand(MenuCommand::Help);
     if (GetParam().ending == Ending::Won) {
         ASSERT_TRUE(Window().SaveDialog().isVisible());
-        Window().SaveDialog().Edit(ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
+        Window().SaveDialog().Edit(CSaveDialog::ID_NAME_EDIT)->setText(QStringLiteral("Иван"));
         Window().SaveDialog().Button(platform::IDOK)->click();
         ASSERT_EQ(Window().ChampionsList().Count(), 1);
     }
@@ -426,12 +424,12 @@ TEST_P(FinishedLogTest, StaysUntilTheNextPlacementComputerGameOrNetworkCommand) 
 
 INSTANTIATE_TEST_SUITE_P(
     EndsAndCommands, FinishedLogTest,
-    ::testing::Values(ClearingCase{"WonThenShips", Ending::Won, MENU_SHIPS},
-                      ClearingCase{"WonThenSingle", Ending::Won, MENU_SINGLE},
-                      ClearingCase{"WonThenNetwork", Ending::Won, MENU_NETWORK},
-                      ClearingCase{"LostThenShips", Ending::Lost, MENU_SHIPS},
-                      ClearingCase{"LostThenSingle", Ending::Lost, MENU_SINGLE},
-                      ClearingCase{"LostThenNetwork", Ending::Lost, MENU_NETWORK}),
+    ::testing::Values(ClearingCase{"WonThenShips", Ending::Won, MenuCommand::Ships},
+                      ClearingCase{"WonThenSingle", Ending::Won, MenuCommand::Single},
+                      ClearingCase{"WonThenNetwork", Ending::Won, MenuCommand::Network},
+                      ClearingCase{"LostThenShips", Ending::Lost, MenuCommand::Ships},
+                      ClearingCase{"LostThenSingle", Ending::Lost, MenuCommand::Single},
+                      ClearingCase{"LostThenNetwork", Ending::Lost, MenuCommand::Network}),
     CaseName());
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_P(QuitTest, ASignalEndsTheGameWhateverIsOpen) {
             if (open == Open::NameDialog) {
                 m_dialog->SaveDialog().ShowDialog(true);
             } else {
-                m_dialog->OnMenuCommand(MENU_SINGLE); // a box, or the question who begins
+                m_dialog->OnMenuCommand(MenuCommand::Single); // a box, or the question who begins
             }
         },
         [this, open = open] { return IsOpen(open); });

@@ -23,8 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
-constexpr int ID_NAME_EDIT = 1018;
-
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -86,7 +84,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         PlaceFleetByHand();
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         TakeShown();
     }
 
@@ -100,13 +98,13 @@ protected:
 
     static CSaveDialog& NameDialog(CKelvoraDlg& window) { return window.SaveDialog(); }
     CSaveDialog& NameDialog() { return NameDialog(*m_dialog); }
-    QLineEdit& NameField() { return *NameDialog().Edit(ID_NAME_EDIT); }
+    QLineEdit& NameField() { return *NameDialog().Edit(CSaveDialog::ID_NAME_EDIT); }
 
     // Types name over the field's text and presses OK with the mouse.
     static void Confirm(CKelvoraDlg& window, const QString& name) {
         CSaveDialog& dialog = NameDialog(window);
         ASSERT_TRUE(dialog.isVisible());
-        dialog.Edit(ID_NAME_EDIT)->setText(name);
+        dialog.Edit(CSaveDialog::ID_NAME_EDIT)->setText(name);
         QPushButton* ok = dialog.Button(platform::IDOK);
         testsupport::MouseClick(ok, ok->rect().center());
         EXPECT_FALSE(dialog.isVisible());
@@ -187,7 +185,7 @@ class FirstKeyTest : public RecordsTest, public ::testing::WithParamInterface<Fi
 TEST_P(FirstKeyTest, TheDialogOpensWithTheLastNameSelectedInTheField) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Пётр"));
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameDialog().focusWidget(), &NameField());
@@ -257,7 +255,7 @@ TEST_P(CancelTest, AddsNothingAndTheNextWinOffersTheNameAgain) {
     EXPECT_TRUE(ShownRows(*m_dialog).empty());
     EXPECT_EQ(DataFileBytes(), "") << "the file is as the start left it";
 
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameField().text(), QStringLiteral("Иван"));
@@ -265,17 +263,18 @@ TEST_P(CancelTest, AddsNothingAndTheNextWinOffersTheNameAgain) {
     EXPECT_EQ(ShownRows(*m_dialog), Strings{"Иван 50"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CancelTest,
-                         ::testing::Values(CancelCase{"EscapeKey",
-                                                      [](CSaveDialog& dialog) {
-                                                          QTest::keyClick(dialog.Edit(ID_NAME_EDIT),
-                                                                          Qt::Key_Escape);
-                                                      }},
-                                           CancelCase{"CloseBox",
-                                                      [](CSaveDialog& dialog) {
-                                                          dialog.close();
-                                                      }}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CancelTest,
+    ::testing::Values(CancelCase{"EscapeKey",
+                                 [](CSaveDialog& dialog) {
+                                     QTest::keyClick(dialog.Edit(CSaveDialog::ID_NAME_EDIT),
+                                                     Qt::Key_Escape);
+                                 }},
+                      CancelCase{"CloseBox",
+                                 [](CSaveDialog& dialog) {
+                                     dialog.close();
+                                 }}),
+    CaseName());
 
 struct RatingCase {
     std::string name;
@@ -303,7 +302,7 @@ TEST_F(RecordsTest, TheFieldKeepsItsTextAndEachWinCentresTheDialogAgain) {
     Confirm(QStringLiteral("Пётр"));
 
     // A wider window somewhere else: the next win centres the dialog over it.
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     m_dialog->MoveWindow(QRect(200, 150, 483, 335));
     testsupport::MouseClick(m_dialog.get(), QPoint(420, 10)); // opens the side panel
     QApplication::processEvents();
@@ -318,7 +317,7 @@ TEST_F(RecordsTest, TheFieldKeepsItsTextAndEachWinCentresTheDialogAgain) {
     Type(NameField(), QStringLiteral("ович"));
     m_dialog->MoveWindow(QRect(20, 30, 633, 335));
     QApplication::processEvents();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(2, 5);
     ASSERT_TRUE(NameDialog().isVisible());
     EXPECT_EQ(NameField().text(), QStringLiteral("Пётрович"));
@@ -337,8 +336,8 @@ class NewGameBeforeOkTest : public RecordsTest,
 
 TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     WinWith(7, 9);
-    m_dialog->OnMenuCommand(MENU_SINGLE);
-    ASSERT_EQ(m_dialog->Controller().Mode(), GAME_VS_COMPUTER);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
     CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
@@ -367,7 +366,7 @@ TEST_F(RecordsTest, AFreshWindowShowsTheTableTheLastOneWrote) {
     };
     for (const Win& win :
          {Win{"Иван", 7, 9}, Win{"Пётр Первый", 5, 5}, Win{"", 2, 5}, Win{"Ёж", 1, 14}}) {
-        m_dialog->OnMenuCommand(MENU_SINGLE);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
         WinWith(win.hits, win.shots);
         Confirm(QString::fromUtf8(win.name));
     }
@@ -408,7 +407,7 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
     EXPECT_EQ(DataFileBytes(), written);
 
     // The first window goes; the second takes the file at its next row.
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     m_dialog->DestroyWindow();
@@ -433,7 +432,7 @@ TEST_F(RecordsTest, ALinkUnderTheNameIsATableThatCannotBeOpenedAndItsTargetIsNev
     EXPECT_FALSE(m_dialog->HoldsDataFile());
 
     PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
     WinWith(7, 9);
     TakeShown();
@@ -466,7 +465,7 @@ TEST_F(RecordsTest, ASecondProcessInTheSameDirectoryLeavesTheFileAlone) {
 TEST_F(RecordsTest, ASecondProcessKeepsItsRowOnlyOnceTheFirstHasQuitAndLosesNoneOfTheFirstsRows) {
     WinWith(7, 9);
     Confirm(QStringLiteral("Иван"));
-    m_dialog->OnMenuCommand(MENU_SINGLE);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
     WinWith(1, 2);
     Confirm(QStringLiteral("Лена"));
     const std::string written = DataFileBytes();

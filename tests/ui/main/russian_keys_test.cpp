@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(RussianKeysTest, RTurnsTheOutlineAndAFillsTheFleet) {
-    m_dialog->OnMenuCommand(MENU_SHIPS);
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
     Own().setFocus();
     RussianKeyClick(&Own(), Qt::Key_R);
-    EXPECT_EQ(Own().Board().ShipDirection(), DIR_DOWN) << "к on the R key turns the outline";
+    EXPECT_EQ(Own().Board().ShipDirection(), Direction::Down) << "к on the R key turns the outline";
     RussianKeyClick(&Own(), Qt::Key_A);
     EXPECT_TRUE(Own().Board().IsPlaced()) << "ф on the A key fills the fleet";
     EXPECT_EQ(CountCells(Own().Board(), CELL_DECK), FLEET_DECKS);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RussianShortcutTest,
                          testing::Values(ShortcutCase{"CtrlN", Qt::Key_N,
                                                       [](CKelvoraDlg& w) {
                                                           return w.Controller().Mode() ==
-                                                                 GAME_VS_COMPUTER;
+                                                                 GameMode::VsComputer;
                                                       }},
                                          ShortcutCase{"CtrlQ", Qt::Key_Q,
                                                       [](CKelvoraDlg& w) {

@@ -64,7 +64,7 @@ protected:
     // computer's ships to win, at water to lose.
     void PlayAgainstTheComputer(bool win) {
         PlaceFleetByHand();
-        Window().OnMenuCommand(MENU_SINGLE);
+        Window().OnMenuCommand(MenuCommand::Single);
         CField& enemy = Window().EnemyField();
         const auto unshot = [](std::int16_t code) {
             return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
@@ -82,12 +82,13 @@ protected:
             return found;
         };
         for (int shot = 0;
-             shot < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GAME_OVER; ++shot) {
+             shot < BOARD_SIZE * BOARD_SIZE && Window().Controller().Mode() != GameMode::Over;
+             ++shot) {
             const std::optional<int> target = first(wanted) ? first(wanted) : first(unshot);
             ASSERT_TRUE(target);
             enemy.PressCell(*target % BOARD_SIZE, *target / BOARD_SIZE);
         }
-        ASSERT_EQ(Window().Controller().Mode(), GAME_OVER);
+        ASSERT_EQ(Window().Controller().Mode(), GameMode::Over);
     }
 
     Heard m_heard;
@@ -209,7 +210,7 @@ TEST_F(SoundTest, TheSoundKeyLeavesNothingBehindWhenThePanelOpens) {
 
 TEST_F(SoundTest, TheSoundsAreLoadedWhenAGameStarts) {
     EXPECT_EQ(m_heard.prepared, 0);
-    Window().OnMenuCommand(MENU_SHIPS);
+    Window().OnMenuCommand(MenuCommand::Ships);
     EXPECT_EQ(m_heard.prepared, 1);
 }
 

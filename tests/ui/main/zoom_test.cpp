@@ -9,7 +9,6 @@
 #include "keys.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
-#include "usersettings.h"
 #include "zoom.h"
 
 #include <QAccessible>
@@ -23,20 +22,11 @@ using testsupport::KeyClick;
 using testsupport::MouseClick;
 using testsupport::MouseMove;
 
-void ForgetZoom() {
-    platform::UserSettings()->remove(QStringLiteral("window/zoom"));
-}
-
 class ZoomTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        ForgetZoom();
         MainWindowFixture::SetUp();
         ASSERT_TRUE(testsupport::Activate(m_dialog.get()));
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        ForgetZoom();
     }
 
     CKelvoraDlg& Window() { return *m_dialog; }
@@ -93,9 +83,11 @@ TEST_P(ZoomStepTest, TheWindowItsChildrenAndItsClicksFollowTheZoom) {
 
     // Placing by clicks: the four-decker at a1, a three-decker at c5.
     ClickCell(30, 0, 0);
-    EXPECT_EQ(Window().OwnField().Board().State(), BOARD_IDLE) << "a press on a board is no menu";
+    EXPECT_EQ(Window().OwnField().Board().State(), BoardState::Idle)
+        << "a press on a board is no menu";
     MouseClick(&Window(), At(QPoint(50, 44)));
-    ASSERT_EQ(Window().OwnField().Board().State(), BOARD_PLACING) << "корабли under the click";
+    ASSERT_EQ(Window().OwnField().Board().State(), BoardState::Placing)
+        << "корабли under the click";
     ClickCell(30, 0, 0);
     ClickCell(30, 4, 2);
     EXPECT_EQ(BoardRows(Window().OwnField().Board()),

@@ -131,10 +131,10 @@ TEST_F(ButtonTest, EachKindShowsItsPicturesAndSendsItsCommand) {
         MenuCommand command;
     };
     const Case cases[] = {
-        {1, 165, 166, MENU_SHIPS},
-        {2, 167, 168, MENU_NETWORK},
-        {3, 170, 169, MENU_SINGLE},
-        {4, 177, 176, MENU_HELP},
+        {1, 165, 166, MenuCommand::Ships},
+        {2, 167, 168, MenuCommand::Network},
+        {3, 170, 169, MenuCommand::Single},
+        {4, 177, 176, MenuCommand::Help},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ID_NAME_EDIT = 1018;
-
 struct TypedName {
     const char* what;
     QString typed;
@@ -42,7 +40,7 @@ void Type(QLineEdit& field, const QString& text) {
 TEST(NameFieldTest, KeepsOnlyTheCharactersTheFileHolds) {
     for (const TypedName& c : TYPED_NAMES) {
         CSaveDialog dialog(nullptr);
-        QLineEdit* field = dialog.Edit(ID_NAME_EDIT);
+        QLineEdit* field = dialog.Edit(CSaveDialog::ID_NAME_EDIT);
         Type(*field, c.typed);
         EXPECT_EQ(field->text(), c.kept) << c.what;
     }
@@ -50,7 +48,7 @@ TEST(NameFieldTest, KeepsOnlyTheCharactersTheFileHolds) {
 
 TEST(NameFieldTest, APasteWithACharacterItCannotHoldIsRefusedWhole) {
     CSaveDialog dialog(nullptr);
-    QLineEdit* field = dialog.Edit(ID_NAME_EDIT);
+    QLineEdit* field = dialog.Edit(CSaveDialog::ID_NAME_EDIT);
     Type(*field, "Ann ");
     for (const QString& pasted : {QString("Zoë"), QString("Пётр")}) {
         QApplication::clipboard()->setText(pasted);
@@ -61,7 +59,7 @@ TEST(NameFieldTest, APasteWithACharacterItCannotHoldIsRefusedWhole) {
 
 TEST(NameFieldTest, SaysWhichCharactersItTakes) {
     CSaveDialog dialog(nullptr);
-    const QLineEdit* field = dialog.Edit(ID_NAME_EDIT);
+    const QLineEdit* field = dialog.Edit(CSaveDialog::ID_NAME_EDIT);
     const QString hint = "Имя может содержать латинские и русские буквы, цифры и знаки препинания.";
     EXPECT_EQ(field->toolTip(), hint);
     EXPECT_EQ(field->accessibleDescription(), hint);

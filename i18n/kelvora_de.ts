@@ -1,0 +1,648 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Kelvora</source>
+        <translation>Über Kelvora</translation>
+    </message>
+    <message>
+        <source>**************Kelvora**************
+Place the ships: &quot;Ships&quot;
+Play the computer: &quot;One player&quot;
+Play on the network: &quot;Network&quot;
+Author: the Kelvora team, kelvora@example.org</source>
+        <translation>**************Kelvora**************
+Schiffe aufstellen: „Schiffe“
+Gegen den Computer: „Ein Spieler“
+Im Netz spielen: „Netz“
+Autor: das Kelvora-Team, kelvora@example.org</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos; or write into it. The champions table is not kept.</source>
+        <translation>Der Ordner „%1“ lässt sich nicht anlegen oder beschreiben. Die Bestenliste wird nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>your board</source>
+        <translation>dein Feld</translation>
+    </message>
+    <message>
+        <source>enemy board</source>
+        <translation>gegnerisches Feld</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns 1 2 3 4 5 6 7 8 9 10</source>
+        <translation>Spalten 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>abcdefghij</source>
+        <extracomment>The ten letters of the board&apos;s rows, top to bottom, in the alphabet players of the language name cells with.</extracomment>
+        <translation>abcdefghij</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCell</name>
+    <message>
+        <source>miss</source>
+        <translation>daneben</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>getroffen</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>versenkt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>ship</source>
+        <translation>Schiff</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>not fired at</source>
+        <translation>nicht beschossen</translation>
+    </message>
+    <message>
+        <source>, outline</source>
+        <translation>, Umriss</translation>
+    </message>
+    <message>
+        <source>, outline does not fit</source>
+        <translation>, Umriss passt nicht</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>
+        <translation>Schiffe versenken gegen den Computer oder eine andere Kelvora im lokalen Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Die Version ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Keep the champions table Data.dat in &lt;dir&gt;, created when missing.</source>
+        <translation>Die Bestenliste Data.dat im Ordner &lt;Ordner&gt; führen, der angelegt wird, wenn er fehlt.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Keep the champions table in $XDG_DATA_HOME/kelvora (~/.local/share/kelvora when unset).</source>
+        <translation>Die Bestenliste in $XDG_DATA_HOME/kelvora führen (in ~/.local/share/kelvora, wenn die Variable nicht gesetzt ist).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;, one of %1; by default the desktop&apos;s language.</source>
+        <translation>In der Sprache &lt;Sprache&gt; sprechen, einer von %1; sonst in der Sprache des Desktops.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--data-dir and --user-data exclude each other.</source>
+        <translation>--data-dir und --user-data schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>Kelvora does not speak &apos;%1&apos;; it speaks %2.</source>
+        <translation>Kelvora spricht kein „%1“, sondern %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Stell zuerst deine Schiffe auf</translation>
+    </message>
+    <message>
+        <source>right button turns</source>
+        <extracomment>Under the own board while placing: the right mouse button turns the ship</extracomment>
+        <translation>rechts – drehen</translation>
+    </message>
+    <message>
+        <source>Will you go first???</source>
+        <translation>Fängst du an???</translation>
+    </message>
+    <message>
+        <source>Congratulations. You have won. :-))) Your rating: %1</source>
+        <translation>Glückwunsch. Du hast gewonnen. :-))) Deine Wertung: %1</translation>
+    </message>
+    <message>
+        <source>Sorry, you have lost. :-(( Your rating: %1</source>
+        <translation>Schade, du hast verloren. :-(( Deine Wertung: %1</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Der Computer ist dran</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s turn</source>
+        <translation>Der Gegner ist dran</translation>
+    </message>
+    <message>
+        <source>Fleet ready</source>
+        <translation>Flotte bereit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-decker, %n to go</source>
+        <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
+        <translation>
+            <numerusform>%1er, noch %n Schiff</numerusform>
+            <numerusform>%1er, noch %n Schiffe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>Warte auf den Gegner</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>For beginners: fires at random and finishes a wounded ship</source>
+        <translation>Für Anfänger: schießt aufs Geratewohl und versenkt ein getroffenes Schiff</translation>
+    </message>
+    <message>
+        <source>Looks where ships can still stand and remembers where you hide them; a win here counts as at normal</source>
+        <translation>Sucht, wo noch Schiffe stehen können, und merkt sich, wo du sie versteckst; ein Sieg zählt hier wie auf Normal</translation>
+    </message>
+    <message>
+        <source>The computer of old: a checkerboard search and finishing off</source>
+        <translation>Der Computer von früher: Suche im Schachbrettmuster und Versenken</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Stärke des Computers</translation>
+    </message>
+    <message>
+        <source>Game against the computer (Ctrl+N), level: %1. Choose the level: right button or Ctrl+L</source>
+        <translation>Spiel gegen den Computer (Strg+N), Stärke: %1. Stärke wählen: rechte Maustaste oder Strg+L</translation>
+    </message>
+    <message>
+        <source>level: %1</source>
+        <translation>Stärke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButtons</name>
+    <message>
+        <source>Ships</source>
+        <translation>Schiffe</translation>
+    </message>
+    <message>
+        <source>Place your ships anew</source>
+        <translation>Deine Schiffe neu aufstellen</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>A game on the local network</source>
+        <translation>Ein Spiel im lokalen Netzwerk</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>A game against the computer (Ctrl+N)</source>
+        <translation>Ein Spiel gegen den Computer (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About the game (F1)</source>
+        <translation>Über das Spiel (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>YOU</source>
+        <extracomment>Who fired, at the head of a line of the move log: the player</extracomment>
+        <translation>DU</translation>
+    </message>
+    <message>
+        <source>COMP</source>
+        <extracomment>Who fired: the computer</extracomment>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <source>OPP</source>
+        <extracomment>Who fired: the opponent over the network</extracomment>
+        <translation>GEGN</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>versenkt</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Type your name</source>
+        <translation>Gib deinen Namen ein</translation>
+    </message>
+    <message>
+        <source>Saving the result</source>
+        <translation>Ergebnis speichern</translation>
+    </message>
+    <message>
+        <source>A name may hold Latin and Cyrillic letters, digits and punctuation.</source>
+        <translation>Ein Name darf lateinische und kyrillische Buchstaben, Ziffern und Satzzeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Do you want to end the connection?</source>
+        <translation>Die Verbindung trennen?</translation>
+    </message>
+    <message>
+        <source>Cannot create the server</source>
+        <translation>Der Server lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>A player has joined!</source>
+        <translation>Ein Spieler ist beigetreten!</translation>
+    </message>
+    <message>
+        <source>Network game. This computer&apos;s IP: %1</source>
+        <translation>Netzwerkspiel. IP dieses Computers: %1</translation>
+    </message>
+    <message>
+        <source>No servers are available</source>
+        <translation>Keine Server verfügbar</translation>
+    </message>
+    <message>
+        <source>Select a server to connect to</source>
+        <translation>Wähle einen Server zum Verbinden</translation>
+    </message>
+    <message>
+        <source>Type the IP address</source>
+        <translation>Gib die IP-Adresse ein</translation>
+    </message>
+    <message>
+        <source>You can start playing</source>
+        <translation>Es kann losgehen</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server</source>
+        <translation>Keine Verbindung zum Server möglich</translation>
+    </message>
+    <message>
+        <source>The connection is lost</source>
+        <translation>Die Verbindung ist abgerissen</translation>
+    </message>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Stell zuerst deine Schiffe auf</translation>
+    </message>
+    <message>
+        <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
+        <translation>Spieler aus dem Internet können diesem Server nicht beitreten. Helfen kann IPv6 oder ein Server beim anderen Spieler</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no such name</source>
+        <translation>Keine Verbindung zum Server möglich: Name unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no way to the server</source>
+        <translation>Keine Verbindung zum Server möglich: kein Weg zum Server</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server refused</source>
+        <translation>Keine Verbindung zum Server möglich: der Server lehnt ab</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server does not answer</source>
+        <translation>Keine Verbindung zum Server möglich: der Server antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name or address</source>
+        <translation>Name oder Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address is not valid</source>
+        <translation>Die Adresse des Servers ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Anlegen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>By address</source>
+        <translation>Per Adresse</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Servers on the network</source>
+        <translation>Server im Netzwerk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Open the ports on the router</source>
+        <translation>Ports am Router öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Game log</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDialog</name>
+    <message>
+        <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
+
+Turns. Fire at the right board. A hit (hit or sunk) - fire again; a miss - the opponent&apos;s turn. The water around a sunk ship is marked by itself. Whoever first sinks all ten ships wins.
+
+Rating. At the end of a game your rating shows: how many of your shots hit, in per cent. After a win you may write your name into the champions table, which keeps the 15 best results. It is shown in the side panel (the arrow button at the top right).
+
+Keys. Tab - over the buttons and boards, arrows - the ship or the aiming frame, Enter - place the ship or fire, Space or R - turn the ship, A - place the rest, S - sound, Ctrl+N - a game against the computer, Ctrl+= and Ctrl+- - larger and smaller, Ctrl+0 - the natural size, F1 - this page, F10 - minimise, Ctrl+Q - quit.
+
+Network game. Press &quot;Network&quot;. &quot;Create&quot; - wait for an opponent, &quot;Connect&quot; - join a game from the list. Games on one local network find each other by themselves. Whoever created the game fires first.
+
+Over the internet. The opponent behind a router presses &quot;By address&quot; and types the address of whoever created the game. The creator&apos;s router and firewall must let the ports 20001 (TCP) and 20000 (UDP) through.</source>
+        <translation>Aufstellen. Drück „Schiffe“ und stell deine zehn Schiffe auf: einen Vierer, zwei Dreier, drei Zweier und vier Einer. Ein Schiff folgt der Maus, die rechte Taste dreht es, die linke setzt es. Schiffe dürfen sich nicht berühren, auch nicht an den Ecken. Die Taste A stellt die übrigen Schiffe zufällig auf.
+
+Züge. Schieß auf das rechte Feld. Ein Treffer (getroffen oder versenkt) – noch einmal schießen; Wasser – der Gegner ist dran. Das Wasser um ein versenktes Schiff wird von selbst markiert. Wer zuerst alle zehn Schiffe versenkt, gewinnt.
+
+Wertung. Am Ende des Spiels erscheint deine Wertung: wie viel Prozent deiner Schüsse getroffen haben. Nach einem Sieg kannst du deinen Namen in die Bestenliste eintragen, die die 15 besten Ergebnisse hält. Sie steht in der Seitenleiste (die Pfeiltaste oben rechts).
+
+Tasten. Tab – über die Knöpfe und Felder, Pfeile – das Schiff oder das Fadenkreuz, Enter – Schiff setzen oder schießen, Leertaste oder R – Schiff drehen, A – den Rest aufstellen, S – Ton, Strg+N – Spiel gegen den Computer, Strg+= und Strg+- – größer und kleiner, Strg+0 – natürliche Größe, F1 – diese Seite, F10 – minimieren, Strg+Q – beenden.
+
+Netzwerkspiel. Drück „Netz“. „Anlegen“ – auf einen Gegner warten, „Verbinden“ – einem Spiel aus der Liste beitreten. Spiele im selben lokalen Netzwerk finden einander von selbst. Wer das Spiel angelegt hat, schießt zuerst.
+
+Übers Internet. Der Gegner hinter einem Router drückt „Per Adresse“ und gibt die Adresse dessen ein, der das Spiel angelegt hat. Dessen Router und Firewall müssen die Ports 20001 (TCP) und 20000 (UDP) durchlassen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielregeln</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Close the game (Ctrl+Q)</source>
+        <translation>Spiel beenden (Strg+Q)</translation>
+    </message>
+    <message>
+        <source>Minimise (F10)</source>
+        <translation>Minimieren (F10)</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>minimise</source>
+        <translation>minimieren</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>switch list</source>
+        <translation>Liste wechseln</translation>
+    </message>
+    <message>
+        <source>Yours sunk: %1</source>
+        <translation>Eigene versenkt: %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s sunk: %1</source>
+        <translation>Gegnerische versenkt: %1</translation>
+    </message>
+    <message>
+        <source>Kelvora — sea battle, by the Kelvora team</source>
+        <translation>Kelvora – Schiffe versenken, vom Kelvora-Team</translation>
+    </message>
+    <message>
+        <source>Sunk:</source>
+        <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
+        <translation>Verluste:</translation>
+    </message>
+    <message>
+        <source>Close the panel (F2)</source>
+        <translation>Seitenleiste schließen (F2)</translation>
+    </message>
+    <message>
+        <source>Open the panel: game log and champions (F2)</source>
+        <translation>Seitenleiste öffnen: Spielverlauf und Bestenliste (F2)</translation>
+    </message>
+    <message>
+        <source>Switch: game log or champions (F3)</source>
+        <translation>Wechseln: Spielverlauf oder Bestenliste (F3)</translation>
+    </message>
+    <message>
+        <source>Sound off (S)</source>
+        <translation>Ton aus (S)</translation>
+    </message>
+    <message>
+        <source>Sound on (S)</source>
+        <translation>Ton an (S)</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file in the folder &apos;%1&apos; may only be read. The result is not saved.</source>
+        <translation>Die Datei der Bestenliste im Ordner „%1“ ist schreibgeschützt. Das Ergebnis ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The champions table could not be written into the folder &apos;%1&apos;. The result shows until the game ends, which tries once more.</source>
+        <translation>Die Bestenliste ließ sich nicht in den Ordner „%1“ schreiben. Das Ergebnis bleibt bis zum Spielende sichtbar; beim Beenden wird es noch einmal versucht.</translation>
+    </message>
+    <message>
+        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
+        <translation>Die Bestenliste wird von einer anderen laufenden Kopie des Spiels belegt. Das Ergebnis ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
+        <translation>Die Datei der Bestenliste lässt sich nicht öffnen. Das Ergebnis ist nicht gespeichert.</translation>
+    </message>
+</context>
+</TS>

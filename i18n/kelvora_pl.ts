@@ -1,0 +1,649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Kelvora</source>
+        <translation>O Kelvorze</translation>
+    </message>
+    <message>
+        <source>**************Kelvora**************
+Place the ships: &quot;Ships&quot;
+Play the computer: &quot;One player&quot;
+Play on the network: &quot;Network&quot;
+Author: the Kelvora team, kelvora@example.org</source>
+        <translation>**************Kelvora**************
+Ustawianie statków: „Statki”
+Gra z komputerem: „Jeden gracz”
+Gra w sieci: „Sieć”
+Autor: zespół Kelvora, kelvora@example.org</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos; or write into it. The champions table is not kept.</source>
+        <translation>Nie można utworzyć folderu „%1” ani w nim zapisać. Tabela mistrzów nie jest zachowywana.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>your board</source>
+        <translation>twoja plansza</translation>
+    </message>
+    <message>
+        <source>enemy board</source>
+        <translation>plansza przeciwnika</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>wiersze %1</translation>
+    </message>
+    <message>
+        <source>columns 1 2 3 4 5 6 7 8 9 10</source>
+        <translation>kolumny 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>abcdefghij</source>
+        <extracomment>The ten letters of the board&apos;s rows, top to bottom, in the alphabet players of the language name cells with.</extracomment>
+        <translation>abcdefghij</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCell</name>
+    <message>
+        <source>miss</source>
+        <translation>pudło</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>trafiony</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>zatopiony</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusto</translation>
+    </message>
+    <message>
+        <source>ship</source>
+        <translation>statek</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>woda</translation>
+    </message>
+    <message>
+        <source>not fired at</source>
+        <translation>nieostrzelane</translation>
+    </message>
+    <message>
+        <source>, outline</source>
+        <translation>, zarys</translation>
+    </message>
+    <message>
+        <source>, outline does not fit</source>
+        <translation>, zarys się nie mieści</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>
+        <translation>Gra w statki z komputerem albo z inną kopią Kelvory w sieci lokalnej.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Wypisz tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Wypisz wersję i zakończ.</translation>
+    </message>
+    <message>
+        <source>Keep the champions table Data.dat in &lt;dir&gt;, created when missing.</source>
+        <translation>Trzymaj tabelę mistrzów Data.dat w folderze &lt;folder&gt;, tworząc go, gdy go nie ma.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Keep the champions table in $XDG_DATA_HOME/kelvora (~/.local/share/kelvora when unset).</source>
+        <translation>Trzymaj tabelę mistrzów w $XDG_DATA_HOME/kelvora (w ~/.local/share/kelvora, gdy zmienna nie jest ustawiona).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;, one of %1; by default the desktop&apos;s language.</source>
+        <translation>Mów w języku &lt;język&gt;, jednym z: %1; domyślnie w języku pulpitu.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>--data-dir and --user-data exclude each other.</source>
+        <translation>--data-dir i --user-data wykluczają się nawzajem.</translation>
+    </message>
+    <message>
+        <source>Kelvora does not speak &apos;%1&apos;; it speaks %2.</source>
+        <translation>Kelvora nie zna języka „%1”; zna: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Najpierw ustaw swoje statki</translation>
+    </message>
+    <message>
+        <source>right button turns</source>
+        <extracomment>Under the own board while placing: the right mouse button turns the ship</extracomment>
+        <translation>prawy — obrót</translation>
+    </message>
+    <message>
+        <source>Will you go first???</source>
+        <translation>Zaczynasz pierwszy???</translation>
+    </message>
+    <message>
+        <source>Congratulations. You have won. :-))) Your rating: %1</source>
+        <translation>Gratulacje. Wygrałeś. :-))) Twoja ocena: %1</translation>
+    </message>
+    <message>
+        <source>Sorry, you have lost. :-(( Your rating: %1</source>
+        <translation>Niestety, przegrałeś. :-(( Twoja ocena: %1</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Twój ruch</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Ruch komputera</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s turn</source>
+        <translation>Ruch przeciwnika</translation>
+    </message>
+    <message>
+        <source>Fleet ready</source>
+        <translation>Flota gotowa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-decker, %n to go</source>
+        <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
+        <translation>
+            <numerusform>Maszty: %1, został %n</numerusform>
+            <numerusform>Maszty: %1, zostały %n</numerusform>
+            <numerusform>Maszty: %1, zostało %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>Czekam na gracza</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>For beginners: fires at random and finishes a wounded ship</source>
+        <translation>Dla początkujących: strzela na chybił trafił i dobija trafiony statek</translation>
+    </message>
+    <message>
+        <source>Looks where ships can still stand and remembers where you hide them; a win here counts as at normal</source>
+        <translation>Szuka, gdzie statki mogą jeszcze stać, i pamięta, gdzie je chowasz; wygrana liczy się tu jak na poziomie zwykłym</translation>
+    </message>
+    <message>
+        <source>The computer of old: a checkerboard search and finishing off</source>
+        <translation>Dawny komputer: szukanie w szachownicę i dobijanie</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>zwykły</translation>
+    </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Poziom komputera</translation>
+    </message>
+    <message>
+        <source>Game against the computer (Ctrl+N), level: %1. Choose the level: right button or Ctrl+L</source>
+        <translation>Gra z komputerem (Ctrl+N), poziom: %1. Wybór poziomu: prawy przycisk albo Ctrl+L</translation>
+    </message>
+    <message>
+        <source>level: %1</source>
+        <translation>poziom: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButtons</name>
+    <message>
+        <source>Ships</source>
+        <translation>Statki</translation>
+    </message>
+    <message>
+        <source>Place your ships anew</source>
+        <translation>Ustaw swoje statki od nowa</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>A game on the local network</source>
+        <translation>Gra w sieci lokalnej</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Jeden gracz</translation>
+    </message>
+    <message>
+        <source>A game against the computer (Ctrl+N)</source>
+        <translation>Gra z komputerem (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About the game (F1)</source>
+        <translation>O grze (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>YOU</source>
+        <extracomment>Who fired, at the head of a line of the move log: the player</extracomment>
+        <translation>TY</translation>
+    </message>
+    <message>
+        <source>COMP</source>
+        <extracomment>Who fired: the computer</extracomment>
+        <translation>KOMP</translation>
+    </message>
+    <message>
+        <source>OPP</source>
+        <extracomment>Who fired: the opponent over the network</extracomment>
+        <translation>PRZ</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>pudło</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>trafiony</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>zatopiony</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Type your name</source>
+        <translation>Wpisz swoje imię</translation>
+    </message>
+    <message>
+        <source>Saving the result</source>
+        <translation>Zapis wyniku</translation>
+    </message>
+    <message>
+        <source>A name may hold Latin and Cyrillic letters, digits and punctuation.</source>
+        <translation>Imię może zawierać litery łacińskie i cyrylicę, cyfry oraz znaki interpunkcyjne.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Do you want to end the connection?</source>
+        <translation>Czy przerwać połączenie?</translation>
+    </message>
+    <message>
+        <source>Cannot create the server</source>
+        <translation>Nie można utworzyć serwera</translation>
+    </message>
+    <message>
+        <source>A player has joined!</source>
+        <translation>Dołączył gracz!</translation>
+    </message>
+    <message>
+        <source>Network game. This computer&apos;s IP: %1</source>
+        <translation>Gra w sieci. IP tego komputera: %1</translation>
+    </message>
+    <message>
+        <source>No servers are available</source>
+        <translation>Brak dostępnych serwerów</translation>
+    </message>
+    <message>
+        <source>Select a server to connect to</source>
+        <translation>Wybierz serwer, z którym się połączyć</translation>
+    </message>
+    <message>
+        <source>Type the IP address</source>
+        <translation>Wpisz adres IP</translation>
+    </message>
+    <message>
+        <source>You can start playing</source>
+        <translation>Można zaczynać grę</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server</source>
+        <translation>Nie można połączyć się z serwerem</translation>
+    </message>
+    <message>
+        <source>The connection is lost</source>
+        <translation>Połączenie zostało zerwane</translation>
+    </message>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Najpierw ustaw swoje statki</translation>
+    </message>
+    <message>
+        <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
+        <translation>Gracze z internetu nie połączą się z tym serwerem. Może pomóc IPv6 albo serwer u drugiego gracza</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no such name</source>
+        <translation>Nie można połączyć się z serwerem: nie ma takiej nazwy</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no way to the server</source>
+        <translation>Nie można połączyć się z serwerem: brak drogi do serwera</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server refused</source>
+        <translation>Nie można połączyć się z serwerem: serwer odmówił</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server does not answer</source>
+        <translation>Nie można połączyć się z serwerem: serwer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name or address</source>
+        <translation>nazwa lub adres serwera</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address is not valid</source>
+        <translation>Nieprawidłowy adres serwera</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjdź</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Połącz</translation>
+    </message>
+    <message>
+        <source>By address</source>
+        <translation>Po adresie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Servers on the network</source>
+        <translation>Serwery w sieci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Gra w sieci</translation>
+    </message>
+    <message>
+        <source>Open the ports on the router</source>
+        <translation>Otwórz porty na routerze</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Game log</source>
+        <translation>Przebieg gry</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Mistrzowie</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>W&amp;ytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDialog</name>
+    <message>
+        <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
+
+Turns. Fire at the right board. A hit (hit or sunk) - fire again; a miss - the opponent&apos;s turn. The water around a sunk ship is marked by itself. Whoever first sinks all ten ships wins.
+
+Rating. At the end of a game your rating shows: how many of your shots hit, in per cent. After a win you may write your name into the champions table, which keeps the 15 best results. It is shown in the side panel (the arrow button at the top right).
+
+Keys. Tab - over the buttons and boards, arrows - the ship or the aiming frame, Enter - place the ship or fire, Space or R - turn the ship, A - place the rest, S - sound, Ctrl+N - a game against the computer, Ctrl+= and Ctrl+- - larger and smaller, Ctrl+0 - the natural size, F1 - this page, F10 - minimise, Ctrl+Q - quit.
+
+Network game. Press &quot;Network&quot;. &quot;Create&quot; - wait for an opponent, &quot;Connect&quot; - join a game from the list. Games on one local network find each other by themselves. Whoever created the game fires first.
+
+Over the internet. The opponent behind a router presses &quot;By address&quot; and types the address of whoever created the game. The creator&apos;s router and firewall must let the ports 20001 (TCP) and 20000 (UDP) through.</source>
+        <translation>Ustawianie. Naciśnij „Statki” i ustaw swoje dziesięć statków: jeden czteromasztowiec, dwa trójmasztowce, trzy dwumasztowce i cztery jednomasztowce. Statek idzie za myszą, prawy przycisk go obraca, lewy stawia. Statki nie mogą się stykać, nawet rogami. Klawisz A ustawia pozostałe statki losowo.
+
+Ruchy. Strzelaj w prawą planszę. Trafienie (trafiony albo zatopiony) — strzelasz dalej; pudło — ruch przeciwnika. Woda wokół zatopionego statku zaznacza się sama. Kto pierwszy zatopi wszystkie dziesięć statków, ten wygrywa.
+
+Ocena. Na koniec gry widać twoją ocenę: ile procent twoich strzałów trafiło. Po wygranej możesz wpisać swoje imię do tabeli mistrzów, która trzyma 15 najlepszych wyników. Widać ją w panelu bocznym (przycisk ze strzałką w prawym górnym rogu).
+
+Klawisze. Tab — po przyciskach i planszach, strzałki — statek albo celownik, Enter — postaw statek albo strzel, spacja albo R — obróć statek, A — ustaw resztę, S — dźwięk, Ctrl+N — gra z komputerem, Ctrl+= i Ctrl+- — większe i mniejsze, Ctrl+0 — zwykły rozmiar, F1 — ta strona, F10 — minimalizuj, Ctrl+Q — wyjście.
+
+Gra w sieci. Naciśnij „Sieć”. „Utwórz” — czekaj na przeciwnika, „Połącz” — dołącz do gry z listy. Gry w jednej sieci lokalnej znajdują się same. Pierwszy strzela ten, kto utworzył grę.
+
+Przez internet. Przeciwnik za routerem naciska „Po adresie” i wpisuje adres tego, kto utworzył grę. Router i zapora twórcy gry muszą przepuszczać porty 20001 (TCP) i 20000 (UDP).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Close the game (Ctrl+Q)</source>
+        <translation>Zamknij grę (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimise (F10)</source>
+        <translation>Minimalizuj (F10)</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>zamknij</translation>
+    </message>
+    <message>
+        <source>minimise</source>
+        <translation>minimalizuj</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>panel</translation>
+    </message>
+    <message>
+        <source>switch list</source>
+        <translation>przełącz listę</translation>
+    </message>
+    <message>
+        <source>Yours sunk: %1</source>
+        <translation>Twoich zatopionych: %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s sunk: %1</source>
+        <translation>Zatopionych przeciwnika: %1</translation>
+    </message>
+    <message>
+        <source>Kelvora — sea battle, by the Kelvora team</source>
+        <translation>Kelvora — statki, zespół Kelvora</translation>
+    </message>
+    <message>
+        <source>Sunk:</source>
+        <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
+        <translation>Na dnie:</translation>
+    </message>
+    <message>
+        <source>Close the panel (F2)</source>
+        <translation>Zamknij panel (F2)</translation>
+    </message>
+    <message>
+        <source>Open the panel: game log and champions (F2)</source>
+        <translation>Otwórz panel: przebieg gry i mistrzowie (F2)</translation>
+    </message>
+    <message>
+        <source>Switch: game log or champions (F3)</source>
+        <translation>Przełącz: przebieg gry albo mistrzowie (F3)</translation>
+    </message>
+    <message>
+        <source>Sound off (S)</source>
+        <translation>Wyłącz dźwięk (S)</translation>
+    </message>
+    <message>
+        <source>Sound on (S)</source>
+        <translation>Włącz dźwięk (S)</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>dźwięk</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file in the folder &apos;%1&apos; may only be read. The result is not saved.</source>
+        <translation>Plik tabeli mistrzów w folderze „%1” można tylko czytać. Wynik nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>The champions table could not be written into the folder &apos;%1&apos;. The result shows until the game ends, which tries once more.</source>
+        <translation>Nie udało się zapisać tabeli mistrzów w folderze „%1”. Wynik widać do końca gry; przy wyjściu zapis zostanie ponowiony.</translation>
+    </message>
+    <message>
+        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
+        <translation>Tabelę mistrzów trzyma inna uruchomiona kopia gry. Wynik nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
+        <translation>Nie można otworzyć pliku tabeli mistrzów. Wynik nie został zapisany.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Kelvora</source>
+        <translation>Про Kelvora</translation>
+    </message>
+    <message>
+        <source>**************Kelvora**************
+Place the ships: &quot;Ships&quot;
+Play the computer: &quot;One player&quot;
+Play on the network: &quot;Network&quot;
+Author: the Kelvora team, kelvora@example.org</source>
+        <translation>**************Kelvora**************
+Розставити кораблі: «Кораблі»
+Гра з комп&apos;ютером: «Один гравець»
+Гра в мережі: «Мережа»
+Автор: команда Kelvora, kelvora@example.org</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Як грати</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Cannot create the folder &apos;%1&apos; or write into it. The champions table is not kept.</source>
+        <translation>Не вдалося створити теку «%1» або записати в неї. Таблиця чемпіонів не зберігається.</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>your board</source>
+        <translation>ваше поле</translation>
+    </message>
+    <message>
+        <source>enemy board</source>
+        <translation>поле суперника</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>рядки %1</translation>
+    </message>
+    <message>
+        <source>columns 1 2 3 4 5 6 7 8 9 10</source>
+        <translation>стовпці 1 2 3 4 5 6 7 8 9 10</translation>
+    </message>
+    <message>
+        <source>abcdefghij</source>
+        <extracomment>The ten letters of the board&apos;s rows, top to bottom, in the alphabet players of the language name cells with.</extracomment>
+        <translation>абвгдежзик</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCell</name>
+    <message>
+        <source>miss</source>
+        <translation>мимо</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>поранений</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>убитий</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>ship</source>
+        <translation>корабель</translation>
+    </message>
+    <message>
+        <source>water</source>
+        <translation>вода</translation>
+    </message>
+    <message>
+        <source>not fired at</source>
+        <translation>не обстріляна</translation>
+    </message>
+    <message>
+        <source>, outline</source>
+        <translation>, контур</translation>
+    </message>
+    <message>
+        <source>, outline does not fit</source>
+        <translation>, контур не стане</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>
+        <translation>Морський бій проти комп&apos;ютера або іншої копії Kelvora в локальній мережі.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Показати цю довідку й вийти.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Показати версію й вийти.</translation>
+    </message>
+    <message>
+        <source>Keep the champions table Data.dat in &lt;dir&gt;, created when missing.</source>
+        <translation>Зберігати таблицю чемпіонів Data.dat у теці &lt;тека&gt;, створивши її, якщо її немає.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <translation>тека</translation>
+    </message>
+    <message>
+        <source>Keep the champions table in $XDG_DATA_HOME/kelvora (~/.local/share/kelvora when unset).</source>
+        <translation>Зберігати таблицю чемпіонів у $XDG_DATA_HOME/kelvora (у ~/.local/share/kelvora, якщо змінну не задано).</translation>
+    </message>
+    <message>
+        <source>Speak &lt;language&gt;, one of %1; by default the desktop&apos;s language.</source>
+        <translation>Розмовляти мовою &lt;мова&gt;, однією з %1; типово — мовою робочого столу.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>мова</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Зайвий аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>--data-dir and --user-data exclude each other.</source>
+        <translation>--data-dir і --user-data виключають одне одного.</translation>
+    </message>
+    <message>
+        <source>Kelvora does not speak &apos;%1&apos;; it speaks %2.</source>
+        <translation>Kelvora не знає мови «%1»; її мови: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Спершу розставте свої кораблі</translation>
+    </message>
+    <message>
+        <source>right button turns</source>
+        <extracomment>Under the own board while placing: the right mouse button turns the ship</extracomment>
+        <translation>права — поворот</translation>
+    </message>
+    <message>
+        <source>Will you go first???</source>
+        <translation>Ви ходите першим???</translation>
+    </message>
+    <message>
+        <source>Congratulations. You have won. :-))) Your rating: %1</source>
+        <translation>Вітаю. Ти виграв. :-))) Твій рейтинг: %1</translation>
+    </message>
+    <message>
+        <source>Sorry, you have lost. :-(( Your rating: %1</source>
+        <translation>На жаль, ти програв. :-(( Твій рейтинг: %1</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Ваш хід</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Хід комп&apos;ютера</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s turn</source>
+        <translation>Хід суперника</translation>
+    </message>
+    <message>
+        <source>Fleet ready</source>
+        <translation>Флот готовий</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1-decker, %n to go</source>
+        <extracomment>The next ship&apos;s length in decks, and how many ships are still to place</extracomment>
+        <translation>
+            <numerusform>%1-палубний, ще %n</numerusform>
+            <numerusform>%1-палубний, ще %n</numerusform>
+            <numerusform>%1-палубний, ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for a player</source>
+        <translation>Чекаємо на гравця</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>For beginners: fires at random and finishes a wounded ship</source>
+        <translation>Для новачків: стріляє навмання й добиває поранений корабель</translation>
+    </message>
+    <message>
+        <source>Looks where ships can still stand and remembers where you hide them; a win here counts as at normal</source>
+        <translation>Шукає, де ще можуть стояти кораблі, і запам&apos;ятовує, де ви їх ховаєте; перемога тут важить, як на звичайному</translation>
+    </message>
+    <message>
+        <source>The computer of old: a checkerboard search and finishing off</source>
+        <translation>Колишній комп&apos;ютер: пошук у шаховому порядку й добивання</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>легкий</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>важкий</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>звичайний</translation>
+    </message>
+    <message>
+        <source>Computer level</source>
+        <translation>Рівень комп&apos;ютера</translation>
+    </message>
+    <message>
+        <source>Game against the computer (Ctrl+N), level: %1. Choose the level: right button or Ctrl+L</source>
+        <translation>Гра з комп&apos;ютером (Ctrl+N), рівень: %1. Вибрати рівень: права кнопка або Ctrl+L</translation>
+    </message>
+    <message>
+        <source>level: %1</source>
+        <translation>рівень: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuButtons</name>
+    <message>
+        <source>Ships</source>
+        <translation>Кораблі</translation>
+    </message>
+    <message>
+        <source>Place your ships anew</source>
+        <translation>Розставити свої кораблі наново</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message>
+        <source>A game on the local network</source>
+        <translation>Гра в локальній мережі</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Один гравець</translation>
+    </message>
+    <message>
+        <source>A game against the computer (Ctrl+N)</source>
+        <translation>Гра з комп&apos;ютером (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>About the game (F1)</source>
+        <translation>Про гру (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>MoveLog</name>
+    <message>
+        <source>YOU</source>
+        <extracomment>Who fired, at the head of a line of the move log: the player</extracomment>
+        <translation>ВИ</translation>
+    </message>
+    <message>
+        <source>COMP</source>
+        <extracomment>Who fired: the computer</extracomment>
+        <translation>КОМП</translation>
+    </message>
+    <message>
+        <source>OPP</source>
+        <extracomment>Who fired: the opponent over the network</extracomment>
+        <translation>СУП</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>мимо</translation>
+    </message>
+    <message>
+        <source>hit</source>
+        <translation>поранив</translation>
+    </message>
+    <message>
+        <source>sunk</source>
+        <translation>убив</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Type your name</source>
+        <translation>Введіть своє ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Saving the result</source>
+        <translation>Запис результату</translation>
+    </message>
+    <message>
+        <source>A name may hold Latin and Cyrillic letters, digits and punctuation.</source>
+        <translation>Ім&apos;я може містити латинські й кириличні літери, цифри та розділові знаки.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Do you want to end the connection?</source>
+        <translation>Розірвати з&apos;єднання?</translation>
+    </message>
+    <message>
+        <source>Cannot create the server</source>
+        <translation>Не вдалося створити сервер</translation>
+    </message>
+    <message>
+        <source>A player has joined!</source>
+        <translation>Гравець приєднався!</translation>
+    </message>
+    <message>
+        <source>Network game. This computer&apos;s IP: %1</source>
+        <translation>Мережева гра. IP цього комп&apos;ютера: %1</translation>
+    </message>
+    <message>
+        <source>No servers are available</source>
+        <translation>Немає доступних серверів</translation>
+    </message>
+    <message>
+        <source>Select a server to connect to</source>
+        <translation>Виберіть сервер для під&apos;єднання</translation>
+    </message>
+    <message>
+        <source>Type the IP address</source>
+        <translation>Введіть IP-адресу</translation>
+    </message>
+    <message>
+        <source>You can start playing</source>
+        <translation>Можна починати гру</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server</source>
+        <translation>Не вдалося з&apos;єднатися із сервером</translation>
+    </message>
+    <message>
+        <source>The connection is lost</source>
+        <translation>З&apos;єднання розірвано</translation>
+    </message>
+    <message>
+        <source>Place your ships first</source>
+        <translation>Спершу розставте свої кораблі</translation>
+    </message>
+    <message>
+        <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
+        <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера. Допоможе IPv6 або сервер у іншого гравця</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no such name</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: такого імені немає</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: no way to the server</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: немає шляху до сервера</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server refused</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: сервер відмовив</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the server does not answer</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: сервер не відповідає</translation>
+    </message>
+    <message>
+        <source>the server&apos;s name or address</source>
+        <translation>ім&apos;я або адреса сервера</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address is not valid</source>
+        <translation>Неправильна адреса сервера</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkDialog</name>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Під&apos;єднатися</translation>
+    </message>
+    <message>
+        <source>By address</source>
+        <translation>За адресою</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Servers on the network</source>
+        <translation>Сервери в мережі</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Network game</source>
+        <translation>Мережева гра</translation>
+    </message>
+    <message>
+        <source>Open the ports on the router</source>
+        <translation>Відкрити порти на роутері</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Game log</source>
+        <translation>Хід гри</translation>
+    </message>
+    <message>
+        <source>Champions</source>
+        <translation>Чемпіони</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Використання: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[параметри]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Невідомий параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Невідомі параметри: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Бракує значення після «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Зайве значення після «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Повернути</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>П&amp;овторити</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ви&amp;різати</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Виділити все</translation>
+    </message>
+</context>
+<context>
+    <name>RulesDialog</name>
+    <message>
+        <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
+
+Turns. Fire at the right board. A hit (hit or sunk) - fire again; a miss - the opponent&apos;s turn. The water around a sunk ship is marked by itself. Whoever first sinks all ten ships wins.
+
+Rating. At the end of a game your rating shows: how many of your shots hit, in per cent. After a win you may write your name into the champions table, which keeps the 15 best results. It is shown in the side panel (the arrow button at the top right).
+
+Keys. Tab - over the buttons and boards, arrows - the ship or the aiming frame, Enter - place the ship or fire, Space or R - turn the ship, A - place the rest, S - sound, Ctrl+N - a game against the computer, Ctrl+= and Ctrl+- - larger and smaller, Ctrl+0 - the natural size, F1 - this page, F10 - minimise, Ctrl+Q - quit.
+
+Network game. Press &quot;Network&quot;. &quot;Create&quot; - wait for an opponent, &quot;Connect&quot; - join a game from the list. Games on one local network find each other by themselves. Whoever created the game fires first.
+
+Over the internet. The opponent behind a router presses &quot;By address&quot; and types the address of whoever created the game. The creator&apos;s router and firewall must let the ports 20001 (TCP) and 20000 (UDP) through.</source>
+        <translation>Розстановка. Натисніть «Кораблі» й розставте свої десять кораблів: один чотирипалубний, два трипалубні, три двопалубні й чотири однопалубні. Корабель іде за мишею, права кнопка його повертає, ліва ставить. Кораблі не торкаються один одного навіть кутами. Клавіша A розставляє решту кораблів навмання.
+
+Ходи. Стріляйте по правому полю. Влучили (поранив або вбив) — стріляйте ще, мимо — хід суперника. Вода навколо потопленого корабля позначається сама. Хто першим потопить усі десять кораблів, той і виграв.
+
+Рейтинг. Наприкінці гри з&apos;являється рейтинг: скільки відсотків ваших пострілів влучили. Після перемоги можна вписати своє ім&apos;я в таблицю чемпіонів, де 15 найкращих результатів. Її видно в бічній панелі (кнопка зі стрілкою вгорі праворуч).
+
+Клавіші. Tab — по кнопках і полях, стрілки — корабель або рамка прицілу, Enter — поставити корабель або вистрілити, пробіл або R — повернути корабель, A — розставити решту, S — звук, Ctrl+N — гра з комп&apos;ютером, Ctrl+= і Ctrl+- — більше й менше, Ctrl+0 — звичайний розмір, F1 — ця сторінка, F10 — згорнути, Ctrl+Q — вихід.
+
+Мережева гра. Натисніть «Мережа». «Створити» — чекати на суперника, «Під&apos;єднатися» — увійти в гру зі списку. Ігри в одній локальній мережі знаходять одна одну самі. Першим стріляє той, хто створив гру.
+
+Через інтернет. Суперник за роутером натискає «За адресою» й вводить адресу того, хто створив гру. У творця гри роутер і брандмауер мають пропускати порти 20001 (TCP) і 20000 (UDP).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Як грати</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Close the game (Ctrl+Q)</source>
+        <translation>Закрити гру (Ctrl+Q)</translation>
+    </message>
+    <message>
+        <source>Minimise (F10)</source>
+        <translation>Згорнути (F10)</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>закрити</translation>
+    </message>
+    <message>
+        <source>minimise</source>
+        <translation>згорнути</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>панель</translation>
+    </message>
+    <message>
+        <source>switch list</source>
+        <translation>перемкнути список</translation>
+    </message>
+    <message>
+        <source>Yours sunk: %1</source>
+        <translation>Потоплено ваших: %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s sunk: %1</source>
+        <translation>Потоплено в суперника: %1</translation>
+    </message>
+    <message>
+        <source>Kelvora — sea battle, by the Kelvora team</source>
+        <translation>Kelvora — морський бій, команда Kelvora</translation>
+    </message>
+    <message>
+        <source>Sunk:</source>
+        <extracomment>Before the count of a fleet&apos;s sunk ships under each board</extracomment>
+        <translation>Вбито:</translation>
+    </message>
+    <message>
+        <source>Close the panel (F2)</source>
+        <translation>Закрити панель (F2)</translation>
+    </message>
+    <message>
+        <source>Open the panel: game log and champions (F2)</source>
+        <translation>Відкрити панель: хід гри й чемпіони (F2)</translation>
+    </message>
+    <message>
+        <source>Switch: game log or champions (F3)</source>
+        <translation>Перемкнути: хід гри або чемпіони (F3)</translation>
+    </message>
+    <message>
+        <source>Sound off (S)</source>
+        <translation>Вимкнути звук (S)</translation>
+    </message>
+    <message>
+        <source>Sound on (S)</source>
+        <translation>Увімкнути звук (S)</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>звук</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file in the folder &apos;%1&apos; may only be read. The result is not saved.</source>
+        <translation>Файл таблиці чемпіонів у теці «%1» можна лише читати. Результат не збережено.</translation>
+    </message>
+    <message>
+        <source>The champions table could not be written into the folder &apos;%1&apos;. The result shows until the game ends, which tries once more.</source>
+        <translation>Не вдалося записати таблицю чемпіонів у теку «%1». Результат видно до виходу з гри; під час виходу запис буде повторено.</translation>
+    </message>
+    <message>
+        <source>The champions table is held by another running copy of the game. The result is not saved.</source>
+        <translation>Таблицю чемпіонів зайняла інша запущена копія гри. Результат не збережено.</translation>
+    </message>
+    <message>
+        <source>The champions table&apos;s file cannot be opened. The result is not saved.</source>
+        <translation>Файл таблиці чемпіонів не вдається відкрити. Результат не збережено.</translation>
+    </message>
+</context>
+</TS>
