@@ -463,6 +463,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Bestenliste</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Gespräch</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Netzwerkspiel. Drück „Netz“. „Anlegen“ – auf einen Gegner warten, „
     <message>
         <source>How to play</source>
         <translation>Spielregeln</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Sagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Text, dann Enter</translation>
     </message>
 </context>
 <context>

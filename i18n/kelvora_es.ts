@@ -463,6 +463,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campeones</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Charla</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Por Internet. El rival que está detrás de un router pulsa «Por dirección» y
     <message>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Charla</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Decir</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texto y luego Intro</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Champions</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Discussion</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Par Internet. L&apos;adversaire derrière un routeur appuie sur «&#xa0;Par adre
     <message>
         <source>How to play</source>
         <translation>Règles du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texte, puis Entrée</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campioni</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Chat</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Via Internet. L&apos;avversario dietro un router preme «Per indirizzo» e scriv
     <message>
         <source>How to play</source>
         <translation>Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Testo, poi Invio</translation>
     </message>
 </context>
 <context>

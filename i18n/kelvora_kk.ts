@@ -463,6 +463,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпиондар</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Сөйлесу</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Қалай ойнау керек</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Сөйлесу</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Айту</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Мәтін, сосын Enter</translation>
     </message>
 </context>
 <context>

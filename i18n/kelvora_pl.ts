@@ -464,6 +464,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Mistrzowie</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowa</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -560,6 +564,25 @@ Przez internet. Przeciwnik za routerem naciska „Po adresie” i wpisuje adres 
     <message>
         <source>How to play</source>
         <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowa</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Powiedz</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Tekst, potem Enter</translation>
     </message>
 </context>
 <context>

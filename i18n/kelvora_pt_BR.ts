@@ -463,6 +463,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campeões</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Conversa</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -559,6 +563,25 @@ Pela internet. O adversário atrás de um roteador clica em “Por endereço” 
     <message>
         <source>How to play</source>
         <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Conversa</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dizer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texto e depois Enter</translation>
     </message>
 </context>
 <context>

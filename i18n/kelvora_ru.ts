@@ -460,6 +460,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпионы</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Разговор</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -556,6 +560,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Разговор</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Сказать</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Текст, затем Enter</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпіони</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Розмова</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -560,6 +564,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Як грати</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Розмова</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Сказати</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Текст, потім Enter</translation>
     </message>
 </context>
 <context>

@@ -141,11 +141,12 @@ void CKelvoraDlg::CreateButtons() {
     }
 }
 
-// Both lists lie in the strip that the side panel uncovers.
+// The lists and the talk lie in the strip that the side panel uncovers.
 void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
+    m_talk = std::make_unique<CTalkPanel>(this, listRect);
     m_movesBox->setAccessibleName(PanelHeading(PanelContent::Moves));
     m_champions->setAccessibleName(PanelHeading(PanelContent::Champions));
 }

@@ -70,7 +70,7 @@ void CTalkPanel::AddLine(const QString& speaker, const QString& text) {
 
 void CTalkPanel::Allow() {
     m_line.setEnabled(true);
-    m_line.setPlaceholderText(TalkText::tr("Type and press Enter"));
+    m_line.setPlaceholderText(TalkText::tr("Type, then Enter"));
     m_line.setToolTip(QString());
     m_line.setAccessibleDescription(QString());
 }
