@@ -2,6 +2,7 @@
 // filled at random, and how many shots the computer needs to sink a fleet.
 // Prints one line per figure.
 #include "board.h"
+#include "fleetlayouts.h"
 #include "normalcomputer.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 constexpr int PLACEMENT_FLEETS = 200000;
 constexpr int FILLS = 100000;
 constexpr int GAMES = 20000;
-constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 
 // A board window that shows nothing and an owner that hears nothing; its
 // seeds are whatever seed is set.
@@ -79,10 +79,7 @@ void MeasureComputer() {
         host.seed = static_cast<unsigned>(game);
         CBoard board(&host);
         board.PlaceComputerFleet();
-        for (int turn = 0; turn < MAX_TURNS && board.Kills() < FLEET_SHIPS; ++turn) {
-            board.ComputerMove(computer);
-        }
-        shots.push_back(board.Shots());
+        shots.push_back(ShotsToSink(computer, FleetOf(board)));
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     std::sort(shots.begin(), shots.end());

@@ -8,8 +8,9 @@
 //   learning hard FLEET mean X               after 30 games of that player's history
 //   learning h2h hard normal FLEET PERCENT
 //   shot LEVEL mean X ms max Y ms            one thread, on uniform fleets
-#include "computerlevel.h"
 #include "fleetkinds.h"
+#include "computer.h"
+#include "computerlevel.h"
 #include "fleetlayouts.h"
 #include "normalcomputer.h"
 
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int MAX_TURNS = 100; // every turn fires at least one shot at one of 100 cells
 constexpr int HISTORY_GAMES = 30;
 constexpr int MOST_THREADS = 8;
 constexpr int TIMED_GAMES = 100;
@@ -66,7 +66,7 @@ public:
         ++shots;
         return shot;
     }
-    void Notify(CellPos cell, ShotAnswer answer) override { m_player.Notify(cell, answer); }
+    void Notify(CellPos cell, ShotOutcome outcome) override { m_player.Notify(cell, outcome); }
 
     double total = 0.0;
     double most = 0.0;
@@ -122,14 +122,19 @@ bool HardWins(IComputerPlayer& hard, IComputerPlayer& normal, CellSet hardTarget
     CBoard normalSea;
     PlaceFleet(hardSea, hardTarget);
     PlaceFleet(normalSea, normalTarget);
+    const CBoardSight hardSight(hardSea, hard.GetSight());
+    const CBoardSight normalSight(normalSea, normal.GetSight());
     bool hardsTurn = hardStarts;
-    for (int turn = 0; turn < 2 * MAX_TURNS; ++turn) {
+    for (int shot = 0; shot < 2 * BOARD_SIZE * BOARD_SIZE; ++shot) {
         CBoard& sea = hardsTurn ? hardSea : normalSea;
-        sea.ComputerMove(hardsTurn ? hard : normal);
+        IComputerPlayer& player = hardsTurn ? hard : normal;
+        const CellPos cell = player.NextShot(hardsTurn ? hardSight : normalSight);
+        const ShotOutcome outcome = sea.TakeComputersShot(cell);
+        player.Notify(cell, outcome);
         if (sea.IsFleetSunk()) {
             return hardsTurn;
         }
-        hardsTurn = !hardsTurn;
+        hardsTurn = outcome == ShotOutcome::Miss ? !hardsTurn : hardsTurn;
     }
     return false;
 }

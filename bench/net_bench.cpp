@@ -1,10 +1,11 @@
 // A shot's round trip between two copies of the network layer on loopback,
-// in one process: the click's two bytes out, the peer's receive thread and
+// in one process: the shot's two bytes out, the peer's receive thread and
 // its board's answer on the user-interface thread, the answer's way back and
 // its result on the shooter's board. Against it, a bare TCP ping-pong of two
 // bytes on the same path. Prints one line per figure.
-#include "messagebox.h"
+#include "board.h"
 #include "network.h"
+#include "messagebox.h"
 #include "sockets.h"
 #include "uithread.h"
 
@@ -26,35 +27,32 @@ constexpr int SHOTS = 5000;
 constexpr int PINGS = 20000;
 
 // The boards of one copy, without windows; the owner answers only what a
-// round trip needs.
-class BenchOwner : public INetworkOwner, public QuietBoardEvents {
+// round trip needs, as the controller would: the side shot at answers every
+// shot, and the shooter marks every answer.
+class BenchOwner : public INetworkOwner {
 public:
     explicit BenchOwner(const NetworkConfig& config) : m_network(*this, config) {
         m_own.SetMode(BoardMode::OwnBoard);
-        m_own.SetOwner(this);
         m_enemy.SetMode(BoardMode::EnemyBoard);
-        m_enemy.SetOwner(this);
     }
 
-    void OnShotFired(CellPos cell) override { m_network.SendShot(cell); }
-    void OnShotAnswered(NetAnswer answer) override { m_network.SendAnswer(answer); }
-    CBoard& OwnBoard() override { return m_own; }
-    CBoard& EnemyBoard() override { return m_enemy; }
-    void OnServerCreated() override {}
-    void OnConnected(NetRole) override {
-        m_own.JoinNetworkGame();
-        m_enemy.JoinNetworkGame();
+    void Fire(CellPos cell) {
+        if (m_enemy.AwaitAnswerAt(cell)) {
+            m_network.SendShot(cell);
+        }
     }
+
+    void OnPeerJoined() override {
+        m_network.KeepJoinedPeer();
+        m_network.BeginGame();
+    }
+    void OnPeerShot(CellPos cell) override { m_network.SendAnswer(m_own.TakePeersShot(cell)); }
+    void OnPeerAnswer(ShotOutcome outcome) override { m_enemy.TakeAnswer(outcome); }
+    void OnPeerVerdict(Verdict) override {}
     void OnConnectionLost() override {}
-    // The side shot at always answers; the shooter never takes a shot.
-    bool IsPeersTurn() const override { return true; }
-    bool HasWholeFleet() const override { return true; }
-    void FillServerList() override {}
-    void HideNetworkDialog() override {}
-    void ShowHostAddress(const std::string&) override {}
-    void OnVerdict(Verdict) override {}
-    void OnStatusChanged() override {}
-    void OnNewNetworkGame() override {}
+    void OnServerFailed(ServerFailure) override {}
+    void OnServersChanged() override {}
+    void OnHostAddress(const std::string&) override {}
 
     CNetwork m_network;
     CBoard m_own;
@@ -85,10 +83,8 @@ double ShotRoundTripMicros(BenchOwner& shooter) {
         if (cell == 0) {
             enemy.Clear();
         }
-        enemy.Aim();
         const int shots = enemy.Shots();
-        enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 1,
-                           cell / BOARD_SIZE * CELL_PIXELS + 1);
+        shooter.Fire({cell % BOARD_SIZE, cell / BOARD_SIZE});
         PumpUntil([&] { return enemy.Shots() == shots + 1; });
     }
     const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;

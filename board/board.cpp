@@ -20,7 +20,6 @@ BoardPosition CBoard::Position() const {
             .shots = m_shots,
             .kills = m_kills,
             .lastShot = LastShot(),
-            .networkGame = m_networkGame,
             .shipLength = m_shipLength,
             .placedCount = m_placedCount,
             .direction = m_direction,
@@ -38,7 +37,6 @@ void CBoard::SetPosition(const BoardPosition& position) {
     m_kills = position.kills;
     m_lastShotCol = position.lastShot.col;
     m_lastShotRow = position.lastShot.row;
-    m_networkGame = position.networkGame;
     m_shipLength = position.shipLength;
     m_placedCount = static_cast<std::int16_t>(position.placedCount);
     m_direction = position.direction;
@@ -70,19 +68,9 @@ void CBoard::Aim() {
 }
 
 void CBoard::PrepareComputerGame() {
-    m_networkGame = false;
     if (m_mode == BoardMode::EnemyBoard) {
         m_state = BoardState::Idle;
     }
-}
-
-void CBoard::JoinNetworkGame() {
-    m_networkGame = true;
-}
-
-void CBoard::LeaveNetworkGame() {
-    m_networkGame = false;
-    m_state = BoardState::Idle;
 }
 
 void CBoard::Clear() {
@@ -116,12 +104,8 @@ void CBoard::OnLeftButton(int x, int y) {
     if (m_mode != BoardMode::EnemyBoard || x < 0 || y < 0 || !IsOnBoard(col, row)) {
         return;
     }
-    if (m_state == BoardState::Aiming && m_networkGame) {
-        SendNetworkShot(col, row);
-    }
-    // A network shot has left the aiming state, so one click never takes both paths.
-    if (m_state == BoardState::Aiming && !m_networkGame) {
-        ShootAtComputer(col, row);
+    if (m_state == BoardState::Aiming) {
+        Owner().OnShotChosen({col, row});
     }
 }
 

@@ -1,8 +1,9 @@
 // CBoard is the game state of one 10 x 10 sea: the fleet, the marks of the
 // shots fired at it, its counters and state, and every operation that changes
-// them (named operations, shot resolution, placement, the computer's turn). It
-// knows no window: it reaches its window through IBoardHost (repaints, the
-// seeds of random fleets) and the game controller through IBoardEvents.
+// them (named operations, shot resolution, placement). It knows no window:
+// it reaches its window through IBoardHost (repaints, the seeds of random
+// fleets) and tells the game controller its input through IBoardEvents. It
+// decides no turn and no game's end: a shot returns what it did.
 //
 // Its data is its own: the rest of the game reads it through queries and
 // changes it through named operations, each of which keeps the board's rules;
@@ -16,8 +17,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-
-class IComputerPlayer;
 
 // A block of cells; all four bounds are inclusive and lie on the board.
 struct CellSpan {
@@ -60,8 +59,7 @@ struct BoardPosition {
     int hits = 0;
     int shots = 0;
     int kills = 0;
-    CellPos lastShot{-1, -1}; // the player's last network shot at this board
-    bool networkGame = false;
+    CellPos lastShot{-1, -1};      // the player's last network shot at this board
     int shipLength = LONGEST_SHIP; // of the next ship placed by hand; 0 when all are
     int placedCount = 0;
     Direction direction = Direction::Right; // the outline's
@@ -90,7 +88,6 @@ public:
     bool IsFleetSunk() const { return m_kills >= FLEET_SHIPS; }
     // The player's network shot at this board awaits its answer.
     bool AwaitsAnswer() const { return m_state == BoardState::Awaiting; }
-    bool IsNetworkGame() const { return m_networkGame; }
     CellPos LastShot() const { return {m_lastShotCol, m_lastShotRow}; }
     int ShipLength() const { return m_shipLength; }
     int PlacedCount() const { return m_placedCount; }
@@ -116,26 +113,39 @@ public:
     void PlaceComputerFleet();
     // The board takes the player's shots.
     void Aim();
-    // Before a game against the computer: no network play, and the enemy
-    // board takes no clicks until it aims; the own board keeps its state.
+    // Before a game against the computer: the enemy board takes no clicks
+    // until it aims; the own board keeps its state.
     void PrepareComputerGame();
-    // A connection was made: shots go over the network.
-    void JoinNetworkGame();
-    // The connection was lost: no network play and no clicks.
-    void LeaveNetworkGame();
     // An empty board that takes no clicks.
     void Clear();
     // Hand placement has placed all ten ships.
     bool IsPlaced() const { return m_shipLength == 0; }
-    // The network opponent's answer to the player's last shot at this board,
-    // as the byte that came; a byte that answers nothing changes nothing.
-    AnswerOutcome ApplyShotResult(int answer);
 
-    // The computer's whole turn against this (own) board: player chooses
-    // every shot until one misses or the fleet is sunk.
-    void ComputerMove(IComputerPlayer& player);
-    // A network opponent's shot at this (own) board.
-    void OpponentShot(int col, int row);
+    // The shots that land on this board. Each marks the cells, counts the
+    // shot and repaints what it changed, and says what the shot did; who
+    // fires next, and whether the game is over, is the controller's to say.
+    // A destroyed fleet leaves the board idle.
+    //
+    // The player's shot at the computer's fleet on this (enemy) board;
+    // nothing for a cell already shot at or known to be water.
+    std::optional<ShotOutcome> TakePlayersShot(CellPos cell);
+    // The player's network shot at the peer's fleet: the cell is
+    // remembered, and unless it was shot at already the board awaits its
+    // answer (true).
+    bool AwaitAnswerAt(CellPos cell);
+    // The peer's answer to that shot marks the remembered cell; false, and
+    // nothing changes, with no shot remembered.
+    bool TakeAnswer(ShotOutcome outcome);
+    // The network peer's shot at the player's fleet on this (own) board.
+    ShotOutcome TakePeersShot(CellPos cell);
+    // The computer's shot at the player's fleet on this (own) board, at a
+    // cell open to it (HasOpenCell).
+    ShotOutcome TakeComputersShot(CellPos cell);
+    // A cell the computer has not fired at remains.
+    bool HasOpenCell() const;
+    // The player's turn is over: the board takes no clicks, and nothing is
+    // repainted.
+    void StopAiming() { m_state = BoardState::Idle; }
     // The player's hits * 100 / shots, truncated; 0 before the first shot.
     int Accuracy() const;
 
@@ -164,8 +174,9 @@ public:
     // shown, until the next command that resets the board.
     void ShowSurvivors();
 
-    // Shot resolution (also used by tests).
-    NetAnswer ResolveShot(int col, int row);
+    // Shot resolution (also used by tests): marks the cell and a sunk ship,
+    // counts nothing and repaints nothing.
+    ShotOutcome ResolveShot(int col, int row);
 
     CellCode Cell(int col, int row) const { return m_cells[row][col]; }
 
@@ -174,7 +185,6 @@ private:
     std::int32_t m_shots = 0;
     std::int32_t m_lastShotCol = -1;
     std::int32_t m_lastShotRow = -1;
-    bool m_networkGame = false;
     IBoardEvents* m_owner = nullptr;
     std::int32_t m_kills = 0;
     BoardState m_state = BoardState::Idle;
@@ -197,8 +207,7 @@ private:
     CellPos PastHits(int col, int row, int stepCol, int stepRow) const;
     bool IsSunk(int col, int row) const;
     BoardRect MarkSunk(int col, int row);
-    void ShootAtComputer(int col, int row);
-    void SendNetworkShot(int col, int row);
+    void Count(ShotOutcome outcome);
 
     // Placement.
     bool IsAllWater(const CellSpan& span) const;
@@ -208,11 +217,6 @@ private:
     bool PlaceShipsAfter(int placed);
     void PlaceByHand();
     void RedrawOutline(int x, int y, Direction direction);
-
-    // The computer: resolves its shot at target, the result RESULT_MISS,
-    // RESULT_WOUND or RESULT_KILL.
-    ShotResult ComputerShot(CellPos target);
-    bool HasOpenCell() const;
 
     // The owner and the window. A board without an owner reports to a sink
     // that ignores everything.

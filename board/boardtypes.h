@@ -1,4 +1,4 @@
-// The vocabulary of a board: cell codes, shot results, board states, window
+// The vocabulary of a board: cell codes, shot outcomes, board states, window
 // roles, ship directions, and the records that travel with the owner's
 // notifications. The families whose numbers a peer or a stored file sees
 // keep them, in separate ranges; nothing here depends on a window system.
@@ -26,15 +26,10 @@ enum CellCode : std::int16_t {
     CELL_SUNK_BORDER = 1007,
 };
 
-// Shot results, the same numbers as the cell codes.
-enum ShotResult : int {
-    RESULT_MISS = CELL_WATER,
-    RESULT_WOUND = CELL_HIT,
-    RESULT_KILL = CELL_SUNK,
-};
-
-// A shot result as one byte on the game connection.
-enum NetAnswer : std::uint8_t { NET_MISS = 125, NET_WOUND = 126, NET_KILL = 127 };
+// What a shot did, the one type for it from the board to the move log, the
+// sound, the computer's memory and the game connection, whose protocol alone
+// turns it into bytes.
+enum class ShotOutcome { Miss, Wound, Kill };
 
 // Board states (m_state).
 enum class BoardState { Placing, Idle, Aiming, Awaiting };
@@ -45,11 +40,6 @@ enum class BoardMode { OwnBoard, EnemyBoard, RowLabels, ColumnLabels };
 // Ship directions (m_direction): where the other decks follow from the
 // anchor, in the order the outline turns.
 enum class Direction { Right, Down, Left, Up };
-
-// What the answer to the player's network shot did to the game.
-// Taken: marked, or ignored as answering nothing. TenthKill: it sank the
-// opponent's last ship, and the board has declared the win.
-enum class AnswerOutcome { Taken, TenthKill };
 
 // A cell by column and row, both 0 to 9 on the board.
 struct CellPos {
@@ -67,7 +57,7 @@ enum class Shooter { Player, Computer, Opponent };
 struct MoveRecord {
     std::int32_t col;
     std::int32_t row;
-    ShotResult result; // RESULT_MISS, RESULT_WOUND or RESULT_KILL
+    ShotOutcome result;
     Shooter shooter;
 };
 

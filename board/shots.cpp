@@ -1,8 +1,8 @@
 // Shot resolution: the sinking test, the marking of a sunk ship, and the four
-// ways a shot reaches a board (the player's click against the computer, the
-// player's network shot and its answer, the network opponent's shot). The
-// board builds no bytes: it tells its owner the cell it fired at and the
-// answer it gives, and the owner puts them on the wire.
+// ways a shot lands on a board (the player's against the computer's fleet,
+// the answer to the player's network shot, the peer's and the computer's
+// against the player's fleet). Each says what the shot did and nothing more:
+// the controller decides what follows, and the protocol alone makes bytes.
 #include "board.h"
 #include "steps.h"
 
@@ -60,127 +60,90 @@ BoardRect CBoard::MarkSunk(int col, int row) {
     return ToPixels(ring);
 }
 
-NetAnswer CBoard::ResolveShot(int col, int row) {
+ShotOutcome CBoard::ResolveShot(int col, int row) {
     if (m_cells[row][col] != CELL_DECK) {
         m_cells[row][col] = CELL_MISS;
-        return NET_MISS;
+        return ShotOutcome::Miss;
     }
     m_cells[row][col] = CELL_HIT;
     if (!IsSunk(col, row)) {
-        return NET_WOUND;
+        return ShotOutcome::Wound;
     }
     MarkSunk(col, row);
-    return NET_KILL;
+    return ShotOutcome::Kill;
 }
 
-void CBoard::ShootAtComputer(int col, int row) {
-    const CellCode cell = m_cells[row][col];
-    if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS || cell == CELL_SUNK_BORDER) {
-        return;
-    }
+// Every path counts the shot, a hit and a sunk ship alike; a destroyed fleet
+// takes no more shots.
+void CBoard::Count(ShotOutcome outcome) {
     ++m_shots;
-    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
-    if (cell != CELL_DECK) {
-        m_cells[row][col] = CELL_MISS;
-        m_state = BoardState::Idle;
-        RepaintCell(col, row);
-        Owner().OnMove(record);
-        Owner().OnComputerTurn();
+    if (outcome == ShotOutcome::Miss) {
         return;
     }
     ++m_hits;
-    m_cells[row][col] = CELL_HIT;
-    if (IsSunk(col, row)) {
-        RepaintRect(MarkSunk(col, row));
-        ++m_kills;
-        Owner().OnKillsChanged();
-        if (m_kills == FLEET_SHIPS) {
-            Owner().OnWon();
-            m_state = BoardState::Idle;
-        }
-        record.result = RESULT_KILL;
-    } else {
-        RepaintCell(col, row);
-        record.result = RESULT_WOUND;
+    if (outcome == ShotOutcome::Kill && ++m_kills == FLEET_SHIPS) {
+        m_state = BoardState::Idle;
     }
-    Owner().OnMove(record);
 }
 
-void CBoard::SendNetworkShot(int col, int row) {
+std::optional<ShotOutcome> CBoard::TakePlayersShot(CellPos cell) {
+    const auto [col, row] = cell;
+    const CellCode code = m_cells[row][col];
+    if (code == CELL_HIT || code == CELL_SUNK || code == CELL_MISS || code == CELL_SUNK_BORDER) {
+        return std::nullopt;
+    }
+    return TakeComputersShot(cell);
+}
+
+bool CBoard::AwaitAnswerAt(CellPos cell) {
+    const auto [col, row] = cell;
     m_lastShotCol = col;
     m_lastShotRow = row;
-    const CellCode cell = m_cells[row][col];
-    if (cell == CELL_HIT || cell == CELL_SUNK || cell == CELL_MISS) {
-        return;
+    const CellCode code = m_cells[row][col];
+    if (code == CELL_HIT || code == CELL_SUNK || code == CELL_MISS) {
+        return false;
     }
     // Awaiting before the bytes leave, so that no answer can find the board still aiming.
     m_state = BoardState::Awaiting;
-    Owner().OnShotFired({col, row});
+    return true;
 }
 
-// The opponent's answer to the player's last network shot at this board.
-AnswerOutcome CBoard::ApplyShotResult(int answer) {
+// The answer says what the shot did: a kill is marked through the earlier
+// hits without the sinking test, which would need the peer's fleet.
+bool CBoard::TakeAnswer(ShotOutcome outcome) {
     const int col = m_lastShotCol;
     const int row = m_lastShotRow;
-    // A byte that answers nothing, or no shot to answer: a confused peer, not a move.
-    if ((answer != NET_MISS && answer != NET_WOUND && answer != NET_KILL) || !IsOnBoard(col, row)) {
-        return AnswerOutcome::Taken;
+    if (!IsOnBoard(col, row)) {
+        return false;
     }
-    MoveRecord record{col, row, RESULT_MISS, Shooter::Player};
-    ++m_shots;
-    if (answer == NET_MISS) {
-        m_cells[row][col] = CELL_MISS;
-        Owner().OnTurnPassed();
-        m_state = BoardState::Idle;
-    } else {
-        ++m_hits;
-        m_cells[row][col] = CELL_HIT;
-        m_state = BoardState::Aiming;
-        record.result = RESULT_WOUND;
-    }
-    if (answer == NET_KILL) {
+    m_state = BoardState::Idle;
+    m_cells[row][col] = outcome == ShotOutcome::Miss ? CELL_MISS : CELL_HIT;
+    if (outcome == ShotOutcome::Kill) {
         MarkSunk(col, row);
-        ++m_kills;
-        Owner().OnKillsChanged();
-        record.result = RESULT_KILL;
-        if (m_kills == FLEET_SHIPS) {
-            Owner().OnWon();
-            m_state = BoardState::Idle;
-            Repaint();
-            return AnswerOutcome::TenthKill;
-        }
     }
-    Owner().OnMove(record);
+    Count(outcome);
     Repaint();
-    return AnswerOutcome::Taken;
+    return true;
 }
 
-void CBoard::OpponentShot(int col, int row) {
-    if (!IsOnBoard(col, row)) {
-        return;
-    }
-    const NetAnswer answer = ResolveShot(col, row);
-    MoveRecord record{col, row, RESULT_WOUND, Shooter::Opponent};
-    ++m_shots;
-    if (answer == NET_KILL) {
-        ++m_hits;
-        ++m_kills;
-        Owner().OnKillsChanged();
-        // The ordinary answer tells the winner; the network layer shows the
-        // loss once the answer has gone.
-        if (m_kills == FLEET_SHIPS) {
-            m_state = BoardState::Idle;
-            Owner().OnFleetLost();
-        }
-        record.result = RESULT_KILL;
-    } else if (answer == NET_WOUND) {
-        ++m_hits;
-    }
-    Owner().OnShotAnswered(answer);
-    if (answer == NET_MISS) {
-        Owner().OnYourTurn();
-        record.result = RESULT_MISS;
-    }
+ShotOutcome CBoard::TakePeersShot(CellPos cell) {
+    const ShotOutcome outcome = ResolveShot(cell.col, cell.row);
+    Count(outcome);
     Repaint();
-    Owner().OnMove(record);
+    return outcome;
+}
+
+ShotOutcome CBoard::TakeComputersShot(CellPos cell) {
+    const auto [col, row] = cell;
+    const bool deck = m_cells[row][col] == CELL_DECK;
+    m_cells[row][col] = deck ? CELL_HIT : CELL_MISS;
+    ShotOutcome outcome = deck ? ShotOutcome::Wound : ShotOutcome::Miss;
+    if (deck && IsSunk(col, row)) {
+        RepaintRect(MarkSunk(col, row));
+        outcome = ShotOutcome::Kill;
+    } else {
+        RepaintCell(col, row);
+    }
+    Count(outcome);
+    return outcome;
 }

@@ -1,6 +1,6 @@
 // The computer as a player: it chooses the cell the computer fires at next
-// from what it may read of the player's board, and is told the answer to each
-// of its shots. One class stands behind it per level of play.
+// from what it may read of the player's board, and is told what each
+// of its shots did. One class stands behind it per level of play.
 //
 // A player's memory lasts one game: each game against the computer gets a new
 // player, so games and kinds of player never share state. A player knows no
@@ -11,9 +11,6 @@
 #include "board.h"
 
 #include <cstdint>
-
-// What a player is told of the shot it chose.
-enum class ShotAnswer { Miss, Wound, Kill };
 
 // How much of the board a player reads when it chooses a shot.
 enum class Sight {
@@ -38,6 +35,6 @@ public:
     // The cell to fire at; called only while the board has a cell open to
     // the computer, and the chosen cell is one of them.
     virtual CellPos NextShot(const ITargetCells& board) = 0;
-    // The answer to the shot at cell, the one NextShot chose last.
-    virtual void Notify(CellPos cell, ShotAnswer answer) = 0;
+    // What the shot at cell did, the one NextShot chose last.
+    virtual void Notify(CellPos cell, ShotOutcome outcome) = 0;
 };

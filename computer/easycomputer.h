@@ -15,7 +15,7 @@ public:
 
     Sight GetSight() const override { return Sight::PlayersView; }
     CellPos NextShot(const ITargetCells& board) override;
-    void Notify(CellPos, ShotAnswer) override {}
+    void Notify(CellPos, ShotOutcome) override {}
 
 private:
     FastRandom m_random;

@@ -1,5 +1,6 @@
 #include "fleetlayouts.h"
 
+#include "computer.h"
 #include "shipshapes.h"
 
 #include <array>
@@ -152,13 +153,15 @@ void PlaceFleet(CBoard& board, CellSet decks) {
     }
 }
 
+// Each shot is at a cell open to the computer, so the hundred cells bound
+// the game.
 int ShotsToSink(IComputerPlayer& player, CellSet decks) {
-    // Every turn fires at least one shot, at one of the hundred cells.
-    constexpr int MOST_TURNS = BOARD_SIZE * BOARD_SIZE;
     CBoard board;
     PlaceFleet(board, decks);
-    for (int turn = 0; turn < MOST_TURNS && !board.IsFleetSunk(); ++turn) {
-        board.ComputerMove(player);
+    const CBoardSight sight(board, player.GetSight());
+    while (!board.IsFleetSunk() && board.HasOpenCell()) {
+        const CellPos cell = player.NextShot(sight);
+        player.Notify(cell, board.TakeComputersShot(cell));
     }
     return board.Shots();
 }

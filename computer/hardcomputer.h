@@ -24,7 +24,7 @@ public:
     Sight GetSight() const override { return Sight::PlayersView; }
     CellPos NextShot(const ITargetCells& board) override;
     // Everything it needs it reads from the board as it sees it.
-    void Notify(CellPos, ShotAnswer) override {}
+    void Notify(CellPos, ShotOutcome) override {}
 
 private:
     FastRandom m_random;

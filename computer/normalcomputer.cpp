@@ -99,15 +99,15 @@ CellPos CNormalComputer::NextShot(const ITargetCells& board) {
 
 // A wound is followed up from the cell just hit; a miss while following up
 // leaves the anchor for the next turn; a kill or a search miss starts anew.
-void CNormalComputer::Notify(CellPos cell, ShotAnswer answer) {
-    switch (answer) {
-    case ShotAnswer::Wound:
+void CNormalComputer::Notify(CellPos cell, ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
         m_memory.pendingTarget = cell;
         break;
-    case ShotAnswer::Miss:
+    case ShotOutcome::Miss:
         m_memory.pendingTarget = m_lastAnchor;
         break;
-    case ShotAnswer::Kill:
+    case ShotOutcome::Kill:
         m_memory.pendingTarget.reset();
         break;
     }

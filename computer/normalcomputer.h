@@ -28,7 +28,7 @@ public:
 
     Sight GetSight() const override { return Sight::TrueCodes; }
     CellPos NextShot(const ITargetCells& board) override;
-    void Notify(CellPos cell, ShotAnswer answer) override;
+    void Notify(CellPos cell, ShotOutcome outcome) override;
 
     const Memory& GetMemory() const { return m_memory; }
 

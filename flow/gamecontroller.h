@@ -1,16 +1,19 @@
-// CGameController is the game's flow without a window: the game mode, whose
-// turn it is, who fired first against the computer, that computer and its
-// level, and the rating of the game won last. It starts games from the menu
-// commands, runs the computer's turns, ends games, keeps the rules a
-// network game adds, and says which texts the status strip shows as typed
-// facts.
+// CGameController is the game's flow without a window, and the referee of
+// every game: the game mode, whose turn it is, who fired first against the
+// computer, that computer and its level, and the rating of the game won
+// last. It starts games from the menu commands and the network dialog,
+// decides which shot counts, what it did, who fires next and when a game
+// ends, and says which texts the status strip shows as typed facts.
 //
-// It hears the two boards (IBoardEvents) and the network layer
-// (INetworkOwner), changes the boards through their named operations, and
-// reaches the window only through IGameView and the connection only through
-// IGameLink. What it tells the view comes in the order the player must see
-// it: a game's end is painted before its box opens. It knows no Qt and runs
-// on the user-interface thread.
+// The player at the keyboard, the computer and the network peer are its
+// sides (IGameSide); every shot of every side goes through Shoot, and what
+// it did through Landed (referee.cpp). It hears the boards' input
+// (IBoardEvents) and the network layer's events (INetworkOwner), changes
+// the boards through their named operations, and reaches the window only
+// through IGameView and the connection only through IGameLink. Every
+// message and question to the player comes from here, in the order the
+// player must see it: a game's end is painted before its box opens. It
+// knows no Qt and runs on the user-interface thread.
 #pragma once
 
 #include "board.h"
@@ -19,6 +22,7 @@
 #include "computerplayer.h"
 #include "gamelink.h"
 #include "gamemodes.h"
+#include "gamesides.h"
 #include "gameview.h"
 #include "menucommand.h"
 #include "networkowner.h"
@@ -55,8 +59,18 @@ public:
     void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
 
+    // The network dialog's commands. Each needs the whole fleet placed and
+    // the player's leave to end a running connection.
+    void CreateServer(bool openRouterPorts);
+    // index is a row of the server table.
+    void ConnectToServer(int index);
+    void ConnectToTyped(const net::TypedServer& typed);
+    // The refresh has refilled the server table.
+    void OnServersRefreshed();
+
     GameMode Mode() const { return m_mode; }
-    bool IsMyTurn() const { return m_myTurn; }
+    // The player's turn; so it is before the boards are attached.
+    bool IsMyTurn() const { return !m_keyboard || m_turn == &*m_keyboard; }
     bool IsComputerFirst() const { return m_computerFirst; }
     // The rating of the game won last; 0 before the first win.
     int WonRating() const { return m_wonRating; }
@@ -79,56 +93,60 @@ public:
     // During a game against the computer: its level.
     std::optional<ComputerLevel> LevelShown() const;
 
-    // What the boards report.
-    void OnMove(const MoveRecord& move) override;
-    void OnShotFired(CellPos cell) override;
-    void OnShotAnswered(NetAnswer answer) override;
-    void OnKillsChanged() override;
-    void OnComputerTurn() override;
-    void OnWon() override;
-    void OnLost() override;
-    void OnFleetLost() override;
-    void OnYourTurn() override;
-    void OnTurnPassed() override;
+    // The boards' input.
+    void OnShotChosen(CellPos cell) override;
     void OnFleetChanged() override;
 
-    // What the network layer and its dialog report, and ask.
-    CBoard& OwnBoard() override { return *m_own; }
-    CBoard& EnemyBoard() override { return *m_enemy; }
-    void OnServerCreated() override;
-    void OnConnected(NetRole role) override;
+    // What the network layer reports.
+    void OnPeerJoined() override;
+    void OnPeerShot(CellPos cell) override;
+    void OnPeerAnswer(ShotOutcome outcome) override;
+    void OnPeerVerdict(Verdict verdict) override;
     void OnConnectionLost() override;
-    bool IsPeersTurn() const override;
-    bool HasWholeFleet() const override;
-    void OnVerdict(Verdict verdict) override;
-    void OnStatusChanged() override;
-    void OnNewNetworkGame() override;
-    void OnServersRefreshed();
-    void FillServerList() override;
-    void HideNetworkDialog() override;
-    void ShowHostAddress(const std::string& dotted) override;
+    void OnServerFailed(ServerFailure failure) override;
+    void OnServersChanged() override;
+    void OnHostAddress(const std::string& address) override;
 
 private:
+    // referee.cpp: a shot of any side, what it did, the turn, the end.
+    void Shoot(IGameSide& shooter, CellPos cell);
+    void Landed(IGameSide& shooter, CellPos cell, ShotOutcome outcome);
+    void GiveTurn(IGameSide& side);
+    bool IsPlaying() const { return m_mode == GameMode::VsComputer || m_mode == GameMode::Network; }
+    bool EndGame(bool won, int rating);
+    void GameWon();
+    void GameLost();
+    void ShowFinalPosition();
+
+    // gamecontroller.cpp: the menu's games.
     bool CloseConnectionFirst(MenuCommand command);
+    bool MayEndConnection();
     void StartPlacing();
     void StartSingleGame();
     void OpenNetworkGame();
     void StartComputer();
     void RememberPlayersFleet();
-    bool EndGame(bool won, int rating);
-    void GameWon();
-    void GameLost();
-    void ShowFinalPosition();
     void ShowNewGame();
+
+    // networkgame.cpp: the network game's start.
+    bool MayStartNetworkGame();
+    void Connected(NetResult result, net::DialFailure failure);
+    void JoinNetworkGame(NetRole role);
+    void ShowNewNetworkGame();
 
     IGameView& m_view;
     const std::string m_fleetHistoryPath;
     CBoard* m_own = nullptr;
     CBoard* m_enemy = nullptr;
     IGameLink* m_link = nullptr;
+    // The sides, made with the boards and the link.
+    std::optional<CKeyboardSide> m_keyboard;
+    std::optional<CComputerSide> m_computerSide;
+    std::optional<CPeerSide> m_peer;
+    IGameSide* m_opponent = nullptr; // the computer or the peer, in a game
+    IGameSide* m_turn = nullptr;     // the side whose turn it is
 
     GameMode m_mode = GameMode::Over;
-    bool m_myTurn = true;
     bool m_computerFirst = false;
     std::unique_ptr<IComputerPlayer> m_computer;
     ComputerLevel m_level = ComputerLevel::Normal;

@@ -1,18 +1,48 @@
-// IGameLink is what the game's flow needs of the network layer: the player's
-// shot and the answer to the peer's shot sent as the game connection's
-// messages, whether this copy serves or plays, and ending that without
-// asking. CNetwork implements it; the calls run on the user-interface thread.
+// IGameLink is what the game's flow needs of the network layer: serving and
+// connecting, the player's shot and the answer to the peer's shot sent as
+// the game connection's messages, the game's end, and ending all that
+// without asking. It asks the player nothing and checks no rule of the game:
+// the controller does both first. CNetwork implements it; the calls run on
+// the user-interface thread.
 #pragma once
 
 #include "boardtypes.h"
+#include "typedaddress.h"
+
+enum class NetResult {
+    Done,
+    Failed,
+    Gone, // the window closed while the connection was being made
+};
 
 class IGameLink {
 public:
+    // Serves a game; with openRouterPorts the home router is asked to
+    // forward the game's ports to this host while it serves.
+    virtual NetResult CreateServer(bool openRouterPorts) = 0;
+    // index is a row of the server table.
+    virtual NetResult ConnectToServer(int index) = 0;
+    // A server the player typed; the window keeps running while its name is
+    // resolved and its addresses are tried. failure says why it Failed.
+    virtual NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) = 0;
+    // The player who joined this server is kept: the server leaves the
+    // group's lists.
+    virtual void KeepJoinedPeer() = 0;
+    // The player who joined this server is turned away: the connection
+    // closes without a byte, and the server waits on.
+    virtual void TurnAwayJoinedPeer() = 0;
+    // The connection's messages are taken from now on.
+    virtual void BeginGame() = 0;
+
     // The player's shot at a cell of the peer's board; nothing goes out
     // without a game connection.
     virtual void SendShot(CellPos cell) = 0;
-    // The answer to the peer's shot at the own board.
-    virtual void SendAnswer(NetAnswer answer) = 0;
+    // What the peer's shot at the own board did.
+    virtual void SendAnswer(ShotOutcome outcome) = 0;
+    // The game is won or lost: nothing more of it is sent, and its silence is
+    // no longer watched. With tellPeerItLost the peer is told so first.
+    virtual void DecideGame(bool tellPeerItLost) = 0;
+
     // Serving: a listening socket waits for a player.
     virtual bool HasListeningSocket() const = 0;
     // Playing: a game connection runs.

@@ -9,6 +9,7 @@
 
 #include "boardtypes.h"
 #include "menucommand.h"
+#include "typedaddress.h"
 
 #include <string>
 
@@ -24,14 +25,20 @@ enum class ViewPart {
 
 // The game's messages, each shown in a box with an OK key.
 enum class GameMessage {
-    PlaceShipsFirst, // a game needs the whole fleet placed
-    Won,             // with the rating
-    Lost,            // with the rating
+    PlaceShipsFirst,    // a game needs the whole fleet placed
+    Won,                // with the rating
+    Lost,               // with the rating
+    CannotCreateServer, // the player's server could not start
+    PlayerJoined,       // a player joined this server: the game starts
+    StartPlaying,       // this copy connected to a server: the game starts
+    JoiningFailed,      // a running server failed to take a joining player
+    Unreachable,        // the router opened no port a player from the internet can reach
+    ConnectionLost,     // the game connection ended
 };
 
 // The game's Yes/No questions.
 enum class GameQuestion {
-    EndConnection, // a local game would replace the connection
+    EndConnection, // a game would replace the connection, or a server waiting for one
     GoFirst,       // the player fires first in a game against the computer
 };
 
@@ -44,7 +51,9 @@ public:
     // Draws the status strip anew from the controller's state, at once.
     virtual void UpdateStatus() = 0;
 
-    virtual void ShowMessage(GameMessage message, int rating) = 0;
+    virtual void ShowMessage(GameMessage message, int rating = 0) = 0;
+    // No connection to a server was made, and why.
+    virtual void ShowConnectFailure(net::DialFailure failure) = 0;
     // False only when the player answered No.
     virtual bool Ask(GameQuestion question) = 0;
 
@@ -53,7 +62,7 @@ public:
 
     virtual void CueNewGame() = 0;
     // A resolved shot of either side.
-    virtual void CueShot(ShotResult result) = 0;
+    virtual void CueShot(ShotOutcome outcome) = 0;
     virtual void CueGameEnd(bool won) = 0;
 
     // A new game began: the enemy board aims from its top-left cell again,

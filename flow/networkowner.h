@@ -1,47 +1,53 @@
-// INetworkOwner is what the network layer needs of the game controller: its two
-// boards, the changes of game mode and turn that a connection brings, the
-// network dialog's list and caption, and the ends of a game that the peer
-// declares. The network layer calls it on the user-interface thread only.
+// INetworkOwner is what the network layer reports to the game controller:
+// the peer's shot, its answer and its verdict, a peer joined in its role, the
+// connection lost, the server failed and why, and the news of the network
+// dialog's list and caption. The network layer only reports: it decides no
+// shot and no game, and reaches no board. Every call runs on the
+// user-interface thread once the worker that read it has gone on, so the
+// owner may open a box or end the connection inside it.
 #pragma once
 
-#include "board.h"
+#include "boardtypes.h"
+#include "wire.h"
 
 #include <string>
 
 enum class NetRole { Server, Client };
 // How the peer declared the end of a game: whether this player has won.
 enum class Verdict { Won, Lost };
+// Why a server that was running failed the player.
+enum class ServerFailure {
+    Accept,      // taking a joining player failed
+    Unreachable, // the router opened no port a player from the internet can reach
+};
 
 class INetworkOwner {
 public:
-    virtual CBoard& OwnBoard() = 0;
-    virtual CBoard& EnemyBoard() = 0;
-
-    // A server was created: no game runs while it waits for a player.
-    virtual void OnServerCreated() = 0;
-    // A connection was made: a network game runs, both boards play over the
-    // network, and the server has the first turn.
-    virtual void OnConnected(NetRole role) = 0;
-    // The connection was lost: no game runs, and neither board plays over
-    // the network or takes clicks.
+    // A player joined this server: its connection is open and takes no
+    // message before the owner begins the game (IGameLink::BeginGame) or
+    // turns it away.
+    virtual void OnPeerJoined() = 0;
+    // The messages of the game connection, as the peer sent them; each may
+    // be against the rules, and the owner decides what counts.
+    virtual void OnPeerShot(CellPos cell) = 0;
+    virtual void OnPeerAnswer(ShotOutcome outcome) = 0;
+    virtual void OnPeerVerdict(Verdict verdict) = 0;
+    // The game connection ended, by the peer or its system; it is closed.
     virtual void OnConnectionLost() = 0;
-    // A network game runs and the peer has the turn.
-    virtual bool IsPeersTurn() const = 0;
-    // All ten ships of the player's fleet are placed: a game may start.
-    virtual bool HasWholeFleet() const = 0;
-    // The peer declared the end of the game.
-    virtual void OnVerdict(Verdict verdict) = 0;
-    // Serving or connected changed: the status strip changes.
-    virtual void OnStatusChanged() = 0;
-    // A connection was accepted: the boards make ready for a new game.
-    virtual void OnNewNetworkGame() = 0;
+    virtual void OnServerFailed(ServerFailure failure) = 0;
 
-    // Shows the server table in the network dialog's list.
-    virtual void FillServerList() = 0;
-    virtual void HideNetworkDialog() = 0;
-    // This host's address in dotted form, for the network dialog's caption.
-    virtual void ShowHostAddress(const std::string& dotted) = 0;
+    // The server table changed: the network dialog's list shows it anew.
+    virtual void OnServersChanged() = 0;
+    // This host's address as a friend would type it, for the network
+    // dialog's caption.
+    virtual void OnHostAddress(const std::string& address) = 0;
 
 protected:
     ~INetworkOwner() = default;
 };
+
+// What one message of the game connection reports to owner, the same for
+// the network layer and for anything else that reads the protocol: the
+// peer's shot, answer or verdict; the disconnect byte ends the connection;
+// a message that means nothing reports nothing.
+void ReportPeerMessage(INetworkOwner& owner, const net::WireAction& action);

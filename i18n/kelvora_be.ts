@@ -379,10 +379,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Злучэнне разарвана</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Спачатку расстаўце свае караблі</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Гульцы з інтэрнэту не змогуць далучыцца да гэтага сервера. Дапаможа IPv6 або сервер у іншага гульца</translation>
     </message>

@@ -378,10 +378,6 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <translation>Die Verbindung ist abgerissen</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Stell zuerst deine Schiffe auf</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Spieler aus dem Internet können diesem Server nicht beitreten. Helfen kann IPv6 oder ein Server beim anderen Spieler</translation>
     </message>

@@ -378,10 +378,6 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <translation>Se ha perdido la conexión</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Coloca primero tus barcos</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Los jugadores de Internet no podrán unirse a este servidor. Puede ayudar IPv6 o un servidor en casa del otro jugador</translation>
     </message>

@@ -378,10 +378,6 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <translation>La connexion est perdue</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Placez d&apos;abord vos navires</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Les joueurs d&apos;Internet ne pourront pas rejoindre ce serveur. IPv6 ou un serveur chez l&apos;autre joueur peut aider</translation>
     </message>

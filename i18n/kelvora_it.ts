@@ -378,10 +378,6 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <translation>La connessione è caduta</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Prima disponi le tue navi</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>I giocatori da Internet non potranno unirsi a questo server. Può aiutare IPv6 o un server presso l&apos;altro giocatore</translation>
     </message>

@@ -378,10 +378,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Байланыс үзілді</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Алдымен кемелеріңізді орналастырыңыз</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Интернеттегі ойыншылар бұл серверге қосыла алмайды. IPv6 немесе екінші ойыншыдағы сервер көмектесуі мүмкін</translation>
     </message>

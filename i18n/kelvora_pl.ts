@@ -379,10 +379,6 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <translation>Połączenie zostało zerwane</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Najpierw ustaw swoje statki</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Gracze z internetu nie połączą się z tym serwerem. Może pomóc IPv6 albo serwer u drugiego gracza</translation>
     </message>

@@ -378,10 +378,6 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <translation>A conexão caiu</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Posicione seus navios primeiro</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Jogadores da internet não vão conseguir entrar neste servidor. IPv6 ou um servidor do outro jogador pode ajudar</translation>
     </message>

@@ -375,10 +375,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Соединение разорвано</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Расставьте сначала свои корабли</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока</translation>
     </message>

@@ -379,10 +379,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>З&apos;єднання розірвано</translation>
     </message>
     <message>
-        <source>Place your ships first</source>
-        <translation>Спершу розставте свої кораблі</translation>
-    </message>
-    <message>
         <source>Players from the internet will not be able to join this server. IPv6 or a server at the other player&apos;s may help</source>
         <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера. Допоможе IPv6 або сервер у іншого гравця</translation>
     </message>

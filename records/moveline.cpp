@@ -2,15 +2,16 @@
 
 namespace {
 
-const std::string& OutcomeWord(int result, const MoveWords& words) {
-    switch (result) {
-    case RESULT_WOUND:
+const std::string& OutcomeWord(ShotOutcome outcome, const MoveWords& words) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
         return words.hit;
-    case RESULT_KILL:
+    case ShotOutcome::Kill:
         return words.sunk;
-    default:
-        return words.miss;
+    case ShotOutcome::Miss:
+        break;
     }
+    return words.miss;
 }
 
 // The row's letter: the row-th UTF-8 character of the letters.

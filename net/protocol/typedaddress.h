@@ -12,6 +12,9 @@
 
 namespace net {
 
+// Why no connection to a server was made, as the player is told.
+enum class DialFailure { None, UnknownName, NoRoute, Refused, NoAnswer };
+
 struct TypedServer {
     std::string host; // a name or an address literal, without brackets
     std::optional<std::uint16_t> port;

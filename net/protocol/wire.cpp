@@ -22,7 +22,25 @@ bool IsCoordinate(std::uint8_t byte) {
 }
 
 bool IsResultCode(std::uint8_t byte) {
-    return byte >= WIRE_FIRST_CODE && byte <= WIRE_LAST_CODE;
+    return byte >= WIRE_MISS && byte <= WIRE_KILL;
+}
+
+std::uint8_t ResultCode(ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
+        return WIRE_WOUND;
+    case ShotOutcome::Kill:
+        return WIRE_KILL;
+    case ShotOutcome::Miss:
+        break;
+    }
+    return WIRE_MISS;
+}
+
+ShotOutcome OutcomeOf(std::uint8_t code) {
+    return code == WIRE_KILL    ? ShotOutcome::Kill
+           : code == WIRE_WOUND ? ShotOutcome::Wound
+                                : ShotOutcome::Miss;
 }
 
 } // namespace
@@ -31,8 +49,8 @@ WireMessage EncodeShot(int row, int col) {
     return TwoBytes(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col));
 }
 
-WireMessage EncodeResult(std::uint8_t code) {
-    return TwoBytes(WIRE_RESULT, code);
+WireMessage EncodeResult(ShotOutcome outcome) {
+    return TwoBytes(WIRE_RESULT, ResultCode(outcome));
 }
 
 WireMessage EncodeGameLost() {
@@ -129,11 +147,11 @@ WireAction ClassifyMessage(const WireMessage& message) {
     if (message.length == 2) {
         const std::uint8_t first = message.bytes[0];
         const std::uint8_t second = message.bytes[1];
-        if (first == WIRE_RESULT) {
-            return {WireKind::Result, second};
+        if (first == WIRE_RESULT && IsResultCode(second)) {
+            return {WireKind::Result, OutcomeOf(second)};
         }
         if (IsCellIndex(first) && IsCellIndex(second)) {
-            return {WireKind::Shot, 0, first, second};
+            return {WireKind::Shot, ShotOutcome::Miss, first, second};
         }
     }
     return {};

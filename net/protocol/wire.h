@@ -6,6 +6,7 @@
 // game message. Pure code: no sockets, no threads.
 #pragma once
 
+#include "boardtypes.h"
 #include "extension.h"
 
 #include <array>
@@ -22,8 +23,9 @@ constexpr std::uint8_t WIRE_RESULT = 0x88;     // first byte of a result, the co
 constexpr std::uint8_t WIRE_GAME_LOST = 0x7B;  // the receiver has lost
 constexpr std::uint8_t WIRE_GAME_WON = 0x7C;   // the receiver has won
 constexpr std::uint8_t WIRE_DISCONNECT = 0x7D; // the connection is over
-constexpr std::uint8_t WIRE_FIRST_CODE = 0x7D; // result codes: miss, wound, kill
-constexpr std::uint8_t WIRE_LAST_CODE = 0x7F;
+constexpr std::uint8_t WIRE_MISS = 0x7D;       // the result codes
+constexpr std::uint8_t WIRE_WOUND = 0x7E;
+constexpr std::uint8_t WIRE_KILL = 0x7F;
 constexpr std::uint8_t WIRE_LAST_CELL = 9; // row and column bytes run 0..9
 // A byte up to this one is read as a coordinate, on the board or off it: a
 // confused peer's row of 10 or more is taken whole and then ignored, so it
@@ -43,8 +45,7 @@ struct WireMessage {
 
 // Row and column are cell indices 0..9, row first on the wire.
 WireMessage EncodeShot(int row, int col);
-// code is NET_MISS, NET_WOUND or NET_KILL.
-WireMessage EncodeResult(std::uint8_t code);
+WireMessage EncodeResult(ShotOutcome outcome);
 WireMessage EncodeGameLost();
 WireMessage EncodeGameWon();
 WireMessage EncodeDisconnect();
@@ -83,11 +84,12 @@ std::vector<WireMessage> GameMessages(const std::vector<WireUnit>& units);
 
 enum class WireKind { Disconnect, GameLost, GameWon, Result, Shot, Ignore };
 
-// What the receiver does with one message. code is set for Result, row and
-// col (0..9) for Shot; they are 0 otherwise.
+// What the receiver does with one message. outcome is set for Result, row
+// and col (0..9) for Shot; they are Miss and 0 otherwise. A result whose code
+// is none of the three is ignored.
 struct WireAction {
     WireKind kind = WireKind::Ignore;
-    std::uint8_t code = 0;
+    ShotOutcome outcome = ShotOutcome::Miss;
     int row = 0;
     int col = 0;
 

@@ -1,13 +1,10 @@
 // CNetwork's ways to a game connection: creating a server, and connecting
 // to one from the server table or at a typed address.
 #include "network.h"
-#include "networktext.h"
 
 #include "datagrams.h"
-#include "messagebox.h"
 
 #include <QEventLoop>
-#include <QString>
 #include <QTimer>
 
 #include <array>
@@ -51,21 +48,7 @@ template <typename Work> auto WhileTheWindowRuns(Work work) {
 
 } // namespace
 
-bool CNetwork::MayEndConnection() const {
-    if (!HasListeningSocket() && !HasGameSocket()) {
-        return true;
-    }
-    return platform::MessageBox(NetworkText::tr("Do you want to end the connection?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
 NetResult CNetwork::CreateServer(bool openRouterPorts) {
-    if (!m_owner.HasWholeFleet()) {
-        return NetResult::NoFleet;
-    }
-    if (!MayEndConnection()) {
-        return NetResult::Declined;
-    }
     CloseConnection();
     if (!HasAnAddress()) {
         return NetResult::Failed;
@@ -83,7 +66,6 @@ NetResult CNetwork::CreateServer(bool openRouterPorts) {
                                                          const platform::HostAddress& peer) {
             OnAccepted(result, std::move(accepted), peer);
         });
-    m_owner.OnServerCreated();
     m_serverName = platform::HostName();
     if (m_discovery) {
         m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), m_config.group,
@@ -95,12 +77,12 @@ NetResult CNetwork::CreateServer(bool openRouterPorts) {
         m_routerPorts = net::CRouterPorts::Open(
             request, [this](const platform::RouterMapping& mapping) { OnRouterPorts(mapping); });
     }
-    m_owner.ShowHostAddress(FriendAddress());
+    m_owner.OnHostAddress(FriendAddress());
     return NetResult::Done;
 }
 
 // Friends outside reach this server only through a router that forwards its
-// ports from an address of the internet; otherwise the player hears it once.
+// ports from an address of the internet; otherwise the owner hears it once.
 void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     if (!HasListeningSocket()) {
         return;
@@ -110,21 +92,13 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
                            !mapping.external.IsPrivateOrSharedIpv4();
     if (reachable) {
         m_routerAddress = mapping.external;
-        m_owner.ShowHostAddress(FriendAddress());
+        m_owner.OnHostAddress(FriendAddress());
         return;
     }
-    platform::MessageBox(
-        NetworkText::tr("Players from the internet will not be able to join this server. "
-                        "IPv6 or a server at the other player's may help"));
+    Report([this] { m_owner.OnServerFailed(ServerFailure::Unreachable); });
 }
 
 NetResult CNetwork::ConnectToServer(int index) {
-    if (!m_owner.HasWholeFleet()) {
-        return NetResult::NoFleet;
-    }
-    if (!MayEndConnection()) {
-        return NetResult::Declined;
-    }
     CloseConnection();
     if (!HasLanDiscovery() || index < 0 || index >= m_servers.Count()) {
         return NetResult::Failed;
@@ -147,12 +121,6 @@ NetResult CNetwork::ConnectToServer(int index) {
 
 NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) {
     failure = net::DialFailure::None;
-    if (!m_owner.HasWholeFleet()) {
-        return NetResult::NoFleet;
-    }
-    if (!MayEndConnection()) {
-        return NetResult::Declined;
-    }
     CloseConnection();
     if (!HasAnAddress()) {
         return NetResult::Failed;
@@ -162,7 +130,7 @@ NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailu
         WhileTheWindowRuns([&typed, ports] { return net::DialTyped(typed, ports); });
     // The window may have closed meanwhile.
     if (!m_running) {
-        return NetResult::Declined;
+        return NetResult::Gone;
     }
     if (!dialed.connection.IsOpen()) {
         failure = dialed.failure;
@@ -187,9 +155,6 @@ NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddre
     m_knocksLeft = KNOCK_REPEATS;
     m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
     StartGame(std::move(socket), server);
-    m_owner.OnConnected(NetRole::Client);
-    m_owner.HideNetworkDialog();
-    m_owner.OnStatusChanged();
     return NetResult::Done;
 }
 
@@ -208,6 +173,7 @@ void CNetwork::StopKnocking() {
 
 void CNetwork::StartGame(platform::Socket socket, const platform::HostAddress& peer) {
     RetireEnded();
+    ++m_gameNumber;
     m_game = net::CConnection::Open(
         std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
             return OnPeerMessage(connection, message);

@@ -19,9 +19,6 @@ namespace net {
 // answer at all is given up after the same time.
 constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 
-// Why no connection was made, as the player is told.
-enum class DialFailure { None, UnknownName, NoRoute, Refused, NoAnswer };
-
 struct DialPorts {
     std::uint16_t game = platform::PORT_GAME;
     std::uint16_t discovery = platform::PORT_DISCOVERY;

@@ -1,12 +1,8 @@
 // CNetwork's side of server discovery: what each datagram does, the player
 // that a knock lets in, and refreshing the server table.
 #include "network.h"
-#include "networktext.h"
 
 #include "datagrams.h"
-#include "messagebox.h"
-
-#include <QString>
 
 namespace {
 
@@ -19,7 +15,7 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
     switch (net::ClassifyDatagram(datagram)) {
     case net::DatagramKind::Withdrawal:
         if (m_servers.Withdraw(from.address)) {
-            m_owner.FillServerList();
+            m_owner.OnServersChanged();
         }
         break;
     case net::DatagramKind::Query:
@@ -54,38 +50,30 @@ void CNetwork::AnswerQuery(const platform::Sender& from) {
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), from.address, from.port);
 }
 
-// A player may come while another plays: that connection is closed.
+// A player may come while another plays: that connection is closed. The
+// joined player's connection takes no message before the owner begins its
+// game, or closes without a byte if the owner turns the player away.
 void CNetwork::OnAccepted(int result, platform::Socket accepted,
                           const platform::HostAddress& peer) {
     if (!HasListeningSocket() || HasGameSocket()) {
         return;
     }
     if (result != platform::SOCK_OK) {
-        platform::MessageBox(NetworkText::tr("Cannot create the server"), QMessageBox::Ok,
-                             platform::BoxModality::System);
-        return;
-    }
-    // The player went back to placing: the joined player finds the
-    // connection closed without a byte, and the server waits on.
-    if (!m_owner.HasWholeFleet()) {
-        platform::MessageBox(NetworkText::tr("Place your ships first"));
+        Report([this] { m_owner.OnServerFailed(ServerFailure::Accept); });
         return;
     }
     StartGame(std::move(accepted), peer);
-    const net::CConnection* joined = m_game.get();
-    platform::MessageBox(NetworkText::tr("A player has joined!"), QMessageBox::Ok,
-                         platform::BoxModality::System);
-    // While the box was open the player may have ended the connection.
-    if (m_game.get() != joined) {
-        return;
-    }
-    m_owner.HideNetworkDialog();
+    ReportOfGame([this] { m_owner.OnPeerJoined(); });
+}
+
+void CNetwork::KeepJoinedPeer() {
     SendToGroup(net::DGRAM_WITHDRAWAL);
-    m_owner.OnConnected(NetRole::Server);
-    m_owner.OnStatusChanged();
-    m_owner.OnNewNetworkGame();
-    m_owner.EnemyBoard().Aim();
-    BeginGame();
+}
+
+void CNetwork::TurnAwayJoinedPeer() {
+    if (m_game) {
+        SetAsideConnection();
+    }
 }
 
 void CNetwork::RefreshServers() {

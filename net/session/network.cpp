@@ -30,7 +30,7 @@ void CNetwork::StartNetwork() {
     m_peer = {};
     m_servers.Clear();
     m_serverName.clear();
-    m_owner.ShowHostAddress(FriendAddress());
+    m_owner.OnHostAddress(FriendAddress());
     if (!m_ownIpv6.IsEmpty()) {
         m_ipv6Knocks = net::CDiscoverySocket::Serve(
             platform::OpenIpv6Udp(m_config.discoveryPort),
@@ -132,6 +132,7 @@ void CNetwork::CloseConnection() {
 // The thread of a connection or listener that this side ended may still wait
 // for the user-interface thread; it is joined once it has ended.
 void CNetwork::SetAsideConnection() {
+    ++m_gameNumber;
     m_game->Stop();
     m_ended.push_back(std::move(m_game));
     RetireEnded();
@@ -148,7 +149,7 @@ void CNetwork::CloseListener() {
         m_endedRouterPorts.push_back(std::move(m_routerPorts));
     }
     m_routerAddress = {};
-    m_owner.ShowHostAddress(FriendAddress());
+    m_owner.OnHostAddress(FriendAddress());
     RetireEnded();
 }
 
@@ -162,8 +163,20 @@ void CNetwork::SendShot(CellPos cell) {
     SendToPeer(net::EncodeShot(cell.row, cell.col));
 }
 
-void CNetwork::SendAnswer(NetAnswer answer) {
-    SendToPeer(net::EncodeResult(answer));
+void CNetwork::SendAnswer(ShotOutcome outcome) {
+    SendToPeer(net::EncodeResult(outcome));
+}
+
+// The game-lost byte goes out even once the game is decided; nothing else
+// of the game does.
+void CNetwork::DecideGame(bool tellPeerItLost) {
+    if (!m_game) {
+        return;
+    }
+    if (tellPeerItLost) {
+        m_game->Send(net::EncodeGameLost().View());
+    }
+    m_game->GameDecided();
 }
 
 int CNetwork::SendToPeer(const net::WireMessage& message) {

@@ -6,7 +6,9 @@
 // and the server table. It lives from the main window's start-up to its shutdown and is used on the
 // user-interface thread only. Its workers never touch boards, controller, windows or the server
 // table: they hand each action and its event to the user-interface thread and wait, so every socket
-// and the server table, which the network dialog lists, change on that thread only.
+// and the server table, which the network dialog lists, change on that thread only. It reports
+// what happened to its owner and decides nothing of the game; each report reaches the owner
+// after the worker that read it has gone on, so no box opens while a worker waits.
 #pragma once
 
 #include "connection.h"
@@ -27,9 +29,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-// NoFleet: the player's fleet is not whole, so no game may start; nothing was sent.
-enum class NetResult { Done, Declined, Failed, NoFleet };
 
 // Where copies meet; the defaults are the game's own.
 struct NetworkConfig {
@@ -57,19 +56,14 @@ public:
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection() override;
 
-    // Each first requires a whole fleet, then asks whether a running
-    // connection may end. With openRouterPorts the home router is asked to
-    // forward the game's ports to this host while it serves.
-    NetResult CreateServer(bool openRouterPorts = false);
-    // index is a row of the server table.
-    NetResult ConnectToServer(int index);
-    // A server the player typed; the window keeps running while its name is
-    // resolved and its addresses are tried. failure says why it Failed
-    // (None when no address of this host could even try).
-    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure);
-    // Messages of the connection are taken from now on; the connection's new
-    // game has started with the owner's OnNewNetworkGame.
-    void BeginGame();
+    // Each ends what ran first. ConnectToTyped's failure is None when no
+    // address of this host could even try.
+    NetResult CreateServer(bool openRouterPorts = false) override;
+    NetResult ConnectToServer(int index) override;
+    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) override;
+    void KeepJoinedPeer() override;
+    void TurnAwayJoinedPeer() override;
+    void BeginGame() override;
 
     // Empties the server table and collects the answers to a new query for
     // two seconds.
@@ -80,7 +74,8 @@ public:
     // The player's shot at a cell of the peer's board, and the answer to the
     // peer's shot, as the game connection's messages.
     void SendShot(CellPos cell) override;
-    void SendAnswer(NetAnswer answer) override;
+    void SendAnswer(ShotOutcome outcome) override;
+    void DecideGame(bool tellPeerItLost) override;
     // One send on the game connection; -1 when there is none, or when its
     // game is decided: then only the disconnect byte goes out.
     int SendToPeer(const net::WireMessage& message);
@@ -103,8 +98,6 @@ private:
     // address once its ports are open, a global IPv6 address, else the
     // address on the local network.
     std::string FriendAddress() const;
-    // The question before a running connection is replaced; false on No.
-    bool MayEndConnection() const;
     // knock sends one knock: the bytes sent, or -1. The game has connected to
     // server; the knock is repeated a while.
     NetResult Connected(platform::Socket socket, const platform::HostAddress& server,
@@ -129,12 +122,13 @@ private:
 
     // The receive thread's messages.
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
-    bool AwaitsResult(const net::CConnection& connection) const;
-    bool TakesShot(const net::CConnection& connection) const;
-    void OnShotTaken(net::CConnection& connection);
-    void OnGameDecided(net::CConnection& connection, Verdict verdict);
-    void SendGameLost(net::CConnection& connection);
-    void LoseConnection(net::CConnection& connection);
+    void LoseConnection();
+
+    // Runs report on the user-interface thread once the worker that asked
+    // for it has gone on, unless the network stopped meanwhile.
+    void Report(std::function<void()> report);
+    // The same, and only while the game connection of now runs.
+    void ReportOfGame(std::function<void()> report);
 
     INetworkOwner& m_owner;
     const NetworkConfig m_config;
@@ -150,6 +144,9 @@ private:
     std::shared_ptr<net::CRouterPorts> m_routerPorts;
     platform::HostAddress m_routerAddress; // outer address of the open ports
     std::shared_ptr<net::CConnection> m_game;
+    // Grows with each game connection opened or set aside.
+    std::uint64_t m_gameNumber = 0;
+    QObject m_reports; // the receiver of the reports on their way
     // The knock repeated after connecting, a few times.
     QTimer m_knockTimer;
     std::function<int()> m_knockAgain;

@@ -1,18 +1,17 @@
 #include "sounds.h"
 
-#include "boardtypes.h"
-
 #include <algorithm>
 
-Sound ShotSound(int result) {
-    switch (result) {
-    case RESULT_WOUND:
+Sound ShotSound(ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
         return Sound::Hit;
-    case RESULT_KILL:
+    case ShotOutcome::Kill:
         return Sound::Blast;
-    default:
-        return Sound::Splash;
+    case ShotOutcome::Miss:
+        break;
     }
+    return Sound::Splash;
 }
 
 // The blast's rumble is let fade before the phrase that may follow it.

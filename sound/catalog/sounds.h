@@ -6,12 +6,14 @@
 // the desktop build plays through the sound system and tests replace.
 #pragma once
 
+#include "boardtypes.h"
+
 #include <cstdint>
 
 enum class Sound { Splash, Hit, Blast, Won, Lost };
 
-// The sound of a shot's result (RESULT_MISS, RESULT_WOUND or RESULT_KILL).
-Sound ShotSound(int result);
+// The sound of what a shot did.
+Sound ShotSound(ShotOutcome outcome);
 
 // How long a sound plays before the next one of a burst may begin.
 int SoundLeadMs(Sound sound);

@@ -38,8 +38,8 @@ void CSoundCues::OnNewGame() {
     }
 }
 
-void CSoundCues::OnShot(int result) {
-    Play(ShotSound(result));
+void CSoundCues::OnShot(ShotOutcome outcome) {
+    Play(ShotSound(outcome));
 }
 
 void CSoundCues::OnGameEnd(bool won) {

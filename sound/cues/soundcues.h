@@ -25,8 +25,8 @@ public:
     void Toggle();
 
     void OnNewGame();
-    // A resolved shot: RESULT_MISS, RESULT_WOUND or RESULT_KILL.
-    void OnShot(int result);
+    // A resolved shot of either side.
+    void OnShot(ShotOutcome outcome);
     void OnGameEnd(bool won);
 
 private:

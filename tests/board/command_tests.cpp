@@ -179,9 +179,11 @@ TEST(Notifications, NeedNeitherOwnerNorWindow) {
     DrawBoard(board, {"#"});
     board.Aim();
     board.OnLeftButton(5, 5);
-    board.OnLeftButton(45, 5);
+    EXPECT_EQ(BoardRows(board), FullRows({"#"})) << "a click is only reported";
+    EXPECT_EQ(board.TakePlayersShot({0, 0}), ShotOutcome::Kill);
+    EXPECT_EQ(board.TakePlayersShot({2, 0}), ShotOutcome::Miss);
     EXPECT_EQ(BoardRows(board), FullRows({"X~o", "~~"}));
-    EXPECT_EQ(board.State(), BoardState::Idle);
+    EXPECT_EQ(board.State(), BoardState::Aiming);
     board.Clear();
     EXPECT_EQ(BoardRows(board), FullRows({}));
 }

@@ -1,14 +1,14 @@
-// Shot resolution: sinking and marking, and every path a shot takes, with its
-// counters, state, repaints and notifications in order.
+// Shot resolution: sinking and marking, and every way a shot lands on a board,
+// with what it did, its counters, state and repaints.
+#include "recorder.h"
 #include "boardtext.h"
 #include "case_name.h"
-#include "recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -17,7 +17,7 @@ using Log = std::vector<std::string>;
 struct Shot {
     int col;
     int row;
-    int answer;
+    ShotOutcome outcome;
 };
 
 struct SinkingCase {
@@ -34,11 +34,15 @@ TEST_P(Sinking, AnswersEachShotAndMarksTheSunkShip) {
     CBoard board;
     DrawBoard(board, c.before);
     for (const Shot& shot : c.shots) {
-        EXPECT_EQ(board.ResolveShot(shot.col, shot.row), shot.answer)
+        EXPECT_EQ(board.ResolveShot(shot.col, shot.row), shot.outcome)
             << "shot at " << shot.col << "," << shot.row;
     }
     EXPECT_EQ(BoardRows(board), FullRows(c.after));
 }
+
+constexpr ShotOutcome MISS = ShotOutcome::Miss;
+constexpr ShotOutcome WOUND = ShotOutcome::Wound;
+constexpr ShotOutcome KILL = ShotOutcome::Kill;
 
 const SinkingCase SINKING[] = {
     {"OneDeckerInTheCorner",
@@ -46,7 +50,7 @@ const SinkingCase SINKING[] = {
          "#-",
          "--",
      },
-     {{0, 0, NET_KILL}},
+     {{0, 0, KILL}},
      {
          "X~",
          "~~",
@@ -57,16 +61,16 @@ const SinkingCase SINKING[] = {
                  "........--",
                  "........-#",
              }),
-     {{9, 9, NET_KILL}},
+     {{9, 9, KILL}},
      FromRow(8,
              {
                  "........~~",
                  "........~X",
              })},
-    {"WoundLeavesTheRestAfloat", {"##"}, {{0, 0, NET_WOUND}}, {"x#"}},
+    {"WoundLeavesTheRestAfloat", {"##"}, {{0, 0, WOUND}}, {"x#"}},
     {"FloatingShipTwoCellsAwayKeepsItsMarks",
      {"#.x#"},
-     {{0, 0, NET_KILL}},
+     {{0, 0, KILL}},
      {
          "X~x#",
          "~~",
@@ -76,7 +80,7 @@ const SinkingCase SINKING[] = {
          "o",
          ".#o",
      },
-     {{1, 1, NET_KILL}},
+     {{1, 1, KILL}},
      {
          "~~~",
          "~X~",
@@ -84,14 +88,14 @@ const SinkingCase SINKING[] = {
      }},
     {"ThreeDeckerMiddleThenLeftThenRight",
      {"###"},
-     {{1, 0, NET_WOUND}, {0, 0, NET_WOUND}, {2, 0, NET_KILL}},
+     {{1, 0, WOUND}, {0, 0, WOUND}, {2, 0, KILL}},
      {
          "XXX~",
          "~~~~",
      }},
     {"ThreeDeckerMiddleThenRightThenLeft",
      {"###"},
-     {{1, 0, NET_WOUND}, {2, 0, NET_WOUND}, {0, 0, NET_KILL}},
+     {{1, 0, WOUND}, {2, 0, WOUND}, {0, 0, KILL}},
      {
          "XXX~",
          "~~~~",
@@ -102,7 +106,7 @@ const SinkingCase SINKING[] = {
                  ".........#",
                  ".........#",
              }),
-     {{9, 4, NET_WOUND}, {9, 3, NET_KILL}},
+     {{9, 4, WOUND}, {9, 3, KILL}},
      FromRow(2,
              {
                  "........~~",
@@ -110,8 +114,8 @@ const SinkingCase SINKING[] = {
                  "........~X",
                  "........~~",
              })},
-    {"WaterAndBorderAreMisses", {"#-."}, {{1, 0, NET_MISS}, {2, 0, NET_MISS}}, {"#oo"}},
-    {"RepeatedShotAtAHitDeckIsAMiss", {"x#"}, {{0, 0, NET_MISS}}, {"o#"}},
+    {"WaterAndBorderAreMisses", {"#-."}, {{1, 0, MISS}, {2, 0, MISS}}, {"#oo"}},
+    {"RepeatedShotAtAHitDeckIsAMiss", {"x#"}, {{0, 0, MISS}}, {"o#"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ships, Sinking, testing::ValuesIn(SINKING), CaseName());
@@ -135,7 +139,8 @@ TEST_P(UprightFourDecker, SinksOnTheLastDeckInEveryOrderOfHits) {
         }
         board.SetPosition(position);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(board.ResolveShot(0, c.topRow + order[i]), i < 3 ? NET_WOUND : NET_KILL)
+            EXPECT_EQ(board.ResolveShot(0, c.topRow + order[i]),
+                      i < 3 ? ShotOutcome::Wound : ShotOutcome::Kill)
                 << "shot " << i << " of order " << order[0] << order[1] << order[2] << order[3];
         }
         EXPECT_EQ(BoardRows(board), FullRows(c.sunk))
@@ -193,12 +198,14 @@ void PrintTo(const Counters& c, std::ostream* os) {
 }
 
 // One path of a shot: the board before it with its kills so far, the cell
-// shot, and all the shot leaves behind.
+// shot, and all the shot leaves behind: what it did (nothing for a shot
+// refused), the repaints, the state, the cells and the counters.
 struct ShotPath {
     const char* name;
     Drawing before;
     int killsBefore;
     CellPos cell;
+    std::optional<ShotOutcome> outcome;
     Log log;
     BoardState stateAfter;
     Drawing after;
@@ -217,279 +224,239 @@ void ExpectAfter(const RecordedBoard& rig, const ShotPath& c) {
     EXPECT_EQ(CountersOf(rig.board), c.counters);
 }
 
-// The player clicks the computer's board. Cells are clicked off their corner
-// to show that any pixel of a cell names it.
-class ClickAgainstComputer : public testing::TestWithParam<ShotPath> {};
+// The player's shot at the computer's board, which aims; the board keeps
+// aiming, whatever the shot did, but for the tenth kill.
+class ShotAtComputer : public testing::TestWithParam<ShotPath> {};
 
-TEST_P(ClickAgainstComputer, ResolvesTheShotAndReportsInOrder) {
+TEST_P(ShotAtComputer, ResolvesTheShotAndRepaintsWhatItMarked) {
     const ShotPath& c = GetParam();
     RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     board.Aim();
 
-    board.OnLeftButton(c.cell.col * CELL_PIXELS + 13, c.cell.row * CELL_PIXELS + 19);
+    EXPECT_EQ(board.TakePlayersShot(c.cell), c.outcome);
 
     ExpectAfter(rig, c);
 }
 
-const ShotPath CLICKS[] = {
+const ShotPath SHOTS_AT_COMPUTER[] = {
     {"MissInWater",
      {"#-"},
      0,
      {3, 2},
-     {"rect 60,40,80,60", "Move 3,2,1000,ВЫ", "ComputerTurn"},
-     BoardState::Idle,
+     MISS,
+     {"rect 60,40,80,60"},
+     BoardState::Aiming,
      {"#-", "", "...o"},
      {1, 0, 0}},
     {"MissOnABorder",
      {"#-"},
      0,
      {1, 0},
-     {"rect 20,0,40,20", "Move 1,0,1000,ВЫ", "ComputerTurn"},
-     BoardState::Idle,
+     MISS,
+     {"rect 20,0,40,20"},
+     BoardState::Aiming,
      {"#o"},
      {1, 0, 0}},
-    {"Wound",
-     {"##-"},
-     0,
-     {1, 0},
-     {"rect 20,0,40,20", "Move 1,0,1003,ВЫ"},
-     BoardState::Aiming,
-     {"#x-"},
-     {1, 1, 0}},
+    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"rect 20,0,40,20"}, BoardState::Aiming, {"#x-"}, {1, 1, 0}},
     {"Kill",
      {"", ".x#"},
      0,
      {2, 1},
-     {"rect 0,0,80,60", "KillsChanged", "Move 2,1,1004,ВЫ"},
+     KILL,
+     {"rect 0,0,80,60"},
      BoardState::Aiming,
      {"~~~~", "~XX~", "~~~~"},
      {1, 1, 1}},
-    {"TenthKillWinsBeforeTheMoveIsLogged",
+    {"TenthKillLeavesTheBoardIdle",
      {"#"},
      9,
      {0, 0},
-     {"rect 0,0,40,40", "KillsChanged", "Won", "Move 0,0,1004,ВЫ"},
+     KILL,
+     {"rect 0,0,40,40"},
      BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
-    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, {}, BoardState::Aiming, {"x#"}, {0, 0, 0}},
-    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
-    {"MissIsRefused", {"o"}, 0, {0, 0}, {}, BoardState::Aiming, {"o"}, {0, 0, 0}},
-    {"RingOfASunkShipIsRefused", {"X~"}, 0, {1, 0}, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
+    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"x#"}, {0, 0, 0}},
+    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
+    {"MissIsRefused", {"o"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"o"}, {0, 0, 0}},
+    {"RingOfASunkShipIsRefused",
+     {"X~"},
+     0,
+     {1, 0},
+     std::nullopt,
+     {},
+     BoardState::Aiming,
+     {"X~"},
+     {0, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, ClickAgainstComputer, testing::ValuesIn(CLICKS), CaseName());
+INSTANTIATE_TEST_SUITE_P(Paths, ShotAtComputer, testing::ValuesIn(SHOTS_AT_COMPUTER), CaseName());
 
-TEST(ClickRouting, ShotsAreTakenOnlyByTheAimingEnemyBoard) {
+// A click is the board's input: only the aiming enemy board takes it, and
+// any pixel of a cell names that cell.
+TEST(ClickRouting, ShotsAreChosenOnlyOnTheAimingEnemyBoard) {
     struct Case {
         BoardMode mode;
         BoardState state;
+        Log log;
     };
-    const Case cases[] = {{BoardMode::EnemyBoard, BoardState::Idle},
-                          {BoardMode::EnemyBoard, BoardState::Awaiting},
-                          {BoardMode::OwnBoard, BoardState::Aiming},
-                          {BoardMode::RowLabels, BoardState::Aiming}};
+    const Case cases[] = {{BoardMode::EnemyBoard, BoardState::Aiming, {"ShotChosen 0,0", "ShotChosen 1,0"}},
+                          {BoardMode::EnemyBoard, BoardState::Idle, {}},
+                          {BoardMode::EnemyBoard, BoardState::Awaiting, {}},
+                          {BoardMode::OwnBoard, BoardState::Aiming, {}},
+                          {BoardMode::RowLabels, BoardState::Aiming, {}}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
         ChangePosition(rig.board, &BoardPosition::state, c.state);
-        rig.board.OnLeftButton(5, 5);
-        rig.board.OnLeftButton(25, 5);
-        EXPECT_EQ(rig.recorder.log, Log{}) << "mode " << c.mode << ", state " << c.state;
+        rig.board.OnLeftButton(19, 19);
+        rig.board.OnLeftButton(20, 0);
+        rig.board.OnLeftButton(200, 5);
+        EXPECT_EQ(rig.recorder.log, c.log) << "mode " << c.mode << ", state " << c.state;
         EXPECT_EQ(BoardRows(rig.board), FullRows({"#"}));
+        EXPECT_EQ(rig.board.State(), c.state);
     }
 }
 
-// The player clicks the opponent's board in a network game: only the shot
-// goes out; the cell waits for the answer.
-struct NetworkClickCase {
+// The player's shot at the peer's board in a network game: the cell is
+// remembered, and unless it was shot at already the board awaits the answer.
+struct NetworkShotCase {
     const char* name;
     Drawing before;
     CellPos cell;
-    Log log;
-    BoardState stateAfter;
+    bool awaits;
 };
 
-class NetworkClick : public testing::TestWithParam<NetworkClickCase> {};
+class NetworkShot : public testing::TestWithParam<NetworkShotCase> {};
 
-TEST_P(NetworkClick, SendsRowThenColumnAndAwaitsTheAnswer) {
-    const NetworkClickCase& c = GetParam();
+TEST_P(NetworkShot, IsRememberedAndAwaitsTheAnswer) {
+    const NetworkShotCase& c = GetParam();
     RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBoard(board, c.before);
-    ChangePosition(board, &BoardPosition::networkGame, true);
     board.Aim();
 
-    board.OnLeftButton(c.cell.col * CELL_PIXELS + 1, c.cell.row * CELL_PIXELS + 1);
+    EXPECT_EQ(board.AwaitAnswerAt(c.cell), c.awaits);
 
-    EXPECT_EQ(rig.recorder.log, c.log);
-    EXPECT_EQ(board.State(), c.stateAfter);
-    EXPECT_EQ(board.LastShot().col, c.cell.col);
-    EXPECT_EQ(board.LastShot().row, c.cell.row);
+    EXPECT_EQ(rig.recorder.log, Log{});
+    EXPECT_EQ(board.State(), c.awaits ? BoardState::Awaiting : BoardState::Aiming);
+    EXPECT_EQ(board.AwaitsAnswer(), c.awaits);
+    EXPECT_EQ(board.LastShot(), c.cell);
     EXPECT_EQ(BoardRows(board), FullRows(c.before));
     EXPECT_EQ(CountersOf(board), (Counters{0, 0, 0}));
 }
 
-const NetworkClickCase NETWORK_CLICKS[] = {
-    {"Water", {}, {2, 7}, {"ShotFired 07 02"}, BoardState::Awaiting},
-    {"RingOfASunkShipIsStillSent",
-     FromRow(2, {"X~"}),
-     {1, 2},
-     {"ShotFired 02 01"},
-     BoardState::Awaiting},
-    {"HitCellIsNotSent", {"x"}, {0, 0}, {}, BoardState::Aiming},
-    {"SunkCellIsNotSent", {"X"}, {0, 0}, {}, BoardState::Aiming},
-    {"MissIsNotSent", {"o"}, {0, 0}, {}, BoardState::Aiming},
+const NetworkShotCase NETWORK_SHOTS[] = {
+    {"Water", {}, {2, 7}, true},
+    {"RingOfASunkShipIsStillSent", FromRow(2, {"X~"}), {1, 2}, true},
+    {"HitCellIsNotSent", {"x"}, {0, 0}, false},
+    {"SunkCellIsNotSent", {"X"}, {0, 0}, false},
+    {"MissIsNotSent", {"o"}, {0, 0}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cells, NetworkClick, testing::ValuesIn(NETWORK_CLICKS), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cells, NetworkShot, testing::ValuesIn(NETWORK_SHOTS), CaseName());
 
-// The opponent's answer to the player's last network shot, which was fired at
-// the path's cell.
-struct AnswerCase : ShotPath {
-    int answer; // the byte that came
-    AnswerOutcome result;
-};
+// The peer's answer to the player's last network shot, which was fired at
+// the path's cell; the board leaves awaiting either way.
+class AnswerToNetworkShot : public testing::TestWithParam<ShotPath> {};
 
-constexpr AnswerOutcome TAKEN = AnswerOutcome::Taken;
-constexpr int TAG_AS_SIGNED_BYTE = -120; // the result tag 0x88 read as a signed byte
-
-class AnswerToNetworkShot : public testing::TestWithParam<AnswerCase> {};
-
-TEST_P(AnswerToNetworkShot, MarksTheRememberedCellAndReportsInOrder) {
-    const AnswerCase& c = GetParam();
+TEST_P(AnswerToNetworkShot, MarksTheRememberedCell) {
+    const ShotPath& c = GetParam();
     RecordedBoard rig(BoardMode::EnemyBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
     BoardPosition position = board.Position();
-    position.networkGame = true;
     position.state = BoardState::Awaiting;
     position.lastShot = c.cell;
     board.SetPosition(position);
 
-    EXPECT_EQ(board.ApplyShotResult(c.answer), c.result);
+    EXPECT_TRUE(board.TakeAnswer(*c.outcome));
 
     ExpectAfter(rig, c);
 }
 
-const AnswerCase ANSWERS[] = {
-    {{"Miss",
-      {},
-      0,
-      {3, 1},
-      {"TurnPassed", "Move 3,1,1000,ВЫ", "invalidate"},
-      BoardState::Idle,
-      {"", "...o"},
-      {1, 0, 0}},
-     NET_MISS,
-     TAKEN},
-    {{"MissOnTheRingOfASunkShip",
-      {"X~"},
-      1,
-      {1, 0},
-      {"TurnPassed", "Move 1,0,1000,ВЫ", "invalidate"},
-      BoardState::Idle,
-      {"Xo"},
-      {1, 0, 1}},
-     NET_MISS,
-     TAKEN},
-    {{"Wound",
-      {},
-      0,
-      {0, 2},
-      {"Move 0,2,1003,ВЫ", "invalidate"},
-      BoardState::Aiming,
-      FromRow(2, {"x"}),
-      {1, 1, 0}},
-     NET_WOUND,
-     TAKEN},
-    {{"KillMarksTheShipThroughEarlierHits",
-      {"", ".x"},
-      0,
-      {2, 1},
-      {"KillsChanged", "Move 2,1,1004,ВЫ", "invalidate"},
-      BoardState::Aiming,
-      {"~~~~", "~XX~", "~~~~"},
-      {1, 1, 1}},
-     NET_KILL,
-     TAKEN},
-    {{"TenthKillWinsWithoutAMove",
-      {},
-      9,
-      {0, 0},
-      {"KillsChanged", "Won", "invalidate"},
-      BoardState::Idle,
-      {"X~", "~~"},
-      {1, 1, 10}},
-     NET_KILL,
-     AnswerOutcome::TenthKill},
-    {{"ByteZeroIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}}, 0, TAKEN},
-    {{"FleetDestroyedNoticeIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
-     124,
-     TAKEN},
-    {{"ByteAboveKillIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
-     128,
-     TAKEN},
-    {{"TagAsAnswerIsIgnored", {}, 0, {0, 0}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
-     TAG_AS_SIGNED_BYTE,
-     TAKEN},
-    {{"AnswerWithNoShotSentIsIgnored", {}, 0, {-1, -1}, {}, BoardState::Awaiting, {}, {0, 0, 0}},
-     NET_WOUND,
-     TAKEN},
+const ShotPath ANSWERS[] = {
+    {"Miss", {}, 0, {3, 1}, MISS, {"invalidate"}, BoardState::Idle, {"", "...o"}, {1, 0, 0}},
+    {"MissOnTheRingOfASunkShip",
+     {"X~"},
+     1,
+     {1, 0},
+     MISS,
+     {"invalidate"},
+     BoardState::Idle,
+     {"Xo"},
+     {1, 0, 1}},
+    {"Wound", {}, 0, {0, 2}, WOUND, {"invalidate"}, BoardState::Idle, FromRow(2, {"x"}), {1, 1, 0}},
+    {"KillMarksTheShipThroughEarlierHits",
+     {"", ".x"},
+     0,
+     {2, 1},
+     KILL,
+     {"invalidate"},
+     BoardState::Idle,
+     {"~~~~", "~XX~", "~~~~"},
+     {1, 1, 1}},
+    {"TenthKill", {}, 9, {0, 0}, KILL, {"invalidate"}, BoardState::Idle, {"X~", "~~"}, {1, 1, 10}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerToNetworkShot, testing::ValuesIn(ANSWERS), CaseName());
 
-// The network opponent fires at the player's own board.
-class OpponentShot : public testing::TestWithParam<ShotPath> {};
+TEST(AnswerToNetworkShot, WithNoShotRememberedChangesNothing) {
+    RecordedBoard rig(BoardMode::EnemyBoard);
+    ChangePosition(rig.board, &BoardPosition::state, BoardState::Awaiting);
 
-TEST_P(OpponentShot, AnswersThePeerAndReportsInOrder) {
+    EXPECT_FALSE(rig.board.TakeAnswer(WOUND));
+
+    EXPECT_EQ(rig.recorder.log, Log{});
+    EXPECT_EQ(rig.board.State(), BoardState::Awaiting);
+    EXPECT_EQ(BoardRows(rig.board), FullRows({}));
+    EXPECT_EQ(CountersOf(rig.board), (Counters{0, 0, 0}));
+}
+
+// The network peer's shot at the player's own board, whose state is its
+// own but for the tenth kill.
+class PeersShot : public testing::TestWithParam<ShotPath> {};
+
+TEST_P(PeersShot, ResolvesTheShotAndRepaintsTheBoard) {
     const ShotPath& c = GetParam();
     RecordedBoard rig(BoardMode::OwnBoard);
     CBoard& board = rig.board;
     DrawBefore(board, c);
-    ChangePosition(board, &BoardPosition::networkGame, true);
     ChangePosition(board, &BoardPosition::state, BoardState::Placing);
 
-    board.OpponentShot(c.cell.col, c.cell.row);
+    EXPECT_EQ(board.TakePeersShot(c.cell), c.outcome);
 
     ExpectAfter(rig, c);
 }
 
-const ShotPath OPPONENT_SHOTS[] = {
+const ShotPath PEERS_SHOTS[] = {
     {"Miss",
      {"#-"},
      0,
      {4, 3},
-     {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 4,3,1000,СОП"},
+     MISS,
+     {"invalidate"},
      BoardState::Placing,
      {"#-", "", "", "....o"},
      {1, 0, 0}},
-    {"Wound",
-     {"##-"},
-     0,
-     {1, 0},
-     {"ShotAnswered 88 7e", "invalidate", "Move 1,0,1003,СОП"},
-     BoardState::Placing,
-     {"#x-"},
-     {1, 1, 0}},
+    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"invalidate"}, BoardState::Placing, {"#x-"}, {1, 1, 0}},
     {"Kill",
      {"x#-", "---"},
      0,
      {1, 0},
-     {"KillsChanged", "ShotAnswered 88 7f", "invalidate", "Move 1,0,1004,СОП"},
+     KILL,
+     {"invalidate"},
      BoardState::Placing,
      {"XX~", "~~~"},
      {1, 1, 1}},
-    // The ordinary answer lets the winner mark its tenth kill and send back the
-    // game-lost byte; a notice of its own would reach the winner's program twice.
-    {"TenthKillAnswersLikeAnyKill",
+    {"TenthKillLeavesTheBoardIdle",
      {"#-", "--"},
      9,
      {0, 0},
-     {"KillsChanged", "FleetLost", "ShotAnswered 88 7f", "invalidate", "Move 0,0,1004,СОП"},
+     KILL,
+     {"invalidate"},
      BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
@@ -497,39 +464,13 @@ const ShotPath OPPONENT_SHOTS[] = {
      {"x#"},
      0,
      {0, 0},
-     {"ShotAnswered 88 7d", "YourTurn", "invalidate", "Move 0,0,1000,СОП"},
+     MISS,
+     {"invalidate"},
      BoardState::Placing,
      {"o#"},
      {1, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, OpponentShot, testing::ValuesIn(OPPONENT_SHOTS), CaseName());
-
-// The two sides of a network game, joined as the connection would join them,
-// end it with the winner marking its last kill and told once.
-TEST(NetworkGameEnd, WinnerMarksTheLastKillAndReportsOneWin) {
-    RecordedBoard loser(BoardMode::OwnBoard);
-    RecordedBoard winner(BoardMode::EnemyBoard);
-    DrawBoard(loser.board, {"#-", "--"});
-    ChangePosition(loser.board, &BoardPosition::kills, 9);
-    ChangePosition(winner.board, &BoardPosition::kills, 9);
-    ChangePosition(winner.board, &BoardPosition::networkGame, true);
-    winner.board.Aim();
-
-    winner.board.OnLeftButton(5, 5);
-    loser.board.OpponentShot(0, 0);
-    Log sentByLoser;
-    std::copy_if(loser.recorder.log.begin(), loser.recorder.log.end(),
-                 std::back_inserter(sentByLoser),
-                 [](const std::string& line) { return line.starts_with("Shot"); });
-    ASSERT_EQ(sentByLoser, Log{"ShotAnswered 88 7f"});
-    const AnswerOutcome result = winner.board.ApplyShotResult(NET_KILL);
-
-    EXPECT_EQ(result, AnswerOutcome::TenthKill);
-    EXPECT_EQ(std::count(winner.recorder.log.begin(), winner.recorder.log.end(), "Won"), 1);
-    EXPECT_EQ(BoardRows(winner.board), FullRows({"X~", "~~"}));
-    EXPECT_EQ(winner.board.State(), BoardState::Idle);
-    EXPECT_EQ(loser.board.State(), BoardState::Idle);
-}
+INSTANTIATE_TEST_SUITE_P(Paths, PeersShot, testing::ValuesIn(PEERS_SHOTS), CaseName());
 
 } // namespace

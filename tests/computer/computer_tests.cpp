@@ -41,7 +41,7 @@ TEST_P(FollowUp, ShootsTheFirstCellThatCouldStillBeADeckOfTheWoundedShip) {
     DrawBoard(board, c.board);
     CNormalComputer computer = FollowingUp(c.anchor);
 
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
 
     ASSERT_FALSE(rig.recorder.moves.empty());
     EXPECT_EQ(rig.recorder.moves[0].col, c.firstShot.col);
@@ -133,12 +133,12 @@ TEST_F(Computer, FollowUpMissEndsTheTurnAndTheNextTurnShootsTheOtherEnd) {
     DrawBoard(board, FromRow(3, {".#xx."}));
     CNormalComputer computer = FollowingUp({3, 3});
 
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
     EXPECT_EQ(rig.recorder.log, (Log{"rect 80,60,100,80", "Move 4,3,1000,КОМП"}));
     EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{3, 3}));
 
     rig.recorder.log.clear();
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
     ASSERT_GE(rig.recorder.log.size(), 2u);
     EXPECT_EQ(rig.recorder.log[0], "rect 0,40,100,100");
     EXPECT_EQ(rig.recorder.log[1], "Move 1,3,1004,КОМП");
@@ -150,7 +150,7 @@ struct TurnCase {
     const char* name;
     Drawing board;
     int killsBefore;
-    std::vector<int> results; // of the turn's shots, in order
+    std::vector<ShotOutcome> results; // of the turn's shots, in order
     int hits;
     int kills;
     bool lost;
@@ -164,9 +164,9 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     ChangePosition(board, &BoardPosition::kills, c.killsBefore);
     CNormalComputer computer = FollowingUp({5, 5});
 
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
 
-    std::vector<int> results;
+    std::vector<ShotOutcome> results;
     for (const MoveRecord& move : rig.recorder.moves) {
         results.push_back(move.result);
         EXPECT_EQ(move.shooter, Shooter::Computer);
@@ -177,13 +177,7 @@ TEST_P(ComputerTurn, KeepsFiringWhileItHitsAndSearchesAfreshAfterAKill) {
     EXPECT_EQ(board.Kills(), c.kills);
     EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
     const Log& log = rig.recorder.log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), "KillsChanged"), 0);
-    if (c.lost) {
-        ASSERT_GE(log.size(), 2u);
-        EXPECT_EQ((Log{log.end() - 2, log.end()}), (Log{"invalidate", "Lost"}));
-    } else {
-        EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), 0);
-    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Lost"), c.lost ? 1 : 0);
     EXPECT_EQ(board.State(), BoardState::Idle) << "the turn leaves the state alone";
 }
 
@@ -191,25 +185,31 @@ const TurnCase TURNS[] = {
     {"KillThenANewSearchThatMisses",
      FromRow(5, {"......#"}),
      0,
-     {RESULT_KILL, RESULT_MISS},
+     {ShotOutcome::Kill, ShotOutcome::Miss},
      1,
      1,
      false},
     {"WoundThenKillThenSearch",
      FromRow(5, {"......##"}),
      0,
-     {RESULT_WOUND, RESULT_KILL, RESULT_MISS},
+     {ShotOutcome::Wound, ShotOutcome::Kill, ShotOutcome::Miss},
      2,
      1,
      false},
-    {"TenthKillEndsTheTurnWithTheLoss", FromRow(5, {"......#"}), 9, {RESULT_KILL}, 1, 10, true},
+    {"TenthKillEndsTheTurnWithTheLoss",
+     FromRow(5, {"......#"}),
+     9,
+     {ShotOutcome::Kill},
+     1,
+     10,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Turns, ComputerTurn, testing::ValuesIn(TURNS), CaseName());
 
 TEST_F(Computer, PendingTargetStartsTheTurnBesideIt) {
     CNormalComputer computer = FollowingUp({5, 5});
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
     EXPECT_EQ(rig.recorder.log, (Log{"rect 120,100,140,120", "Move 6,5,1000,КОМП"}));
     EXPECT_EQ(computer.GetMemory().pendingTarget, (CellPos{5, 5}));
 }
@@ -240,11 +240,11 @@ TEST_F(Computer, StalePendingTargetWithNoCandidateGivesWayToASearch) {
         DrawBoard(board, drawing);
         CNormalComputer computer = FollowingUp({5, 5});
 
-        board.ComputerMove(computer);
+        PlayComputerTurn(rig, computer);
 
         ASSERT_EQ(rig.recorder.moves.size(), 1u);
         const MoveRecord shot = rig.recorder.moves[0];
-        EXPECT_EQ(shot.result, RESULT_MISS);
+        EXPECT_EQ(shot.result, ShotOutcome::Miss);
         EXPECT_EQ(FullRows(drawing)[shot.row][shot.col], '.')
             << "shot at " << shot.col << "," << shot.row;
         EXPECT_EQ(computer.GetMemory().pendingTarget, std::nullopt);
@@ -254,15 +254,15 @@ TEST_F(Computer, StalePendingTargetWithNoCandidateGivesWayToASearch) {
 TEST_F(Computer, SearchKeepsToOneColourOfTheCheckerboard) {
     for (unsigned seed = 0; seed < 50; ++seed) {
         SeedRandom(seed);
-        CBoard sea;
+        RecordedBoard sea(BoardMode::OwnBoard);
         CNormalComputer computer;
         std::vector<int> colours;
         for (int turn = 0; turn < 10; ++turn) {
-            sea.ComputerMove(computer);
+            PlayComputerTurn(sea, computer);
         }
         for (int r = 0; r < BOARD_SIZE; ++r) {
             for (int c = 0; c < BOARD_SIZE; ++c) {
-                if (sea.Cell(c, r) == CELL_MISS) {
+                if (sea.board.Cell(c, r) == CELL_MISS) {
                     colours.push_back((c + r) % 2);
                 }
             }
@@ -281,7 +281,7 @@ TEST_F(Computer, SearchTakesTheOtherColourOnceItsOwnIsUsedUp) {
         }
     }
     board.SetPosition(position);
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
     ASSERT_EQ(rig.recorder.moves.size(), 1u);
     EXPECT_EQ((rig.recorder.moves[0].col + rig.recorder.moves[0].row) % 2, 1);
 }
@@ -293,7 +293,7 @@ TEST_F(Computer, TurnOnABoardWithNothingLeftToShootFiresNoShot) {
     }
     board.SetPosition(position);
     CNormalComputer computer;
-    board.ComputerMove(computer);
+    PlayComputerTurn(rig, computer);
     EXPECT_EQ(rig.recorder.log, Log{});
 }
 
@@ -315,7 +315,7 @@ TEST(ComputerGame, SinksEveryRandomFleetWithinAHundredShotsNeverReshootingACell)
         };
         CNormalComputer computer;
         for (int turn = 0; turn < 100 && board.Kills() < FLEET_SHIPS; ++turn) {
-            board.ComputerMove(computer);
+            PlayComputerTurn(rig, computer);
         }
         EXPECT_EQ(board.Kills(), FLEET_SHIPS) << "seed " << seed;
         EXPECT_LE(board.Shots(), 100) << "seed " << seed;

@@ -28,7 +28,7 @@ CellPos FirstShot(ComputerLevel level, const Drawing& drawing) {
     DrawBoard(rig.board, drawing);
     SeedRandom(7);
     const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
-    rig.board.ComputerMove(*player);
+    PlayComputerTurn(rig, *player);
     EXPECT_FALSE(rig.recorder.moves.empty());
     return rig.recorder.moves.empty()
                ? CellPos{-1, -1}
@@ -95,7 +95,7 @@ TEST_P(LevelGame, FinishesEveryShipItHitsAndSinksTheWholeFleet) {
             before = BoardRows(rig.board);
         };
         for (int turn = 0; turn < MAX_TURNS && !rig.board.IsFleetSunk(); ++turn) {
-            rig.board.ComputerMove(*player);
+            PlayComputerTurn(rig, *player);
         }
         EXPECT_EQ(rig.board.Kills(), FLEET_SHIPS) << "seed " << seed;
         EXPECT_EQ(rig.recorder.log.back(), "Lost");
@@ -115,7 +115,7 @@ TEST(LevelGame, SameSeedPlaysTheSameShots) {
             rig.board.PlaceComputerFleet();
             const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
             for (int turn = 0; turn < 5; ++turn) {
-                rig.board.ComputerMove(*player);
+                PlayComputerTurn(rig, *player);
             }
             log = rig.recorder.log;
         }

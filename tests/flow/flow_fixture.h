@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +60,30 @@ inline const char* MessageName(GameMessage message) {
         return "won";
     case GameMessage::Lost:
         return "lost";
+    case GameMessage::CannotCreateServer:
+        return "cannot create server";
+    case GameMessage::PlayerJoined:
+        return "player joined";
+    case GameMessage::StartPlaying:
+        return "start playing";
+    case GameMessage::JoiningFailed:
+        return "joining failed";
+    case GameMessage::Unreachable:
+        return "unreachable";
+    case GameMessage::ConnectionLost:
+        return "connection lost";
+    }
+    return "?";
+}
+
+inline const char* OutcomeName(ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Miss:
+        return "miss";
+    case ShotOutcome::Wound:
+        return "wound";
+    case ShotOutcome::Kill:
+        return "kill";
     }
     return "?";
 }
@@ -89,6 +115,20 @@ inline const char* CommandName(MenuCommand command) {
     return "?";
 }
 
+// Whether calls holds these lines in this order, whatever comes between:
+// for the orders a player sees, without tying a test to every repaint.
+inline bool InOrder(const Calls& calls, const Calls& lines) {
+    auto at = calls.begin();
+    for (const std::string& line : lines) {
+        at = std::find(at, calls.end(), line);
+        if (at == calls.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
 // Writes down every call as a line; the status strip with the turn it would
 // show then, and a message with the mode the game is in while it is open.
 class FakeView final : public IGameView {
@@ -106,10 +146,16 @@ public:
     }
     void ShowMessage(GameMessage message, int rating) override {
         std::string line = std::string("message ") + MessageName(message);
-        if (message != GameMessage::PlaceShipsFirst) {
+        if (message == GameMessage::Won || message == GameMessage::Lost) {
             line += " " + std::to_string(rating);
         }
         Add(line + (m_controller->Mode() == GameMode::Over ? " over" : ""));
+        if (onMessage) {
+            onMessage(message);
+        }
+    }
+    void ShowConnectFailure(net::DialFailure failure) override {
+        Add("connect failed " + std::to_string(static_cast<int>(failure)));
     }
     bool Ask(GameQuestion question) override {
         Add(question == GameQuestion::GoFirst ? "ask go first" : "ask end connection");
@@ -122,14 +168,14 @@ public:
     }
     void AppendMove(const MoveRecord& move) override {
         Add(MoveOf(move.shooter));
-        ++moves;
+        log.push_back(move);
     }
     void ClearMoves() override {
         Add("clear moves");
-        moves = 0;
+        log.clear();
     }
     void CueNewGame() override { Add("cue new game"); }
-    void CueShot(ShotResult) override { Add("cue shot"); }
+    void CueShot(ShotOutcome) override { Add("cue shot"); }
     void CueGameEnd(bool won) override { Add(won ? "cue won" : "cue lost"); }
     void ShowNewGame() override { Add("show new game"); }
     void UnlightButton(MenuCommand command) override {
@@ -142,7 +188,9 @@ public:
     void HideNetworkDialog() override { Add("hide network"); }
     void ShowHostAddress(const std::string& dotted) override { Add("host " + dotted); }
 
-    int moves = 0; // in the log now
+    std::vector<MoveRecord> log; // the move log now
+    // Runs while a message's box is open, as a player or the network might.
+    std::function<void(GameMessage)> onMessage;
 
 private:
     void Add(std::string line) { m_calls.push_back(std::move(line)); }
@@ -152,13 +200,40 @@ private:
     Calls m_calls;
 };
 
+// A connection that writes down what it is told to send and do, and
+// serves or connects as it is set to.
 class FakeLink final : public IGameLink {
 public:
+    NetResult CreateServer(bool) override {
+        sent.push_back("create");
+        listening = result == NetResult::Done;
+        return result;
+    }
+    NetResult ConnectToServer(int index) override {
+        sent.push_back("connect " + std::to_string(index));
+        playing = result == NetResult::Done;
+        return result;
+    }
+    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) override {
+        sent.push_back("connect " + typed.host);
+        failure = dialFailure;
+        playing = result == NetResult::Done;
+        return result;
+    }
+    void KeepJoinedPeer() override { sent.push_back("keep peer"); }
+    void TurnAwayJoinedPeer() override {
+        sent.push_back("turn away");
+        playing = false;
+    }
+    void BeginGame() override { sent.push_back("begin"); }
     void SendShot(CellPos cell) override {
         sent.push_back("shot " + std::to_string(cell.col) + "," + std::to_string(cell.row));
     }
-    void SendAnswer(NetAnswer answer) override {
-        sent.push_back("answer " + std::to_string(answer));
+    void SendAnswer(ShotOutcome outcome) override {
+        sent.push_back(std::string("answer ") + OutcomeName(outcome));
+    }
+    void DecideGame(bool tellPeerItLost) override {
+        sent.push_back(tellPeerItLost ? "decided, peer lost" : "decided");
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
@@ -168,6 +243,8 @@ public:
         playing = false;
     }
 
+    NetResult result = NetResult::Done;
+    net::DialFailure dialFailure = net::DialFailure::None;
     bool listening = false;
     bool playing = false;
     std::vector<std::string> sent;
@@ -176,23 +253,34 @@ public:
 // Repaints go nowhere; every random fleet comes from one seed.
 class FixedSeedHost final : public IBoardHost {
 public:
+    explicit FixedSeedHost(unsigned seed = 20261225) : m_seed(seed) {}
     void Invalidate() override {}
     void InvalidateRect(const BoardRect&) override {}
     void UpdateWindow() override {}
-    unsigned NextSeed() override { return 20261225; }
+    unsigned NextSeed() override { return m_seed; }
+
+private:
+    unsigned m_seed;
 };
 
+// The controller plays on the two boards, heard by the view, through link.
+inline void WireUp(CGameController& controller, FakeView& view, CBoard& own, CBoard& enemy,
+                   IGameLink& link) {
+    view.Watch(controller);
+    own.SetMode(BoardMode::OwnBoard);
+    enemy.SetMode(BoardMode::EnemyBoard);
+    own.SetOwner(&controller);
+    enemy.SetOwner(&controller);
+    controller.Attach(own, enemy, link);
+    controller.Start();
+}
+
+// The fixture's parts are open to the cases' own helpers.
 class GameControllerTest : public ::testing::Test {
-protected:
+public:
     explicit GameControllerTest(std::string fleetHistoryPath = {})
         : m_controller(m_view, std::move(fleetHistoryPath)) {
-        m_view.Watch(m_controller);
-        m_own.SetMode(BoardMode::OwnBoard);
-        m_enemy.SetMode(BoardMode::EnemyBoard);
-        m_own.SetOwner(&m_controller);
-        m_enemy.SetOwner(&m_controller);
-        m_controller.Attach(m_own, m_enemy, m_link);
-        m_controller.Start();
+        WireUp(m_controller, m_view, m_own, m_enemy, m_link);
     }
 
     // The whole fleet placed for a game; what that told the view is dropped.
@@ -228,13 +316,47 @@ protected:
     void FireAtFirst(CellCode code) {
         const std::optional<CellPos> target = FirstCell(m_enemy, code);
         ASSERT_TRUE(target) << "no cell holds " << code;
-        m_enemy.OnLeftButton(target->col * CELL_PIXELS + 5, target->row * CELL_PIXELS + 5);
+        FireAt(*target);
+    }
+
+    // The player clicks a cell of the enemy board.
+    void FireAt(CellPos cell) {
+        m_enemy.OnLeftButton(cell.col * CELL_PIXELS + 5, cell.row * CELL_PIXELS + 5);
+    }
+
+    // A network game joined in role, with the whole fleet placed; what that
+    // told the view and the link is dropped.
+    void JoinNetworkGame(NetRole role) {
+        PlaceFleet();
+        if (role == NetRole::Server) {
+            m_controller.CreateServer(false);
+            m_link.playing = true;
+            m_controller.OnPeerJoined();
+        } else {
+            m_controller.ConnectToServer(0);
+        }
+        ASSERT_EQ(m_controller.Mode(), GameMode::Network);
+        m_view.Take();
+        m_link.sent.clear();
     }
 
     // The player's shots so far as the accuracy that the game rates.
     void SetPlayersShots(int hits, int shots) {
         ChangePosition(m_enemy, &BoardPosition::hits, hits);
         ChangePosition(m_enemy, &BoardPosition::shots, shots);
+    }
+
+    // In a game against the computer: the player's next shot sinks the
+    // computer's last ship, or misses for the computer to sink the player's.
+    void WinWithTheNextShot(int hits, int shots) {
+        LeaveOneDecker(m_enemy, hits, shots);
+        m_view.Take();
+        FireAt({0, 0});
+    }
+    void LoseToTheComputersNextShot() {
+        LeaveOneDeck(m_own);
+        m_view.Take();
+        FireAtFirst(CELL_WATER);
     }
 
     FakeView m_view;

@@ -2,6 +2,8 @@
 // computer's turn cycle, told to a view that writes everything down.
 #include "flow_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace flowtest;
@@ -60,9 +62,8 @@ TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
     m_view.Answer(true);
     m_controller.OnMenuCommand(MenuCommand::Single);
     EXPECT_EQ(m_link.sent, std::vector<std::string>{"close"}) << "a local game ends what ran";
-    EXPECT_EQ(m_view.Take(),
-              (Calls{"ask go first", "clear moves", "unlight single", "status yours",
-                     "repaint turn text", "repaint counters", "show new game", "cue new game"}));
+    EXPECT_TRUE(InOrder(m_view.Take(), {"ask go first", "clear moves", "unlight single",
+                                        "status yours", "show new game", "cue new game"}));
     EXPECT_EQ(m_controller.Mode(), GameMode::VsComputer);
     EXPECT_FALSE(m_controller.IsComputerFirst());
     EXPECT_EQ(m_controller.Turn(), TurnText::Yours);
@@ -82,19 +83,15 @@ TEST_F(GameControllerTest, ASingleGameWithTheComputerFirst) {
     EXPECT_TRUE(m_controller.IsMyTurn());
     ASSERT_GT(m_own.Shots(), 0);
     const Calls calls = m_view.Take();
-    ASSERT_GE(calls.size(), 9u);
-    EXPECT_EQ((Calls{calls.begin(), calls.begin() + 3}),
-              (Calls{"ask go first", "clear moves", "unlight single"}));
-    EXPECT_EQ((Calls{calls.end() - 6, calls.end()}),
-              (Calls{"repaint own board", "status yours", "repaint turn text", "repaint counters",
-                     "show new game", "cue new game"}));
-    // Between them only the computer's shots, each heard.
-    const Calls shots{calls.begin() + 3, calls.end() - 6};
-    ASSERT_EQ(shots.size(), 2u * static_cast<std::size_t>(m_own.Shots()));
-    for (std::size_t i = 0; i < shots.size(); i += 2) {
-        EXPECT_EQ((Calls{shots[i], shots[i + 1]}), (Calls{MoveOf(Shooter::Computer), "cue shot"}))
-            << i;
+    Calls heard{"ask go first", "clear moves"};
+    for (int shot = 0; shot < m_own.Shots(); ++shot) {
+        heard.insert(heard.end(), {MoveOf(Shooter::Computer), "cue shot"});
     }
+    heard.insert(heard.end(), {"status yours", "show new game", "cue new game"});
+    EXPECT_TRUE(InOrder(calls, heard));
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "cue shot"), m_own.Shots());
+    EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(m_own.Shots()));
+    EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
 
 // A miss hands the turn to the computer: the strip names it while it fires,
@@ -103,13 +100,11 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     StartSingleGame();
     FireAtFirst(CELL_WATER);
     const Calls calls = m_view.Take();
-    ASSERT_GE(calls.size(), 6u);
-    EXPECT_EQ((Calls{calls.begin(), calls.begin() + 5}),
-              (Calls{MoveOf(Shooter::Player), "cue shot", "repaint enemy counter",
-                     "status computer's", MoveOf(Shooter::Computer)}));
-    EXPECT_EQ((Calls{calls.end() - 2, calls.end()}),
-              (Calls{"repaint own counter", "status yours"}));
-    EXPECT_EQ(m_view.moves, 1 + m_own.Shots());
+    EXPECT_TRUE(
+        InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
+                        MoveOf(Shooter::Computer), "status yours"}));
+    EXPECT_EQ(calls.back(), "status yours");
+    EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(1 + m_own.Shots()));
     EXPECT_TRUE(m_controller.IsMyTurn());
     EXPECT_EQ(m_enemy.State(), BoardState::Aiming);
 }
@@ -119,7 +114,10 @@ TEST_F(GameControllerTest, AHitKeepsThePlayersTurn) {
     FireAtFirst(CELL_DECK);
     EXPECT_EQ(m_own.Shots(), 0);
     EXPECT_TRUE(m_controller.IsMyTurn());
-    EXPECT_EQ(m_view.moves, 1);
+    EXPECT_EQ(m_view.log.size(), 1u);
+    EXPECT_EQ(m_view.log[0].result, ShotOutcome::Wound);
+    FireAt({m_view.log[0].col, m_view.log[0].row});
+    EXPECT_EQ(m_view.log.size(), 1u) << "a cell shot at is no shot";
 }
 
 // A local game would end the connection: the player is asked, the button
@@ -168,48 +166,53 @@ TEST_F(GameControllerTest, TheNetworkGameOpensItsDialogOnAnEmptyEnemyBoard) {
 TEST_F(GameControllerTest, TheTurnTextFollowsModeAndTurn) {
     struct Case {
         const char* name;
-        void (*reach)(CGameController& controller);
+        void (*reach)(GameControllerTest& test);
         bool shown;
         TurnText turn;
     };
     const Case cases[] = {
-        {"placing", [](CGameController&) {}, false, TurnText::Yours},
-        {"server's turn", [](CGameController& c) { c.OnConnected(NetRole::Server); }, true,
+        {"placing", [](GameControllerTest&) {}, false, TurnText::Yours},
+        {"server's turn", [](GameControllerTest& t) { t.JoinNetworkGame(NetRole::Server); }, true,
          TurnText::Yours},
-        {"client waits", [](CGameController& c) { c.OnConnected(NetRole::Client); }, true,
+        {"client waits", [](GameControllerTest& t) { t.JoinNetworkGame(NetRole::Client); }, true,
          TurnText::Opponents},
         {"turn passed",
-         [](CGameController& c) {
-             c.OnConnected(NetRole::Server);
-             c.OnTurnPassed();
+         [](GameControllerTest& t) {
+             t.JoinNetworkGame(NetRole::Server);
+             t.FireAt({0, 0});
+             t.m_controller.OnPeerAnswer(ShotOutcome::Miss);
          },
          true, TurnText::Opponents},
         {"turn back",
-         [](CGameController& c) {
-             c.OnConnected(NetRole::Client);
-             c.OnYourTurn();
+         [](GameControllerTest& t) {
+             t.JoinNetworkGame(NetRole::Client);
+             t.m_controller.OnPeerShot(*FirstCell(t.m_own, CELL_WATER));
          },
          true, TurnText::Yours},
         {"connection lost in the peer's turn",
-         [](CGameController& c) {
-             c.OnConnected(NetRole::Client);
-             c.OnConnectionLost();
+         [](GameControllerTest& t) {
+             t.JoinNetworkGame(NetRole::Client);
+             t.m_controller.OnConnectionLost();
          },
          false, TurnText::None},
         {"placing in the peer's turn",
-         [](CGameController& c) {
-             c.OnConnected(NetRole::Client);
-             c.OnMenuCommand(MenuCommand::Ships);
+         [](GameControllerTest& t) {
+             t.JoinNetworkGame(NetRole::Client);
+             t.m_controller.OnMenuCommand(MenuCommand::Ships);
          },
          false, TurnText::None},
+        {"against the computer", [](GameControllerTest& t) { t.StartSingleGame(); }, true,
+         TurnText::Yours},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_controller.OnConnected(NetRole::Server); // every case starts from the player's turn
+        JoinNetworkGame(NetRole::Server); // every case starts from the player's turn
         m_controller.OnMenuCommand(MenuCommand::Ships);
-        c.reach(m_controller);
+        c.reach(*this);
         EXPECT_EQ(m_controller.ShowsTurnText(), c.shown);
-        EXPECT_STREQ(TurnName(m_controller.Turn()), TurnName(c.turn));
+        if (c.shown) {
+            EXPECT_STREQ(TurnName(m_controller.Turn()), TurnName(c.turn));
+        }
     }
 }
 

@@ -10,10 +10,10 @@ struct MoveLineCase {
 };
 
 const MoveLineCase MOVE_LINE_CASES[] = {
-    {{4, 0, RESULT_MISS, Shooter::Player}, "ВЫ:[a5] - промах"},
-    {{0, 9, RESULT_WOUND, Shooter::Computer}, "КОМП:[k1] - ранил"},
-    {{9, 8, RESULT_KILL, Shooter::Opponent}, "СОП:[i10] - убил"},
-    {{6, 5, RESULT_MISS, Shooter::Computer}, "КОМП:[f7] - промах"},
+    {{4, 0, ShotOutcome::Miss, Shooter::Player}, "ВЫ:[a5] - промах"},
+    {{0, 9, ShotOutcome::Wound, Shooter::Computer}, "КОМП:[k1] - ранил"},
+    {{9, 8, ShotOutcome::Kill, Shooter::Opponent}, "СОП:[i10] - убил"},
+    {{6, 5, ShotOutcome::Miss, Shooter::Computer}, "КОМП:[f7] - промах"},
 };
 
 TEST(MoveLineTest, NamesTheShooterTheCellAndTheOutcome) {
@@ -29,9 +29,9 @@ TEST(MoveLineTest, NamesTheShooterTheCellAndTheOutcome) {
 const MoveWords OTHER_WORDS{"YOU", "COMP", "OPP", "miss", "hit", "sunk", "abcdefghiй"};
 
 const MoveLineCase OTHER_WORDS_CASES[] = {
-    {{4, 0, RESULT_MISS, Shooter::Player}, "YOU:[a5] - miss"},
-    {{0, 9, RESULT_WOUND, Shooter::Computer}, "COMP:[й1] - hit"},
-    {{9, 8, RESULT_KILL, Shooter::Opponent}, "OPP:[i10] - sunk"},
+    {{4, 0, ShotOutcome::Miss, Shooter::Player}, "YOU:[a5] - miss"},
+    {{0, 9, ShotOutcome::Wound, Shooter::Computer}, "COMP:[й1] - hit"},
+    {{9, 8, ShotOutcome::Kill, Shooter::Opponent}, "OPP:[i10] - sunk"},
 };
 
 TEST(MoveLineTest, SpeaksTheWordsAndRowLettersItIsGiven) {

@@ -7,6 +7,7 @@
 // the first. Skipped without pulseaudio.
 #include "case_name.h"
 #include "keys.h"
+#include "game_ends.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
 
@@ -135,15 +136,20 @@ struct SoundEvent {
     bool endsTheGame; // with its message
 };
 
-void Shot(CKelvoraDlg& window, ShotResult result) {
-    window.Controller().OnMove(MoveRecord{3, 4, result, Shooter::Player});
+// The player's shot in a game against the computer at a board of a
+// one-decker and a two-decker: a miss at water, a wound, or a kill.
+void Shot(CKelvoraDlg& window, CellPos cell) {
+    testsupport::StartComputerGame(window);
+    DrawBoard(window.EnemyField().Board(), {"#.##"});
+    window.EnemyField().PressCell(cell.col, cell.row);
 }
 
-const SoundEvent EVENTS[] = {{"Miss", [](CKelvoraDlg& w) { Shot(w, RESULT_MISS); }, false},
-                             {"Hit", [](CKelvoraDlg& w) { Shot(w, RESULT_WOUND); }, false},
-                             {"Sunk", [](CKelvoraDlg& w) { Shot(w, RESULT_KILL); }, false},
-                             {"Won", [](CKelvoraDlg& w) { w.Controller().OnWon(); }, true},
-                             {"Lost", [](CKelvoraDlg& w) { w.Controller().OnLost(); }, true}};
+const SoundEvent EVENTS[] = {
+    {"Miss", [](CKelvoraDlg& w) { Shot(w, {1, 1}); }, false},
+    {"Hit", [](CKelvoraDlg& w) { Shot(w, {2, 0}); }, false},
+    {"Sunk", [](CKelvoraDlg& w) { Shot(w, {0, 0}); }, false},
+    {"Won", [](CKelvoraDlg& w) { testsupport::WinAgainstTheComputer(w, 1, 2); }, true},
+    {"Lost", [](CKelvoraDlg& w) { testsupport::LoseToTheComputer(w, 1, 2); }, true}};
 
 void PrintTo(const SoundEvent& event, std::ostream* out) {
     *out << event.name;
@@ -223,7 +229,8 @@ TEST_P(EachSoundTest, ReachesTheSoundServer) {
     const qsizetype mark = Sink().Mark();
     Happen(GetParam());
     EXPECT_TRUE(Heard(mark)) << "loudest: " << Sink().LoudestSince(mark);
-    EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 1u : 0u);
+    EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 2u : 1u)
+        << "who goes first is asked, and an end has its box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseName());

@@ -39,13 +39,18 @@ kelvora_support_headers(kelvora_board_text PUBLIC boardtext boardtext.h)
 target_link_libraries(kelvora_board_text PUBLIC kelvora_board GTest::gtest)
 set_target_properties(kelvora_board_text PROPERTIES AUTOMOC OFF)
 
-# kelvora_recorder: a board's window and events as one log of lines, with the
-# bytes the game connection carries for shots and answers. No Qt.
+# kelvora_recorder: a board's window and input as one log of lines, and the
+# computer's turn played on a board as the game plays it. No Qt.
 add_library(kelvora_recorder STATIC ${CMAKE_CURRENT_LIST_DIR}/recorder/recorder.cpp)
 kelvora_support_headers(kelvora_recorder PUBLIC recorder recorder.h)
-target_link_libraries(kelvora_recorder PUBLIC kelvora_board PRIVATE kelvora_net_protocol
-    kelvora_records)
+target_link_libraries(kelvora_recorder PUBLIC kelvora_board kelvora_computer PRIVATE kelvora_records)
 set_target_properties(kelvora_recorder PROPERTIES AUTOMOC OFF)
+
+# kelvora_game_ends: a game against the computer in the main window brought
+# to its win or loss by its last shots.
+add_library(kelvora_game_ends INTERFACE)
+kelvora_support_headers(kelvora_game_ends INTERFACE gameends game_ends.h)
+target_link_libraries(kelvora_game_ends INTERFACE kelvora_ui_main kelvora_board_text)
 
 # kelvora_main_window_fixture: a real main window under test, on a quiet
 # network in a fresh directory, with the end-of-game boxes it shows.
@@ -53,7 +58,8 @@ add_library(kelvora_main_window_fixture INTERFACE)
 kelvora_support_headers(kelvora_main_window_fixture INTERFACE mainwindow
     end_message_watch.h main_window_fixture.h)
 target_link_libraries(kelvora_main_window_fixture INTERFACE
-    kelvora_ui_main kelvora_ui_kit kelvora_gui_test_main kelvora_test_support kelvora_run_helpers)
+    kelvora_ui_main kelvora_ui_kit kelvora_gui_test_main kelvora_test_support kelvora_run_helpers
+    kelvora_game_ends)
 
 # kelvora_loopback: waits driven from the event loop, ports of loopback held
 # for a test, and the network dialog's control ids: how the net tests and the

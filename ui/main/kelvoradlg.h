@@ -151,11 +151,13 @@ private:
     void Repaint(ViewPart part) override;
     void PaintNow() override;
     void ShowMessage(GameMessage message, int rating) override;
+    void ShowConnectFailure(net::DialFailure failure) override;
+    static QString ConnectFailureText(net::DialFailure failure);
     bool Ask(GameQuestion question) override;
     void AppendMove(const MoveRecord& move) override;
     void ClearMoves() override;
     void CueNewGame() override;
-    void CueShot(ShotResult result) override;
+    void CueShot(ShotOutcome outcome) override;
     void CueGameEnd(bool won) override;
     void ShowNewGame() override;
     void UnlightButton(MenuCommand command) override;
@@ -166,9 +168,10 @@ private:
     void HideNetworkDialog() override;
     void ShowHostAddress(const std::string& dotted) override;
 
-    // What the network dialog reports, for the controller.
-    void OnNewNetworkGame() override;
-    void OnStatusChanged() override;
+    // The network dialog's commands, for the controller.
+    void OnCreateServer(bool openRouterPorts) override;
+    void OnConnectToServer(int row) override;
+    void OnConnectToTyped(const net::TypedServer& server) override;
     void OnServersRefreshed() override;
 
     void CreateBoards();

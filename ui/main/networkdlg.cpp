@@ -43,24 +43,8 @@ constexpr platform::ControlTemplate CONTROLS[] = {
 constexpr platform::DialogTemplate TEMPLATE = {
     156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
 
-void Say(const QString& text, platform::BoxModality modality = platform::BoxModality::Window) {
-    platform::MessageBox(text, QMessageBox::Ok, modality);
-}
-
-QString FailureText(net::DialFailure failure) {
-    switch (failure) {
-    case net::DialFailure::UnknownName:
-        return NetworkText::tr("Cannot connect to the server: no such name");
-    case net::DialFailure::NoRoute:
-        return NetworkText::tr("Cannot connect to the server: no way to the server");
-    case net::DialFailure::Refused:
-        return NetworkText::tr("Cannot connect to the server: the server refused");
-    case net::DialFailure::NoAnswer:
-        return NetworkText::tr("Cannot connect to the server: the server does not answer");
-    case net::DialFailure::None:
-        break;
-    }
-    return NetworkText::tr("Cannot connect to the server");
+void Say(const QString& text) {
+    platform::MessageBox(text, QMessageBox::Ok);
 }
 
 } // namespace
@@ -114,7 +98,9 @@ void CNetworkDlg::ConnectToSelected() {
         Say(NetworkText::tr("Select a server to connect to"));
         return;
     }
-    Report(m_network.ConnectToServer(row));
+    if (m_owner != nullptr) {
+        m_owner->OnConnectToServer(row);
+    }
 }
 
 // A blank field, or the address 0.0.0.0 that a blank address field once
@@ -130,46 +116,14 @@ void CNetworkDlg::ConnectToTyped() {
         Say(NetworkText::tr("The server's address is not valid"));
         return;
     }
-    net::DialFailure failure = net::DialFailure::None;
-    const NetResult result = m_network.ConnectToTyped(*server, failure);
-    Report(result, failure);
-}
-
-void CNetworkDlg::Report(NetResult result, net::DialFailure failure) {
-    switch (result) {
-    case NetResult::Done:
-        Say(NetworkText::tr("You can start playing"), platform::BoxModality::System);
-        if (m_owner != nullptr) {
-            m_owner->OnNewNetworkGame();
-        }
-        m_network.BeginGame();
-        break;
-    case NetResult::Failed:
-        Say(FailureText(failure));
-        break;
-    case NetResult::NoFleet:
-        Say(NetworkText::tr("Place your ships first"));
-        break;
-    case NetResult::Declined:
-        break;
+    if (m_owner != nullptr) {
+        m_owner->OnConnectToTyped(*server);
     }
 }
 
 void CNetworkDlg::CreateServer() {
-    switch (m_network.CreateServer(IsChecked(ID_ROUTER_PORTS))) {
-    case NetResult::Done:
-        if (m_owner != nullptr) {
-            m_owner->OnStatusChanged();
-        }
-        break;
-    case NetResult::Failed:
-        Say(NetworkText::tr("Cannot create the server"));
-        break;
-    case NetResult::NoFleet:
-        Say(NetworkText::tr("Place your ships first"));
-        break;
-    case NetResult::Declined:
-        break;
+    if (m_owner != nullptr) {
+        m_owner->OnCreateServer(IsChecked(ID_ROUTER_PORTS));
     }
 }
 

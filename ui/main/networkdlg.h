@@ -4,19 +4,19 @@
 // and "Отмена"; one of them is visible at a time and stays when the dialog is
 // hidden. Below them a check box, remembered in the user's configuration,
 // asks that "Создать" open the game's ports on the home router. It does no
-// network work itself: each button calls the network layer and turns the
-// result into a message box or a call to its owner. Escape runs "Создать",
-// whose id is the cancel command's.
+// network work and decides nothing of a game: a button that names what it
+// needs (a server, an address) hands the command to its owner, which
+// answers the player; one that does not says what is missing. Escape runs
+// "Создать", whose id is the cancel command's.
 #pragma once
 
-#include "dialer.h"
+#include "typedaddress.h"
 #include "dialog.h"
 
 #include <QString>
 #include <QStringList>
 
 class CNetwork;
-enum class NetResult;
 
 // The dialog's controls by id, which tests and tools press and fill them by.
 // "Выход" and "Создать" have the ids of the commands OK and Cancel.
@@ -34,14 +34,14 @@ constexpr int ID_ADDRESS_CANCEL = 1017;
 constexpr int ID_ROUTER_PORTS = 1019;
 } // namespace networkdialog
 
-// What the dialog tells the main window.
+// What the dialog's buttons ask of the main window, once the dialog has
+// found what they name.
 class INetworkDialogOwner {
 public:
-    // A connection was made and the player was told: the boards make ready
-    // for a new network game.
-    virtual void OnNewNetworkGame() = 0;
-    // A server was created: the status strip changes.
-    virtual void OnStatusChanged() = 0;
+    virtual void OnCreateServer(bool openRouterPorts) = 0;
+    // row is a row of the server table.
+    virtual void OnConnectToServer(int row) = 0;
+    virtual void OnConnectToTyped(const net::TypedServer& server) = 0;
     // The server table was refreshed: the list shows it anew.
     virtual void OnServersRefreshed() = 0;
 
@@ -53,7 +53,7 @@ class CNetworkDlg : public platform::Dialog {
 public:
     CNetworkDlg(CNetwork& network, QWidget* owner);
 
-    // The receiver of the dialog's news; the refresh does nothing without it.
+    // The receiver of the dialog's commands; they do nothing without it.
     void SetOwner(INetworkDialogOwner* owner) { m_owner = owner; }
     // The caption names this host's address.
     void ShowHostAddress(const QString& dotted);
@@ -66,8 +66,6 @@ private:
     void ConnectToTyped();
     void CreateServer();
     void Refresh();
-    // After a connect of either kind; failure says why a typed one failed.
-    void Report(NetResult result, net::DialFailure failure = net::DialFailure::None);
 
     CNetwork& m_network;
     INetworkDialogOwner* m_owner = nullptr;

@@ -32,12 +32,16 @@ void CKelvoraDlg::OnMenuCommand(MenuCommand command) {
     m_controller.OnMenuCommand(command);
 }
 
-void CKelvoraDlg::OnNewNetworkGame() {
-    m_controller.OnNewNetworkGame();
+void CKelvoraDlg::OnCreateServer(bool openRouterPorts) {
+    m_controller.CreateServer(openRouterPorts);
 }
 
-void CKelvoraDlg::OnStatusChanged() {
-    m_controller.OnStatusChanged();
+void CKelvoraDlg::OnConnectToServer(int row) {
+    m_controller.ConnectToServer(row);
+}
+
+void CKelvoraDlg::OnConnectToTyped(const net::TypedServer& server) {
+    m_controller.ConnectToTyped(server);
 }
 
 void CKelvoraDlg::OnServersRefreshed() {
@@ -77,6 +81,8 @@ void CKelvoraDlg::PaintNow() {
     UpdateWindow();
 }
 
+// The news that a game starts, and a server's failure while it waits,
+// stay above every window until read.
 void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
     switch (message) {
     case GameMessage::PlaceShipsFirst:
@@ -90,7 +96,50 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
         platform::MessageBox(
             GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
         break;
+    case GameMessage::CannotCreateServer:
+        platform::MessageBox(NetworkText::tr("Cannot create the server"));
+        break;
+    case GameMessage::PlayerJoined:
+        platform::MessageBox(NetworkText::tr("A player has joined!"), QMessageBox::Ok,
+                             platform::BoxModality::System);
+        break;
+    case GameMessage::StartPlaying:
+        platform::MessageBox(NetworkText::tr("You can start playing"), QMessageBox::Ok,
+                             platform::BoxModality::System);
+        break;
+    case GameMessage::JoiningFailed:
+        platform::MessageBox(NetworkText::tr("Cannot create the server"), QMessageBox::Ok,
+                             platform::BoxModality::System);
+        break;
+    case GameMessage::Unreachable:
+        platform::MessageBox(
+            NetworkText::tr("Players from the internet will not be able to join this server. "
+                            "IPv6 or a server at the other player's may help"));
+        break;
+    case GameMessage::ConnectionLost:
+        platform::MessageBox(NetworkText::tr("The connection is lost"));
+        break;
     }
+}
+
+void CKelvoraDlg::ShowConnectFailure(net::DialFailure failure) {
+    platform::MessageBox(ConnectFailureText(failure));
+}
+
+QString CKelvoraDlg::ConnectFailureText(net::DialFailure failure) {
+    switch (failure) {
+    case net::DialFailure::UnknownName:
+        return NetworkText::tr("Cannot connect to the server: no such name");
+    case net::DialFailure::NoRoute:
+        return NetworkText::tr("Cannot connect to the server: no way to the server");
+    case net::DialFailure::Refused:
+        return NetworkText::tr("Cannot connect to the server: the server refused");
+    case net::DialFailure::NoAnswer:
+        return NetworkText::tr("Cannot connect to the server: the server does not answer");
+    case net::DialFailure::None:
+        break;
+    }
+    return NetworkText::tr("Cannot connect to the server");
 }
 
 bool CKelvoraDlg::Ask(GameQuestion question) {
@@ -112,8 +161,8 @@ void CKelvoraDlg::CueNewGame() {
     m_sounds.OnNewGame();
 }
 
-void CKelvoraDlg::CueShot(ShotResult result) {
-    m_sounds.OnShot(result);
+void CKelvoraDlg::CueShot(ShotOutcome outcome) {
+    m_sounds.OnShot(outcome);
 }
 
 void CKelvoraDlg::CueGameEnd(bool won) {

@@ -64,7 +64,7 @@ TEST(Agreement, ComesOfBothHellosAndCoversWhatBothSpeak) {
         {"both new", true, Sent(PEER), {PEER}, true, true, true},
         {"a peer that sends only the game's bytes",
          true,
-         Join({Sent(EncodeShot(1, 2)), Sent(EncodeResult(0x7D))}),
+         Join({Sent(EncodeShot(1, 2)), Sent(EncodeResult(ShotOutcome::Miss))}),
          {},
          false,
          false,
@@ -127,7 +127,7 @@ TEST(Agreement, GarbageAfterTheHelloKeepsTheGameMessagesAmongIt) {
     side.Read(Join({Sent(PEER),
                     {WIRE_EXTENSION, 'A', 'A', 'E', 'A', 3, 4, 0x88, 0x7E, WIRE_EXTENSION, 'T'},
                     Sent(EncodeGameWon())}));
-    const std::vector<WireMessage> expected{EncodeShot(3, 4), EncodeResult(0x7E), EncodeGameWon()};
+    const std::vector<WireMessage> expected{EncodeShot(3, 4), EncodeResult(ShotOutcome::Wound), EncodeGameWon()};
     EXPECT_EQ(side.game, expected);
 }
 

@@ -33,9 +33,9 @@ TEST(WireEncoding, EveryMessageHasItsBytes) {
     } cases[] = {
         {EncodeShot(0, 0), {0, 0}},
         {EncodeShot(9, 2), {9, 2}}, // row first
-        {EncodeResult(NET_MISS), {0x88, 0x7D}},
-        {EncodeResult(NET_WOUND), {0x88, 0x7E}},
-        {EncodeResult(NET_KILL), {0x88, 0x7F}},
+        {EncodeResult(ShotOutcome::Miss), {0x88, 0x7D}},
+        {EncodeResult(ShotOutcome::Wound), {0x88, 0x7E}},
+        {EncodeResult(ShotOutcome::Kill), {0x88, 0x7F}},
         {EncodeGameLost(), {0x7B}},
         {EncodeGameWon(), {0x7C}},
         {EncodeDisconnect(), {0x7D}},
@@ -89,6 +89,9 @@ TEST(WireFramer, ResynchronisesAfterABadMessage) {
     }
 }
 
+// A shot carries no outcome: its action's is the default.
+constexpr ShotOutcome MISS = ShotOutcome::Miss;
+
 TEST(WireClassification, SaysWhatTheReceiverDoes) {
     const struct {
         WireMessage message;
@@ -97,11 +100,17 @@ TEST(WireClassification, SaysWhatTheReceiverDoes) {
         {{{0x7D, 0}, 1}, {WireKind::Disconnect}},
         {{{0x7B, 0}, 1}, {WireKind::GameLost}},
         {{{0x7C, 0}, 1}, {WireKind::GameWon}},
-        {{{0x88, NET_MISS}, 2}, {WireKind::Result, NET_MISS}},
-        {{{0x88, NET_KILL}, 2}, {WireKind::Result, NET_KILL}},
-        {{{0, 0}, 2}, {WireKind::Shot, 0, 0, 0}},
-        {{{9, 9}, 2}, {WireKind::Shot, 0, 9, 9}},
-        {{{3, 7}, 2}, {WireKind::Shot, 0, 3, 7}},
+        {{{0x88, 0x7D}, 2}, {WireKind::Result, ShotOutcome::Miss}},
+        {{{0x88, 0x7E}, 2}, {WireKind::Result, ShotOutcome::Wound}},
+        {{{0x88, 0x7F}, 2}, {WireKind::Result, ShotOutcome::Kill}},
+        // A result code that is none of the three answers nothing.
+        {{{0x88, 0x00}, 2}, {WireKind::Ignore}},
+        {{{0x88, 0x7C}, 2}, {WireKind::Ignore}},
+        {{{0x88, 0x80}, 2}, {WireKind::Ignore}},
+        {{{0x88, 0x88}, 2}, {WireKind::Ignore}},
+        {{{0, 0}, 2}, {WireKind::Shot, MISS, 0, 0}},
+        {{{9, 9}, 2}, {WireKind::Shot, MISS, 9, 9}},
+        {{{3, 7}, 2}, {WireKind::Shot, MISS, 3, 7}},
         {{{10, 3}, 2}, {WireKind::Ignore}},
         {{{3, 10}, 2}, {WireKind::Ignore}},
         {{{9, 0x7D}, 2}, {WireKind::Ignore}},
@@ -126,8 +135,8 @@ TEST(WireReceiving, ReadsBecomeActionsInOrder) {
         std::vector<WireAction> actions;
     } cases[] = {
         {"a wound and the next shot in one read",
-         {{0x88, NET_WOUND, 4, 5}},
-         {{WireKind::Result, NET_WOUND}, {WireKind::Shot, 0, 4, 5}}},
+         {{0x88, 0x7E, 4, 5}},
+         {{WireKind::Result, ShotOutcome::Wound}, {WireKind::Shot, MISS, 4, 5}}},
         // The losing side's "game won" and then its final result with the
         // tag replaced by 0x7C tell the winner twice that it has won.
         {"the losing side's ending",

@@ -25,6 +25,10 @@ constexpr std::uint8_t RESULT = 0x88;
 constexpr std::uint8_t GAME_LOST = 0x7B;
 constexpr std::uint8_t GAME_WON = 0x7C;
 constexpr std::uint8_t DISCONNECT = 0x7D;
+// The result codes after RESULT.
+constexpr std::uint8_t CODE_MISS = 0x7D;
+constexpr std::uint8_t CODE_WOUND = 0x7E;
+constexpr std::uint8_t CODE_KILL = 0x7F;
 
 const std::string JOINED = "Присоединился игрок!";
 const std::string CAN_PLAY = "Можно начать играть";
@@ -88,7 +92,7 @@ protected:
     void SinkNineShips() {
         for (int i = 0; i < 9; ++i) {
             Fire(APART[i][0], APART[i][1]);
-            Peer().Write({RESULT, NET_KILL});
+            Peer().Write({RESULT, CODE_KILL});
             ASSERT_TRUE(PumpUntil([&] { return Window().EnemyField().Board().Kills() == i + 1; }));
         }
     }

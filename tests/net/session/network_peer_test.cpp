@@ -38,11 +38,11 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Peers, WinningEndTest,
-    testing::Values(WinningEnd{"KillAnswered", {{RESULT, NET_KILL}}},
+    testing::Values(WinningEnd{"KillAnswered", {{RESULT, CODE_KILL}}},
                     // The loser sends the game-won byte, then its answer
                     // with the tag replaced: 0x7C 0x7F.
-                    WinningEnd{"GameWonThenTaggedAnswer", {{GAME_WON}, {GAME_WON, NET_KILL}}},
-                    WinningEnd{"AllInOneRead", {{GAME_WON, GAME_WON, NET_KILL}}},
+                    WinningEnd{"GameWonThenTaggedAnswer", {{GAME_WON}, {GAME_WON, CODE_KILL}}},
+                    WinningEnd{"AllInOneRead", {{GAME_WON, GAME_WON, CODE_KILL}}},
                     WinningEnd{"GameWonTwice", {{GAME_WON}, {GAME_WON}}}),
     [](const testing::TestParamInfo<WinningEnd>& param) { return param.param.name; });
 
@@ -56,7 +56,7 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
         Peer().Write({row, col});
         answers = Peer().Read(2);
     }
-    EXPECT_EQ(answers, (Bytes{RESULT, NET_KILL}));
+    EXPECT_EQ(answers, (Bytes{RESULT, CODE_KILL}));
     EXPECT_EQ(Window().OwnField().Board().Kills(), FLEET_SHIPS);
     ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
     EXPECT_EQ(TakeShown(), Strings{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"});
@@ -153,7 +153,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
 }
 
 using Step = Lie::Step;
-const Lie::Action KILL{Step::Write, {RESULT, NET_KILL}};
+const Lie::Action KILL{Step::Write, {RESULT, CODE_KILL}};
 const Strings LOSS{"К сожалению ты проиграл. :-(( Твой рейтинг: 0"};
 const Strings WIN{"Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 0"};
 
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
             true},
         Lie{"ASecondAnswerToOneShot",
             {{Step::Fire, {0, 0}},
-             {Step::Write, {RESULT, NET_WOUND}},
-             {Step::Write, {RESULT, NET_MISS}}},
+             {Step::Write, {RESULT, CODE_WOUND}},
+             {Step::Write, {RESULT, CODE_MISS}}},
             {},
             {},
             0,
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             true},
         Lie{"RowTwoHundredBeforeAMiss",
-            {{Step::Fire, {0, 0}}, {Step::Write, {0xC8, 0x01}}, {Step::Write, {RESULT, NET_MISS}}},
+            {{Step::Fire, {0, 0}}, {Step::Write, {0xC8, 0x01}}, {Step::Write, {RESULT, CODE_MISS}}},
             {},
             {},
             0,
@@ -236,7 +236,6 @@ TEST_P(PeerLeavesTest, EndsTheConnection) {
     EXPECT_EQ(Window().Controller().Mode(), GameMode::Over);
     EXPECT_FALSE(Window().Network().HasListeningSocket());
     for (const CField* board : {&Window().OwnField(), &Window().EnemyField()}) {
-        EXPECT_FALSE(board->Board().IsNetworkGame());
         EXPECT_EQ(board->Board().State(), BoardState::Idle);
     }
     EXPECT_FALSE(Window().Controller().IsWaitingForOpponent());
@@ -264,7 +263,7 @@ TEST_P(EndMessageTest, OpensOverTheFinalBoards) {
     if (serverWins) {
         SinkNineShips();
         Fire(APART[9][0], APART[9][1]);
-        Peer().Write({RESULT, NET_KILL});
+        Peer().Write({RESULT, CODE_KILL});
     } else {
         for (const auto& [row, col] : FLEET_DECKS_AT) {
             Peer().Write({row, col});

@@ -21,21 +21,20 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     EXPECT_FALSE(Dialog().isVisible());
     EXPECT_TRUE(Window().Controller().IsMyTurn());
-    EXPECT_TRUE(Window().OwnField().Board().IsNetworkGame());
     EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(Window().StatusText().toStdString(), "Ваш ход");
 
     // A wound keeps the turn; a miss passes it, and the peer's miss brings it back.
     Fire(0, 0);
-    Peer().Write({RESULT, NET_WOUND});
+    Peer().Write({RESULT, CODE_WOUND});
     ASSERT_TRUE(
         PumpUntil([this] { return Window().EnemyField().Board().State() == BoardState::Aiming; }));
     Fire(9, 9);
-    Peer().Write({RESULT, NET_MISS});
+    Peer().Write({RESULT, CODE_MISS});
     ASSERT_TRUE(PumpUntil([this] { return !Window().Controller().IsMyTurn(); }));
     EXPECT_EQ(Window().StatusText().toStdString(), "Ход cоперника");
     Peer().Write({9, 9});
-    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_MISS}));
+    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, CODE_MISS}));
     ASSERT_TRUE(PumpUntil([this] { return Window().Controller().IsMyTurn(); }));
     EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Aiming);
     EXPECT_EQ(MoveLines(), (Strings{"ВЫ:[a1] - ранил", "ВЫ:[k10] - промах", "СОП:[k10] - промах"}));
@@ -56,7 +55,7 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(Window().EnemyField().Board().State(), BoardState::Idle);
 
     Peer().Write({0, 0});
-    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
+    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, CODE_WOUND}));
 }
 
 // A knock may be lost on the way; once the connection waits in the server's
@@ -84,7 +83,7 @@ TEST_F(NetworkTest, AShotDuringTheClientsFirstBoxLandsOnTheNewGame) {
     Press(ID_MANUAL);
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
-    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, NET_WOUND}));
+    EXPECT_EQ(Peer().Read(2), (Bytes{RESULT, CODE_WOUND}));
     ASSERT_TRUE(PumpUntil([this] { return Window().OwnField().Board().Cell(0, 0) == CELL_HIT; }));
     EXPECT_EQ(Window().OwnField().Board().Hits(), 1);
 }

@@ -26,13 +26,13 @@ SERVE=(place "menu network" "button create")
 SERVE_ONE=("${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait box 30 Соединение разорвано" quit)
 JOIN=(place "wait servers 30 1" "menu network" "select 0" "button connect")
 
-# The server won: its last shot writes no line, every other shot is in both
-# logs. The client's log names the shooters with $1 (its own) and $2.
+# The server won: every shot is in both logs, the winning one too. The
+# client's log names the shooters with $1 (its own) and $2.
 expect_every_shot_logged() {
     local fired taken
     fired=$(count server "^move: ВЫ:")
     taken=$(count client "^move: $2:")
-    [ $((fired + 1)) -eq "$taken" ] || fail "the server fired $fired + 1 shots, the client took $taken"
+    [ "$fired" -eq "$taken" ] || fail "the server fired $fired shots, the client took $taken"
     [ "$(count client "^move: $1:")" -eq "$(count server "^move: СОП:")" ] ||
         fail "the client's shots and the server's log differ"
 }

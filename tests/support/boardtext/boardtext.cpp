@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -91,4 +92,30 @@ std::ostream& operator<<(std::ostream& out, BoardMode mode) {
 std::ostream& operator<<(std::ostream& out, Direction direction) {
     constexpr const char* NAMES[] = {"right", "down", "left", "up"};
     return out << NAMES[static_cast<int>(direction)];
+}
+
+void LeaveOneDecker(CBoard& enemy, int hits, int shots) {
+    BoardPosition position = enemy.Position();
+    position.cells = WaterGrid();
+    position.cells[0][0] = CELL_DECK;
+    position.kills = FLEET_SHIPS - 1;
+    position.hits = hits;
+    position.shots = shots;
+    enemy.SetPosition(position);
+}
+
+void LeaveOneDeck(CBoard& own) {
+    BoardPosition position = own.Position();
+    bool lastDeck = true;
+    for (auto& line : position.cells) {
+        for (CellCode& cell : line) {
+            if (cell == CELL_DECK) {
+                cell = std::exchange(lastDeck, false) ? CELL_DECK : CELL_SUNK;
+            } else {
+                cell = cell == CELL_BORDER ? CELL_SUNK_BORDER : CELL_MISS;
+            }
+        }
+    }
+    position.kills = FLEET_SHIPS - 1;
+    own.SetPosition(position);
 }

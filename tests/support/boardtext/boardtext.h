@@ -42,3 +42,10 @@ void ChangePosition(CBoard& board, Field BoardPosition::*field, Value value) {
     position.*field = value;
     board.SetPosition(position);
 }
+
+// A game at its last shot against the computer. LeaveOneDecker: the enemy
+// board holds the computer's last ship, a one-decker in the top-left
+// corner, after hits of the player's shots. LeaveOneDeck: every cell of the
+// own board is shot at but one deck, the fleet as placed.
+void LeaveOneDecker(CBoard& enemy, int hits, int shots);
+void LeaveOneDeck(CBoard& own);

@@ -1,19 +1,21 @@
 #include "recorder.h"
 
+#include "computer.h"
 #include "moveline.h"
-#include "wire.h"
-
-#include <cstdio>
 
 namespace {
 
-std::string WithBytes(std::string line, const net::WireMessage& message) {
-    for (const std::uint8_t byte : message.View()) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, " %02x", byte);
-        line += hex;
+// The numbers the move log's lines have always shown for a result.
+int ResultNumber(ShotOutcome outcome) {
+    switch (outcome) {
+    case ShotOutcome::Wound:
+        return CELL_HIT;
+    case ShotOutcome::Kill:
+        return CELL_SUNK;
+    case ShotOutcome::Miss:
+        break;
     }
-    return line;
+    return CELL_WATER;
 }
 
 } // namespace
@@ -31,19 +33,32 @@ void BoardRecorder::UpdateWindow() {
     log.emplace_back("update");
 }
 
+void BoardRecorder::OnShotChosen(CellPos cell) {
+    log.push_back("ShotChosen " + std::to_string(cell.col) + "," + std::to_string(cell.row));
+}
+
 void BoardRecorder::OnMove(const MoveRecord& move) {
     moves.push_back(move);
     log.push_back("Move " + std::to_string(move.col) + "," + std::to_string(move.row) + "," +
-                  std::to_string(move.result) + "," + ShooterWord(move.shooter));
+                  std::to_string(ResultNumber(move.result)) + "," + ShooterWord(move.shooter));
     if (onMove) {
         onMove(move);
     }
 }
 
-void BoardRecorder::OnShotFired(CellPos cell) {
-    log.push_back(WithBytes("ShotFired", net::EncodeShot(cell.row, cell.col)));
-}
-
-void BoardRecorder::OnShotAnswered(NetAnswer answer) {
-    log.push_back(WithBytes("ShotAnswered", net::EncodeResult(answer)));
+void PlayComputerTurn(RecordedBoard& rig, IComputerPlayer& player) {
+    const CBoardSight sight(rig.board, player.GetSight());
+    while (rig.board.HasOpenCell()) {
+        const CellPos cell = player.NextShot(sight);
+        const ShotOutcome outcome = rig.board.TakeComputersShot(cell);
+        player.Notify(cell, outcome);
+        rig.recorder.OnMove({cell.col, cell.row, outcome, Shooter::Computer});
+        if (rig.board.IsFleetSunk()) {
+            rig.recorder.log.emplace_back("Lost");
+            return;
+        }
+        if (outcome == ShotOutcome::Miss) {
+            return;
+        }
+    }
 }

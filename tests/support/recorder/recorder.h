@@ -1,13 +1,15 @@
 // Stands in for both the board's window and the main window: every repaint
-// request and every event becomes one line of the log, in the order the board
-// made them, so a test compares whole sequences. A shot fired and an answer
-// given show the bytes the game connection carries for them.
+// request and every input event becomes one line of the log, in the order
+// the board made them, so a test compares whole sequences. The computer's
+// turn, played here as the game plays it, adds a line for each of its moves
+// and one for the loss.
 //
-//   invalidate | rect L,T,R,B | update | Move col,row,result,name | ShotFired 07 02 |
-//   ShotAnswered 88 7f | Won ...
+//   invalidate | rect L,T,R,B | update | ShotChosen col,row | FleetChanged |
+//   Move col,row,result,name | Lost
 #pragma once
 
 #include "board.h"
+#include "computerplayer.h"
 
 #include <functional>
 #include <string>
@@ -20,17 +22,9 @@ public:
     void UpdateWindow() override;
     unsigned NextSeed() override { return seed; }
 
-    void OnMove(const MoveRecord& move) override;
-    void OnShotFired(CellPos cell) override;
-    void OnShotAnswered(NetAnswer answer) override;
-    void OnKillsChanged() override { log.emplace_back("KillsChanged"); }
-    void OnComputerTurn() override { log.emplace_back("ComputerTurn"); }
-    void OnWon() override { log.emplace_back("Won"); }
-    void OnLost() override { log.emplace_back("Lost"); }
-    void OnFleetLost() override { log.emplace_back("FleetLost"); }
-    void OnYourTurn() override { log.emplace_back("YourTurn"); }
-    void OnTurnPassed() override { log.emplace_back("TurnPassed"); }
+    void OnShotChosen(CellPos cell) override;
     void OnFleetChanged() override { log.emplace_back("FleetChanged"); }
+    void OnMove(const MoveRecord& move);
 
     std::vector<std::string> log;
     std::vector<MoveRecord> moves; // every move record, copied
@@ -50,3 +44,8 @@ struct RecordedBoard {
     BoardRecorder recorder;
     CBoard board{&recorder};
 };
+
+// The computer's turn against the rig's (own) board as a game runs it: the
+// player chooses shot after shot until one misses or the fleet has sunk,
+// and hears what each did.
+void PlayComputerTurn(RecordedBoard& rig, IComputerPlayer& player);

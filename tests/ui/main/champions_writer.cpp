@@ -1,11 +1,11 @@
 #include "champions_writer.h"
 
-#include "boardtext.h"
 #include "kelvoradlg.h"
 #include "language.h"
 #include "messagebox.h"
-#include "quiet_network.h"
 #include "uithread.h"
+#include "game_ends.h"
+#include "quiet_network.h"
 
 #include <QApplication>
 
@@ -53,9 +53,7 @@ int main(int argc, char** argv) {
         [answer](const QString&, QMessageBox::StandardButtons buttons) { return answer(buttons); });
     CKelvoraDlg window(testsupport::QuietNetwork());
     window.OnInitDialog();
-    ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, WRITER_RATING);
-    ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, 100);
-    window.Controller().OnWon();
+    testsupport::WinAgainstTheComputer(window, WRITER_RATING, 100);
     platform::SetMessageBoxHandler(
         [answer](const QString& text, QMessageBox::StandardButtons buttons) {
             Report(WRITER_BOX_PREFIX + text.toStdString());

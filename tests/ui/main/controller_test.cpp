@@ -1,6 +1,7 @@
 #include "boardtext.h"
 #include "case_name.h"
 #include "end_message_watch.h"
+#include "game_ends.h"
 #include "main_window_fixture.h"
 
 #include <QImage>
@@ -72,43 +73,6 @@ TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
 }
 
-TEST_F(ControllerTest, SingleGameWithTheComputerFirst) {
-    PlaceFleetByHand();
-    Answer(QMessageBox::No);
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    EXPECT_TRUE(m_dialog->Controller().IsComputerFirst());
-    EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0);
-    // The computer's shots reach the log before the player's turn begins.
-    const Strings lines = MoveLines();
-    ASSERT_FALSE(lines.empty());
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.rfind("КОМП:[", 0), 0u) << line;
-    }
-    EXPECT_NE(lines.back().find("промах"), std::string::npos);
-    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
-}
-
-TEST_F(ControllerTest, APlayersMissHandsTheTurnToTheComputerAndBack) {
-    PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    CBoard& enemy = m_dialog->EnemyField().Board();
-    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
-    enemy.OnLeftButton(water.x(), water.y());
-
-    const Strings lines = MoveLines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.front().rfind("ВЫ:[", 0), 0u);
-    EXPECT_NE(lines.front().find("промах"), std::string::npos);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind("КОМП:[", 0), 0u) << lines[i];
-    }
-    EXPECT_EQ(m_dialog->OwnField().Board().Shots(), static_cast<int>(lines.size()) - 1);
-    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(enemy.State(), BoardState::Aiming);
-    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
-}
-
 TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MenuCommand::Single);
@@ -126,54 +90,6 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
     EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
-}
-
-TEST_F(ControllerTest, TurnEventsMoveTheTurnFlag) {
-    m_dialog->Controller().OnTurnPassed();
-    EXPECT_FALSE(m_dialog->Controller().IsMyTurn());
-    m_dialog->Controller().OnYourTurn();
-    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
-}
-
-// Kills, the server list, the status strip and a network fleet's last ship
-// only repaint or refill: mode, turn and boards stay.
-TEST_F(ControllerTest, EventsThatOnlyShowChangeNoGameState) {
-    PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    TakeShown();
-    const Drawing enemyBefore = BoardRows(m_dialog->EnemyField().Board());
-    m_dialog->Controller().OnKillsChanged();
-    m_dialog->Controller().OnServersRefreshed();
-    m_dialog->Controller().OnStatusChanged();
-    m_dialog->Controller().OnFleetLost();
-    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
-    EXPECT_TRUE(m_dialog->Controller().IsMyTurn());
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Aiming);
-    EXPECT_EQ(BoardRows(m_dialog->EnemyField().Board()), enemyBefore);
-    EXPECT_TRUE(TakeShown().empty());
-}
-
-TEST_F(ControllerTest, NewNetworkGameRestoresTheFleetAndClearsTheEnemyBoard) {
-    PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    CField& own = m_dialog->OwnField();
-    own.Board().OpponentShot(0, 0); // a hit on the four-decker
-    m_dialog->EnemyField().Board().Aim();
-    const QPoint water = FirstCellPoint(m_dialog->EnemyField().Board(), CELL_WATER);
-    m_dialog->EnemyField().Board().OnLeftButton(water.x(), water.y());
-
-    m_dialog->Controller().OnNewNetworkGame();
-    EXPECT_EQ(CountCells(own.Board(), CELL_DECK), FLEET_DECKS);
-    EXPECT_EQ(own.Board().Shots(), 0);
-    EXPECT_EQ(CountCells(m_dialog->EnemyField().Board(), CELL_WATER), BOARD_SIZE * BOARD_SIZE);
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Idle);
-}
-
-TEST_F(ControllerTest, SendWithoutAConnectionSendsNothing) {
-    m_dialog->Controller().OnShotFired({4, 3});
-    m_dialog->Controller().OnShotAnswered(NET_KILL);
-    EXPECT_FALSE(m_dialog->Network().HasGameSocket());
 }
 
 // A board takes the top-left corner of the window's background as its own.
@@ -195,48 +111,25 @@ TEST_F(ControllerTest, BoardsShowTheWindowsBackgroundInTheirEmptyCells) {
 const std::string WON_77 = "Поздаравляю. Ты выйграл. :-))) Твой рейтинг: 77";
 const std::string LOST_77 = "К сожалению ты проиграл. :-(( Твой рейтинг: 77";
 
-struct EndCase {
-    const char* name;
-    void (*event)(CKelvoraDlg& window);
-    std::string message;
-};
-
-class GameEndTest : public ControllerTest, public ::testing::WithParamInterface<EndCase> {};
-
-TEST_P(GameEndTest, ShowsTheRatingAndEndsTheGame) {
-    PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    TakeShown();
-    CBoard& enemy = m_dialog->EnemyField().Board();
-    ChangePosition(enemy, &BoardPosition::hits, 7);
-    ChangePosition(enemy, &BoardPosition::shots, 9); // 77.7 truncates to 77
-    GetParam().event(*m_dialog);
-    EXPECT_EQ(TakeShown(), Strings{GetParam().message});
-    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
-    EXPECT_TRUE(m_dialog->StatusText().isEmpty() || m_dialog->Controller().IsMyTurn());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    WonAndLost, GameEndTest,
-    ::testing::Values(
-        EndCase{"Won", [](CKelvoraDlg& window) { window.Controller().OnWon(); }, WON_77},
-        EndCase{"Lost", [](CKelvoraDlg& window) { window.Controller().OnLost(); }, LOST_77},
-        EndCase{"WonByThePeersWord",
-                [](CKelvoraDlg& window) { window.Controller().OnVerdict(Verdict::Won); }, WON_77},
-        EndCase{"LostByThePeersWord",
-                [](CKelvoraDlg& window) { window.Controller().OnVerdict(Verdict::Lost); },
-                LOST_77}),
-    CaseName());
-
-TEST_F(ControllerTest, ALostGameStopsTheEnemyBoard) {
-    PlaceFleetByHand();
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    m_dialog->Controller().OnLost();
-    EXPECT_EQ(m_dialog->EnemyField().Board().State(), BoardState::Idle);
-    // A new game right after a lost one is the player's turn at once.
-    m_dialog->OnMenuCommand(MenuCommand::Single);
-    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
-    EXPECT_EQ(m_dialog->StatusText().toStdString(), "Ваш ход");
+// The end's box says the rating in the player's words, and the strip says
+// no more turn.
+TEST_F(ControllerTest, TheEndsBoxSaysTheRating) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        PlaceFleetByHand();
+        TakeShown();
+        if (won) {
+            testsupport::WinAgainstTheComputer(*m_dialog, 7, 9);
+        } else {
+            testsupport::LoseToTheComputer(*m_dialog, 7, 9);
+        }
+        const Strings shown = TakeShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), won ? WON_77 : LOST_77);
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
+        EXPECT_FALSE(m_dialog->Controller().ShowsTurnText());
+        m_dialog->SaveDialog().ShowDialog(false);
+    }
 }
 
 // The last ship sinks: the end message opens over boards, counters and a
@@ -271,6 +164,7 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
     }
 }
 
+// The strip's turn text is drawn while a game runs and erased with its end.
 TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
     const QRect strip(380, 307, 100, 20);
     auto stripImage = [&] {
@@ -278,15 +172,11 @@ TEST_F(ControllerTest, StatusStripShowsTheTextOnlyDuringAGame) {
     };
     m_dialog->UpdateWindow();
     const QImage idle = stripImage();
-    CGameController& controller = m_dialog->Controller();
-    controller.OnConnected(NetRole::Server);
+    testsupport::StartComputerGame(*m_dialog);
     m_dialog->UpdateStatus();
-    const QImage yourTurn = stripImage();
-    EXPECT_NE(idle, yourTurn);
-    controller.OnTurnPassed();
-    m_dialog->UpdateStatus();
-    EXPECT_NE(stripImage(), yourTurn) << "the old text is erased before the new one";
-    controller.OnConnectionLost();
+    EXPECT_NE(stripImage(), idle);
+    TakeShown();
+    testsupport::WinAgainstTheComputer(*m_dialog, 1, 2);
     m_dialog->UpdateStatus();
     EXPECT_EQ(stripImage(), idle);
 }

@@ -192,18 +192,21 @@ TEST_F(KeyboardTest, WholeGameAgainstTheComputerByKeys) {
     ExpectOneEndAndAWholeLog();
 }
 
-TEST_F(KeyboardTest, EnterInANetworkGameSendsTheShotAsAClickWould) {
-    ChangePosition(Enemy().Board(), &BoardPosition::networkGame, true);
-    ChangePosition(Enemy().Board(), &BoardPosition::state, BoardState::Aiming);
+TEST_F(KeyboardTest, SpaceAndEnterFireAtTheFramedCellAsAClickWould) {
+    StartPlacingByKeys();
+    PlaceShipsByKeys(FLEET_SHIPS);
+    StartGameByKeys();
+    DrawBoard(Enemy().Board(), {"", "", "", "..##"});
     ASSERT_TRUE(TabTo(&Enemy()));
     StepFrameTo(2, 3);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Enemy().Board().State(), BoardState::Awaiting);
-    EXPECT_EQ(Enemy().Board().LastShot().col, 2);
-    EXPECT_EQ(Enemy().Board().LastShot().row, 3);
+    EXPECT_EQ(BoardRows(Enemy().Board()), FullRows({"", "", "", "..x#"}));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Enemy().Board().Shots(), 1) << "a cell shot at is no shot";
     Key(Qt::Key_Right);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Enemy().Board().LastShot().col, 2) << "no second shot while the answer is awaited";
+    EXPECT_EQ(Enemy().Board().Shots(), 2);
+    EXPECT_EQ(Enemy().Board().Kills(), 1);
 }
 
 TEST_F(KeyboardTest, AFillsTheRestOfTheFleetAndTheGameStartsAtOnce) {
@@ -323,14 +326,6 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
     EXPECT_EQ(Shown(Enemy()), empty) << "the new fleet stays hidden";
-}
-
-TEST_F(KeyboardTest, ANetworkOpponentsFleetStaysHiddenAfterALoss) {
-    DrawBoard(Enemy().Board(), {"##..#"});
-    const QImage before = Shown(Enemy());
-    Window().Controller().OnConnected(NetRole::Client);
-    Window().Controller().OnLost();
-    EXPECT_EQ(Shown(Enemy()), before);
 }
 
 struct DesktopKeyCase {

@@ -91,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QMessageBox::Yes},
         // The computer's opening shots leave the own counter at what they sank.
         NewGameCase{"ComputerFirst", [](CKelvoraDlg& w) { w.OnMenuCommand(MenuCommand::Single); },
-                    QMessageBox::No},
-        NewGameCase{"NetworkGame", [](CKelvoraDlg& w) { w.Controller().OnNewNetworkGame(); },
-                    QMessageBox::Yes}),
+                    QMessageBox::No}),
     CaseName());
 
 } // namespace

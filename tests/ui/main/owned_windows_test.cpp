@@ -2,7 +2,7 @@
 // of it (a window manager gives it no taskbar entry), of a fixed size, and
 // centred over the game window as CenterOver places it, wherever the game
 // window is and whichever window was active.
-#include "boardtext.h"
+#include "game_ends.h"
 #include "main_window_fixture.h"
 
 #include <QApplication>
@@ -46,17 +46,11 @@ TEST_F(OwnedWindowsTest, DialogsAreTransientDialogsCentredOverTheGame) {
         QWidget* dialog;
     };
     PlaceFleetByHand();
-    CBoard& enemy = m_dialog->EnemyField().Board();
     const Case cases[] = {
         {"About", [this] { m_dialog->OnMenuCommand(MenuCommand::Help); }, &m_dialog->AboutDialog()},
         {"network game", [this] { m_dialog->OnMenuCommand(MenuCommand::Network); },
          &m_dialog->NetworkDialog()},
-        {"name entry",
-         [&] {
-             ChangePosition(enemy, &BoardPosition::hits, 1);
-             ChangePosition(enemy, &BoardPosition::shots, 1);
-             m_dialog->Controller().OnWon();
-         },
+        {"name entry", [this] { testsupport::WinAgainstTheComputer(*m_dialog, 1, 1); },
          &m_dialog->SaveDialog()},
     };
     for (const Case& c : cases) {

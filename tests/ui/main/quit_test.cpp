@@ -3,9 +3,10 @@
 // answered as if cancelled (a question as "Нет"), the table is saved and its
 // file let go, and the program's window is gone, with no person to close
 // anything.
+#include "cp1251.h"
 #include "boardtext.h"
 #include "case_name.h"
-#include "cp1251.h"
+#include "game_ends.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
 #include "quit_while_open.h"
@@ -95,9 +96,7 @@ class QuitWithNameTest : public MainWindowFixture, public testing::WithParamInte
 TEST_P(QuitWithNameTest, KeepsTheRowUnderTheNameTypedSoFar) {
     const TypedName& row = GetParam();
     // A win of rating 42.
-    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::hits, 42);
-    ChangePosition(m_dialog->EnemyField().Board(), &BoardPosition::shots, 100);
-    m_dialog->Controller().OnWon();
+    testsupport::WinAgainstTheComputer(*m_dialog, 42, 100);
     TakeShown();
     platform::SetMessageBoxHandler(nullptr);
     const auto open = [this, typed = row.typed] {

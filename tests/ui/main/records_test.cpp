@@ -1,10 +1,11 @@
 // The champions table in the running game: the name dialog offered after a
 // win, the rows it adds, Data.dat on the disk (Windows-1251 bytes), the file
 // read back by a fresh main window, and other copies in the same directory.
-#include "boardtext.h"
-#include "case_name.h"
 #include "champions_writer.h"
 #include "child_process.h"
+#include "boardtext.h"
+#include "case_name.h"
+#include "game_ends.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
 
@@ -88,11 +89,9 @@ protected:
         TakeShown();
     }
 
-    // Ends the current game as won, with hits of the player's shots having hit.
+    // Ends a game as won, with hits of the player's shots having hit.
     void WinWith(CKelvoraDlg& window, int hits, int shots) {
-        ChangePosition(window.EnemyField().Board(), &BoardPosition::hits, hits);
-        ChangePosition(window.EnemyField().Board(), &BoardPosition::shots, shots);
-        window.Controller().OnWon();
+        testsupport::WinAgainstTheComputer(window, hits, shots);
     }
     void WinWith(int hits, int shots) { WinWith(*m_dialog, hits, shots); }
 
@@ -292,8 +291,7 @@ TEST_P(OfferTest, OnlyARatingAboveZeroOffersTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, OfferTest,
-                         ::testing::Values(RatingCase{"NoHit", 0, 12, false},
-                                           RatingCase{"JustUnderOnePercent", 1, 101, false},
+                         ::testing::Values(RatingCase{"JustUnderOnePercent", 1, 101, false},
                                            RatingCase{"OnePercent", 1, 100, true}),
                          CaseName());
 
@@ -413,8 +411,9 @@ TEST_F(RecordsTest, ASecondWindowKeepsNoRowWhileTheFirstHoldsTheFileAndTakesItOn
     m_dialog->DestroyWindow();
     TakeShown();
     WinWith(*second, 1, 4);
+    TakeShown();
     Confirm(*second, QStringLiteral("Чужой"));
-    EXPECT_TRUE(TakeShown().size() == 1) << "only the win is told";
+    EXPECT_TRUE(TakeShown().empty()) << "only the win was told";
     EXPECT_TRUE(second->HoldsDataFile());
     EXPECT_EQ(ShownRows(*second), (Strings{"Иван 77", "Лена 50", "Чужой 25"}));
     EXPECT_EQ(DataFileRows(), (ChampionRows{{"\xC8\xE2\xE0\xED 77", 77},

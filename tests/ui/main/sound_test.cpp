@@ -122,38 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Ends, ComputerGameSoundTest,
                                          ComputerGame{"Lost", false, Sound::Splash}),
                          CaseName());
 
-// The opponent's shots at the own board and the answers to the player's
-// shots, as the network layer hands them to the boards.
-TEST_F(SoundTest, ANetworkGamesShotsOfBothSidesAreHeard) {
-    PlaceFleetByHand();
-    Window().Controller().OnNewNetworkGame();
-    Window().Controller().OnConnected(NetRole::Client);
-    CField& own = Window().OwnField();
-    CField& enemy = Window().EnemyField();
-    own.Board().OpponentShot(9, 9); // water
-    own.Board().OpponentShot(0, 0); // a deck of the four-decker
-    own.Board().OpponentShot(0, 6); // the one-decker at a7
-    EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
-    m_heard.played.clear();
-    Window().Controller().OnYourTurn();
-    enemy.PressCell(9, 9);
-    enemy.Board().ApplyShotResult(NET_MISS);
-    Window().Controller().OnYourTurn();
-    enemy.PressCell(0, 0);
-    enemy.Board().ApplyShotResult(NET_WOUND);
-    enemy.PressCell(1, 0);
-    enemy.Board().ApplyShotResult(NET_KILL);
-    EXPECT_EQ(m_heard.played, (Sounds{Sound::Splash, Sound::Hit, Sound::Blast}));
-    m_heard.played.clear();
-    BoardPosition nineSunk = enemy.Board().Position();
-    nineSunk.kills = FLEET_SHIPS - 1;
-    enemy.Board().SetPosition(nineSunk);
-    enemy.PressCell(5, 5);
-    enemy.Board().ApplyShotResult(NET_KILL);
-    EXPECT_EQ(m_heard.played, (Sounds{Sound::Blast, Sound::Won}));
-    EXPECT_EQ(TakeShown().size(), 1u);
-}
-
 TEST_F(SoundTest, SoundOffPlaysNothingAndIsRememberedForTheNextRun) {
     ASSERT_TRUE(Window().Sounds().IsOn()) << "on until the player turns it off";
     testsupport::KeyClick(&Window(), Qt::Key_S);

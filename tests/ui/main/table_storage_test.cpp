@@ -7,6 +7,7 @@
 // The cases that need a file system of their own run when
 // small_disk_test.sh has put a small tmpfs over /tmp in a mount namespace
 // of its own (as root); elsewhere they are skipped.
+#include "game_ends.h"
 #include "main_window_fixture.h"
 
 #include <QDir>
@@ -55,11 +56,7 @@ protected:
 
     // A game won with a rating of 7 * 100 / 9, and the name typed.
     void WinAndName(const char* name) {
-        BoardPosition won = m_dialog->EnemyField().Board().Position();
-        won.hits = 7;
-        won.shots = 9;
-        m_dialog->EnemyField().Board().SetPosition(won);
-        m_dialog->Controller().OnWon();
+        testsupport::WinAgainstTheComputer(*m_dialog, 7, 9);
         TakeShown();
         m_dialog->InsertChampion(name);
     }

@@ -1,0 +1,23 @@
+#include "networkowner.h"
+
+void ReportPeerMessage(INetworkOwner& owner, const net::WireAction& action) {
+    switch (action.kind) {
+    case net::WireKind::Disconnect:
+        owner.OnConnectionLost();
+        break;
+    case net::WireKind::GameLost:
+        owner.OnPeerVerdict(Verdict::Lost);
+        break;
+    case net::WireKind::GameWon:
+        owner.OnPeerVerdict(Verdict::Won);
+        break;
+    case net::WireKind::Result:
+        owner.OnPeerAnswer(action.outcome);
+        break;
+    case net::WireKind::Shot:
+        owner.OnPeerShot({action.col, action.row});
+        break;
+    case net::WireKind::Ignore:
+        break;
+    }
+}

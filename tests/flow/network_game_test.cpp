@@ -1,0 +1,284 @@
+// Both ends of a network game headless: two controllers, each with its own
+// view and boards, joined by a link that carries the game connection's real
+// bytes. What one end sends is framed and read at the other as the receive
+// thread reads it, and reported as the network layer reports it, only when
+// the test lets the bytes arrive.
+#include "flow_fixture.h"
+
+#include "moveline.h"
+#include "wire.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace flowtest;
+using Bytes = std::vector<std::uint8_t>;
+
+class WireLink final : public IGameLink {
+public:
+    // The other end, and the owner this end reports to.
+    void Join(WireLink& peer, INetworkOwner& owner) {
+        m_peer = &peer;
+        m_owner = &owner;
+    }
+
+    NetResult CreateServer(bool) override {
+        listening = true;
+        return NetResult::Done;
+    }
+    // The server accepts at once; its owner hears of the player once the
+    // test delivers.
+    NetResult ConnectToServer(int) override {
+        playing = true;
+        m_peer->playing = true;
+        m_peer->m_joined = true;
+        return NetResult::Done;
+    }
+    NetResult ConnectToTyped(const net::TypedServer&, net::DialFailure&) override {
+        return ConnectToServer(0);
+    }
+    void KeepJoinedPeer() override { listening = false; }
+    void TurnAwayJoinedPeer() override { playing = false; }
+    void BeginGame() override { m_begun = true; }
+    void SendShot(CellPos cell) override { Send(net::EncodeShot(cell.row, cell.col)); }
+    void SendAnswer(ShotOutcome outcome) override { Send(net::EncodeResult(outcome)); }
+    // As the network layer: once decided only the game-lost byte goes out.
+    void DecideGame(bool tellPeerItLost) override {
+        if (tellPeerItLost) {
+            Send(net::EncodeGameLost());
+        }
+        m_decided = true;
+    }
+    bool HasListeningSocket() const override { return listening; }
+    bool HasGameSocket() const override { return playing; }
+    void CloseConnection() override {
+        if (playing) {
+            Send(net::EncodeDisconnect());
+        }
+        listening = false;
+        playing = false;
+    }
+
+    // Reports what has arrived, as the receive thread reads it once the game
+    // has begun; false when nothing was there to report.
+    bool Deliver() {
+        if (std::exchange(m_joined, false)) {
+            m_owner->OnPeerJoined();
+            return true;
+        }
+        if (!m_begun || m_arrived.empty()) {
+            return false;
+        }
+        for (const net::WireMessage& message :
+             net::GameMessages(m_framer.Feed(std::exchange(m_arrived, {})))) {
+            ReportPeerMessage(*m_owner, net::ClassifyMessage(message));
+        }
+        return true;
+    }
+
+    bool listening = false;
+    bool playing = false;
+    Bytes sent; // every byte this end wrote, in order
+
+private:
+    void Send(const net::WireMessage& message) {
+        const bool gameLost = message == net::EncodeGameLost();
+        const bool disconnect = message == net::EncodeDisconnect();
+        if (!playing || (m_decided && !gameLost && !disconnect)) {
+            return;
+        }
+        const auto bytes = message.View();
+        sent.insert(sent.end(), bytes.begin(), bytes.end());
+        m_peer->m_arrived.insert(m_peer->m_arrived.end(), bytes.begin(), bytes.end());
+    }
+
+    WireLink* m_peer = nullptr;
+    INetworkOwner* m_owner = nullptr;
+    net::WireFramer m_framer;
+    Bytes m_arrived;
+    bool m_joined = false;
+    bool m_begun = false;
+    bool m_decided = false;
+};
+
+// One copy of the game: a controller, its view, its boards and its link,
+// with a seed of its own, so that the two fleets differ.
+struct End {
+    explicit End(unsigned seed) : host(seed) {
+        WireUp(controller, view, own, enemy, link);
+        controller.OnMenuCommand(MenuCommand::Ships);
+        EXPECT_TRUE(own.FillFleetAtRandom());
+    }
+
+    bool Plays() const { return controller.Mode() == GameMode::Network; }
+    int Messages(const std::string& prefix) {
+        const Calls calls = view.Take();
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& call) {
+            return call.starts_with("message " + prefix);
+        }));
+    }
+
+    FixedSeedHost host;
+    FakeView view;
+    WireLink link;
+    CBoard own{&host};
+    CBoard enemy{&host};
+    CGameController controller{view, {}};
+};
+
+class NetworkGameTest : public ::testing::Test {
+protected:
+    NetworkGameTest() {
+        m_server.link.Join(m_client.link, m_server.controller);
+        m_client.link.Join(m_server.link, m_client.controller);
+        m_server.controller.CreateServer(false);
+        m_client.controller.ConnectToServer(0);
+        DeliverAll();
+    }
+
+    // Lets the bytes of both ends arrive until neither has anything more.
+    void DeliverAll() {
+        for (int round = 0; round < 1000; ++round) {
+            const bool server = m_server.link.Deliver();
+            const bool client = m_client.link.Deliver();
+            if (!server && !client) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the ends never fell quiet";
+    }
+
+    // The end whose turn it is clicks its first cell not yet shot at, the
+    // server from the top, the client from the bottom; true while the game
+    // runs at both ends.
+    bool PlayOneShot() {
+        End& shooter = m_server.controller.IsMyTurn() ? m_server : m_client;
+        const bool fromTop = &shooter == &m_server;
+        for (int i = 0; i < BOARD_SIZE * BOARD_SIZE; ++i) {
+            const int cell = fromTop ? i : BOARD_SIZE * BOARD_SIZE - 1 - i;
+            const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
+            if (shooter.enemy.Cell(pos.col, pos.row) == CELL_WATER) {
+                shooter.enemy.OnLeftButton(pos.col * CELL_PIXELS + 1, pos.row * CELL_PIXELS + 1);
+                break;
+            }
+        }
+        DeliverAll();
+        return m_server.Plays() && m_client.Plays();
+    }
+
+    End m_server{7};
+    End m_client{8};
+};
+
+// The moves of a log as the other end logs them: the same shots, the shooter
+// named the other way round.
+std::vector<std::string> SeenFromTheOtherEnd(const std::vector<MoveRecord>& log) {
+    std::vector<std::string> moves;
+    for (const MoveRecord& move : log) {
+        const bool mine = move.shooter == Shooter::Player;
+        moves.push_back(FormatMoveLine({move.col, move.row, move.result,
+                                  mine ? Shooter::Opponent : Shooter::Player}));
+    }
+    return moves;
+}
+
+std::vector<std::string> AsLogged(const std::vector<MoveRecord>& log) {
+    std::vector<std::string> moves;
+    for (const MoveRecord& move : log) {
+        moves.push_back(FormatMoveLine(move));
+    }
+    return moves;
+}
+
+TEST_F(NetworkGameTest, JoinedTheServerFiresFirstAndTheClientWaits) {
+    ASSERT_TRUE(m_server.Plays());
+    ASSERT_TRUE(m_client.Plays());
+    EXPECT_TRUE(m_server.controller.IsMyTurn());
+    EXPECT_FALSE(m_client.controller.IsMyTurn());
+    EXPECT_EQ(m_server.enemy.State(), BoardState::Aiming);
+    EXPECT_EQ(m_client.enemy.State(), BoardState::Idle);
+    EXPECT_FALSE(m_server.link.listening) << "a server with a player leaves the group's lists";
+    EXPECT_EQ(m_server.Messages("player joined"), 1);
+    EXPECT_EQ(m_client.Messages("start playing"), 1);
+}
+
+// A whole game: every shot is in both logs, the winning one too; the winner
+// sees the win once and tells the loser once; the loser learns of its loss
+// from its own answer, sends no verdict, and shows the loss once.
+TEST_F(NetworkGameTest, AWholeGameEndsOnceAtBothEnds) {
+    int shots = 0;
+    while (PlayOneShot() && ++shots < 2 * BOARD_SIZE * BOARD_SIZE) {
+    }
+    ASSERT_FALSE(m_server.Plays());
+    ASSERT_FALSE(m_client.Plays());
+    const bool serverWon = m_server.enemy.IsFleetSunk();
+    End& winner = serverWon ? m_server : m_client;
+    End& loser = serverWon ? m_client : m_server;
+    EXPECT_TRUE(loser.own.IsFleetSunk());
+    EXPECT_FALSE(winner.own.IsFleetSunk());
+    EXPECT_EQ(winner.Messages("won"), 1);
+    EXPECT_EQ(winner.Messages("lost"), 0);
+    EXPECT_EQ(loser.Messages("lost"), 1);
+    EXPECT_EQ(loser.Messages("won"), 0);
+    EXPECT_EQ(winner.controller.WonRating(), winner.enemy.Accuracy());
+
+    EXPECT_EQ(SeenFromTheOtherEnd(winner.view.log), AsLogged(loser.view.log));
+    EXPECT_EQ(winner.view.log.back().result, ShotOutcome::Kill);
+    EXPECT_EQ(winner.view.log.back().shooter, Shooter::Player) << "the winning shot is logged";
+    EXPECT_EQ(std::count(winner.link.sent.begin(), winner.link.sent.end(), net::WIRE_GAME_LOST), 1);
+    EXPECT_EQ(std::count(loser.link.sent.begin(), loser.link.sent.end(), net::WIRE_GAME_LOST), 0);
+    EXPECT_EQ(std::count(loser.link.sent.begin(), loser.link.sent.end(), net::WIRE_GAME_WON), 0);
+    const Bytes lastAnswer{net::WIRE_RESULT, net::WIRE_KILL};
+    EXPECT_TRUE(std::equal(lastAnswer.rbegin(), lastAnswer.rend(), loser.link.sent.rbegin()));
+
+    // After the end nothing counts: a click, a shot or a verdict.
+    winner.view.Take();
+    loser.view.Take();
+    const std::size_t winnerSent = winner.link.sent.size();
+    winner.enemy.OnLeftButton(5, 5);
+    loser.controller.OnPeerVerdict(Verdict::Won);
+    loser.controller.OnPeerShot({0, 0});
+    DeliverAll();
+    EXPECT_EQ(winner.link.sent.size(), winnerSent);
+    EXPECT_EQ(loser.Messages(""), 0);
+}
+
+// What the rules do not allow changes nothing at the end that hears it.
+TEST_F(NetworkGameTest, APeerHeldToTheRules) {
+    End& server = m_server;
+    server.view.Take();
+    // A shot in the server's own turn is not the peer's to fire.
+    server.controller.OnPeerShot({0, 0});
+    EXPECT_EQ(server.own.Shots(), 0);
+    // An answer with no shot awaiting it.
+    server.controller.OnPeerAnswer(ShotOutcome::Kill);
+    EXPECT_EQ(server.enemy.Kills(), 0);
+    // A second answer to one shot.
+    server.enemy.OnLeftButton(5, 5);
+    server.controller.OnPeerAnswer(ShotOutcome::Wound);
+    server.controller.OnPeerAnswer(ShotOutcome::Miss);
+    EXPECT_EQ(server.enemy.Shots(), 1);
+    EXPECT_TRUE(server.controller.IsMyTurn()) << "the wound kept the turn";
+    // The client told of its loss takes no shot after it.
+    m_client.controller.OnPeerVerdict(Verdict::Lost);
+    m_client.controller.OnPeerShot({9, 9});
+    EXPECT_EQ(m_client.own.Shots(), 0) << "the game is over";
+    EXPECT_EQ(m_client.Messages("lost"), 1);
+    EXPECT_EQ(server.Messages(""), 0);
+    EXPECT_TRUE(server.Plays());
+}
+
+// The connection lost ends the game at the end that hears it, with its box.
+TEST_F(NetworkGameTest, ALeavingPeerEndsTheGameWithABox) {
+    m_client.controller.OnMenuCommand(MenuCommand::Ships);
+    DeliverAll();
+    EXPECT_EQ(m_server.Messages("connection lost"), 1);
+    EXPECT_FALSE(m_server.Plays());
+    EXPECT_FALSE(m_server.controller.ShowsTurnText());
+    EXPECT_EQ(m_client.controller.Mode(), GameMode::Placing);
+}
+
+} // namespace
