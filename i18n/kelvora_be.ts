@@ -466,6 +466,73 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Супернік</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: яшчэ адной гульні не будзе.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: прапанова згуляць яшчэ раз адклікана.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: адказу няма, прапанова згуляць яшчэ раз адклікана.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: прапанову адклікана, пакуль вы згаджаліся. Гульні не будзе.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Прапанаваць гульцу %1 згуляць яшчэ раз, не разрываючы злучэння? «Не» — адкрыць сеткавую гульню як звычайна.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>Гулец %1 прапануе згуляць яшчэ раз. Гуляем?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Пакінуць флот мінулай гульні? «Не» — новы флот будзе расстаўлены выпадкова.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>супернік: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>чакаем: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>пачынае той, хто прайграў: вы</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>пачынае той, хто прайграў: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(піша надта часта: частка радкоў не паказана)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Гульня суперніка не ўмее размаўляць</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Размова — толькі ў сеткавай гульні</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -465,6 +465,73 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 no quiere otra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 ha retirado la oferta de otra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 no responde: la oferta de otra partida queda retirada.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 retiró la oferta mientras la aceptaba: no empieza ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>¿Ofrecer a %1 otra partida en esta conexión? «No» abre el juego en red como antes.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 ofrece otra partida. ¿Jugamos otra vez?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>¿Conservar la flota de la última partida? «No» coloca una nueva al azar.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>rival: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>esperando: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>empieza quien perdió: usted</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>empieza quien perdió: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(escribe demasiado rápido: algunas líneas no se muestran)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>El juego del rival no admite charla</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Charla solo en el juego en red</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -465,6 +465,73 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 não quer outra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 retirou a oferta de outra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 não respondeu: a oferta de outra partida foi retirada.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 retirou a oferta enquanto você aceitava: nenhuma partida começa.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Oferecer a %1 outra partida nesta conexão? “Não” abre o jogo em rede como antes.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 oferece outra partida. Jogar de novo?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Manter a frota da última partida? “Não” posiciona uma nova ao acaso.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>adversário: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>aguardando: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>começa quem perdeu: você</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>começa quem perdeu: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(escreve rápido demais: algumas linhas não são mostradas)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>O jogo do adversário não tem conversa</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Conversa só no jogo em rede</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

@@ -466,6 +466,73 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: ще однієї гри не буде.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: пропозицію зіграти ще раз відкликано.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: відповіді немає, пропозицію зіграти ще раз відкликано.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: пропозицію відкликано, поки ви погоджувалися. Гри не буде.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Запропонувати гравцеві %1 зіграти ще раз, не розриваючи з&apos;єднання? «Ні» — відкрити мережеву гру як завжди.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>Гравець %1 пропонує зіграти ще раз. Граємо?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Залишити флот минулої гри? «Ні» — новий флот буде розставлено випадково.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>суперник: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>чекаємо: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>починає той, хто програв: ви</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>починає той, хто програв: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ви</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(пише надто часто: частину рядків не показано)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Гра суперника не вміє розмовляти</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Розмова — лише в мережевій грі</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>

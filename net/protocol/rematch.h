@@ -44,6 +44,8 @@ public:
     bool Offering() const { return m_state == State::Offered; }
     // The peer's offer waits for the player's answer.
     bool Asked() const { return m_state == State::Asked; }
+    // Of the last game started: 0 for the connection's first.
+    std::uint8_t Round() const { return m_round; }
 
     // The player offers another game; nothing while a game runs or an offer stands.
     RematchOutcome Offer();

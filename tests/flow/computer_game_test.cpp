@@ -19,7 +19,8 @@ TEST_P(ComputerGameTest, PlaysToOneEndByTheTurnRules) {
     const auto unshot = [](CellCode code) {
         return code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK;
     };
-    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_controller.Mode() != GameMode::Over; ++cell) {
+    for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE && m_controller.Mode() != GameMode::Over;
+         ++cell) {
         const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
         if (unshot(m_enemy.Cell(pos.col, pos.row))) {
             FireAt(pos);

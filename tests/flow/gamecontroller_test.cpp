@@ -100,9 +100,8 @@ TEST_F(GameControllerTest, APlayersMissRunsTheComputersTurnAndHandsTheTurnBack) 
     StartSingleGame();
     FireAtFirst(CELL_WATER);
     const Calls calls = m_view.Take();
-    EXPECT_TRUE(
-        InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
-                        MoveOf(Shooter::Computer), "status yours"}));
+    EXPECT_TRUE(InOrder(calls, {MoveOf(Shooter::Player), "cue shot", "status computer's",
+                                MoveOf(Shooter::Computer), "status yours"}));
     EXPECT_EQ(calls.back(), "status yours");
     EXPECT_EQ(m_view.log.size(), static_cast<std::size_t>(1 + m_own.Shots()));
     EXPECT_TRUE(m_controller.IsMyTurn());

@@ -110,8 +110,7 @@ TEST_F(GameControllerTest, ALossShowsTheComputersSurvivorsOnly) {
             LoseToTheComputersNextShot();
             const Calls calls = m_view.Take();
             EXPECT_EQ(FromTheEnd(calls), EndCalls("lost 25"));
-            EXPECT_TRUE(
-                InOrder(calls, {MoveOf(Shooter::Computer), "cue shot", "paint now"}));
+            EXPECT_TRUE(InOrder(calls, {MoveOf(Shooter::Computer), "cue shot", "paint now"}));
         }
         EXPECT_EQ(m_enemy.State(), BoardState::Idle);
         EXPECT_EQ(m_enemy.AreSurvivorsShown(), !network);

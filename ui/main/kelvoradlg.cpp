@@ -114,6 +114,7 @@ void CKelvoraDlg::CreateDialogsAndNetwork() {
     m_networkDlg->SetOwner(this);
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
+    LoadPlayerName();
     m_network.StartNetwork();
 }
 
@@ -147,6 +148,7 @@ void CKelvoraDlg::CreatePanelLists() {
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
     m_talk = std::make_unique<CTalkPanel>(this, listRect);
+    m_talk->OnSay([this](const QString& text) { m_controller.Say(text.toStdString()); });
     m_movesBox->setAccessibleName(PanelHeading(PanelContent::Moves));
     m_champions->setAccessibleName(PanelHeading(PanelContent::Champions));
 }
@@ -332,6 +334,7 @@ void CKelvoraDlg::ShowChampions() {
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
 void CKelvoraDlg::InsertChampion(std::string_view name) {
+    ChoosePlayerName(std::string(name));
     if (m_dataFilePath.empty()) {
         return; // the table is not kept, as the player was told at start-up
     }

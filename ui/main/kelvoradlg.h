@@ -155,6 +155,8 @@ private:
     static QString ConnectFailureText(net::DialFailure failure);
     bool Ask(GameQuestion question) override;
     void AppendMove(const MoveRecord& move) override;
+    void ShowTalk(Speaker speaker, const std::string& text) override;
+    void ShowTalkDropped() override;
     void ClearMoves() override;
     void CueNewGame() override;
     void CueShot(ShotOutcome outcome) override;
@@ -218,6 +220,19 @@ private:
     QString DataFolder() const;
     void ShowChampions();
 
+    // The network peer beyond the game (peerview.cpp).
+    QString PeerName() const;
+    void ChoosePlayerName(const std::string& cp1251);
+    void LoadPlayerName();
+    QString RematchMessage(GameMessage message) const;
+    QString RematchQuestion(GameQuestion question) const;
+    void UpdateTalk();
+
+public:
+    // What the strip under the own board says of the peer in a network game.
+    QString PeerStripText() const;
+
+private:
     void SnapAndMove(QPoint delta);
 
     // The first frame's pictures, decoded beside the building of the window;

@@ -10,8 +10,8 @@
 // "Создать", whose id is the cancel command's.
 #pragma once
 
-#include "typedaddress.h"
 #include "dialog.h"
+#include "typedaddress.h"
 
 #include <QString>
 #include <QStringList>

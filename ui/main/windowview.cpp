@@ -119,6 +119,12 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
     case GameMessage::ConnectionLost:
         platform::MessageBox(NetworkText::tr("The connection is lost"));
         break;
+    case GameMessage::RematchDeclined:
+    case GameMessage::RematchWithdrawn:
+    case GameMessage::RematchUnanswered:
+    case GameMessage::RematchCalledOff:
+        platform::MessageBox(RematchMessage(message));
+        break;
     }
 }
 
@@ -145,7 +151,8 @@ QString CKelvoraDlg::ConnectFailureText(net::DialFailure failure) {
 bool CKelvoraDlg::Ask(GameQuestion question) {
     const QString text = question == GameQuestion::EndConnection
                              ? NetworkText::tr("Do you want to end the connection?")
-                             : GameText::tr("Will you go first???");
+                         : question == GameQuestion::GoFirst ? GameText::tr("Will you go first???")
+                                                             : RematchQuestion(question);
     return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -288,6 +295,7 @@ void CKelvoraDlg::UpdateStatus() {
     DrawPlacingText(dc);
     DrawLevelText(dc);
     UpdateAccessibleTexts();
+    UpdateTalk();
 }
 
 // The next ship in the status strip, how to turn it under the own board.

@@ -1,0 +1,129 @@
+// The main window's half of what the network peer says beyond the game: the
+// questions and messages of another game on the same connection, the talk
+// in the side panel, the peer's name in the strip under the own board, and
+// the player's name that the hello carries.
+#include "kelvoradlg.h"
+
+#include "bottomstrip.h"
+#include "champions.h"
+#include "cp1251.h"
+#include "messagebox.h"
+#include "usersettings.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+
+namespace {
+
+struct PeerWords {
+    Q_DECLARE_TR_FUNCTIONS(Peer)
+};
+
+constexpr const char* PLAYER_NAME_KEY = "network/name";
+
+} // namespace
+
+// The peer's name from its hello, or a word for it while it has none.
+QString CKelvoraDlg::PeerName() const {
+    const auto& hello = m_network.PeerHello();
+    const QString name =
+        hello ? QString::fromStdString(platform::Cp1251ToUtf8(hello->name)) : QString();
+    return name.isEmpty() ? PeerWords::tr("Opponent") : name;
+}
+
+// The name the hello carries: the one last written into the champions
+// table, else the login's, as the table would keep it.
+void CKelvoraDlg::ChoosePlayerName(const std::string& cp1251) {
+    const std::string name(ChampionName(cp1251));
+    platform::UserSettings()->setValue(PLAYER_NAME_KEY,
+                                       QString::fromStdString(platform::Cp1251ToUtf8(name)));
+    m_network.SetPlayerName(name);
+}
+
+void CKelvoraDlg::LoadPlayerName() {
+    QString name = platform::UserSettings()->value(PLAYER_NAME_KEY).toString();
+    if (name.isEmpty()) {
+        name = qEnvironmentVariable("USER");
+    }
+    m_network.SetPlayerName(std::string(ChampionName(platform::Utf8ToCp1251(name.toStdString()))));
+}
+
+QString CKelvoraDlg::RematchMessage(GameMessage message) const {
+    switch (message) {
+    case GameMessage::RematchDeclined:
+        return PeerWords::tr("%1 does not want another game.").arg(PeerName());
+    case GameMessage::RematchWithdrawn:
+        return PeerWords::tr("%1 has taken the offer of another game back.").arg(PeerName());
+    case GameMessage::RematchUnanswered:
+        return PeerWords::tr("%1 has not answered: the offer of another game is taken back.")
+            .arg(PeerName());
+    case GameMessage::RematchCalledOff:
+        return PeerWords::tr("%1 took the offer back as you accepted it: no game starts.")
+            .arg(PeerName());
+    default:
+        return QString();
+    }
+}
+
+QString CKelvoraDlg::RematchQuestion(GameQuestion question) const {
+    switch (question) {
+    case GameQuestion::OfferRematch:
+        return PeerWords::tr("Offer %1 another game on this connection? "
+                             "No opens the network game as before.")
+            .arg(PeerName());
+    case GameQuestion::AcceptRematch:
+        return PeerWords::tr("%1 offers another game. Play again?").arg(PeerName());
+    case GameQuestion::KeepFleet:
+        return PeerWords::tr("Keep your fleet of the last game? No places a new one at random.");
+    default:
+        return QString();
+    }
+}
+
+// Under the own board, where the computer's level stands in its games.
+QString CKelvoraDlg::PeerStripText() const {
+    const QFontMetrics metrics(platform::DefaultFont());
+    const auto withName = [&](const QString& text) {
+        // The name takes what room the words leave it.
+        const int room = bottomstrip::HINT_WIDTH - bottomstrip::TextWidth(text.arg(QString()));
+        return text.arg(metrics.elidedText(PeerName(), Qt::ElideRight, std::max(room, 0)));
+    };
+    switch (m_controller.Peer()) {
+    case PeerText::Opponent:
+        return withName(PeerWords::tr("opponent: %1"));
+    case PeerText::AwaitingAnswer:
+        return withName(PeerWords::tr("awaiting %1"));
+    case PeerText::YouBegin:
+        return PeerWords::tr("loser begins: you");
+    case PeerText::PeerBegins:
+        return withName(PeerWords::tr("loser begins: %1"));
+    case PeerText::None:
+        break;
+    }
+    return QString();
+}
+
+void CKelvoraDlg::ShowTalk(Speaker speaker, const std::string& text) {
+    const QString said = QString::fromStdString(text);
+    m_talk->AddLine(speaker == Speaker::Peer ? PeerName() : PeerWords::tr("You"), said);
+}
+
+void CKelvoraDlg::ShowTalkDropped() {
+    m_talk->AddLine(PeerName(), PeerWords::tr("(writes too fast: some lines are not shown)"));
+}
+
+// The line takes text only while the peer can read it, and says why not.
+void CKelvoraDlg::UpdateTalk() {
+    if (m_network.PeerSpeaks(net::FEATURE_TALK)) {
+        if (!m_talk->Allowed()) {
+            m_talk->Allow();
+        }
+        return;
+    }
+    const QString why = m_network.HasGameSocket()
+                            ? PeerWords::tr("The other player's game cannot talk")
+                            : PeerWords::tr("Talk needs a network game");
+    if (m_talk->Allowed() || m_talk->Line().placeholderText() != why) {
+        m_talk->Forbid(why);
+    }
+}
