@@ -22,7 +22,7 @@ constexpr int GAMES = 20000;
 class QuietHost : public IBoardHost, public QuietBoardEvents {
 public:
     void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
+    void InvalidateCells(const CellSpan&) override {}
     void UpdateWindow() override {}
     unsigned NextSeed() override { return seed; }
 
@@ -53,8 +53,8 @@ double FillsPerSecond(int byHand) {
     for (int fill = 0; fill < FILLS; ++fill) {
         board.StartPlacing();
         for (int ship = 0; ship < byHand; ++ship) {
-            board.OnMouseMove(anchors[ship][0] * CELL_PIXELS, anchors[ship][1] * CELL_PIXELS);
-            board.OnLeftButton(0, 0);
+            board.OnMouseMove({anchors[ship][0], anchors[ship][1]});
+            board.OnLeftButton({0, 0});
         }
         host.seed = static_cast<unsigned>(fill);
         board.FillFleetAtRandom();

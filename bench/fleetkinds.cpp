@@ -17,7 +17,7 @@ class SeededHost : public IBoardHost {
 public:
     explicit SeededHost(unsigned seed) : m_seed(seed) {}
     void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
+    void InvalidateCells(const CellSpan&) override {}
     void UpdateWindow() override {}
     unsigned NextSeed() override { return m_seed; }
 

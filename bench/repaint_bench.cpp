@@ -37,14 +37,13 @@ void StartAGame(CKelvoraDlg& window) {
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
     CBoard& own = window.OwnField().Board();
     for (const auto& [col, row] : anchors) {
-        own.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-        own.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+        own.OnMouseMove({col, row});
+        own.OnLeftButton({col, row});
     }
     window.OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = window.EnemyField().Board();
     for (int cell = 0; cell < 30 && window.Controller().Mode() == GameMode::VsComputer; cell += 3) {
-        enemy.OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 5,
-                           (cell / BOARD_SIZE) * CELL_PIXELS + 5);
+        enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
     }
 }
 

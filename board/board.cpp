@@ -8,11 +8,6 @@ bool IsOnBoard(int col, int row) {
     return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
 }
 
-BoardRect ToPixels(const CellSpan& span) {
-    return {span.left * CELL_PIXELS, span.top * CELL_PIXELS, (span.right + 1) * CELL_PIXELS,
-            (span.bottom + 1) * CELL_PIXELS};
-}
-
 BoardPosition CBoard::Position() const {
     return {.cells = m_cells,
             .state = m_state,
@@ -23,8 +18,7 @@ BoardPosition CBoard::Position() const {
             .shipLength = m_shipLength,
             .placedCount = m_placedCount,
             .direction = m_direction,
-            .cursorX = m_cursorX,
-            .cursorY = m_cursorY,
+            .cursor = m_cursor,
             .outlineVisible = m_outlineVisible,
             .survivorsShown = m_survivorsShown};
 }
@@ -40,8 +34,7 @@ void CBoard::SetPosition(const BoardPosition& position) {
     m_shipLength = position.shipLength;
     m_placedCount = static_cast<std::int16_t>(position.placedCount);
     m_direction = position.direction;
-    m_cursorX = position.cursorX;
-    m_cursorY = position.cursorY;
+    m_cursor = position.cursor;
     m_outlineVisible = position.outlineVisible;
     m_survivorsShown = position.survivorsShown;
 }
@@ -95,25 +88,20 @@ int CBoard::Accuracy() const {
     return static_cast<int>(m_hits * 100.0 / m_shots);
 }
 
-void CBoard::OnLeftButton(int x, int y) {
+void CBoard::OnLeftButton(CellPos cell) {
     if (IsPlacingByHand()) {
         PlaceByHand();
     }
-    const int col = x / CELL_PIXELS;
-    const int row = y / CELL_PIXELS;
-    if (m_mode != BoardMode::EnemyBoard || x < 0 || y < 0 || !IsOnBoard(col, row)) {
-        return;
-    }
-    if (m_state == BoardState::Aiming) {
-        Owner().OnShotChosen({col, row});
+    if (m_mode == BoardMode::EnemyBoard && m_state == BoardState::Aiming &&
+        IsOnBoard(cell.col, cell.row)) {
+        Owner().OnShotChosen(cell);
     }
 }
 
 void CBoard::Reset() {
     m_direction = Direction::Right;
     m_shipLength = LONGEST_SHIP;
-    m_cursorX = -1;
-    m_cursorY = -1;
+    m_cursor = {-1, -1};
     m_outlineVisible = false;
     m_survivorsShown = false;
     ClearCells();
@@ -162,12 +150,12 @@ void CBoard::Repaint() {
     }
 }
 
-void CBoard::RepaintRect(const BoardRect& rect) {
+void CBoard::RepaintCells(const CellSpan& cells) {
     if (m_host != nullptr) {
-        m_host->InvalidateRect(rect);
+        m_host->InvalidateCells(cells);
     }
 }
 
 void CBoard::RepaintCell(int col, int row) {
-    RepaintRect(ToPixels({col, row, col, row}));
+    RepaintCells({col, row, col, row});
 }

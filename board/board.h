@@ -18,20 +18,12 @@
 #include <cstdint>
 #include <optional>
 
-// A block of cells; all four bounds are inclusive and lie on the board.
-struct CellSpan {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
 // What a board needs from the window that shows it.
 class IBoardHost {
 public:
-    virtual void Invalidate() = 0;                       // repaint the whole board, erasing
-    virtual void InvalidateRect(const BoardRect& r) = 0; // repaint a rectangle, erasing
-    virtual void UpdateWindow() = 0;                     // paint what is invalid, now
+    virtual void Invalidate() = 0;                           // repaint the whole board, erasing
+    virtual void InvalidateCells(const CellSpan& cells) = 0; // repaint a block, erasing
+    virtual void UpdateWindow() = 0;                         // paint what is invalid, now
     // The seed of the next random fleet: a new draw of the run's stream
     // each call in the game, fixed in tests.
     virtual unsigned NextSeed() = 0;
@@ -63,8 +55,7 @@ struct BoardPosition {
     int shipLength = LONGEST_SHIP; // of the next ship placed by hand; 0 when all are
     int placedCount = 0;
     Direction direction = Direction::Right; // the outline's
-    int cursorX = -1;                       // the outline's anchor in board pixels
-    int cursorY = -1;
+    CellPos cursor{-1, -1}; // the outline's anchor; off the board until it first shows
     bool outlineVisible = false;
     bool survivorsShown = false;
 };
@@ -92,8 +83,7 @@ public:
     int ShipLength() const { return m_shipLength; }
     int PlacedCount() const { return m_placedCount; }
     Direction ShipDirection() const { return m_direction; }
-    int CursorX() const { return m_cursorX; }
-    int CursorY() const { return m_cursorY; }
+    CellPos Cursor() const { return m_cursor; }
     bool IsOutlineVisible() const { return m_outlineVisible; }
     bool AreSurvivorsShown() const { return m_survivorsShown; }
 
@@ -149,16 +139,18 @@ public:
     // The player's hits * 100 / shots, truncated; 0 before the first shot.
     int Accuracy() const;
 
-    // Mouse input in board pixels, routed by the board window.
-    void OnMouseMove(int x, int y);
-    void OnLeftButton(int x, int y);
+    // The mouse's input by cell, which the board window reads off its pixels;
+    // a cell off the board is one the pointer left the board for.
+    void OnMouseMove(CellPos cell);
+    void OnLeftButton(CellPos cell);
     void OnRightButton();
 
     // Placement (also used by tests).
-    bool TryPlaceShip(int x, int y, int length, Direction direction);
+    bool TryPlaceShip(CellPos anchor, int length, Direction direction);
     bool PlaceAtOutline();
     void PlaceRandomFleet();
-    BoardRect GetOutlineRect() const;
+    // The cells under the outline, while it shows.
+    CellSpan OutlineCells() const;
     // The own board while its fleet is still being placed by hand.
     bool IsPlacingByHand() const;
     // The outline's ship could be placed where it is now.
@@ -192,8 +184,7 @@ private:
     BoardMode m_mode = BoardMode::OwnBoard;
     std::int32_t m_shipLength = LONGEST_SHIP;
     Direction m_direction = Direction::Right;
-    std::int32_t m_cursorX = -1;
-    std::int32_t m_cursorY = -1;
+    CellPos m_cursor{-1, -1};
     CellGrid m_cells = WaterGrid();
     std::int16_t m_placedCount = 0;
     bool m_survivorsShown = false;
@@ -206,7 +197,7 @@ private:
     int CountHits(int col, int row, int stepCol, int stepRow) const;
     CellPos PastHits(int col, int row, int stepCol, int stepRow) const;
     bool IsSunk(int col, int row) const;
-    BoardRect MarkSunk(int col, int row);
+    CellSpan MarkSunk(int col, int row);
     void Count(ShotOutcome outcome);
 
     // Placement.
@@ -216,18 +207,16 @@ private:
     void PlaceOneAtRandom(int length);
     bool PlaceShipsAfter(int placed);
     void PlaceByHand();
-    void RedrawOutline(int x, int y, Direction direction);
+    void RedrawOutline(CellPos cursor, Direction direction);
 
     // The owner and the window. A board without an owner reports to a sink
     // that ignores everything.
     IBoardEvents& Owner();
     void Repaint();
-    void RepaintRect(const BoardRect& rect);
+    void RepaintCells(const CellSpan& cells);
     void RepaintCell(int col, int row);
 
     IBoardHost* m_host;
 };
 
 bool IsOnBoard(int col, int row);
-// The pixel rectangle that covers a block of cells.
-BoardRect ToPixels(const CellSpan& span);

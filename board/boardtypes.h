@@ -7,7 +7,6 @@
 #include <cstdint>
 
 constexpr int BOARD_SIZE = 10;  // cells per side
-constexpr int CELL_PIXELS = 20; // a cell is 20 x 20 pixels on screen
 constexpr int FLEET_SHIPS = 10; // ships in a fleet
 constexpr int FLEET_DECKS = 20; // decks in a fleet
 constexpr int LONGEST_SHIP = 4; // decks of the four-decker
@@ -61,11 +60,11 @@ struct MoveRecord {
     Shooter shooter;
 };
 
-// A rectangle in a board's client pixels; right and bottom are exclusive.
-struct BoardRect {
+// A block of cells; all four bounds are inclusive and lie on the board.
+struct CellSpan {
     int left;
     int top;
     int right;
     int bottom;
-    friend bool operator==(const BoardRect&, const BoardRect&) = default;
+    friend bool operator==(const CellSpan&, const CellSpan&) = default;
 };

@@ -74,12 +74,8 @@ int LengthAfter(int placed) {
 
 } // namespace
 
-bool CBoard::TryPlaceShip(int x, int y, int length, Direction direction) {
-    if (x < 0 || y < 0) {
-        return false;
-    }
-    const std::optional<CellSpan> ship =
-        ShipSpan(x / CELL_PIXELS, y / CELL_PIXELS, length, direction);
+bool CBoard::TryPlaceShip(CellPos anchor, int length, Direction direction) {
+    const std::optional<CellSpan> ship = ShipSpan(anchor.col, anchor.row, length, direction);
     if (!ship || !IsAllWater(*ship)) {
         return false;
     }
@@ -98,26 +94,12 @@ bool CBoard::TryPlaceShip(int x, int y, int length, Direction direction) {
 }
 
 bool CBoard::PlaceAtOutline() {
-    return TryPlaceShip(m_cursorX, m_cursorY, m_shipLength, m_direction);
+    return TryPlaceShip(m_cursor, m_shipLength, m_direction);
 }
 
-BoardRect CBoard::GetOutlineRect() const {
-    const int x = m_cursorX;
-    const int y = m_cursorY;
-    if (x == -1 && y == -1) {
-        return {0, 0, 0, 0};
-    }
-    const int along = m_shipLength * CELL_PIXELS;
-    switch (m_direction) {
-    case Direction::Down:
-        return {x, y, x + CELL_PIXELS, y + along};
-    case Direction::Left:
-        return {x + CELL_PIXELS - along, y, x + CELL_PIXELS, y + CELL_PIXELS};
-    case Direction::Up:
-        return {x, y + CELL_PIXELS - along, x + CELL_PIXELS, y + CELL_PIXELS};
-    default:
-        return {x, y, x + along, y + CELL_PIXELS};
-    }
+CellSpan CBoard::OutlineCells() const {
+    const auto [col, row] = m_cursor;
+    return ShipSpan(col, row, m_shipLength, m_direction).value_or(CellSpan{col, row, col, row});
 }
 
 void CBoard::PlaceRandomFleet() {
@@ -153,8 +135,7 @@ void CBoard::PlaceOneAtRandom(int length) {
     for (;;) {
         const int r = RandomBelow(BOARD_SIZE * BOARD_SIZE);
         const Direction direction = DIRECTIONS[RandomBelow(RANDOM_DIRECTIONS)];
-        if (TryPlaceShip((r / BOARD_SIZE) * CELL_PIXELS, (r % BOARD_SIZE) * CELL_PIXELS, length,
-                         direction)) {
+        if (TryPlaceShip({r / BOARD_SIZE, r % BOARD_SIZE}, length, direction)) {
             return;
         }
     }
@@ -227,38 +208,29 @@ bool CBoard::IsPlacingByHand() const {
 }
 
 bool CBoard::OutlineFits() const {
-    if (m_cursorX < 0 || m_cursorY < 0) {
-        return false;
-    }
     const std::optional<CellSpan> ship =
-        ShipSpan(m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS, m_shipLength, m_direction);
+        ShipSpan(m_cursor.col, m_cursor.row, m_shipLength, m_direction);
     return ship && IsAllWater(*ship);
 }
 
 void CBoard::MoveOutlineBy(int stepCol, int stepRow) {
-    if (m_cursorX == -1) {
-        OnMouseMove(0, 0);
+    if (m_cursor.col == -1) {
+        OnMouseMove({0, 0});
         return;
     }
-    OnMouseMove(m_cursorX + stepCol * CELL_PIXELS, m_cursorY + stepRow * CELL_PIXELS);
+    OnMouseMove({m_cursor.col + stepCol, m_cursor.row + stepRow});
 }
 
-void CBoard::OnMouseMove(int x, int y) {
-    if (!IsPlacingByHand() || x < 0 || y < 0) {
+void CBoard::OnMouseMove(CellPos cell) {
+    if (!IsPlacingByHand() || !ShipSpan(cell.col, cell.row, m_shipLength, m_direction)) {
         return;
     }
-    const int gx = (x / CELL_PIXELS) * CELL_PIXELS;
-    const int gy = (y / CELL_PIXELS) * CELL_PIXELS;
-    if (!ShipSpan(gx / CELL_PIXELS, gy / CELL_PIXELS, m_shipLength, m_direction)) {
-        return;
-    }
-    if (m_cursorX == -1) {
-        m_cursorX = gx;
-        m_cursorY = gy;
+    if (m_cursor.col == -1) {
+        m_cursor = cell;
         m_outlineVisible = true;
-        RepaintRect(GetOutlineRect());
-    } else if (gx != m_cursorX || gy != m_cursorY) {
-        RedrawOutline(gx, gy, m_direction);
+        RepaintCells(OutlineCells());
+    } else if (cell != m_cursor) {
+        RedrawOutline(cell, m_direction);
     }
 }
 
@@ -269,27 +241,26 @@ void CBoard::OnRightButton() {
         return;
     }
     const Direction next = NextDirection(m_direction);
-    if (m_cursorX < 0) {
+    if (m_cursor.col < 0) {
         m_direction = next;
         return;
     }
-    if (ShipSpan(m_cursorX / CELL_PIXELS, m_cursorY / CELL_PIXELS, m_shipLength, next)) {
-        RedrawOutline(m_cursorX, m_cursorY, next);
+    if (ShipSpan(m_cursor.col, m_cursor.row, m_shipLength, next)) {
+        RedrawOutline(m_cursor, next);
     }
 }
 
 // Erases the outline on screen before it is drawn in its new place.
-void CBoard::RedrawOutline(int x, int y, Direction direction) {
+void CBoard::RedrawOutline(CellPos cursor, Direction direction) {
     m_outlineVisible = false;
-    RepaintRect(GetOutlineRect());
+    RepaintCells(OutlineCells());
     if (m_host != nullptr) {
         m_host->UpdateWindow();
     }
-    m_cursorX = x;
-    m_cursorY = y;
+    m_cursor = cursor;
     m_direction = direction;
     m_outlineVisible = true;
-    RepaintRect(GetOutlineRect());
+    RepaintCells(OutlineCells());
 }
 
 void CBoard::PlaceByHand() {
@@ -298,9 +269,9 @@ void CBoard::PlaceByHand() {
     }
     // The outline now lies on the new ship: the next, shorter one shows as
     // refused there, and a complete fleet shows none.
-    const BoardRect placed = GetOutlineRect();
+    const CellSpan placed = OutlineCells();
     ++m_placedCount;
     m_shipLength = LengthAfter(m_placedCount);
-    RepaintRect(placed);
+    RepaintCells(placed);
     Owner().OnFleetChanged();
 }

@@ -35,8 +35,8 @@ bool CBoard::IsSunk(int col, int row) const {
 }
 
 // Marks the ship through (col, row) as sunk and the water around it; returns
-// the marked rectangle in pixels.
-BoardRect CBoard::MarkSunk(int col, int row) {
+// the cells marked.
+CellSpan CBoard::MarkSunk(int col, int row) {
     const int right = CountHits(col, row, STEP_RIGHT.col, STEP_RIGHT.row);
     const int left = CountHits(col, row, STEP_LEFT.col, STEP_LEFT.row);
     const int down = CountHits(col, row, STEP_DOWN.col, STEP_DOWN.row);
@@ -57,7 +57,7 @@ BoardRect CBoard::MarkSunk(int col, int row) {
             }
         }
     }
-    return ToPixels(ring);
+    return ring;
 }
 
 ShotOutcome CBoard::ResolveShot(int col, int row) {
@@ -139,7 +139,7 @@ ShotOutcome CBoard::TakeComputersShot(CellPos cell) {
     m_cells[row][col] = deck ? CELL_HIT : CELL_MISS;
     ShotOutcome outcome = deck ? ShotOutcome::Wound : ShotOutcome::Miss;
     if (deck && IsSunk(col, row)) {
-        RepaintRect(MarkSunk(col, row));
+        RepaintCells(MarkSunk(col, row));
         outcome = ShotOutcome::Kill;
     } else {
         RepaintCell(col, row);

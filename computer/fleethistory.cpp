@@ -19,6 +19,8 @@ constexpr double PRIOR_GAMES = 6.0;
 // factor, and the decks of one fleet are far from independent.
 constexpr double PRIOR_STRENGTH = 0.5;
 
+} // namespace
+
 std::optional<CellSet> DecodeFleetLine(std::string_view line) {
     if (line.size() != CELLS) {
         return std::nullopt;
@@ -38,14 +40,19 @@ std::optional<CellSet> DecodeFleetLine(std::string_view line) {
     return decks;
 }
 
-} // namespace
+std::string EncodeFleetLine(CellSet decks) {
+    std::string line;
+    line.reserve(CELLS);
+    for (int cell = 0; cell < CELLS; ++cell) {
+        line += decks.Has(cell) ? '1' : '0';
+    }
+    return line;
+}
 
 std::string EncodeFleetHistory(const FleetHistory& history) {
     std::string bytes(HEADER);
     for (const CellSet& fleet : history.fleets) {
-        for (int cell = 0; cell < CELLS; ++cell) {
-            bytes += fleet.Has(cell) ? '1' : '0';
-        }
+        bytes += EncodeFleetLine(fleet);
         bytes += '\n';
     }
     return bytes;

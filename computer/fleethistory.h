@@ -27,6 +27,10 @@ struct FleetHistory {
 };
 
 std::string EncodeFleetHistory(const FleetHistory& history);
+// One fleet as a line's 100 digits, without the line's end, and back: only a
+// whole fleet reads back.
+std::string EncodeFleetLine(CellSet decks);
+std::optional<CellSet> DecodeFleetLine(std::string_view line);
 // The history the bytes hold, or an empty one when they are not a history.
 FleetHistory DecodeFleetHistory(std::string_view bytes);
 

@@ -147,8 +147,7 @@ CellSet FleetOf(const CBoard& board) {
 
 void PlaceFleet(CBoard& board, CellSet decks) {
     for (const ShipOnBoard& ship : ShipsOf(decks)) {
-        board.TryPlaceShip((ship.anchor % BOARD_SIZE) * CELL_PIXELS,
-                           (ship.anchor / BOARD_SIZE) * CELL_PIXELS, ship.length,
+        board.TryPlaceShip({ship.anchor % BOARD_SIZE, ship.anchor / BOARD_SIZE}, ship.length,
                            ship.lie == Lie::Lying ? Direction::Right : Direction::Down);
     }
 }

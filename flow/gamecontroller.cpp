@@ -92,6 +92,7 @@ void CGameController::StartSingleGame() {
     m_view.UnlightButton(MenuCommand::Single);
     m_computerFirst = !playerFirst;
     StartComputer();
+    ObserveStart(LevelOpponent(m_gameLevel), playerFirst);
     GiveTurn(m_computerFirst ? static_cast<IGameSide&>(*m_computerSide) : *m_keyboard);
     ShowNewGame();
 }
@@ -186,4 +187,27 @@ std::optional<ComputerLevel> CGameController::LevelShown() const {
         return std::nullopt;
     }
     return m_gameLevel;
+}
+
+void CGameController::ObserveStart(Opponent opponent, bool playerFirst) {
+    if (m_observer != nullptr) {
+        m_observer->OnGameStarted({opponent,
+                                   opponent == Opponent::Network ? m_link->PeerName() : "",
+                                   playerFirst, FleetOf(*m_own)});
+    }
+}
+
+void CGameController::ObserveShot(const MoveRecord& move) {
+    if (m_observer != nullptr) {
+        m_observer->OnShot(move);
+    }
+}
+
+// With both sides' tallies as the boards count them.
+void CGameController::ObserveEnd(bool won) {
+    if (m_observer != nullptr) {
+        m_observer->OnGameEnded(won ? Outcome::Won : Outcome::Lost,
+                                {m_enemy->Shots(), m_enemy->Hits(), m_enemy->Kills()},
+                                {m_own->Shots(), m_own->Hits(), m_own->Kills()});
+    }
 }

@@ -12,8 +12,10 @@
 // the boards through their named operations, and reaches the window only
 // through IGameView and the connection only through IGameLink. Every
 // message and question to the player comes from here, in the order the
-// player must see it: a game's end is painted before its box opens. It
-// knows no Qt and runs on the user-interface thread.
+// player must see it: a game's end is painted before its box opens.
+// Whoever keeps the record of games hears each game's start, shots and end
+// through IGameObserver. It knows no Qt and runs on the user-interface
+// thread.
 #pragma once
 
 #include "board.h"
@@ -22,6 +24,7 @@
 #include "computerplayer.h"
 #include "gamelink.h"
 #include "gamemodes.h"
+#include "gameobserver.h"
 #include "gamesides.h"
 #include "gameview.h"
 #include "menucommand.h"
@@ -60,6 +63,9 @@ public:
     // the window has made its boards, before any other call but the queries
     // of mode and turn (the network layer is made before the boards).
     void Attach(CBoard& own, CBoard& enemy, IGameLink& link);
+
+    // Who hears each game from now on.
+    void Observe(IGameObserver& observer) { m_observer = &observer; }
 
     // The window is up: the player places the fleet first.
     void Start() { m_mode = GameMode::Placing; }
@@ -156,7 +162,13 @@ private:
     void StartRematch(bool firesFirst);
     void CallOffRematch();
 
+    // The record of games: what the observer hears, all told from here.
+    void ObserveStart(Opponent opponent, bool playerFirst);
+    void ObserveShot(const MoveRecord& move);
+    void ObserveEnd(bool won);
+
     IGameView& m_view;
+    IGameObserver* m_observer = nullptr;
     const std::string m_fleetHistoryPath;
     CBoard* m_own = nullptr;
     CBoard* m_enemy = nullptr;

@@ -16,6 +16,8 @@ enum class NetResult {
     Gone, // the window closed while the connection was being made
 };
 
+#include <string>
+
 class IGameLink {
 public:
     // Serves a game; with openRouterPorts the home router is asked to
@@ -58,6 +60,9 @@ public:
     virtual bool HasListeningSocket() const = 0;
     // Playing: a game connection runs.
     virtual bool HasGameSocket() const = 0;
+    // The peer of the game connection as the record of games names it: its
+    // address; empty without one.
+    virtual std::string PeerName() const = 0;
     // Ends what this copy offers or plays, without asking.
     virtual void CloseConnection() = 0;
 

@@ -96,6 +96,7 @@ void CGameController::JoinNetworkGame(NetRole role) {
     m_mode = GameMode::Network;
     m_opponent = &*m_peer;
     m_turn = role == NetRole::Server ? static_cast<IGameSide*>(&*m_keyboard) : &*m_peer;
+    ObserveStart(Opponent::Network, role == NetRole::Server);
 }
 
 // Both boards make ready for the game: the fleet as placed, an empty enemy

@@ -56,6 +56,7 @@ void CGameController::Landed(IGameSide& shooter, CellPos cell, ShotOutcome outco
         m_view.Repaint(ViewPart::Counters);
     }
     const MoveRecord move{cell.col, cell.row, outcome, ShooterOf(byPlayer, m_mode)};
+    ObserveShot(move);
     if (byPlayer && m_enemy->IsFleetSunk()) {
         GameWon();
         m_view.AppendMove(move);
@@ -118,6 +119,7 @@ bool CGameController::EndGame(bool won, int rating) {
     ShowFinalPosition();
     m_view.CueGameEnd(won);
     m_view.ShowMessage(won ? GameMessage::Won : GameMessage::Lost, rating);
+    ObserveEnd(won);
     return againstComputer;
 }
 

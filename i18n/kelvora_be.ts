@@ -31,6 +31,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Version %1</source>
         <translation>Версія %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статыстыка</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -595,6 +599,17 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Новы асабісты рэкорд на ўзроўні «%1»! Стрэлаў да перамогі: %2, папярэдні рэкорд: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Запіс гульняў «%1» не ўдаецца прачытаць або запісаць. Ён пакінуты як ёсць, і гульні гэтага запуску ў яго не запісваюцца.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -627,6 +642,160 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Як гуляць</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Захаваць у CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Ачысціць запіс...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статыстыка</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Вашы гульні</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Захаваць запіс гульняў</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Не ўдалося запісаць запіс гульняў у «%1».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Ачысціць запіс гульняў (усяго гульняў: %1)? Табліца чэмпіёнаў застанецца як ёсць.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>часцей за ўсё %1; ніводнага разу — клетак: %2.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкі</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Звычайны</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Цяжкі</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Па сетцы</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Супернік</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Згуляна</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Выйграна</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Доля перамог</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Стрэлаў да перамогі</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Лепшая гульня</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Трапнасць</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Лепшая серыя</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: згуляна %2, выйграна %3, доля перамог %4, стрэлаў да перамогі ў сярэднім %5, лепшая гульня %6, трапнасць %7, найдаўжэйшая серыя перамог %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Стрэлаў да перамогі, апошнія перамогі (да %1)</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: перамог пакуль няма.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; трэнд: %3 стрэлу за гульню.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Дзе стаялі вашы караблі</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Куды вы страляеце найперш</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Гульняў пакуль няма.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Вашы караблі, гульняў: %1; %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Стрэлаў пакуль няма.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Вашы першыя стрэлы (да %1 за гульню), гульняў: %2; %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Так: цяжкі камп&apos;ютар ужо ведае, дзе вы хаваеце караблі. Яго першыя здагадкі знаходзяць вашы караблі ў %1 раза часцей за выпадковыя.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Не: цяжкі камп&apos;ютар пакуль не ведае, дзе вы хаваеце караблі. Яго першыя здагадкі знаходзяць вашы караблі ў %1 раза часцей за выпадковыя.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Пакуль не: цяжкі камп&apos;ютар бачыў вашых флатоў: %1, гэтага мала, каб зразумець, дзе вы хаваеце караблі.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Запіс гульняў не вядзецца: табліца чэмпіёнаў таксама не захоўваецца.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Запіс гульняў «%1» не ўдаецца прачытаць. Ён пакінуты як ёсць.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Neue persönliche Bestleistung auf der Stufe „%1“! Schüsse bis zum Sieg: %2, bisherige Bestleistung: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Die Spielaufzeichnung „%1“ lässt sich nicht lesen oder schreiben. Sie bleibt, wie sie ist, und die Spiele dieses Laufs werden nicht aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Netzwerkspiel. Drück „Netz“. „Anlegen“ – auf einen Gegner warten, „
     <message>
         <source>How to play</source>
         <translation>Spielregeln</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Aufzeichnung löschen...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ihre Spiele</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Spielaufzeichnung exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Die Aufzeichnung konnte nicht nach „%1“ geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Die Aufzeichnung aller Spiele (%1) löschen? Die Bestenliste bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>am häufigsten %1; nie: %2 Felder.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Schüsse bis Sieg</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Trefferquote</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Längste Serie</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: gespielt %2, gewonnen %3, Siegquote %4, Schüsse bis zum Sieg im Mittel %5, bestes Spiel %6, Trefferquote %7, längste Siegesserie %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Schüsse bis zum Sieg, die letzten %1 Siege</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: noch keine Siege.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; Trend: %3 Schüsse pro Spiel.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Wo Ihre Schiffe standen</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Wohin Sie zuerst schießen</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Noch keine Spiele.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Ihre Schiffe in %1 Spielen: %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Noch keine Schüsse.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Ihre ersten %1 Schüsse in %2 Spielen: %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Ja: Der schwere Computer weiß schon, wo Sie Ihre Schiffe verstecken. Seine ersten Vermutungen treffen Ihre Schiffe %1-mal so oft wie der Zufall.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Nein: Der schwere Computer weiß noch nicht, wo Sie Ihre Schiffe verstecken. Seine ersten Vermutungen treffen Ihre Schiffe %1-mal so oft wie der Zufall.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Noch nicht: Der schwere Computer hat %1 Ihrer Flotten gesehen, zu wenige, um zu lernen, wo Sie Schiffe verstecken.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Es wird keine Spielaufzeichnung geführt: Auch die Bestenliste wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Die Spielaufzeichnung „%1“ lässt sich nicht lesen. Sie bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>¡Nuevo récord personal en el nivel «%1»! Disparos hasta la victoria: %2; récord anterior: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>El registro de partidas «%1» no se puede leer ni escribir. Se deja como está y las partidas de esta sesión no se registran.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Por Internet. El rival que está detrás de un router pulsa «Por dirección» y
     <message>
         <source>How to play</source>
         <translation>Cómo jugar</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Borrar el registro...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Tus partidas</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Exportar el registro de partidas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>No se pudo escribir el registro en «%1».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>¿Borrar el registro de las %1 partidas? La tabla de campeones se queda como está.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>más a menudo %1; nunca: %2 casillas.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Tasa de victorias</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Disparos para ganar</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Mejor partida</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Puntería</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Racha más larga</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: jugadas %2, ganadas %3, tasa de victorias %4, disparos medios para ganar %5, mejor partida %6, puntería %7, racha de victorias más larga %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Disparos para ganar, las últimas %1 victorias</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: aún sin victorias.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; tendencia: %3 disparos por partida.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Dónde estaban tus barcos</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Dónde disparas primero</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Aún no hay partidas.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Tus barcos en %1 partidas: %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Aún no hay disparos.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Tus primeros %1 disparos en %2 partidas: %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Sí: el ordenador difícil ya sabe dónde escondes tus barcos. Sus primeras conjeturas encuentran tus barcos %1 veces más a menudo que el azar.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>No: el ordenador difícil aún no sabe dónde escondes tus barcos. Sus primeras conjeturas encuentran tus barcos %1 veces más a menudo que el azar.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Aún no: el ordenador difícil ha visto %1 de tus flotas, demasiado pocas para aprender dónde escondes tus barcos.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>No se lleva registro de partidas: la tabla de campeones tampoco se guarda.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>El registro de partidas «%1» no se puede leer. Se deja como está.</translation>
     </message>
 </context>
 <context>

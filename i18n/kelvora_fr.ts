@@ -31,6 +31,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Nouveau record personnel au niveau « %1 » ! Tirs jusqu&apos;à la victoire : %2 ; record précédent : %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>L&apos;historique des parties « %1 » ne peut être ni lu ni écrit. Il est laissé tel quel, et les parties de cette session n&apos;y sont pas enregistrées.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Par Internet. L&apos;adversaire derrière un routeur appuie sur «&#xa0;Par adre
     <message>
         <source>How to play</source>
         <translation>Règles du jeu</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Effacer l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Vos parties</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Exporter l&apos;historique des parties</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>L&apos;historique n&apos;a pas pu être écrit dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Effacer l&apos;historique des %1 parties ? Le tableau des champions reste tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>le plus souvent %1 ; jamais : %2 cases.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jouées</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnées</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Tirs pour gagner</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Meilleure partie</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1 : jouées %2, gagnées %3, taux de victoire %4, tirs moyens pour gagner %5, meilleure partie %6, précision %7, plus longue série de victoires %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Tirs pour gagner, les %1 dernières victoires</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1 : pas encore de victoire.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1 : %2 ; tendance : %3 tirs par partie.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Où se trouvaient vos navires</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Où vous tirez en premier</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Pas encore de partie.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Vos navires sur %1 parties : %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Pas encore de tir.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Vos %1 premiers tirs sur %2 parties : %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Oui : l&apos;ordinateur difficile sait déjà où vous cachez vos navires. Ses premières suppositions trouvent vos navires %1 fois plus souvent que le hasard.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Non : l&apos;ordinateur difficile ne sait pas encore où vous cachez vos navires. Ses premières suppositions trouvent vos navires %1 fois plus souvent que le hasard.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Pas encore : l&apos;ordinateur difficile a vu %1 de vos flottes, trop peu pour apprendre où vous cachez vos navires.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Aucun historique des parties n&apos;est tenu : le tableau des champions n&apos;est pas conservé non plus.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>L&apos;historique des parties « %1 » ne peut pas être lu. Il est laissé tel quel.</translation>
     </message>
 </context>
 <context>

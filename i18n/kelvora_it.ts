@@ -31,6 +31,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Nuovo record personale al livello «%1»! Colpi fino alla vittoria: %2; record precedente: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Il registro delle partite «%1» non si può leggere né scrivere. Resta com&apos;è e le partite di questa sessione non vi vengono registrate.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Via Internet. L&apos;avversario dietro un router preme «Per indirizzo» e scriv
     <message>
         <source>How to play</source>
         <translation>Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Esporta in CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Cancella il registro...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Le tue partite</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Esporta il registro delle partite</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Non è stato possibile scrivere il registro in «%1».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Cancellare il registro di tutte le %1 partite? La tabella dei campioni resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>più spesso %1; mai: %2 caselle.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Percentuale di vittorie</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Colpi per vincere</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Partita migliore</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Serie più lunga</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: giocate %2, vinte %3, percentuale di vittorie %4, colpi medi per vincere %5, partita migliore %6, precisione %7, serie di vittorie più lunga %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Colpi per vincere, le ultime %1 vittorie</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: ancora nessuna vittoria.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; tendenza: %3 colpi a partita.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Dove stavano le tue navi</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Dove spari per primo</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Ancora nessuna partita.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Le tue navi in %1 partite: %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Ancora nessun colpo.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>I tuoi primi %1 colpi in %2 partite: %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Sì: il computer difficile sa già dove nascondi le navi. Le sue prime ipotesi trovano le tue navi %1 volte più spesso del caso.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>No: il computer difficile non sa ancora dove nascondi le navi. Le sue prime ipotesi trovano le tue navi %1 volte più spesso del caso.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Non ancora: il computer difficile ha visto %1 delle tue flotte, troppo poche per capire dove nascondi le navi.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Non si tiene alcun registro delle partite: neanche la tabella dei campioni viene conservata.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Il registro delle partite «%1» non si può leggere. Resta com&apos;è.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Version %1</source>
         <translation>Нұсқа %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>«%1» деңгейінде жаңа жеке рекорд! Жеңіске дейінгі атыс: %2, бұрынғы рекорд: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>«%1» ойындар жазбасын оқу не жазу мүмкін емес. Ол сол күйінде қалдырылды, бұл іске қосудың ойындары оған жазылмайды.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Қалай ойнау керек</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>CSV ретінде сақтау...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Жазбаны тазалау...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Сіздің ойындарыңыз</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Ойындар жазбасын сақтау</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV файлдары (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Ойындар жазбасын «%1» ішіне жазу мүмкін болмады.</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Ойындар жазбасын тазалау керек пе (барлық ойын: %1)? Чемпиондар кестесі сол күйінде қалады.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>ең жиі %1; бірде-бір рет болмаған ұяшық: %2.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Жеңіл</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Қалыпты</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Қиын</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Желі</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Қарсылас</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Ойналды</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Жеңіс</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Жеңіс үлесі</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Жеңіске дейінгі атыс</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Үздік ойын</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Дәлдік</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Үздік серия</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: ойналды %2, жеңіс %3, жеңіс үлесі %4, жеңіске дейінгі атыс орта есеппен %5, үздік ойын %6, дәлдік %7, ең ұзақ жеңіс сериясы %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Жеңіске дейінгі атыс, соңғы жеңістер (%1 дейін)</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: әзірге жеңіс жоқ.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; үрдіс: ойынға %3 атыс.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Кемелеріңіз қай жерде тұрды</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Алдымен қайда атасыз</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Әзірге ойын жоқ.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Кемелеріңіз, ойын: %1; %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Әзірге атыс жоқ.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Алғашқы атыстарыңыз (ойынға %1 дейін), ойын: %2; %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Иә: қиын компьютер кемелеріңізді қайда жасыратыныңызды біледі. Оның алғашқы болжамдары кемелеріңізді кездейсоқтан %1 есе жиі табады.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Жоқ: қиын компьютер кемелеріңізді қайда жасыратыныңызды әлі білмейді. Оның алғашқы болжамдары кемелеріңізді кездейсоқтан %1 есе жиі табады.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Әзірге жоқ: қиын компьютер флоттарыңызды көрді: %1, бұл кемелерді қайда жасыратыныңызды білуге аз.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Ойындар жазбасы жүргізілмейді: чемпиондар кестесі де сақталмайды.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>«%1» ойындар жазбасын оқу мүмкін емес. Ол сол күйінде қалдырылды.</translation>
     </message>
 </context>
 <context>

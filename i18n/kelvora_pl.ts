@@ -31,6 +31,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -595,6 +599,17 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Nowy rekord osobisty na poziomie „%1”! Strzałów do zwycięstwa: %2, poprzedni rekord: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Nie można odczytać ani zapisać zapisu gier „%1”. Pozostaje bez zmian, a gry z tego uruchomienia nie są w nim zapisywane.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -627,6 +642,160 @@ Przez internet. Przeciwnik za routerem naciska „Po adresie” i wpisuje adres 
     <message>
         <source>How to play</source>
         <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Eksportuj jako CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Wyczyść zapis...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Twoje gry</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Eksportuj zapis gier</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Nie udało się zapisać zapisu gier w „%1”.</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Wyczyścić zapis wszystkich gier (%1)? Tabela mistrzów pozostanie bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>najczęściej %1; nigdy: pól %2.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Łatwy</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Zwykły</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Rozegrane</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Odsetek wygranych</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Strzały do wygranej</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Najlepsza gra</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Celność</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Najdłuższa seria</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: rozegrane %2, wygrane %3, odsetek wygranych %4, średnio strzałów do wygranej %5, najlepsza gra %6, celność %7, najdłuższa seria wygranych %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Strzały do wygranej, ostatnie wygrane (do %1)</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: jeszcze bez wygranych.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; trend: %3 strzału na grę.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Gdzie stały twoje statki</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Gdzie strzelasz najpierw</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Jeszcze nie ma gier.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Twoje statki, gier: %1; %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Jeszcze nie ma strzałów.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Twoje pierwsze strzały (do %1 na grę), gier: %2; %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Tak: trudny komputer już wie, gdzie chowasz statki. Jego pierwsze domysły trafiają w twoje statki %1 razy częściej niż przypadek.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Nie: trudny komputer jeszcze nie wie, gdzie chowasz statki. Jego pierwsze domysły trafiają w twoje statki %1 razy częściej niż przypadek.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Jeszcze nie: trudny komputer widział twoich flot: %1, to za mało, by poznać, gdzie chowasz statki.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Zapis gier nie jest prowadzony: tabela mistrzów też nie jest przechowywana.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Nie można odczytać zapisu gier „%1”. Pozostaje bez zmian.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -594,6 +598,17 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Novo recorde pessoal no nível &quot;%1&quot;! Tiros até a vitória: %2; recorde anterior: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>O registro de partidas &quot;%1&quot; não pode ser lido nem gravado. Ele fica como está, e as partidas desta sessão não são registradas.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -626,6 +641,160 @@ Pela internet. O adversário atrás de um roteador clica em “Por endereço” 
     <message>
         <source>How to play</source>
         <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Exportar como CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Limpar o registro...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Suas partidas</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Exportar o registro de partidas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Não foi possível gravar o registro em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Limpar o registro de todas as %1 partidas? A tabela de campeões fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>mais vezes %1; nunca: %2 casas.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vencidas</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taxa de vitórias</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Tiros para vencer</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Melhor partida</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Pontaria</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Maior sequência</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: jogadas %2, vencidas %3, taxa de vitórias %4, média de tiros para vencer %5, melhor partida %6, pontaria %7, maior sequência de vitórias %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Tiros para vencer, as últimas %1 vitórias</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: ainda sem vitórias.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; tendência: %3 tiros por partida.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Onde seus navios estavam</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Onde você atira primeiro</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Ainda não há partidas.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Seus navios em %1 partidas: %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Ainda não há tiros.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Seus primeiros %1 tiros em %2 partidas: %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Sim: o computador difícil já sabe onde você esconde os navios. Seus primeiros palpites acham seus navios %1 vezes mais do que o acaso.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Não: o computador difícil ainda não sabe onde você esconde os navios. Seus primeiros palpites acham seus navios %1 vezes mais do que o acaso.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Ainda não: o computador difícil viu %1 das suas frotas, poucas demais para aprender onde você esconde os navios.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Não há registro de partidas: a tabela de campeões também não é guardada.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>O registro de partidas &quot;%1&quot; não pode ser lido. Ele fica como está.</translation>
     </message>
 </context>
 <context>

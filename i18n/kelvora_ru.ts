@@ -27,6 +27,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -591,6 +595,17 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Новый личный рекорд на уровне «%1»! Выстрелов до победы: %2, прежний рекорд: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Запись игр «%1» не удаётся прочитать или записать. Она оставлена как есть, и игры этого запуска в неё не записываются.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -623,6 +638,160 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Сохранить в CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Очистить запись...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ваши игры</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Сохранить запись игр</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Не удалось записать запись игр в «%1».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Очистить запись игр (всего игр: %1)? Таблица чемпионов останется как есть.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>чаще всего %1; ни разу — клеток: %2.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Трудный</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>По сети</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Соперник</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Сыграно</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Выиграно</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Доля побед</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Выстрелов до победы</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Лучшая игра</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Меткость</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Лучшая серия</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: сыграно %2, выиграно %3, доля побед %4, выстрелов до победы в среднем %5, лучшая игра %6, меткость %7, самая длинная серия побед %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Выстрелов до победы (последние %1)</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: побед пока нет.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; тренд: %3 выстрела за игру.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Где стояли ваши корабли</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Куда вы стреляете первым делом</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Игр пока нет.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Ваши корабли, игр: %1; %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Выстрелов пока нет.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Ваши первые выстрелы (до %1 за игру), игр: %2; %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Да: трудный компьютер уже знает, где вы прячете корабли. Его первые догадки находят ваши корабли в %1 раза чаще случайных.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Нет: трудный компьютер пока не знает, где вы прячете корабли. Его первые догадки находят ваши корабли в %1 раза чаще случайных.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Пока нет: трудный компьютер видел ваших флотов: %1, этого мало, чтобы понять, где вы прячете корабли.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Запись игр не ведётся: таблица чемпионов тоже не хранится.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Запись игр «%1» не удаётся прочитать. Она оставлена как есть.</translation>
     </message>
 </context>
 <context>

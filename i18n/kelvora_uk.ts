@@ -31,6 +31,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Version %1</source>
         <translation>Версія %1</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -595,6 +599,17 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>A new personal best at the &quot;%1&quot; level! Shots to win: %2; the best before: %3.</source>
+        <translation>Новий особистий рекорд на рівні «%1»! Пострілів до перемоги: %2, попередній рекорд: %3.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read or written. It is left as it is, and the games of this run are not recorded.</source>
+        <translation>Запис ігор «%1» не вдається прочитати або записати. Його залишено як є, і ігри цього запуску до нього не записуються.</translation>
+    </message>
+</context>
+<context>
     <name>RulesDialog</name>
     <message>
         <source>Placing. Press &quot;Ships&quot; and place your ten ships: one four-decker, two three-deckers, three two-deckers and four one-deckers. A ship follows the mouse, the right button turns it, the left one places it. Ships may not touch, not even at their corners. The A key places the ships left at random.
@@ -627,6 +642,160 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>How to play</source>
         <translation>Як грати</translation>
+    </message>
+</context>
+<context>
+    <name>StatsPage</name>
+    <message>
+        <source>Export as CSV...</source>
+        <translation>Зберегти в CSV...</translation>
+    </message>
+    <message>
+        <source>Clear the record...</source>
+        <translation>Очистити запис...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Ваші ігри</translation>
+    </message>
+    <message>
+        <source>Export the record of games</source>
+        <translation>Зберегти запис ігор</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The record could not be written to &apos;%1&apos;.</source>
+        <translation>Не вдалося записати запис ігор у «%1».</translation>
+    </message>
+    <message>
+        <source>Clear the record of all %1 games? The champions table stays as it is.</source>
+        <translation>Очистити запис ігор (усього ігор: %1)? Таблиця чемпіонів залишиться як є.</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>most often %1; %2 cells never.</source>
+        <translation>найчастіше %1; жодного разу — клітинок: %2.</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Легкий</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Звичайний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Важкий</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Зіграно</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Виграно</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Частка перемог</translation>
+    </message>
+    <message>
+        <source>Shots to win</source>
+        <translation>Пострілів до перемоги</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Найкраща гра</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Влучність</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Найкраща серія</translation>
+    </message>
+    <message>
+        <source>%1: played %2, won %3, win rate %4, mean shots to win %5, best game %6, accuracy %7, longest winning streak %8.</source>
+        <translation>%1: зіграно %2, виграно %3, частка перемог %4, пострілів до перемоги в середньому %5, найкраща гра %6, влучність %7, найдовша серія перемог %8.</translation>
+    </message>
+    <message>
+        <source>Shots to win, the last %1 wins</source>
+        <translation>Пострілів до перемоги, останні перемоги (до %1)</translation>
+    </message>
+    <message>
+        <source>%1: no wins yet.</source>
+        <translation>%1: перемог поки немає.</translation>
+    </message>
+    <message>
+        <source>%1: %2; the trend: %3 shots a game.</source>
+        <translation>%1: %2; тренд: %3 пострілу за гру.</translation>
+    </message>
+    <message>
+        <source>Where your ships stood</source>
+        <translation>Де стояли ваші кораблі</translation>
+    </message>
+    <message>
+        <source>Where you fire first</source>
+        <translation>Куди ви стріляєте насамперед</translation>
+    </message>
+    <message>
+        <source>No games yet.</source>
+        <translation>Ігор поки немає.</translation>
+    </message>
+    <message>
+        <source>Your ships over %1 games: %2</source>
+        <translation>Ваші кораблі, ігор: %1; %2</translation>
+    </message>
+    <message>
+        <source>No shots yet.</source>
+        <translation>Пострілів поки немає.</translation>
+    </message>
+    <message>
+        <source>Your first %1 shots over %2 games: %3</source>
+        <translation>Ваші перші постріли (до %1 за гру), ігор: %2; %3</translation>
+    </message>
+    <message>
+        <source>Yes: the hard computer can already tell where you hide ships. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Так: важкий комп&apos;ютер уже знає, де ви ховаєте кораблі. Його перші здогади знаходять ваші кораблі в %1 раза частіше за випадкові.</translation>
+    </message>
+    <message>
+        <source>No: the hard computer cannot tell where you hide ships yet. Its first guesses find your ships %1 times as often as chance.</source>
+        <translation>Ні: важкий комп&apos;ютер поки не знає, де ви ховаєте кораблі. Його перші здогади знаходять ваші кораблі в %1 раза частіше за випадкові.</translation>
+    </message>
+    <message>
+        <source>Not yet: the hard computer has seen %1 of your fleets, too few to learn where you hide ships.</source>
+        <translation>Поки ні: важкий комп&apos;ютер бачив ваших флотів: %1, цього замало, щоб зрозуміти, де ви ховаєте кораблі.</translation>
+    </message>
+    <message>
+        <source>No record of games is kept: the champions table is not kept either.</source>
+        <translation>Запис ігор не ведеться: таблиця чемпіонів теж не зберігається.</translation>
+    </message>
+    <message>
+        <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
+        <translation>Запис ігор «%1» не вдається прочитати. Його залишено як є.</translation>
     </message>
 </context>
 <context>

@@ -1,44 +1,17 @@
 #include "fleethistoryfile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include "storedfile.h"
 
 std::string FleetHistoryPath(const std::string& championsPath) {
-    if (championsPath.empty()) {
-        return {};
-    }
-    return (std::filesystem::path(championsPath).parent_path() / HISTORY_FILE_NAME).string();
+    return platform::FileBeside(championsPath, HISTORY_FILE_NAME);
 }
 
 FleetHistory LoadFleetHistory(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return {};
-    }
-    // One byte past the bound tells an oversized file without reading it all.
-    std::string bytes(HISTORY_FILE_MOST_BYTES + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return DecodeFleetHistory(bytes);
+    const platform::StoredBytes file = platform::ReadStoredFile(path, HISTORY_FILE_MOST_BYTES);
+    return file.state == platform::StoredState::Read ? DecodeFleetHistory(file.bytes)
+                                                     : FleetHistory{};
 }
 
 bool SaveFleetHistory(const std::string& path, const FleetHistory& history) {
-    if (path.empty()) {
-        return false;
-    }
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << EncodeFleetHistory(history);
-        file.flush();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return platform::ReplaceStoredFile(path, EncodeFleetHistory(history));
 }

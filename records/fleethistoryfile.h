@@ -1,8 +1,8 @@
 // The file that keeps the fleets of a player's past games against the
 // computer beside the champions table. Reading never fails: a missing,
-// unreadable or oversized file, or one that is not a history, is no history.
-// Writing replaces the file whole (a new file renamed over the old one), so
-// a crash leaves the old history or the new one, never a part.
+// unreadable, linked or oversized file, or one that is not a history, is no
+// history. Writing replaces the file whole through a new temporary file (see
+// platform/storedfile.h) and never writes through a link.
 #pragma once
 
 #include "fleethistory.h"

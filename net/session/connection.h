@@ -75,8 +75,8 @@ public:
     void Retire() { m_worker.Retire(); }
     bool Finished() const { return m_worker.Finished(); }
 
-    // A win or a loss was shown for this game (user-interface thread only);
-    // from then on the game's messages change nothing.
+    // The game was won or lost (user-interface thread only): from then on
+    // only the game-lost and disconnect bytes go out.
     bool IsDecided() const { return m_decided; }
 
 private:

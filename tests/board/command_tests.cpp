@@ -13,8 +13,7 @@ TEST(NewBoard, IsEmptyIdleWaterReadyForTheFourDecker) {
     EXPECT_EQ(board.State(), BoardState::Idle);
     EXPECT_EQ(board.ShipLength(), 4);
     EXPECT_EQ(board.ShipDirection(), Direction::Right);
-    EXPECT_EQ(board.CursorX(), -1);
-    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_EQ(board.Cursor(), (CellPos{-1, -1}));
     EXPECT_FALSE(board.IsOutlineVisible());
     EXPECT_EQ(board.Hits() + board.Shots() + board.Kills() + board.PlacedCount(), 0);
     EXPECT_EQ(board.LastShot().col, -1);
@@ -48,8 +47,7 @@ void MakeBusy(CBoard& board) {
     ChangePosition(board, &BoardPosition::shipLength, 3);
     ChangePosition(board, &BoardPosition::placedCount, 1);
     ChangePosition(board, &BoardPosition::direction, Direction::Down);
-    ChangePosition(board, &BoardPosition::cursorX, 40);
-    ChangePosition(board, &BoardPosition::cursorY, 60);
+    ChangePosition(board, &BoardPosition::cursor, CellPos{2, 3});
     ChangePosition(board, &BoardPosition::outlineVisible, true);
     ChangePosition(board, &BoardPosition::hits, 2);
     ChangePosition(board, &BoardPosition::shots, 3);
@@ -75,7 +73,7 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
         EXPECT_EQ(board.ShipLength(), 3);
         EXPECT_EQ(board.PlacedCount(), 1);
         EXPECT_EQ(board.ShipDirection(), Direction::Down);
-        EXPECT_EQ(board.CursorX(), 40);
+        EXPECT_EQ(board.Cursor(), (CellPos{2, 3}));
         EXPECT_TRUE(board.IsOutlineVisible());
         EXPECT_EQ(board.Hits(), 2);
         EXPECT_EQ(board.Shots(), 3);
@@ -91,8 +89,7 @@ TEST_P(CommandTable, ChangesStateBoardAndCountersAsItsCodeSays) {
     EXPECT_EQ(board.ShipLength(), 4);
     EXPECT_EQ(board.PlacedCount(), 0);
     EXPECT_EQ(board.ShipDirection(), Direction::Right);
-    EXPECT_EQ(board.CursorX(), -1);
-    EXPECT_EQ(board.CursorY(), -1);
+    EXPECT_EQ(board.Cursor(), (CellPos{-1, -1}));
     EXPECT_FALSE(board.IsOutlineVisible());
     EXPECT_EQ(board.Hits(), 0);
     EXPECT_EQ(board.Shots(), 0);
@@ -178,7 +175,7 @@ TEST(Notifications, NeedNeitherOwnerNorWindow) {
     board.SetMode(BoardMode::EnemyBoard);
     DrawBoard(board, {"#"});
     board.Aim();
-    board.OnLeftButton(5, 5);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(BoardRows(board), FullRows({"#"})) << "a click is only reported";
     EXPECT_EQ(board.TakePlayersShot({0, 0}), ShotOutcome::Kill);
     EXPECT_EQ(board.TakePlayersShot({2, 0}), ShotOutcome::Miss);

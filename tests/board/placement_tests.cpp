@@ -15,10 +15,6 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-int X(int col) {
-    return col * CELL_PIXELS;
-}
-
 struct PlacementStep {
     int col;
     int row;
@@ -37,7 +33,7 @@ TEST(PlaceShip, RefusesShipsThatOverlapOrTouchEvenAtACorner) {
     CBoard board;
     for (const PlacementStep& s : steps) {
         const Drawing before = BoardRows(board);
-        EXPECT_EQ(board.TryPlaceShip(X(s.col), X(s.row), s.length, s.direction), s.accepted)
+        EXPECT_EQ(board.TryPlaceShip({s.col, s.row}, s.length, s.direction), s.accepted)
             << s.length << "-decker at " << s.col << "," << s.row;
         if (!s.accepted) {
             EXPECT_EQ(BoardRows(board), before) << "a refused ship changed the board";
@@ -55,7 +51,7 @@ TEST(PlaceShip, RefusesShipsThatOverlapOrTouchEvenAtACorner) {
 
 TEST(PlaceShip, RingsTheShipWithBorderCutAtTheEdge) {
     CBoard board;
-    ASSERT_TRUE(board.TryPlaceShip(0, 0, 4, Direction::Right));
+    ASSERT_TRUE(board.TryPlaceShip({0, 0}, 4, Direction::Right));
     EXPECT_EQ(BoardRows(board), FullRows({
                                     "####-",
                                     "-----",
@@ -86,7 +82,7 @@ TEST(PlaceShip, FitsUpToEveryEdgeInEveryDirection) {
     };
     for (const FitCase& c : cases) {
         CBoard board;
-        EXPECT_EQ(board.TryPlaceShip(X(c.col), X(c.row), c.length, c.direction), c.fits)
+        EXPECT_EQ(board.TryPlaceShip({c.col, c.row}, c.length, c.direction), c.fits)
             << c.length << "-decker at " << c.col << "," << c.row << " direction " << c.direction;
         EXPECT_EQ(CountCells(board, CELL_DECK), c.fits ? c.length : 0);
     }
@@ -95,24 +91,22 @@ TEST(PlaceShip, FitsUpToEveryEdgeInEveryDirection) {
 struct OutlineCase {
     Direction direction;
     int length;
-    BoardRect rect;
+    CellSpan cells;
 };
 
-TEST(OutlineRect, CoversTheShipFromItsAnchorCell) {
+TEST(OutlineCells, CoverTheShipFromItsAnchorCell) {
     const OutlineCase cases[] = {
-        {Direction::Right, 4, {60, 100, 140, 120}}, {Direction::Down, 3, {60, 100, 80, 160}},
-        {Direction::Left, 2, {40, 100, 80, 120}},   {Direction::Up, 4, {60, 40, 80, 120}},
-        {Direction::Right, 1, {60, 100, 80, 120}},
+        {Direction::Right, 4, {3, 5, 6, 5}}, {Direction::Down, 3, {3, 5, 3, 7}},
+        {Direction::Left, 2, {2, 5, 3, 5}},  {Direction::Up, 4, {3, 2, 3, 5}},
+        {Direction::Right, 1, {3, 5, 3, 5}},
     };
     for (const OutlineCase& c : cases) {
         CBoard board;
-        ChangePosition(board, &BoardPosition::cursorX, 60);
-        ChangePosition(board, &BoardPosition::cursorY, 100);
+        ChangePosition(board, &BoardPosition::cursor, CellPos{3, 5});
         ChangePosition(board, &BoardPosition::direction, c.direction);
         ChangePosition(board, &BoardPosition::shipLength, c.length);
-        EXPECT_EQ(board.GetOutlineRect(), c.rect) << "direction " << c.direction;
+        EXPECT_EQ(board.OutlineCells(), c.cells) << "direction " << c.direction;
     }
-    EXPECT_EQ(CBoard().GetOutlineRect(), (BoardRect{0, 0, 0, 0}));
 }
 
 // The own board right after the placement by hand has begun.
@@ -128,30 +122,28 @@ protected:
 
 TEST_F(HandPlacement, OutlineAppearsThenErasesBeforeItMoves) {
     TakeLog();
-    board.OnMouseMove(45, 67);
+    board.OnMouseMove({2, 3});
     EXPECT_EQ(TakeLog(), Log{"rect 40,60,120,80"});
     EXPECT_TRUE(board.IsOutlineVisible());
 
-    board.OnMouseMove(59, 79);
+    board.OnMouseMove({2, 3});
     EXPECT_EQ(TakeLog(), Log{}) << "a move within the same cell";
 
-    board.OnMouseMove(60, 160);
+    board.OnMouseMove({3, 8});
     EXPECT_EQ(TakeLog(), (Log{"rect 40,60,120,80", "update", "rect 60,160,140,180"}));
-    EXPECT_EQ(board.CursorX(), 60);
-    EXPECT_EQ(board.CursorY(), 160);
+    EXPECT_EQ(board.Cursor(), (CellPos{3, 8}));
 }
 
 TEST_F(HandPlacement, OutlineStopsAtTheLastPositionThatFits) {
-    board.OnMouseMove(150, 0);
-    EXPECT_EQ(board.CursorX(), -1) << "never shown where it does not fit";
+    board.OnMouseMove({7, 0});
+    EXPECT_EQ(board.Cursor(), (CellPos{-1, -1})) << "never shown where it does not fit";
     EXPECT_FALSE(board.IsOutlineVisible());
 
-    board.OnMouseMove(120, 0);
+    board.OnMouseMove({6, 0});
     TakeLog();
-    board.OnMouseMove(199, 199);
+    board.OnMouseMove({9, 9});
     EXPECT_EQ(TakeLog(), Log{});
-    EXPECT_EQ(board.CursorX(), 120);
-    EXPECT_EQ(board.CursorY(), 0);
+    EXPECT_EQ(board.Cursor(), (CellPos{6, 0}));
 }
 
 // Before the outline has first shown the ship turns all the same; the first
@@ -163,14 +155,14 @@ TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
     EXPECT_FALSE(board.IsOutlineVisible());
     EXPECT_EQ(TakeLog(), Log{}) << "nothing to repaint yet";
 
-    board.OnMouseMove(X(3) + 5, X(7) + 5);
+    board.OnMouseMove({3, 7});
     EXPECT_FALSE(board.IsOutlineVisible()) << "a four-decker down from row 7 leaves the board";
-    board.OnLeftButton(X(3) + 5, X(7) + 5);
+    board.OnLeftButton({3, 7});
     EXPECT_EQ(CountCells(board, CELL_DECK), 0);
 
-    board.OnMouseMove(X(3) + 5, X(6) + 5);
+    board.OnMouseMove({3, 6});
     EXPECT_EQ(TakeLog(), Log{"rect 60,120,80,200"});
-    board.OnLeftButton(X(3) + 5, X(6) + 5);
+    board.OnLeftButton({3, 6});
     for (int row = 6; row < BOARD_SIZE; ++row) {
         EXPECT_EQ(board.Cell(3, row), CELL_DECK) << row;
     }
@@ -183,7 +175,7 @@ TEST_F(HandPlacement, TurnsBeforeTheOutlineFirstShows) {
 }
 
 TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
-    board.OnMouseMove(0, 0);
+    board.OnMouseMove({0, 0});
     TakeLog();
     board.OnRightButton();
     EXPECT_EQ(board.ShipDirection(), Direction::Down);
@@ -195,8 +187,8 @@ TEST_F(HandPlacement, TurnsAboutTheAnchorOnlyWhereTheShipStaysOnTheBoard) {
 }
 
 TEST_F(HandPlacement, FourDeckerOnTheBottomRowCannotTurnAtAll) {
-    board.OnMouseMove(5, 185);
-    ASSERT_EQ(board.CursorY(), 180);
+    board.OnMouseMove({0, 9});
+    ASSERT_EQ(board.Cursor().row, 9);
     for (int press = 0; press < 4; ++press) {
         board.OnRightButton();
         EXPECT_EQ(board.ShipDirection(), Direction::Right);
@@ -212,9 +204,9 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
     const Ship fleet[] = {{0, 0, 3}, {0, 2, 3}, {4, 2, 2}, {0, 4, 2}, {3, 4, 2},
                           {6, 4, 1}, {0, 6, 1}, {2, 6, 1}, {4, 6, 1}, {6, 6, 0}};
     for (const Ship& ship : fleet) {
-        board.OnMouseMove(X(ship.col) + 3, X(ship.row) + 3);
+        board.OnMouseMove({ship.col, ship.row});
         // The click's own position does not matter, only the outline's.
-        board.OnLeftButton(199, 199);
+        board.OnLeftButton({9, 9});
         EXPECT_EQ(board.ShipLength(), ship.lengthAfter) << "after the ship at " << ship.col;
         EXPECT_EQ(board.IsPlaced(), ship.lengthAfter == 0);
     }
@@ -231,8 +223,8 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
                           "--------",
                       }));
 
-    board.OnMouseMove(X(8) + 3, X(8) + 3);
-    board.OnLeftButton(X(8) + 3, X(8) + 3);
+    board.OnMouseMove({8, 8});
+    board.OnLeftButton({8, 8});
     board.OnRightButton();
     EXPECT_EQ(BoardRows(board), placed);
     EXPECT_EQ(board.PlacedCount(), FLEET_SHIPS);
@@ -240,11 +232,11 @@ TEST_F(HandPlacement, PlacesTheFleetInTheOrderOfLengthsThenTakesNoMore) {
 }
 
 TEST_F(HandPlacement, RefusedClickChangesNothing) {
-    board.OnMouseMove(0, 0);
-    board.OnLeftButton(0, 0);
-    board.OnMouseMove(X(2), X(1));
+    board.OnMouseMove({0, 0});
+    board.OnLeftButton({0, 0});
+    board.OnMouseMove({2, 1});
     const Drawing before = BoardRows(board);
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(BoardRows(board), before);
     EXPECT_EQ(board.ShipLength(), 3);
     EXPECT_EQ(board.PlacedCount(), 1);
@@ -252,12 +244,12 @@ TEST_F(HandPlacement, RefusedClickChangesNothing) {
 }
 
 TEST_F(HandPlacement, NeedsAShownOutlineAndAnOwner) {
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(CountCells(board, CELL_DECK), 0) << "before the outline was shown";
 
-    board.OnMouseMove(0, 0);
+    board.OnMouseMove({0, 0});
     board.SetOwner(nullptr);
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(CountCells(board, CELL_DECK), 0) << "without an owner";
 }
 
@@ -272,10 +264,10 @@ TEST(HandPlacementElsewhere, MouseDoesNothingOutsideThePlacingOwnBoard) {
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         ChangePosition(rig.board, &BoardPosition::state, c.state);
-        rig.board.OnMouseMove(0, 0);
+        rig.board.OnMouseMove({0, 0});
         rig.board.OnRightButton();
-        rig.board.OnLeftButton(0, 0);
-        EXPECT_EQ(rig.board.CursorX(), -1) << "mode " << c.mode << ", state " << c.state;
+        rig.board.OnLeftButton({0, 0});
+        EXPECT_EQ(rig.board.Cursor().col, -1) << "mode " << c.mode << ", state " << c.state;
         EXPECT_EQ(rig.board.ShipDirection(), Direction::Right);
         EXPECT_EQ(CountCells(rig.board, CELL_DECK), 0);
         EXPECT_EQ(rig.recorder.log, Log{});
@@ -402,44 +394,44 @@ TEST(RandomFleet, StartsAgainWhenTheFourDeckerFitsNowhere) {
 
 TEST_F(HandPlacement, KeysMoveTheOutlineOneCellAndKeepItOnTheBoard) {
     board.MoveOutlineBy(1, 0);
-    EXPECT_EQ(board.GetOutlineRect(), (BoardRect{0, 0, 80, 20})) << "first shown top left";
+    EXPECT_EQ(board.OutlineCells(), (CellSpan{0, 0, 3, 0})) << "first shown top left";
     struct Step {
         int col;
         int row;
-        BoardRect outline;
+        CellSpan outline;
     };
     const Step steps[] = {
-        {1, 0, {20, 0, 100, 20}}, {0, 1, {20, 20, 100, 40}}, {-1, 0, {0, 20, 80, 40}},
-        {-1, 0, {0, 20, 80, 40}}, {0, -1, {0, 0, 80, 20}},   {0, -1, {0, 0, 80, 20}},
+        {1, 0, {1, 0, 4, 0}},  {0, 1, {1, 1, 4, 1}},  {-1, 0, {0, 1, 3, 1}},
+        {-1, 0, {0, 1, 3, 1}}, {0, -1, {0, 0, 3, 0}}, {0, -1, {0, 0, 3, 0}},
     };
     for (const Step& step : steps) {
         board.MoveOutlineBy(step.col, step.row);
-        EXPECT_EQ(board.GetOutlineRect(), step.outline) << step.col << "," << step.row;
+        EXPECT_EQ(board.OutlineCells(), step.outline) << step.col << "," << step.row;
     }
     for (int press = 0; press < 12; ++press) {
         board.MoveOutlineBy(1, 0);
     }
-    EXPECT_EQ(board.CursorX(), X(6)) << "the four-decker stops at the right edge";
+    EXPECT_EQ(board.Cursor().col, 6) << "the four-decker stops at the right edge";
 }
 
 TEST_F(HandPlacement, OutlineFitsOnlyOnOpenWater) {
     EXPECT_FALSE(board.OutlineFits()) << "never shown";
-    board.OnMouseMove(0, 0);
+    board.OnMouseMove({0, 0});
     EXPECT_TRUE(board.OutlineFits());
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_FALSE(board.OutlineFits()) << "the three-decker lies on the four-decker";
-    board.OnMouseMove(X(2), X(1));
+    board.OnMouseMove({2, 1});
     EXPECT_FALSE(board.OutlineFits()) << "in the ring of the four-decker";
-    board.OnMouseMove(X(2), X(2));
+    board.OnMouseMove({2, 2});
     EXPECT_TRUE(board.OutlineFits());
 }
 
 TEST_F(HandPlacement, EachPlacedShipRepaintsTheOutlineAndTellsTheOwner) {
-    board.OnMouseMove(0, 0);
+    board.OnMouseMove({0, 0});
     TakeLog();
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(TakeLog(), (Log{"rect 0,0,80,20", "FleetChanged"}));
-    board.OnLeftButton(0, 0);
+    board.OnLeftButton({0, 0});
     EXPECT_EQ(TakeLog(), Log{}) << "a refused click";
 }
 
@@ -451,8 +443,8 @@ TEST_F(HandPlacement, FillCompletesTheFleetAroundTheShipsPlacedByHand) {
         for (unsigned seed = 0; seed < 150; ++seed) {
             board.StartPlacing();
             for (int ship = 0; ship < byHand; ++ship) {
-                board.OnMouseMove(X(anchors[ship][0]), X(anchors[ship][1]));
-                board.OnLeftButton(0, 0);
+                board.OnMouseMove({anchors[ship][0], anchors[ship][1]});
+                board.OnLeftButton({0, 0});
             }
             const Drawing handShips = BoardRows(board);
             rig.recorder.seed = seed;

@@ -1,8 +1,8 @@
 // Shot resolution: sinking and marking, and every way a shot lands on a board,
 // with what it did, its counters, state and repaints.
-#include "recorder.h"
 #include "boardtext.h"
 #include "case_name.h"
+#include "recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +259,15 @@ const ShotPath SHOTS_AT_COMPUTER[] = {
      BoardState::Aiming,
      {"#o"},
      {1, 0, 0}},
-    {"Wound", {"##-"}, 0, {1, 0}, WOUND, {"rect 20,0,40,20"}, BoardState::Aiming, {"#x-"}, {1, 1, 0}},
+    {"Wound",
+     {"##-"},
+     0,
+     {1, 0},
+     WOUND,
+     {"rect 20,0,40,20"},
+     BoardState::Aiming,
+     {"#x-"},
+     {1, 1, 0}},
     {"Kill",
      {"", ".x#"},
      0,
@@ -278,8 +286,24 @@ const ShotPath SHOTS_AT_COMPUTER[] = {
      BoardState::Idle,
      {"X~", "~~"},
      {1, 1, 10}},
-    {"HitCellIsRefused", {"x#"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"x#"}, {0, 0, 0}},
-    {"SunkCellIsRefused", {"X~"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"X~"}, {0, 0, 0}},
+    {"HitCellIsRefused",
+     {"x#"},
+     0,
+     {0, 0},
+     std::nullopt,
+     {},
+     BoardState::Aiming,
+     {"x#"},
+     {0, 0, 0}},
+    {"SunkCellIsRefused",
+     {"X~"},
+     0,
+     {0, 0},
+     std::nullopt,
+     {},
+     BoardState::Aiming,
+     {"X~"},
+     {0, 0, 0}},
     {"MissIsRefused", {"o"}, 0, {0, 0}, std::nullopt, {}, BoardState::Aiming, {"o"}, {0, 0, 0}},
     {"RingOfASunkShipIsRefused",
      {"X~"},
@@ -302,18 +326,19 @@ TEST(ClickRouting, ShotsAreChosenOnlyOnTheAimingEnemyBoard) {
         BoardState state;
         Log log;
     };
-    const Case cases[] = {{BoardMode::EnemyBoard, BoardState::Aiming, {"ShotChosen 0,0", "ShotChosen 1,0"}},
-                          {BoardMode::EnemyBoard, BoardState::Idle, {}},
-                          {BoardMode::EnemyBoard, BoardState::Awaiting, {}},
-                          {BoardMode::OwnBoard, BoardState::Aiming, {}},
-                          {BoardMode::RowLabels, BoardState::Aiming, {}}};
+    const Case cases[] = {
+        {BoardMode::EnemyBoard, BoardState::Aiming, {"ShotChosen 0,0", "ShotChosen 1,0"}},
+        {BoardMode::EnemyBoard, BoardState::Idle, {}},
+        {BoardMode::EnemyBoard, BoardState::Awaiting, {}},
+        {BoardMode::OwnBoard, BoardState::Aiming, {}},
+        {BoardMode::RowLabels, BoardState::Aiming, {}}};
     for (const Case& c : cases) {
         RecordedBoard rig(c.mode);
         DrawBoard(rig.board, {"#"});
         ChangePosition(rig.board, &BoardPosition::state, c.state);
-        rig.board.OnLeftButton(19, 19);
-        rig.board.OnLeftButton(20, 0);
-        rig.board.OnLeftButton(200, 5);
+        rig.board.OnLeftButton({0, 0});
+        rig.board.OnLeftButton({1, 0});
+        rig.board.OnLeftButton({10, 0});
         EXPECT_EQ(rig.recorder.log, c.log) << "mode " << c.mode << ", state " << c.state;
         EXPECT_EQ(BoardRows(rig.board), FullRows({"#"}));
         EXPECT_EQ(rig.board.State(), c.state);

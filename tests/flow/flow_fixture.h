@@ -269,6 +269,7 @@ public:
     void SendPeerMessage(const net::PeerMessage&) override { sent.push_back("peer message"); }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
+    std::string PeerName() const override { return playing ? "192.0.2.7" : ""; }
     void CloseConnection() override {
         sent.push_back("close");
         listening = false;
@@ -290,7 +291,7 @@ class FixedSeedHost final : public IBoardHost {
 public:
     explicit FixedSeedHost(unsigned seed = 20261225) : m_seed(seed) {}
     void Invalidate() override {}
-    void InvalidateRect(const BoardRect&) override {}
+    void InvalidateCells(const CellSpan&) override {}
     void UpdateWindow() override {}
     unsigned NextSeed() override { return m_seed; }
 
@@ -355,9 +356,7 @@ public:
     }
 
     // The player clicks a cell of the enemy board.
-    void FireAt(CellPos cell) {
-        m_enemy.OnLeftButton(cell.col * CELL_PIXELS + 5, cell.row * CELL_PIXELS + 5);
-    }
+    void FireAt(CellPos cell) { m_enemy.OnLeftButton({cell.col, cell.row}); }
 
     // A network game joined in role, with the whole fleet placed; what that
     // told the view and the link is dropped.

@@ -26,8 +26,8 @@ TEST_F(GameControllerTest, PlacingByHandSaysTheNextShipUntilTheFleetIsReady) {
     EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS);
     EXPECT_TRUE(m_controller.ShowsTurnHint());
 
-    m_own.OnMouseMove(5, 5);
-    m_own.OnLeftButton(5, 5);
+    m_own.OnMouseMove({0, 0});
+    m_own.OnLeftButton({0, 0});
     placing = m_controller.Placing();
     EXPECT_EQ(placing.shipLength, 3);
     EXPECT_EQ(placing.shipsLeft, FLEET_SHIPS - 1);

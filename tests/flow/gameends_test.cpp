@@ -4,6 +4,7 @@
 #include "fleethistoryfile.h"
 #include "fleetlayouts.h"
 #include "flow_fixture.h"
+#include "folder_files.h"
 
 #include <filesystem>
 #include <ostream>
@@ -126,8 +127,10 @@ protected:
     FleetHistoryTest() : GameControllerTest(HistoryPath()) {}
     ~FleetHistoryTest() override { std::filesystem::remove(HistoryPath()); }
 
+    // Each case a file of its own: the cases run side by side in one folder.
     static std::string HistoryPath() {
-        return (std::filesystem::current_path() / "flow_fleets.txt").string();
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return (std::filesystem::current_path() / (name + "_fleets.txt")).string();
     }
 };
 
@@ -148,6 +151,25 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     ASSERT_EQ(history.fleets.size(), 2u);
     EXPECT_EQ(history.fleets.back(), FleetOf(m_own));
     EXPECT_EQ(history.fleets.front(), fleet) << "the fleet as placed, before the loss";
+}
+
+// Nothing the history's file stands beside is written through: neither a
+// link in its own place nor one where a temporary file might be made.
+TEST_F(FleetHistoryTest, WritesThroughNoLink) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = HistoryPath() + ".elsewhere";
+    testsupport::WriteFile(elsewhere, "not ours\n");
+    const std::vector<fs::path> links = {HistoryPath(), HistoryPath() + ".new"};
+    for (const fs::path& link : links) {
+        fs::remove(HistoryPath());
+        fs::create_symlink(elsewhere, link);
+        StartSingleGame(ComputerLevel::Hard);
+        LoseToTheComputersNextShot();
+        EXPECT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_EQ(testsupport::FileBytes(elsewhere), "not ours\n") << link;
+        fs::remove(link);
+    }
+    fs::remove(elsewhere);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ public:
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
+    std::string PeerName() const override { return playing ? "the other end" : ""; }
     void CloseConnection() override {
         if (playing) {
             Send(net::EncodeDisconnect());
@@ -211,7 +212,7 @@ protected:
             const int cell = fromTop ? i : BOARD_SIZE * BOARD_SIZE - 1 - i;
             const CellPos pos{cell % BOARD_SIZE, cell / BOARD_SIZE};
             if (shooter.enemy.Cell(pos.col, pos.row) == CELL_WATER) {
-                shooter.enemy.OnLeftButton(pos.col * CELL_PIXELS + 1, pos.row * CELL_PIXELS + 1);
+                shooter.enemy.OnLeftButton({pos.col, pos.row});
                 break;
             }
         }
@@ -288,7 +289,7 @@ TEST_F(NetworkGameTest, AWholeGameEndsOnceAtBothEnds) {
     winner.view.Take();
     loser.view.Take();
     const std::size_t winnerSent = winner.link.sent.size();
-    winner.enemy.OnLeftButton(5, 5);
+    winner.enemy.OnLeftButton({0, 0});
     loser.controller.OnPeerVerdict(Verdict::Won);
     loser.controller.OnPeerShot({0, 0});
     DeliverAll();
@@ -307,7 +308,7 @@ TEST_F(NetworkGameTest, APeerHeldToTheRules) {
     server.controller.OnPeerAnswer(ShotOutcome::Kill);
     EXPECT_EQ(server.enemy.Kills(), 0);
     // A second answer to one shot.
-    server.enemy.OnLeftButton(5, 5);
+    server.enemy.OnLeftButton({0, 0});
     server.controller.OnPeerAnswer(ShotOutcome::Wound);
     server.controller.OnPeerAnswer(ShotOutcome::Miss);
     EXPECT_EQ(server.enemy.Shots(), 1);

@@ -2,19 +2,9 @@
 // every rating read lies in 0..100, and a table that was read and written
 // again reads back as it was written.
 #include "champions.h"
+#include "require.h"
 
-#include <cstdlib>
 #include <string_view>
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const ChampionRows read = DecodeChampions({reinterpret_cast<const char*>(data), size});

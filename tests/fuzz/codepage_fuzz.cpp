@@ -3,18 +3,12 @@
 // the page leaves unassigned, comes back as '?'), and UTF-8 of any validity
 // becomes at most one code-page byte per input byte.
 #include "cp1251.h"
+#include "require.h"
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 // Strict UTF-8: shortest forms only, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text) {

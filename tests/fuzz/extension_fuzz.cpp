@@ -6,19 +6,13 @@
 // begin no game message; and any payload
 // whatever survives the frame's own coding.
 #include "peermessages.h"
+#include "require.h"
 #include "wire.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 void CheckMessage(const net::ExtensionFrame& frame) {
     const std::optional<net::PeerMessage> message = net::DecodePeerMessage(frame);

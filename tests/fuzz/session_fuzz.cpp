@@ -351,8 +351,8 @@ void PlaceFleet(CKelvoraDlg& window) {
                                            {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
     CBoard& board = window.OwnField().Board();
     for (const auto& [col, row] : anchors) {
-        board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-        board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+        board.OnMouseMove({col, row});
+        board.OnLeftButton({col, row});
     }
     Require(board.IsPlaced());
 }

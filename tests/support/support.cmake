@@ -16,11 +16,17 @@ function(kelvora_support_headers target scope folder)
 endfunction()
 
 # kelvora_test_support: fixtures and names of cases on GoogleTest alone (a
-# fresh directory, an own file, a variable set for a scope). No Qt.
+# fresh directory, an own file, a folder's files, a variable set for a
+# scope). No Qt.
 add_library(kelvora_test_support INTERFACE)
 kelvora_support_headers(kelvora_test_support INTERFACE common
-    case_name.h fresh_directory.h own_file_test.h scoped_variable.h)
+    case_name.h folder_files.h fresh_directory.h own_file_test.h scoped_variable.h)
 target_link_libraries(kelvora_test_support INTERFACE GTest::gtest)
+
+# kelvora_recorded_games: games made up for the tests of the record of games.
+add_library(kelvora_recorded_games INTERFACE)
+kelvora_support_headers(kelvora_recorded_games INTERFACE recordedgames recorded_games.h)
+target_link_libraries(kelvora_recorded_games INTERFACE kelvora_records)
 
 # kelvora_gui_test_main: the main function of GUI test binaries (a
 # QApplication on the offscreen platform), with Qt Test and the helpers that

@@ -23,7 +23,7 @@ QImage TitleImage(int scale) {
     QPainter painter(&title);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath name =
-        TextInBox(FACE_SANS_BOLD, "Kelvora", QRectF(5, 3, 143, 25), FIT_STRETCH);
+        TextInBox(FontFace::SansBold, "Kelvora", QRectF(5, 3, 143, 25), BoxFit::Stretch);
     PaintHalo(painter, name, QColor(0, 60, 100, 150), 2, QPointF(2, 2.5));
     PaintInked(
         painter, name,
@@ -32,38 +32,31 @@ QImage TitleImage(int scale) {
     return title.convertToFormat(QImage::Format_RGB32);
 }
 
-enum CaptionGlyph {
-    GLYPH_CROSS,
-    GLYPH_BAR,
-    GLYPH_ARROW_RIGHT,
-    GLYPH_ARROW_LEFT,
-    GLYPH_SOUND_ON,
-    GLYPH_SOUND_OFF
-};
+enum class CaptionGlyph { Cross, Bar, ArrowRight, ArrowLeft, SoundOn, SoundOff };
 
 QPainterPath GlyphStroke(CaptionGlyph glyph) {
     QPainterPath stroke;
     switch (glyph) {
-    case GLYPH_CROSS:
+    case CaptionGlyph::Cross:
         stroke.moveTo(6.5, 6.5);
         stroke.lineTo(13.5, 13.5);
         stroke.moveTo(13.5, 6.5);
         stroke.lineTo(6.5, 13.5);
         break;
-    case GLYPH_BAR:
+    case CaptionGlyph::Bar:
         stroke.moveTo(6, 13);
         stroke.lineTo(14, 13);
         break;
-    case GLYPH_ARROW_RIGHT:
-    case GLYPH_ARROW_LEFT:
+    case CaptionGlyph::ArrowRight:
+    case CaptionGlyph::ArrowLeft:
         stroke.moveTo(5.5, 14.5);
         stroke.cubicTo(5.5, 10, 8, 8, 11.5, 8);
         break;
-    case GLYPH_SOUND_ON: // a wave from the speaker
+    case CaptionGlyph::SoundOn: // a wave from the speaker
         stroke.arcMoveTo(QRectF(6.8, 5.8, 8.4, 8.4), 55);
         stroke.arcTo(QRectF(6.8, 5.8, 8.4, 8.4), 55, -110);
         break;
-    case GLYPH_SOUND_OFF: // a small cross beside the speaker
+    case CaptionGlyph::SoundOff: // a small cross beside the speaker
         stroke.moveTo(13, 7.8);
         stroke.lineTo(16.4, 12.2);
         stroke.moveTo(16.4, 7.8);
@@ -75,13 +68,13 @@ QPainterPath GlyphStroke(CaptionGlyph glyph) {
 
 QPainterPath GlyphHead(CaptionGlyph glyph) {
     QPainterPath head;
-    if (glyph == GLYPH_ARROW_RIGHT || glyph == GLYPH_ARROW_LEFT) {
+    if (glyph == CaptionGlyph::ArrowRight || glyph == CaptionGlyph::ArrowLeft) {
         head.moveTo(10.5, 4);
         head.lineTo(15.5, 8);
         head.lineTo(10.5, 12);
         head.closeSubpath();
     }
-    if (glyph == GLYPH_SOUND_ON || glyph == GLYPH_SOUND_OFF) { // the speaker
+    if (glyph == CaptionGlyph::SoundOn || glyph == CaptionGlyph::SoundOff) { // the speaker
         head.moveTo(3.8, 8.2);
         head.lineTo(6.3, 8.2);
         head.lineTo(10, 5);
@@ -114,7 +107,7 @@ QImage CaptionButton(CaptionGlyph glyph, const QColor& faceTop, const QColor& fa
     painter.setBrush(gloss);
     painter.drawRoundedRect(QRectF(2.5, 2.5, 15, 8), 3, 3);
 
-    if (glyph == GLYPH_ARROW_LEFT) {
+    if (glyph == CaptionGlyph::ArrowLeft) {
         painter.setTransform(QTransform(-1, 0, 0, 1, 20, 0));
     }
     const QPainterPath stroke = GlyphStroke(glyph);
@@ -146,12 +139,12 @@ ArtPieces PaintBackdrop(int scale) {
     return {
         {ArtPath("image", 171, "jpg", scale), TileImage(scale)},
         {ArtPath("image", 178, "jpg", scale), TitleImage(scale)},
-        caption(193, GLYPH_CROSS, QColor(236, 96, 78), QColor(168, 34, 26)),
-        caption(194, GLYPH_BAR, navyTop, navyBottom),
-        caption(192, GLYPH_ARROW_RIGHT, navyTop, navyBottom),
-        caption(195, GLYPH_ARROW_LEFT, navyTop, navyBottom),
-        caption(198, GLYPH_SOUND_ON, navyTop, navyBottom),
-        caption(199, GLYPH_SOUND_OFF, navyTop, navyBottom),
+        caption(193, CaptionGlyph::Cross, QColor(236, 96, 78), QColor(168, 34, 26)),
+        caption(194, CaptionGlyph::Bar, navyTop, navyBottom),
+        caption(192, CaptionGlyph::ArrowRight, navyTop, navyBottom),
+        caption(195, CaptionGlyph::ArrowLeft, navyTop, navyBottom),
+        caption(198, CaptionGlyph::SoundOn, navyTop, navyBottom),
+        caption(199, CaptionGlyph::SoundOff, navyTop, navyBottom),
     };
 }
 

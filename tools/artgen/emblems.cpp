@@ -67,9 +67,10 @@ QImage LogoImage(int scale) {
 
     const QRectF band(4, 58, 67, 15);
     PaintInked(painter, RibbonShape(band), GOLD_INK);
-    PaintInked(painter,
-               TextInBox(FACE_SERIF_BOLD, "Kelvora", band.adjusted(8, 3, -8, -3), FIT_KEEP_ASPECT),
-               {QColor(ART_NAVY), QColor(ART_NAVY_DEEP), Qt::transparent, 0, Qt::transparent, {}});
+    PaintInked(
+        painter,
+        TextInBox(FontFace::SerifBold, "Kelvora", band.adjusted(8, 3, -8, -3), BoxFit::KeepAspect),
+        {QColor(ART_NAVY), QColor(ART_NAVY_DEEP), Qt::transparent, 0, Qt::transparent, {}});
 
     PaintInked(painter, WarshipShape(QRectF(12, 75, 51, 11)),
                {QColor(ART_IVORY),

@@ -19,9 +19,9 @@ struct FaceFile {
 };
 
 constexpr std::array<FaceFile, 3> FACE_FILES{{
-    {FACE_SANS, "DejaVuSans.ttf", "DejaVu Sans", "Book"},
-    {FACE_SANS_BOLD, "DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"},
-    {FACE_SERIF_BOLD, "DejaVuSerif-Bold.ttf", "DejaVu Serif", "Bold"},
+    {FontFace::Sans, "DejaVuSans.ttf", "DejaVu Sans", "Book"},
+    {FontFace::SansBold, "DejaVuSans-Bold.ttf", "DejaVu Sans", "Bold"},
+    {FontFace::SerifBold, "DejaVuSerif-Bold.ttf", "DejaVu Serif", "Bold"},
 }};
 
 constexpr const char* DEJAVU_FOLDER = "/usr/share/fonts/truetype/dejavu/";
@@ -56,7 +56,7 @@ QPainterPath TextInBox(FontFace face, const QString& text, const QRectF& box, Bo
     const QRectF extent = path.boundingRect();
     qreal sx = box.width() / extent.width();
     qreal sy = box.height() / extent.height();
-    if (fit == FIT_KEEP_ASPECT) {
+    if (fit == BoxFit::KeepAspect) {
         sx = sy = std::min(sx, sy);
     }
     QTransform placement;

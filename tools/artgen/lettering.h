@@ -9,7 +9,7 @@
 namespace artgen {
 
 // The faces of fonts-dejavu-core that the art uses.
-enum FontFace { FACE_SANS, FACE_SANS_BOLD, FACE_SERIF_BOLD };
+enum class FontFace { Sans, SansBold, SerifBold };
 
 // Registers the DejaVu files by path, so the lettering never depends on the machine's font
 // configuration. False when a file is missing.
@@ -17,7 +17,7 @@ bool LoadDejaVuFonts();
 
 QFont ArtFont(FontFace face, int pixelSize);
 
-enum BoxFit { FIT_KEEP_ASPECT, FIT_STRETCH };
+enum class BoxFit { KeepAspect, Stretch };
 
 // The outline of a text scaled into a box and centred in it by its visible extent.
 QPainterPath TextInBox(FontFace face, const QString& text, const QRectF& box, BoxFit fit);

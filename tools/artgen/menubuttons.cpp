@@ -15,9 +15,9 @@ namespace artgen {
 
 namespace {
 
-enum Glow { GLOW_NORMAL, GLOW_LIT };
+enum class Glow { Normal, Lit };
 
-enum Motif { MOTIF_WARSHIP, MOTIF_RADAR, MOTIF_HELM, MOTIF_LIFEBUOY };
+enum class Motif { Warship, Radar, Helm, Lifebuoy };
 
 struct WordLine {
     const char* text;
@@ -52,10 +52,10 @@ struct ButtonPicture {
 
 const std::array<ButtonLook, 4>& Looks() {
     static const std::array<ButtonLook, 4> looks{{
-        {QSize(98, 88), MOTIF_WARSHIP, QRectF(17, 15, 64, 29)},
-        {QSize(112, 65), MOTIF_RADAR, QRectF(14, 14, 37, 37)},
-        {QSize(142, 68), MOTIF_HELM, QRectF(13, 11, 46, 46)},
-        {QSize(118, 58), MOTIF_LIFEBUOY, QRectF(14, 11, 36, 36)},
+        {QSize(98, 88), Motif::Warship, QRectF(17, 15, 64, 29)},
+        {QSize(112, 65), Motif::Radar, QRectF(14, 14, 37, 37)},
+        {QSize(142, 68), Motif::Helm, QRectF(13, 11, 46, 46)},
+        {QSize(118, 58), Motif::Lifebuoy, QRectF(14, 11, 36, 36)},
     }};
     return looks;
 }
@@ -152,18 +152,18 @@ const std::array<PictureLanguage, 11>& PictureLanguages() {
 }
 
 constexpr std::array<ButtonPicture, 8> BUTTON_PICTURES{{
-    {165, 0, GLOW_NORMAL, QSize(98, 88)},
-    {166, 0, GLOW_LIT, QSize(98, 85)},
-    {167, 1, GLOW_NORMAL, QSize(112, 65)},
-    {168, 1, GLOW_LIT, QSize(112, 65)},
-    {170, 2, GLOW_NORMAL, QSize(142, 68)},
-    {169, 2, GLOW_LIT, QSize(142, 68)},
-    {177, 3, GLOW_NORMAL, QSize(118, 58)},
-    {176, 3, GLOW_LIT, QSize(118, 58)},
+    {165, 0, Glow::Normal, QSize(98, 88)},
+    {166, 0, Glow::Lit, QSize(98, 85)},
+    {167, 1, Glow::Normal, QSize(112, 65)},
+    {168, 1, Glow::Lit, QSize(112, 65)},
+    {170, 2, Glow::Normal, QSize(142, 68)},
+    {169, 2, Glow::Lit, QSize(142, 68)},
+    {177, 3, Glow::Normal, QSize(118, 58)},
+    {176, 3, Glow::Lit, QSize(118, 58)},
 }};
 
 InkStyle MotifInk(Glow glow) {
-    if (glow == GLOW_LIT) {
+    if (glow == Glow::Lit) {
         return {QColor(ART_GOLD_LIGHT), QColor(ART_GOLD), QColor(ART_NAVY_DEEP), 1.3,
                 QColor(0, 0, 0, 80),    QPointF(1, 1.5)};
     }
@@ -180,7 +180,7 @@ InkStyle WordInk(Glow glow) {
 void PaintPlaque(QPainter& painter, const QRectF& plaque, Glow glow) {
     QPainterPath outline;
     outline.addRoundedRect(plaque, PLAQUE_RADIUS, PLAQUE_RADIUS);
-    const bool lit = glow == GLOW_LIT;
+    const bool lit = glow == Glow::Lit;
     if (lit) {
         PaintHalo(painter, outline, QColor(255, 246, 170, 255), 2);
     } else {
@@ -210,18 +210,18 @@ void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
     const InkStyle ink = MotifInk(glow);
     const QRectF& box = look.motifBox;
     switch (look.motif) {
-    case MOTIF_WARSHIP: {
+    case Motif::Warship: {
         PaintInked(painter, WarshipShape(box.adjusted(0, 0, 0, -6)), ink);
         InkStyle sea = ink;
         sea.fillTop = sea.fillBottom =
-            glow == GLOW_LIT ? QColor(150, 232, 255) : QColor(96, 196, 240);
+            glow == Glow::Lit ? QColor(150, 232, 255) : QColor(96, 196, 240);
         sea.outlineWidth = 0.9;
         PaintInked(painter,
                    WavesShape(QRectF(box.left() - 3, box.bottom() - 4, box.width() + 6, 4), 5, 1.6),
                    sea);
         break;
     }
-    case MOTIF_RADAR: {
+    case Motif::Radar: {
         QPainterPath bezel;
         bezel.addEllipse(box);
         bezel = bezel.subtracted([&box] {
@@ -230,25 +230,25 @@ void PaintMotif(QPainter& painter, const ButtonLook& look, Glow glow) {
             return screen;
         }());
         PaintRadarScreen(painter, box.adjusted(4, 4, -4, -4),
-                         glow == GLOW_LIT ? QColor(150, 255, 170) : QColor(90, 230, 140));
+                         glow == Glow::Lit ? QColor(150, 255, 170) : QColor(90, 230, 140));
         PaintInked(painter, bezel, ink);
         break;
     }
-    case MOTIF_HELM:
+    case Motif::Helm:
         PaintInked(painter, HelmShape(box), ink);
         break;
-    case MOTIF_LIFEBUOY: {
+    case Motif::Lifebuoy: {
         PaintInked(painter, LifebuoyShape(box), ink);
         painter.fillPath(LifebuoyBands(box),
-                         glow == GLOW_LIT ? QColor(244, 72, 56) : QColor(ART_SIGNAL_RED));
+                         glow == Glow::Lit ? QColor(244, 72, 56) : QColor(ART_SIGNAL_RED));
         break;
     }
     }
 }
 
 QPainterPath WordOutline(const ButtonWords& words, const WordLine& word) {
-    return TextCentred(FACE_SANS_BOLD, QString::fromUtf8(word.text), words.letterSize, word.centre,
-                       words.maxWordWidth);
+    return TextCentred(FontFace::SansBold, QString::fromUtf8(word.text), words.letterSize,
+                       word.centre, words.maxWordWidth);
 }
 
 QRectF PlaqueOf(const ButtonLook& look) {
@@ -308,7 +308,7 @@ std::vector<MenuButtonWords> LaidOutMenuButtonWords() {
                 button.lines.push_back(WordOutline(words, word).boundingRect());
                 button.smallestLetterSize =
                     std::min(button.smallestLetterSize,
-                             CentredPixelSize(FACE_SANS_BOLD, QString::fromUtf8(word.text),
+                             CentredPixelSize(FontFace::SansBold, QString::fromUtf8(word.text),
                                               words.letterSize, words.maxWordWidth));
             }
             laidOut.push_back(button);

@@ -193,7 +193,7 @@ QImage ContactSheet(const QString& resFolder, const ArtPieces& pieces) {
         QSize(std::max(sheetWidth, larger.back().width() + 2 * gap), largerTop + largerHeight),
         QColor(ART_TILE));
     QPainter painter(&sheet);
-    painter.setFont(ArtFont(FACE_SANS, 12));
+    painter.setFont(ArtFont(FontFace::Sans, 12));
     for (size_t i = 0; i < views.size(); ++i) {
         const View& view = views[i];
         const QPoint at = places[i];

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int CELL = 20;
 
-enum ShipAxis { AXIS_LYING, AXIS_UPRIGHT };
+enum class ShipAxis { Lying, Upright };
 
 struct ShipPicture {
     int id;
@@ -25,13 +25,13 @@ struct ShipPicture {
 
 // A one-deck ship counts as upright on the board.
 constexpr std::array<ShipPicture, 7> SHIP_PICTURES{{
-    {129, 1, AXIS_UPRIGHT},
-    {135, 2, AXIS_LYING},
-    {130, 2, AXIS_UPRIGHT},
-    {136, 3, AXIS_LYING},
-    {131, 3, AXIS_UPRIGHT},
-    {184, 4, AXIS_LYING},
-    {183, 4, AXIS_UPRIGHT},
+    {129, 1, ShipAxis::Upright},
+    {135, 2, ShipAxis::Lying},
+    {130, 2, ShipAxis::Upright},
+    {136, 3, ShipAxis::Lying},
+    {131, 3, ShipAxis::Upright},
+    {184, 4, ShipAxis::Lying},
+    {183, 4, ShipAxis::Upright},
 }};
 
 // A ship is drawn in its lying frame: u runs from the stern (0) to the bow, v across. The board
@@ -137,11 +137,11 @@ void PaintShip(QPainter& painter, int decks, const QColor& hull) {
 
 QImage ShipImage(const ShipPicture& picture, int scale) {
     const int length = CELL * picture.decks;
-    const QSize size = picture.axis == AXIS_LYING ? QSize(length, CELL) : QSize(CELL, length);
+    const QSize size = picture.axis == ShipAxis::Lying ? QSize(length, CELL) : QSize(CELL, length);
     QImage canvas = NewCanvas(size, QColor(ART_SHIP_BACKGROUND), scale);
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (picture.axis == AXIS_UPRIGHT) {
+    if (picture.axis == ShipAxis::Upright) {
         // Bow up: u runs up from the bottom of the visible frame, v to the right.
         painter.setTransform(QTransform(0, -1, 1, 0, 0, length - 1));
     }

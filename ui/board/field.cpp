@@ -20,12 +20,8 @@ struct BoardNameText {
     Q_DECLARE_TR_FUNCTIONS(Board)
 };
 
-QRect ToQRect(const BoardRect& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
 QRect CellRect(int col, int row) {
-    return QRect(col * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS);
+    return CellsRect({col, row, col, row});
 }
 
 QString AccessibleNameOf(BoardMode mode) {
@@ -51,10 +47,10 @@ CellPos CField::FocusCell() const {
     if (m_board.Mode() == BoardMode::EnemyBoard) {
         return m_aimFrame;
     }
-    if (m_board.CursorX() < 0) {
+    if (m_board.Cursor().col < 0) {
         return {0, 0};
     }
-    return {m_board.CursorX() / CELL_PIXELS, m_board.CursorY() / CELL_PIXELS};
+    return m_board.Cursor();
 }
 
 // A screen reader that follows the board hears the cell the keys now act on.
@@ -107,7 +103,7 @@ void CField::OnPaint(platform::Surface& dc, const QRect& paintRect) {
         DrawShips(dc, ShipLook::Survivor);
     }
     if (m_board.IsOutlineVisible() && m_board.IsPlacingByHand()) {
-        DrawShip(ToQRect(m_board.GetOutlineRect()), dc,
+        DrawShip(CellsRect(m_board.OutlineCells()), dc,
                  m_board.OutlineFits() ? ShipLook::Placed : ShipLook::Refused);
     }
     DrawMarks(dc);
@@ -261,13 +257,13 @@ void CField::PressCell(int col, int row) {
 
 void CField::OnMouseMove(QPoint point) {
     if (m_board.Mode() == BoardMode::EnemyBoard && point.x() >= 0 && point.y() >= 0) {
-        MoveAimFrame({point.x() / CELL_PIXELS, point.y() / CELL_PIXELS});
+        MoveAimFrame(CellAt(point));
     }
-    m_board.OnMouseMove(point.x(), point.y());
+    m_board.OnMouseMove(CellAt(point));
 }
 
 void CField::OnLButtonDown(QPoint point) {
-    m_board.OnLeftButton(point.x(), point.y());
+    m_board.OnLeftButton(CellAt(point));
 }
 
 void CField::OnRButtonDown(QPoint) {
@@ -312,7 +308,7 @@ bool CField::OnPlacingKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        m_board.OnLeftButton(m_board.CursorX(), m_board.CursorY());
+        m_board.OnLeftButton(m_board.Cursor());
         return true;
     case Qt::Key_A:
         return m_board.FillFleetAtRandom();
@@ -352,7 +348,7 @@ bool CField::OnAimingKey(int key) {
 // A keyboard player sees the outline at once; the aiming frame and the own
 // board's focus mark show only with the focus.
 void CField::OnSetFocus() {
-    if (m_board.IsPlacingByHand() && m_board.CursorX() == -1) {
+    if (m_board.IsPlacingByHand() && m_board.Cursor().col == -1) {
         m_board.MoveOutlineBy(0, 0);
     }
     InvalidateFocusMarks();
@@ -381,8 +377,8 @@ void CField::Host::Invalidate() {
     m_field.Invalidate();
 }
 
-void CField::Host::InvalidateRect(const BoardRect& r) {
-    m_field.InvalidateRect(ToQRect(r));
+void CField::Host::InvalidateCells(const CellSpan& cells) {
+    m_field.InvalidateRect(CellsRect(cells));
 }
 
 void CField::Host::UpdateWindow() {

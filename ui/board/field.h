@@ -20,6 +20,7 @@
 
 #include "board.h"
 #include "boardart.h"
+#include "cellpixels.h"
 #include "surface.h"
 #include "window.h"
 
@@ -80,7 +81,7 @@ private:
     public:
         explicit Host(CField& field) : m_field(field) {}
         void Invalidate() override;
-        void InvalidateRect(const BoardRect& r) override;
+        void InvalidateCells(const CellSpan& cells) override;
         void UpdateWindow() override;
         unsigned NextSeed() override;
 

@@ -1,6 +1,7 @@
 #include "labelstrip.h"
 
 #include "accessible.h"
+#include "cellpixels.h"
 #include "rowletters.h"
 
 #include <QCoreApplication>

@@ -65,10 +65,11 @@ std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn) {
     if (s_receiver == nullptr) {
         return 0;
     }
-    ++s_queued;
-    lock.unlock();
+    // Set under the lock, which the call takes first on the other side.
     bool begun = false;
     std::intptr_t result = 0;
+    ++s_queued;
+    lock.unlock();
     QMetaObject::invokeMethod(
         s_receiver,
         [&] {
@@ -80,7 +81,12 @@ std::intptr_t SendToUi(const std::function<std::intptr_t()>& fn) {
                 stopped = s_stopped;
             }
             if (!stopped) {
-                result = fn();
+                const std::intptr_t value = fn();
+                // Under the lock, so that what fn did is seen to happen
+                // before the worker goes on, by tools that cannot see Qt's
+                // own hand-back.
+                std::lock_guard finished(s_mutex);
+                result = value;
             }
         },
         Qt::BlockingQueuedConnection);

@@ -25,31 +25,39 @@ constexpr const char* ABOUT_TEXT =
                                      "Play on the network: \"Network\"\n"
                                      "Author: the Kelvora team, kelvora@example.org");
 
-// OK shares its row with the key to the rules; the version is under them,
-// filled in by the constructor.
-constexpr std::array<platform::ControlTemplate, 5> ABOUT_CONTROLS = {{
+// OK shares its row with the key to the rules, and the key to the statistics
+// stands under that; the version is under them, filled in by the constructor.
+constexpr std::array<platform::ControlTemplate, 6> ABOUT_CONTROLS = {{
     {platform::IDOK, platform::ControlKind::Button, QT_TRANSLATE_NOOP("AboutDialog", "OK"), 7, 74,
      84, 11},
     {CAboutDlg::ID_RULES_BUTTON, platform::ControlKind::Button,
      QT_TRANSLATE_NOOP("AboutDialog", "How to play"), 95, 74, 84, 11},
+    {CAboutDlg::ID_STATISTICS_BUTTON, platform::ControlKind::Button,
+     QT_TRANSLATE_NOOP("AboutDialog", "Statistics"), 95, 88, 84, 11},
     {-1, platform::ControlKind::Picture, "149", 7, 11, 50, 58},
     {ID_ABOUT_TEXT, platform::ControlKind::FramedStatic, ABOUT_TEXT, 58, 7, 121, 67},
-    {CAboutDlg::ID_VERSION_TEXT, platform::ControlKind::CenteredStatic, "", 7, 88, 172, 8},
+    {CAboutDlg::ID_VERSION_TEXT, platform::ControlKind::CenteredStatic, "", 7, 102, 172, 8},
 }};
 
 constexpr platform::DialogTemplate ABOUT_DIALOG = {
-    143,    QT_TRANSLATE_NOOP("AboutDialog", "About Kelvora"), 186, 100, true, ABOUT_CONTROLS,
+    143,    QT_TRANSLATE_NOOP("AboutDialog", "About Kelvora"), 186, 114, true, ABOUT_CONTROLS,
     CONTEXT};
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner, std::function<void()> openRules)
-    : platform::Dialog(ABOUT_DIALOG, owner), m_openRules(std::move(openRules)) {
+CAboutDlg::CAboutDlg(QWidget* owner, std::function<void()> openRules,
+                     std::function<void()> openStatistics)
+    : platform::Dialog(ABOUT_DIALOG, owner), m_openRules(std::move(openRules)),
+      m_openStatistics(std::move(openStatistics)) {
     Static(ID_VERSION_TEXT)->setText(AboutText::tr("Version %1").arg(KELVORA_VERSION));
-    SetCommand(ID_RULES_BUTTON, [this] {
-        ShowDialog(false);
-        if (m_openRules) {
-            m_openRules();
-        }
-    });
+    // Each key hides the dialog before what it opens shows.
+    for (const auto& [id, open] : {std::pair{ID_RULES_BUTTON, &m_openRules},
+                                   std::pair{ID_STATISTICS_BUTTON, &m_openStatistics}}) {
+        SetCommand(id, [this, open = open] {
+            ShowDialog(false);
+            if (*open) {
+                (*open)();
+            }
+        });
+    }
 }

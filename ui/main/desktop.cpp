@@ -57,6 +57,8 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         ShowRules();
     } else if (key == Qt::Key_F2) {
         TogglePanel();
+    } else if (key == Qt::Key_F4) {
+        OpenStatistics();
     } else if (key == Qt::Key_F3 && m_panelOpen) {
         SwitchPanelList();
     } else if (ctrl && key == Qt::Key_T) {

@@ -77,7 +77,11 @@ std::vector<int> FirstFramePictures() {
 CKelvoraDlg::CKelvoraDlg(const NetworkConfig& network, std::string dataFilePath)
     : platform::Window(nullptr, QRect(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT), false),
       m_prefetch(FirstFramePictures(), ArtScale()), m_dataFilePath(std::move(dataFilePath)),
-      m_controller(*this, FleetHistoryPath(m_dataFilePath)), m_network(m_controller, network) {}
+      m_recorder(GameRecordPath(m_dataFilePath)),
+      m_controller(*this, FleetHistoryPath(m_dataFilePath)), m_network(m_controller, network) {
+    m_controller.Observe(m_recorder);
+    m_recorder.OnRecorded([this](const RecordNews& news) { OnGameRecorded(news); });
+}
 
 CKelvoraDlg::~CKelvoraDlg() = default;
 
@@ -108,7 +112,8 @@ void CKelvoraDlg::OpenWindow() {
 }
 
 void CKelvoraDlg::CreateDialogsAndNetwork() {
-    m_aboutDlg = std::make_unique<CAboutDlg>(this, [this] { ShowRules(); });
+    m_aboutDlg = std::make_unique<CAboutDlg>(
+        this, [this] { ShowRules(); }, [this] { OpenStatistics(); });
     m_rulesDlg = std::make_unique<CRulesDlg>(this);
     m_networkDlg = std::make_unique<CNetworkDlg>(m_network, this);
     m_networkDlg->SetOwner(this);
@@ -302,6 +307,9 @@ void CKelvoraDlg::CenterOver(QWidget& window) const {
 }
 
 void CKelvoraDlg::OnDestroy() {
+    // A game left unfinished is kept; nothing is said while the game quits.
+    m_recordTroubleSaid = true;
+    m_recorder.AbandonOpenGame();
     SaveChampions();
     m_dataFile.Close();
     m_network.CloseConnection();

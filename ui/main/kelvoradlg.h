@@ -5,7 +5,7 @@
 // its CGameController: the boards and the network layer report to it, the
 // window routes the menu commands and the network dialog's news to it and
 // shows what it says (IGameView), in the player's language. As a desktop
-// window it takes the keys of the whole game (F1, F2, F3, Ctrl+N, Ctrl+L,
+// window it takes the keys of the whole game (F1, F2, F3, F4, Ctrl+N, Ctrl+L,
 // Ctrl+Q, Ctrl+T, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
 // menu buttons, the boards, the caption keys and the side panel's list. Its
 // data is its own; tests and tools reach the parts through its queries.
@@ -19,6 +19,7 @@
 #include "field.h"
 #include "gamecontroller.h"
 #include "gamemodes.h"
+#include "gamerecorder.h"
 #include "gameview.h"
 #include "labelstrip.h"
 #include "lockedfile.h"
@@ -30,6 +31,7 @@
 #include "rulesdlg.h"
 #include "savedialog.h"
 #include "soundcues.h"
+#include "statspage.h"
 #include "surface.h"
 #include "talkpanel.h"
 #include "window.h"
@@ -89,6 +91,13 @@ public:
     CSoundCues& Sounds() { return m_sounds; }
     bool IsPanelOpen() const { return m_panelOpen; }
     PanelContent PanelShows() const { return m_panelContent; }
+
+    // The record of every finished game, beside the champions table, and
+    // the page of what it tells (F4 and the About dialog), made when first
+    // opened; none before.
+    CGameRecorder& Recorder() { return m_recorder; }
+    void OpenStatistics();
+    CStatsPage* StatsPage() { return m_statsPage.get(); }
 
     // The champions table as it stands, and whether this copy holds its file.
     const ChampionRows& Champions() const { return m_championRows; }
@@ -235,6 +244,10 @@ public:
 private:
     void SnapAndMove(QPoint delta);
 
+    // A game was recorded (see windowrecord.cpp): a new best is congratulated,
+    // a record that cannot be kept is said once a run.
+    void OnGameRecorded(const RecordNews& news);
+
     // The first frame's pictures, decoded beside the building of the window;
     // first, so that it starts before the rest is made.
     platform::FirstFramePrefetch m_prefetch;
@@ -275,6 +288,11 @@ private:
     const std::string m_dataFilePath;
     platform::LockedFile m_dataFile{CHAMPIONS_FILE_READ_BYTES};
     bool m_tableChanged = false; // rows this run added that the file does not hold yet
+
+    // The record of games, which the controller tells of each game.
+    CGameRecorder m_recorder;
+    bool m_recordTroubleSaid = false;
+    std::unique_ptr<CStatsPage> m_statsPage;
 
     // The game's flow; the boards and the network layer report to it.
     CGameController m_controller;

@@ -21,6 +21,7 @@ using bottomstrip::HINT_WIDTH;
 using bottomstrip::PLACING_LEFT;
 using bottomstrip::RIGHT;
 using bottomstrip::TOP;
+
 QString TurnHint() {
     //: Under the own board while placing: the right mouse button turns the ship
     return GameText::tr("right button turns");

@@ -83,7 +83,7 @@ protected:
 
     // A click on the enemy board's cell; the peer reads the shot.
     void Fire(int row, int col) {
-        Window().EnemyField().Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+        Window().EnemyField().Board().OnLeftButton({col, row});
         ASSERT_EQ(Peer().Read(2),
                   (Bytes{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(col)}));
     }

@@ -139,8 +139,7 @@ TEST_P(LyingPeerTest, ChangesNothingTheRulesDoNotAllow) {
             Fire(action.bytes[0], action.bytes[1]);
             break;
         case Lie::Step::Click:
-            Window().EnemyField().Board().OnLeftButton(action.bytes[1] * CELL_PIXELS + 10,
-                                                       action.bytes[0] * CELL_PIXELS + 10);
+            Window().EnemyField().Board().OnLeftButton({action.bytes[1], action.bytes[0]});
             break;
         case Lie::Step::Write:
             Peer().Write(action.bytes);

@@ -58,7 +58,9 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());
     ASSERT_TRUE(Peer().Join());
     EXPECT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
-    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }));
+    // A thousand pauses of a millisecond last as long as the scheduler makes
+    // them: on a loaded machine longer than a wait for the game is allowed.
+    EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }, 60s));
     knocks.join();
     EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
     EXPECT_EQ(TakeShown(), Strings{JOINED});
@@ -112,8 +114,9 @@ TEST_F(NetworkTest, ClosingFromTheConnectionLostBoxEndsTheReceiveThread) {
         return QMessageBox::Ok;
     });
     Peer().Write({DISCONNECT});
-    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
-    EXPECT_TRUE(Window().IsDestroyed());
+    // The socket goes as the loss is read; the box is raised after it.
+    ASSERT_TRUE(PumpUntil([this] { return Window().IsDestroyed(); }));
+    EXPECT_FALSE(Window().Network().HasGameSocket());
 }
 
 } // namespace

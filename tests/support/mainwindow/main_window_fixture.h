@@ -67,10 +67,48 @@ protected:
                                                {8, 4}, {0, 6}, {2, 6}, {4, 6}, {6, 6}};
         CBoard& board = m_dialog->OwnField().Board();
         for (const auto& [col, row] : anchors) {
-            board.OnMouseMove(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
-            board.OnLeftButton(col * CELL_PIXELS + 5, row * CELL_PIXELS + 5);
+            board.OnMouseMove({col, row});
+            board.OnLeftButton({col, row});
         }
         ASSERT_TRUE(board.IsPlaced());
+    }
+
+    // A game against the computer at the chosen level, the player first.
+    void StartGame() {
+        Answer(QMessageBox::Yes);
+        m_dialog->OnMenuCommand(MenuCommand::Single);
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
+        TakeShown();
+    }
+
+    // Shoots misses times at water, then at the computer's decks only: a
+    // win in twenty shots and the misses, unless the computer's turns
+    // between sink the whole fleet first.
+    void WinAtOnce(int misses = 0) {
+        CBoard& enemy = m_dialog->EnemyField().Board();
+        for (const bool decks : {false, true}) {
+            for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
+                const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+                const bool water = code == CELL_WATER || code == CELL_BORDER;
+                if (decks ? code == CELL_DECK : water && misses-- > 0) {
+                    enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
+                }
+            }
+        }
+        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
+    }
+
+    // Shoots every cell from the top left as a player might, whoever wins.
+    void PlayOut() {
+        CBoard& enemy = m_dialog->EnemyField().Board();
+        for (int cell = 0;
+             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++cell) {
+            const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+            if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
+                enemy.OnLeftButton({cell % BOARD_SIZE, cell / BOARD_SIZE});
+            }
+        }
     }
 
     // After a whole game: one box, the win or the loss; the winner sank the

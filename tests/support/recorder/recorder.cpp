@@ -24,9 +24,12 @@ void BoardRecorder::Invalidate() {
     log.emplace_back("invalidate");
 }
 
-void BoardRecorder::InvalidateRect(const BoardRect& r) {
-    log.push_back("rect " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-                  std::to_string(r.right) + "," + std::to_string(r.bottom));
+void BoardRecorder::InvalidateCells(const CellSpan& cells) {
+    constexpr int CELL_PIXELS = 20;
+    log.push_back("rect " + std::to_string(cells.left * CELL_PIXELS) + "," +
+                  std::to_string(cells.top * CELL_PIXELS) + "," +
+                  std::to_string((cells.right + 1) * CELL_PIXELS) + "," +
+                  std::to_string((cells.bottom + 1) * CELL_PIXELS));
 }
 
 void BoardRecorder::UpdateWindow() {

@@ -1,6 +1,7 @@
 // Stands in for both the board's window and the main window: every repaint
 // request and every input event becomes one line of the log, in the order
-// the board made them, so a test compares whole sequences. The computer's
+// the board made them, so a test compares whole sequences. A repaint shows
+// the pixels the board window repaints for its cells. The computer's
 // turn, played here as the game plays it, adds a line for each of its moves
 // and one for the loss.
 //
@@ -18,7 +19,7 @@
 class BoardRecorder : public IBoardHost, public IBoardEvents {
 public:
     void Invalidate() override;
-    void InvalidateRect(const BoardRect& r) override;
+    void InvalidateCells(const CellSpan& cells) override;
     void UpdateWindow() override;
     unsigned NextSeed() override { return seed; }
 

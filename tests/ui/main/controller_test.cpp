@@ -18,17 +18,17 @@ const std::string PLACE_FIRST = "Расставьте сначала свои к
 
 class ControllerTest : public MainWindowFixture {};
 
-// The pixel point of the first cell of board that holds code.
-QPoint FirstCellPoint(const CBoard& board, CellCode code) {
+// The first cell of board that holds code.
+CellPos FirstCell(const CBoard& board, CellCode code) {
     for (int row = 0; row < BOARD_SIZE; ++row) {
         for (int col = 0; col < BOARD_SIZE; ++col) {
             if (board.Cell(col, row) == code) {
-                return QPoint(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+                return {col, row};
             }
         }
     }
     ADD_FAILURE() << "no cell with code " << code;
-    return QPoint();
+    return {0, 0};
 }
 
 TEST_F(ControllerTest, StartsPlacingWithBothBoardsIdleAndEmpty) {
@@ -77,8 +77,8 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     PlaceFleetByHand();
     m_dialog->OnMenuCommand(MenuCommand::Single);
     CBoard& enemy = m_dialog->EnemyField().Board();
-    const QPoint water = FirstCellPoint(enemy, CELL_WATER);
-    enemy.OnLeftButton(water.x(), water.y());
+    const CellPos water = FirstCell(enemy, CELL_WATER);
+    m_dialog->EnemyField().PressCell(water.col, water.row);
     ASSERT_FALSE(MoveLines().empty());
     TakeShown();
 
@@ -152,9 +152,9 @@ TEST_F(ControllerTest, TheEndMessageOpensOverTheFinalBoards) {
         for (int shot = 0;
              shot < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
              ++shot) {
-            const QPoint cell =
-                FirstCellPoint(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
-            enemy.OnLeftButton(cell.x(), cell.y());
+            const CellPos cell =
+                FirstCell(enemy, CountCells(enemy, c.target) > 0 ? c.target : c.otherwise);
+            m_dialog->EnemyField().PressCell(cell.col, cell.row);
         }
         const Strings ends = watch.TakeEndMessages();
         ASSERT_EQ(ends.size(), 1u);

@@ -189,7 +189,7 @@ protected:
 
     void Fire(QPoint cell) {
         CField& enemy = m_dialog->EnemyField();
-        enemy.Board().OnLeftButton(cell.x() * CELL_PIXELS + 10, cell.y() * CELL_PIXELS + 10);
+        enemy.Board().OnLeftButton({cell.x(), cell.y()});
     }
 
     // The first of the own ships placed by the fixture that nothing has hit,

@@ -54,13 +54,11 @@ protected:
 
     // The arrows that take the outline's anchor to (col, row).
     void StepOutlineTo(int col, int row) {
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().CursorX() / CELL_PIXELS != col;
-             ++step) {
-            Key(Own().Board().CursorX() / CELL_PIXELS < col ? Qt::Key_Right : Qt::Key_Left);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().Cursor().col != col; ++step) {
+            Key(Own().Board().Cursor().col < col ? Qt::Key_Right : Qt::Key_Left);
         }
-        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().CursorY() / CELL_PIXELS != row;
-             ++step) {
-            Key(Own().Board().CursorY() / CELL_PIXELS < row ? Qt::Key_Down : Qt::Key_Up);
+        for (int step = 0; step < 2 * BOARD_SIZE && Own().Board().Cursor().row != row; ++step) {
+            Key(Own().Board().Cursor().row < row ? Qt::Key_Down : Qt::Key_Up);
         }
     }
 

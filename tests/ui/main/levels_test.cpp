@@ -66,39 +66,6 @@ protected:
         m_dialog = std::make_unique<CKelvoraDlg>(Network());
         m_dialog->OnInitDialog();
     }
-
-    void StartGame() {
-        Answer(QMessageBox::Yes);
-        m_dialog->OnMenuCommand(MenuCommand::Single);
-        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
-        TakeShown();
-    }
-
-    // Shoots the computer's decks only: a win in twenty shots, rating 100.
-    void WinAtOnce() {
-        CBoard& enemy = m_dialog->EnemyField().Board();
-        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
-            if (enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
-                enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                   cell / BOARD_SIZE * CELL_PIXELS + 5);
-            }
-        }
-        ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
-    }
-
-    // Shoots every cell from the top left as a player might, whoever wins.
-    void PlayOut() {
-        CBoard& enemy = m_dialog->EnemyField().Board();
-        for (int cell = 0;
-             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
-             ++cell) {
-            const CellCode code = enemy.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE);
-            if (code == CELL_WATER || code == CELL_BORDER || code == CELL_DECK) {
-                enemy.OnLeftButton(cell % BOARD_SIZE * CELL_PIXELS + 5,
-                                   cell / BOARD_SIZE * CELL_PIXELS + 5);
-            }
-        }
-    }
 };
 
 TEST_F(LevelsTest, NormalUntilChosenAndTheChoiceSurvivesARestart) {

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ASSERT_EQ(own.Board().State(), BoardState::Placing);
     MouseMove(&own, CellCentre(3, 4));
     EXPECT_TRUE(own.Board().IsOutlineVisible());
-    EXPECT_EQ(own.Board().GetOutlineRect(), (BoardRect{60, 80, 140, 100}));
+    EXPECT_EQ(own.Board().OutlineCells(), (CellSpan{3, 4, 6, 4}));
     MouseClick(&own, CellCentre(3, 4), MouseButton::Right);
     EXPECT_EQ(own.Board().ShipDirection(), Direction::Down);
     MouseClick(&own, CellCentre(3, 4));

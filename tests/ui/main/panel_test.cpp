@@ -311,7 +311,7 @@ protected:
             const int col = cell % BOARD_SIZE;
             const int row = cell / BOARD_SIZE;
             if (aimAt(enemy.Board().Cell(col, row))) {
-                enemy.Board().OnLeftButton(col * CELL_PIXELS + 10, row * CELL_PIXELS + 10);
+                enemy.Board().OnLeftButton({col, row});
                 shots.emplace_back(col, row);
             }
         }

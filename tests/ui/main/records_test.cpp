@@ -1,10 +1,10 @@
 // The champions table in the running game: the name dialog offered after a
 // win, the rows it adds, Data.dat on the disk (Windows-1251 bytes), the file
 // read back by a fresh main window, and other copies in the same directory.
-#include "champions_writer.h"
-#include "child_process.h"
 #include "boardtext.h"
 #include "case_name.h"
+#include "champions_writer.h"
+#include "child_process.h"
 #include "game_ends.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
@@ -339,8 +339,7 @@ TEST_P(NewGameBeforeOkTest, TheRowGetsTheRatingOfTheGameThatWasWon) {
     CField& enemy = m_dialog->EnemyField();
     for (int cell = 0; GetParam().shotAt != 0 && cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
         if (enemy.Board().Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == GetParam().shotAt) {
-            enemy.Board().OnLeftButton((cell % BOARD_SIZE) * CELL_PIXELS + 10,
-                                       (cell / BOARD_SIZE) * CELL_PIXELS + 10);
+            enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
             break;
         }
     }
