@@ -98,6 +98,7 @@ void CGameController::StartRematch(bool firesFirst) {
     m_mode = GameMode::Network;
     m_opponent = &*m_peer;
     ShowNewNetworkGame();
+    ObserveStart(Opponent::Network, firesFirst);
     m_link->BeginGame();
     if (firesFirst) {
         GiveTurn(*m_keyboard);

@@ -513,11 +513,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>пачынае той, хто прайграў: вы</translation>
+        <translation>рэванш: ваш ход</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>пачынае той, хто прайграў: %1</translation>
+        <translation>рэванш: ходзіць %1</translation>
     </message>
     <message>
         <source>You</source>

@@ -512,11 +512,11 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>empieza quien perdió: usted</translation>
+        <translation>revancha: usted sale</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>empieza quien perdió: %1</translation>
+        <translation>revancha: sale %1</translation>
     </message>
     <message>
         <source>You</source>

@@ -512,11 +512,11 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>le perdant commence : vous</translation>
+        <translation>revanche : à vous</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>le perdant commence : %1</translation>
+        <translation>revanche : à %1</translation>
     </message>
     <message>
         <source>You</source>

@@ -512,11 +512,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>жеңілген бастайды: сіз</translation>
+        <translation>реванш: сіз бастайсыз</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>жеңілген бастайды: %1</translation>
+        <translation>реванш: %1 бастайды</translation>
     </message>
     <message>
         <source>You</source>

@@ -512,11 +512,11 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>começa quem perdeu: você</translation>
+        <translation>revanche: você começa</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>começa quem perdeu: %1</translation>
+        <translation>revanche: %1 começa</translation>
     </message>
     <message>
         <source>You</source>

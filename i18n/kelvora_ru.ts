@@ -509,11 +509,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>начинает проигравший: вы</translation>
+        <translation>реванш: ваш ход</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>начинает проигравший: %1</translation>
+        <translation>реванш: ходит %1</translation>
     </message>
     <message>
         <source>You</source>

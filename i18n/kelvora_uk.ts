@@ -513,11 +513,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
     <message>
         <source>loser begins: you</source>
-        <translation>починає той, хто програв: ви</translation>
+        <translation>реванш: ваш хід</translation>
     </message>
     <message>
         <source>loser begins: %1</source>
-        <translation>починає той, хто програв: %1</translation>
+        <translation>реванш: ходить %1</translation>
     </message>
     <message>
         <source>You</source>

@@ -80,23 +80,22 @@ QString CKelvoraDlg::RematchQuestion(GameQuestion question) const {
     }
 }
 
-// Under the own board, where the computer's level stands in its games.
+// Under the own board, where the computer's level stands in its games; a
+// long name is cut at the room's end.
 QString CKelvoraDlg::PeerStripText() const {
-    const QFontMetrics metrics(platform::DefaultFont());
-    const auto withName = [&](const QString& text) {
-        // The name takes what room the words leave it.
-        const int room = bottomstrip::HINT_WIDTH - bottomstrip::TextWidth(text.arg(QString()));
-        return text.arg(metrics.elidedText(PeerName(), Qt::ElideRight, std::max(room, 0)));
+    const auto fitted = [](const QString& text) {
+        return QFontMetrics(platform::DefaultFont())
+            .elidedText(text, Qt::ElideRight, bottomstrip::HINT_WIDTH);
     };
     switch (m_controller.Peer()) {
     case PeerText::Opponent:
-        return withName(PeerWords::tr("opponent: %1"));
+        return fitted(PeerWords::tr("opponent: %1").arg(PeerName()));
     case PeerText::AwaitingAnswer:
-        return withName(PeerWords::tr("awaiting %1"));
+        return fitted(PeerWords::tr("awaiting %1").arg(PeerName()));
     case PeerText::YouBegin:
-        return PeerWords::tr("loser begins: you");
+        return fitted(PeerWords::tr("loser begins: you"));
     case PeerText::PeerBegins:
-        return withName(PeerWords::tr("loser begins: %1"));
+        return fitted(PeerWords::tr("loser begins: %1").arg(PeerName()));
     case PeerText::None:
         break;
     }
