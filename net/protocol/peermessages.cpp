@@ -114,6 +114,16 @@ Bytes Frame(std::uint8_t kind, const Bytes& payload) {
 
 } // namespace
 
+std::string HelloName(std::string_view name) {
+    std::string kept;
+    for (const char c : name) {
+        if (IsNameByte(static_cast<std::uint8_t>(c)) && kept.size() < HELLO_NAME_BYTES) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 bool IsTalkText(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++characters) {

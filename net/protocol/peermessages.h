@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace net {
@@ -83,6 +84,10 @@ Bytes EncodePeerMessage(const PeerMessage& message);
 // The message a frame carries, or nothing for an unknown kind or a field that
 // does not hold.
 std::optional<PeerMessage> DecodePeerMessage(const ExtensionFrame& frame);
+
+// name (Windows-1251) as a hello carries it: without the bytes that show no
+// character, cut to HELLO_NAME_BYTES.
+std::string HelloName(std::string_view name);
 
 // Whether text may be sent as a line of talk.
 bool IsTalkText(std::string_view text);

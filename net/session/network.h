@@ -69,7 +69,7 @@ public:
 
     // The player's name for the hello of the next connections (Windows-1251,
     // as the champions table holds it).
-    void SetPlayerName(std::string name) { m_playerName = std::move(name); }
+    void SetPlayerName(std::string_view name) { m_playerName = net::HelloName(name); }
     bool PeerSpeaks(net::PeerFeature feature) const override;
     const std::optional<net::Hello>& PeerHello() const override;
     void SendPeerMessage(const net::PeerMessage& message) override;

@@ -8,6 +8,7 @@
 #include "champions.h"
 #include "cp1251.h"
 #include "messagebox.h"
+#include "sockets.h"
 #include "usersettings.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,8 @@ QString CKelvoraDlg::PeerName() const {
 }
 
 // The name the hello carries: the one last written into the champions
-// table, else the login's, as the table would keep it.
+// table, as the table keeps it, else this host's name, which a server
+// announces anyway.
 void CKelvoraDlg::ChoosePlayerName(const std::string& cp1251) {
     const std::string name(ChampionName(cp1251));
     platform::UserSettings()->setValue(PLAYER_NAME_KEY,
@@ -41,11 +43,11 @@ void CKelvoraDlg::ChoosePlayerName(const std::string& cp1251) {
 }
 
 void CKelvoraDlg::LoadPlayerName() {
-    QString name = platform::UserSettings()->value(PLAYER_NAME_KEY).toString();
-    if (name.isEmpty()) {
-        name = qEnvironmentVariable("USER");
-    }
-    m_network.SetPlayerName(std::string(ChampionName(platform::Utf8ToCp1251(name.toStdString()))));
+    const QString remembered = platform::UserSettings()->value(PLAYER_NAME_KEY).toString();
+    const std::string name = remembered.isEmpty()
+                                 ? platform::HostName()
+                                 : platform::Utf8ToCp1251(remembered.toStdString());
+    m_network.SetPlayerName(ChampionName(name));
 }
 
 QString CKelvoraDlg::RematchMessage(GameMessage message) const {

@@ -231,6 +231,27 @@ TEST(PeerMessageDecoding, DropsWhatNoEncoderOfOursWrites) {
     }
 }
 
+// Whatever name the player has, the hello carries one the decoder takes.
+TEST(HelloName, KeepsWhatShowsOfANameWithinTheTablesLength) {
+    const struct {
+        std::string name;
+        std::string carried;
+    } cases[] = {
+        {VASYA_CP1251, VASYA_CP1251},
+        {"tab\there\x0B", "tabhere"},
+        {"\x98\x7F\x01", ""},
+        {std::string(HELLO_NAME_BYTES + 7, 'n'), std::string(HELLO_NAME_BYTES, 'n')},
+    };
+    for (const auto& c : cases) {
+        const std::string carried = HelloName(c.name);
+        EXPECT_EQ(carried, c.carried) << c.name;
+        WireFramer framer;
+        const auto units = framer.Feed(EncodePeerMessage(Hello{1, 3, carried}));
+        EXPECT_EQ(DecodePeerMessage(std::get<ExtensionFrame>(units.at(0))),
+                  PeerMessage(Hello{1, 3, carried}));
+    }
+}
+
 TEST(TalkText, MakesALineOfWhatThePlayerTyped) {
     const struct {
         std::string typed;
