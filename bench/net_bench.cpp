@@ -4,8 +4,8 @@
 // its result on the shooter's board. Against it, a bare TCP ping-pong of two
 // bytes on the same path. Prints one line per figure.
 #include "board.h"
-#include "network.h"
 #include "messagebox.h"
+#include "network.h"
 #include "sockets.h"
 #include "uithread.h"
 

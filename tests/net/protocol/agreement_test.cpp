@@ -127,7 +127,8 @@ TEST(Agreement, GarbageAfterTheHelloKeepsTheGameMessagesAmongIt) {
     side.Read(Join({Sent(PEER),
                     {WIRE_EXTENSION, 'A', 'A', 'E', 'A', 3, 4, 0x88, 0x7E, WIRE_EXTENSION, 'T'},
                     Sent(EncodeGameWon())}));
-    const std::vector<WireMessage> expected{EncodeShot(3, 4), EncodeResult(ShotOutcome::Wound), EncodeGameWon()};
+    const std::vector<WireMessage> expected{EncodeShot(3, 4), EncodeResult(ShotOutcome::Wound),
+                                            EncodeGameWon()};
     EXPECT_EQ(side.game, expected);
 }
 
