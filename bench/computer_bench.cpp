@@ -8,9 +8,9 @@
 //   learning hard FLEET mean X               after 30 games of that player's history
 //   learning h2h hard normal FLEET PERCENT
 //   shot LEVEL mean X ms max Y ms            one thread, on uniform fleets
-#include "fleetkinds.h"
 #include "computer.h"
 #include "computerlevel.h"
+#include "fleetkinds.h"
 #include "fleetlayouts.h"
 #include "normalcomputer.h"
 

@@ -58,27 +58,31 @@ std::string EncodeFleetHistory(const FleetHistory& history) {
     return bytes;
 }
 
-FleetHistory DecodeFleetHistory(std::string_view bytes) {
+std::optional<FleetHistory> ReadFleetHistory(std::string_view bytes) {
     if (bytes.size() > HISTORY_FILE_MOST_BYTES || !bytes.starts_with(HEADER)) {
-        return {};
+        return std::nullopt;
     }
     FleetHistory history;
     for (std::string_view rest = bytes.substr(HEADER.size()); !rest.empty();) {
         const std::size_t end = rest.find('\n');
         if (end == std::string_view::npos) {
-            return {};
+            return std::nullopt;
         }
         const std::optional<CellSet> fleet = DecodeFleetLine(rest.substr(0, end));
         if (!fleet) {
-            return {};
+            return std::nullopt;
         }
         history.fleets.push_back(*fleet);
         rest.remove_prefix(end + 1);
     }
     if (history.fleets.size() > HISTORY_FLEETS) {
-        return {};
+        return std::nullopt;
     }
     return history;
+}
+
+FleetHistory DecodeFleetHistory(std::string_view bytes) {
+    return ReadFleetHistory(bytes).value_or(FleetHistory{});
 }
 
 void RememberFleet(FleetHistory& history, CellSet decks) {

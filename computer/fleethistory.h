@@ -33,6 +33,8 @@ std::string EncodeFleetLine(CellSet decks);
 std::optional<CellSet> DecodeFleetLine(std::string_view line);
 // The history the bytes hold, or an empty one when they are not a history.
 FleetHistory DecodeFleetHistory(std::string_view bytes);
+// The same, or none when the bytes are not a history.
+std::optional<FleetHistory> ReadFleetHistory(std::string_view bytes);
 
 // Adds a game's fleet as the newest, dropping the oldest beyond the bound;
 // a set of decks that is not a whole fleet is not kept.

@@ -115,8 +115,9 @@ void CGameController::OpenNetworkGame() {
 // The computer's fleet and its player for a new game, at the chosen level.
 void CGameController::StartComputer() {
     m_gameLevel = m_level;
-    const FleetHistory history =
-        m_gameLevel == ComputerLevel::Hard ? LoadFleetHistory(m_fleetHistoryPath) : FleetHistory{};
+    const FleetHistory history = m_gameLevel == ComputerLevel::Hard
+                                     ? LoadFleetHistory(m_fleetHistoryPath).value_or(FleetHistory{})
+                                     : FleetHistory{};
     LayComputerFleet(m_gameLevel, *m_enemy, NextRunSeed());
     m_computer = MakeComputerPlayer(m_gameLevel, NextRunSeed(), history);
     m_computerSide->Play(*m_computer);
@@ -125,13 +126,21 @@ void CGameController::StartComputer() {
 
 // At the end of a game against the computer, whatever its level, the fleet
 // the player hid joins the history; a history that cannot be kept is let go.
+// A file that cannot be read is left as it is, and the player hears it once.
 void CGameController::RememberPlayersFleet() {
     if (m_fleetHistoryPath.empty()) {
         return;
     }
-    FleetHistory history = LoadFleetHistory(m_fleetHistoryPath);
-    RememberFleet(history, FleetOf(*m_own));
-    SaveFleetHistory(m_fleetHistoryPath, history);
+    std::optional<FleetHistory> history = LoadFleetHistory(m_fleetHistoryPath);
+    if (!history) {
+        if (!m_toldFleetsNotKept) {
+            m_toldFleetsNotKept = true;
+            m_view.ShowMessage(GameMessage::FleetsNotKept, 0);
+        }
+        return;
+    }
+    RememberFleet(*history, FleetOf(*m_own));
+    SaveFleetHistory(m_fleetHistoryPath, *history);
 }
 
 void CGameController::OnFleetChanged() {

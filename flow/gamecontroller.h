@@ -170,6 +170,7 @@ private:
     IGameView& m_view;
     IGameObserver* m_observer = nullptr;
     const std::string m_fleetHistoryPath;
+    bool m_toldFleetsNotKept = false;
     CBoard* m_own = nullptr;
     CBoard* m_enemy = nullptr;
     IGameLink* m_link = nullptr;

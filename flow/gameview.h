@@ -34,6 +34,7 @@ enum class GameMessage {
     JoiningFailed,      // a running server failed to take a joining player
     Unreachable,        // the router opened no port a player from the internet can reach
     ConnectionLost,     // the game connection ended
+    FleetsNotKept,      // the file of past fleets cannot be read, so it is left alone
     // Another game on the same connection (the peer's name in the box):
     RematchDeclined,   // the peer does not want it
     RematchWithdrawn,  // the peer took its offer back before the player answered

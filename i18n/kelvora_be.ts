@@ -205,6 +205,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чакаем суперніка</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл вашых мінулых флатоў немагчыма прачытаць. Ён застаецца як ёсць, і камп’ютар не вучыцца на вашых флатах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -409,6 +413,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Няправільны адрас сервера</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Не ўдалося злучыцца з серверам: сервер імёнаў не адказвае</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Warte auf den Gegner</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Die Datei Ihrer früheren Flotten kann nicht gelesen werden. Sie bleibt, wie sie ist, und der Computer lernt nicht aus Ihren Flotten.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Die Adresse des Servers ist ungültig</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Keine Verbindung zum Server möglich: der Namensserver antwortet nicht</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Esperando a un rival</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>No se puede leer el archivo de sus flotas anteriores. Se deja como está, y el ordenador no aprende de sus flotas.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>La dirección del servidor no es válida</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>No se puede conectar con el servidor: el servidor de nombres no responde</translation>
     </message>
 </context>
 <context>

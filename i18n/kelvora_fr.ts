@@ -204,6 +204,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>En attente d&apos;un joueur</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Le fichier de vos flottes passées ne peut pas être lu. Il est laissé tel quel, et l’ordinateur n’apprend pas de vos flottes.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>L&apos;adresse du serveur n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Impossible de se connecter au serveur&#xa0;: le serveur de noms ne répond pas</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Attendo un giocatore</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Il file delle tue flotte passate non può essere letto. Resta com’è, e il computer non impara dalle tue flotte.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>L&apos;indirizzo del server non è valido</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Impossibile connettersi al server: il server dei nomi non risponde</translation>
     </message>
 </context>
 <context>

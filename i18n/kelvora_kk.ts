@@ -204,6 +204,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ойыншы күтілуде</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Сервердің мекенжайы жарамсыз</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Серверге қосылу мүмкін емес: атаулар сервері жауап бермейді</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Czekam na gracza</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -409,6 +413,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Nieprawidłowy adres serwera</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Nie można połączyć się z serwerem: serwer nazw nie odpowiada</translation>
     </message>
 </context>
 <context>

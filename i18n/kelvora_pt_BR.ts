@@ -204,6 +204,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Waiting for a player</source>
         <translation>Esperando um jogador</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Não foi possível ler o arquivo das suas frotas anteriores. Ele fica como está, e o computador não aprende com as suas frotas.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -408,6 +412,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>O endereço do servidor não é válido</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Não foi possível conectar ao servidor: o servidor de nomes não responde</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Ожидание соерника</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл ваших прошлых флотов невозможно прочитать. Он оставлен как есть, и компьютер не учится на ваших флотах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -385,6 +389,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Невозможно соединиться с сервером: нет такого имени</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Невозможно соединиться с сервером: сервер имён не отвечает</translation>
     </message>
     <message>
         <source>Cannot connect to the server: no way to the server</source>

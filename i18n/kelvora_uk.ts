@@ -205,6 +205,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Waiting for a player</source>
         <translation>Чекаємо на гравця</translation>
     </message>
+    <message>
+        <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
+        <translation>Файл ваших минулих флотів неможливо прочитати. Його залишено як є, і комп’ютер не вчиться на ваших флотах.</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>
@@ -409,6 +413,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The server&apos;s address is not valid</source>
         <translation>Неправильна адреса сервера</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the server: the name server does not answer</source>
+        <translation>Не вдалося з&apos;єднатися із сервером: сервер імен не відповідає</translation>
     </message>
 </context>
 <context>

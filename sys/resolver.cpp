@@ -22,9 +22,11 @@ Resolved ResolveHost(const std::string& host) {
     addrinfo* found = nullptr;
     const int error = getaddrinfo(host.c_str(), nullptr, &hints, &found);
     if (error != 0) {
-        const bool unknown = error == EAI_NONAME || error == EAI_AGAIN || error == EAI_FAIL ||
-                             error == EAI_NODATA || error == EAI_ADDRFAMILY;
-        resolved.failure = unknown ? ResolveFailure::UnknownName : ResolveFailure::Failed;
+        const bool unknown = error == EAI_NONAME || error == EAI_FAIL || error == EAI_NODATA ||
+                             error == EAI_ADDRFAMILY;
+        resolved.failure = unknown              ? ResolveFailure::UnknownName
+                           : error == EAI_AGAIN ? ResolveFailure::NoAnswer
+                                                : ResolveFailure::Failed;
         return resolved;
     }
     for (const addrinfo* one = found; one != nullptr; one = one->ai_next) {

@@ -13,7 +13,9 @@
 
 namespace platform {
 
-enum class ResolveFailure { None, UnknownName, Failed };
+// NoAnswer: the name server did not answer (or could not be reached), which
+// tells nothing of the name.
+enum class ResolveFailure { None, UnknownName, NoAnswer, Failed };
 
 struct Resolved {
     std::vector<HostAddress> addresses; // at most RESOLVED_MAX

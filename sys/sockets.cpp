@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <linux/sockios.h>
+#include <mutex>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -190,7 +191,8 @@ Socket OpenOnEveryAddress(int type, int protocol, std::uint16_t port, bool dualS
     return v4;
 }
 
-// The first IPv4 address of an interface that satisfies wanted, or 0.
+// The first IPv4 address of an interface that satisfies wanted(address,
+// netmask, flags), or 0.
 template <typename Predicate> Ipv4 FindInterfaceAddress(Predicate wanted) {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
@@ -200,7 +202,11 @@ template <typename Predicate> Ipv4 FindInterfaceAddress(Predicate wanted) {
     for (const ifaddrs* i = interfaces; i != nullptr && found == 0; i = i->ifa_next) {
         if (i->ifa_addr != nullptr && i->ifa_addr->sa_family == AF_INET) {
             const Ipv4 address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr;
-            found = wanted(address, i->ifa_flags) ? address : 0;
+            const Ipv4 netmask =
+                i->ifa_netmask != nullptr
+                    ? reinterpret_cast<const sockaddr_in*>(i->ifa_netmask)->sin_addr.s_addr
+                    : ~Ipv4{0};
+            found = wanted(address, netmask, i->ifa_flags) ? address : 0;
         }
     }
     freeifaddrs(interfaces);
@@ -586,14 +592,41 @@ Ipv4 MulticastInterfaceAddress(Ipv4 group) {
         return local.sin_addr.s_addr;
     }
     // No route to the group: the first interface that is up and multicast-capable.
-    return FindInterfaceAddress([](Ipv4, unsigned flags) {
+    return FindInterfaceAddress([](Ipv4, Ipv4, unsigned flags) {
         return (flags & (IFF_UP | IFF_MULTICAST | IFF_LOOPBACK)) == (IFF_UP | IFF_MULTICAST);
     });
 }
 
 bool IsOwnAddress(Ipv4 address) {
+    return address != 0 && FindInterfaceAddress(
+                               [address](Ipv4 own, Ipv4, unsigned) { return own == address; }) != 0;
+}
+
+// The interfaces are looked at again at most once a second: a flood of
+// datagrams asks for every one of them.
+bool IsOnOwnNetwork(Ipv4 address) {
+    using Clock = std::chrono::steady_clock;
+    struct Network {
+        Ipv4 address;
+        Ipv4 netmask;
+    };
+    static std::mutex mutex;
+    static std::vector<Network> networks;
+    static Clock::time_point lookedAt;
+    const std::lock_guard lock(mutex);
+    const auto now = Clock::now();
+    if (lookedAt == Clock::time_point() || now - lookedAt >= std::chrono::seconds(1)) {
+        lookedAt = now;
+        networks.clear();
+        FindInterfaceAddress([](Ipv4 own, Ipv4 netmask, unsigned) {
+            networks.push_back({own, netmask});
+            return false;
+        });
+    }
     return address != 0 &&
-           FindInterfaceAddress([address](Ipv4 own, unsigned) { return own == address; }) != 0;
+           std::any_of(networks.begin(), networks.end(), [address](const Network& n) {
+               return (address & n.netmask) == (n.address & n.netmask);
+           });
 }
 
 } // namespace platform

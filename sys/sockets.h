@@ -233,5 +233,8 @@ Ipv4 MulticastInterfaceAddress(Ipv4 group = GROUP_ALL_HOSTS);
 // True for every IPv4 address of every interface of this host, so that a
 // copy's own datagrams coming back from the group are recognised.
 bool IsOwnAddress(Ipv4 address);
+// True for an address on one of the networks of this host's interfaces, as
+// their netmasks draw them: the local network, where discovery belongs.
+bool IsOnOwnNetwork(Ipv4 address);
 
 } // namespace platform

@@ -10,7 +10,7 @@ play_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libxcb1-dev qt6-qpa-plugins fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libminiupnpc-dev libnatpmp-dev qt6-multimedia-dev libfontconfig-dev
+    libminiupnpc-dev qt6-multimedia-dev libfontconfig-dev
 )
 package_packages=(git dpkg-dev debhelper lintian libgtest-dev libgmock-dev)
 # The rest of what the tests need.

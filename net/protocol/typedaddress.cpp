@@ -94,4 +94,11 @@ std::optional<TypedServer> ParseTypedServer(std::string_view typed) {
     return TypedServer{std::string(host), port};
 }
 
+bool IsUnspecifiedHost(std::string_view host) {
+    // Made of zeros and the separators of IPv4's and IPv6's forms alone:
+    // any such host the system takes at all is every address.
+    return !host.empty() && host.find_first_not_of("0.:xX") == std::string_view::npos &&
+           host.find_first_of("0:") != std::string_view::npos;
+}
+
 } // namespace net

@@ -13,7 +13,7 @@
 namespace net {
 
 // Why no connection to a server was made, as the player is told.
-enum class DialFailure { None, UnknownName, NoRoute, Refused, NoAnswer };
+enum class DialFailure { None, UnknownName, NameServerSilent, NoRoute, Refused, NoAnswer };
 
 struct TypedServer {
     std::string host; // a name or an address literal, without brackets
@@ -25,5 +25,9 @@ struct TypedServer {
 // Nothing when the text names no server: empty, a bad port, stray brackets
 // or characters no host name has.
 std::optional<TypedServer> ParseTypedServer(std::string_view text);
+
+// A host that names no host but "any address" (0, 0.0.0.0, 0x0, ::,
+// 0:0::0), which the system would take for this very host.
+bool IsUnspecifiedHost(std::string_view host);
 
 } // namespace net

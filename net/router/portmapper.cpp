@@ -1,208 +1,161 @@
 #include "portmapper.h"
 
-#include <miniupnpc/miniupnpc.h>
-#include <miniupnpc/upnpcommands.h>
-#include <natpmp.h>
+#include "gateway.h"
 
-#include <array>
-#include <cerrno>
-#include <poll.h>
-#include <string>
-#include <vector>
+#include <algorithm>
 
 namespace platform {
 namespace {
 
-constexpr int UPNP_DISCOVER_MS = 2000;
-constexpr unsigned char UPNP_TTL = 2;
-// A NAT-PMP request is sent again after 250 ms, 500 ms, ...; the router is
-// given up after this long.
-constexpr auto NATPMP_LIMIT = std::chrono::seconds(3);
-const char* const DESCRIPTION = "Kelvora";
+using namespace std::chrono_literals;
+
+// The router's answer to the SSDP search is awaited this long, and all of
+// UPnP's opening, description and SOAP calls included, must end within
+// OPEN_LIMIT; NAT-PMP has NATPMP_LIMIT for each of its requests.
+constexpr auto UPNP_SEARCH = 2s;
+constexpr auto OPEN_LIMIT = 8s;
+constexpr auto RENEW_LIMIT = 5s;
+constexpr auto NATPMP_LIMIT = 3s;
+// Quitting waits for the deletes this long at most.
+constexpr auto CLOSE_LIMIT = 1s;
 const char* const TCP = "TCP";
 const char* const UDP = "UDP";
 // Protocol numbers, as the IPv6 firewall control names them.
-const char* const TCP_NUMBER = "6";
-const char* const UDP_NUMBER = "17";
+constexpr int TCP_NUMBER = 6;
+constexpr int UDP_NUMBER = 17;
+
+Deadline In(RouterClock::duration time) {
+    return RouterClock::now() + time;
+}
 
 } // namespace
 
-struct PortMapper::Upnp {
-    UPNPUrls urls{};
-    IGDdatas data{};
-    std::array<char, 64> lanAddress{};
-    std::vector<std::string> pinholes;
-
-    ~Upnp() { FreeUPNPUrls(&urls); }
-
-    const char* Service() const { return data.first.servicetype; }
-    bool HasFirewallControl() const {
-        return urls.controlURL_6FC != nullptr && data.IPv6FC.servicetype[0] != '\0';
-    }
-};
-
-struct PortMapper::NatPmp {
-    natpmp_t handle{};
-    bool open = false;
-
-    ~NatPmp() {
-        if (open) {
-            closenatpmp(&handle);
-        }
-    }
-
-    // Sends nothing itself: waits for the answer to the request just sent,
-    // sending it again as the protocol says, for at most NATPMP_LIMIT.
-    bool Answer(natpmpresp_t& response) {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + NATPMP_LIMIT;
-        for (;;) {
-            timeval timeout{};
-            getnatpmprequesttimeout(&handle, &timeout);
-            const auto left =
-                std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
-                return false;
-            }
-            const long waitMs =
-                std::min<long>(left, timeout.tv_sec * 1000 + timeout.tv_usec / 1000);
-            pollfd wait{handle.s, POLLIN, 0};
-            poll(&wait, 1, static_cast<int>(std::max<long>(waitMs, 1)));
-            const int result = readnatpmpresponseorretry(&handle, &response);
-            if (result != NATPMP_TRYAGAIN) {
-                return result == 0;
-            }
-        }
-    }
-
-    bool Map(int protocol, std::uint16_t port, std::chrono::seconds lease) {
-        natpmpresp_t response{};
-        return sendnewportmappingrequest(&handle, protocol, port, port,
-                                         static_cast<std::uint32_t>(lease.count())) >= 0 &&
-               Answer(response);
-    }
-};
-
 PortMapper::PortMapper(const RouterPortsRequest& request) : m_request(request) {}
 
-PortMapper::~PortMapper() = default;
+RouterMapping PortMapper::Open(const StopSignal& stop) {
+    const HostAddress gateway = DefaultGateway();
+    if (gateway.IsEmpty()) {
+        return {};
+    }
+    for (const auto open : {&PortMapper::OpenUpnp, &PortMapper::OpenNatPmp}) {
+        if ((this->*open)(gateway, stop)) {
+            const RouterMapping mapping = Renew(stop);
+            if (mapping.way != RouterWay::None) {
+                return mapping;
+            }
+            // A forward opened for one port of the two is deleted.
+            Close();
+        }
+    }
+    return {};
+}
 
-RouterMapping PortMapper::Open() {
-    RouterMapping mapping;
-    if (OpenUpnp(mapping)) {
-        mapping.way = RouterWay::Upnp;
-    } else if (OpenNatPmp(mapping)) {
-        mapping.way = RouterWay::NatPmp;
+bool PortMapper::OpenUpnp(const HostAddress& gateway, const StopSignal& stop) {
+    const Deadline deadline = In(OPEN_LIMIT);
+    m_upnp = UpnpIgd::Find(gateway, UPNP_SEARCH, deadline, stop);
+    m_lanAddress = OwnAddressTowards(gateway).ToText();
+    if (!m_upnp) {
+        return false;
+    }
+    m_opened.way = RouterWay::Upnp;
+    const auto external = m_upnp->ExternalAddress(deadline, stop);
+    m_opened.external = HostAddress::FromText(external.value_or("")).value_or(HostAddress());
+    if (m_request.ownIpv6.IsEmpty() || !m_upnp->HasFirewallControl()) {
+        return true;
+    }
+    for (const auto& [port, protocol] :
+         {std::pair{m_request.tcpPort, TCP_NUMBER}, std::pair{m_request.udpPort, UDP_NUMBER}}) {
+        if (auto id = m_upnp->AddPinhole(m_request.ownIpv6, port, protocol, m_request.lease,
+                                         deadline, stop)) {
+            m_pinholes.push_back(std::move(*id));
+        }
+    }
+    m_opened.pinholes = !m_pinholes.empty();
+    return true;
+}
+
+bool PortMapper::OpenNatPmp(const HostAddress& gateway, const StopSignal& stop) {
+    m_natpmp = NatPmpClient::Open(gateway);
+    if (!m_natpmp) {
+        return false;
+    }
+    m_opened.way = RouterWay::NatPmp;
+    m_opened.external = m_natpmp->PublicAddress(In(NATPMP_LIMIT), stop);
+    if (m_opened.external.IsEmpty()) {
+        m_natpmp.reset();
+        return false;
+    }
+    return true;
+}
+
+RouterMapping PortMapper::Renew(const StopSignal& stop) {
+    const Deadline deadline = In(RENEW_LIMIT);
+    if (m_upnp) {
+        return RenewUpnp(deadline, stop);
+    }
+    if (m_natpmp) {
+        return RenewNatPmp(deadline, stop);
+    }
+    return {};
+}
+
+RouterMapping PortMapper::RenewUpnp(Deadline deadline, const StopSignal& stop) {
+    for (const auto& [port, protocol] :
+         {std::pair{m_request.tcpPort, TCP}, std::pair{m_request.udpPort, UDP}}) {
+        if (!m_upnp->AddPortMapping(port, protocol, m_lanAddress, m_request.lease, deadline,
+                                    stop)) {
+            return {};
+        }
+    }
+    for (const std::string& id : m_pinholes) {
+        m_upnp->UpdatePinhole(id, m_request.lease, deadline, stop);
+    }
+    RouterMapping mapping = m_opened;
+    mapping.externalPort = m_request.tcpPort;
+    mapping.lease = m_request.lease;
+    return mapping;
+}
+
+// The game port must be forwarded, wherever from; the knock's port need
+// not be, as a player's connection is taken without its knock too.
+RouterMapping PortMapper::RenewNatPmp(Deadline deadline, const StopSignal& stop) {
+    const auto tcp = m_natpmp->Map(NatPmpProtocol::Tcp, m_request.tcpPort, m_request.lease,
+                                   std::min(deadline, In(NATPMP_LIMIT)), stop);
+    if (!tcp || tcp->publicPort == 0 || tcp->lease.count() == 0) {
+        return {};
+    }
+    RouterMapping mapping = m_opened;
+    mapping.externalPort = tcp->publicPort;
+    mapping.lease = tcp->lease;
+    const auto udp = m_natpmp->Map(NatPmpProtocol::Udp, m_request.udpPort, m_request.lease,
+                                   std::min(deadline, In(NATPMP_LIMIT)), stop);
+    if (udp && udp->publicPort != 0 && udp->lease.count() != 0) {
+        mapping.lease = std::min(mapping.lease, udp->lease);
     }
     return mapping;
 }
 
-bool PortMapper::OpenUpnp(RouterMapping& mapping) {
-    int error = 0;
-    UPNPDev* devices =
-        upnpDiscover(UPNP_DISCOVER_MS, nullptr, nullptr, UPNP_LOCAL_PORT_ANY, 0, UPNP_TTL, &error);
-    if (devices == nullptr) {
-        return false;
-    }
-    auto upnp = std::make_unique<Upnp>();
-    const int found = UPNP_GetValidIGD(devices, &upnp->urls, &upnp->data, upnp->lanAddress.data(),
-                                       static_cast<int>(upnp->lanAddress.size()));
-    freeUPNPDevlist(devices);
-    // 1: an IGD that is connected; anything else forwards nothing.
-    if (found != 1) {
-        return false;
-    }
-    std::array<char, 40> external{};
-    if (UPNP_GetExternalIPAddress(upnp->urls.controlURL, upnp->Service(), external.data()) ==
-        UPNPCOMMAND_SUCCESS) {
-        mapping.external = HostAddress::FromText(external.data()).value_or(HostAddress());
-    }
-    m_upnp = std::move(upnp);
-    if (!Renew()) {
-        Close();
-        return false;
-    }
-    if (!m_request.ownIpv6.IsEmpty() && m_upnp->HasFirewallControl()) {
-        const std::string host = m_request.ownIpv6.ToText();
-        const std::string lease = std::to_string(m_request.lease.count());
-        for (const auto& [port, protocol] :
-             {std::pair{m_request.tcpPort, TCP_NUMBER}, std::pair{m_request.udpPort, UDP_NUMBER}}) {
-            std::array<char, 16> id{};
-            if (UPNP_AddPinhole(m_upnp->urls.controlURL_6FC, m_upnp->data.IPv6FC.servicetype, "",
-                                "0", host.c_str(), std::to_string(port).c_str(), protocol,
-                                lease.c_str(), id.data()) == UPNPCOMMAND_SUCCESS) {
-                m_upnp->pinholes.emplace_back(id.data());
-            }
-        }
-        mapping.pinholes = !m_upnp->pinholes.empty();
-    }
-    return true;
-}
-
-bool PortMapper::OpenNatPmp(RouterMapping& mapping) {
-    auto natpmp = std::make_unique<NatPmp>();
-    if (initnatpmp(&natpmp->handle, 0, 0) < 0) {
-        return false;
-    }
-    natpmp->open = true;
-    natpmpresp_t response{};
-    if (sendpublicaddressrequest(&natpmp->handle) < 0 || !natpmp->Answer(response)) {
-        return false;
-    }
-    mapping.external = HostAddress::FromIpv4(response.pnu.publicaddress.addr.s_addr);
-    m_natpmp = std::move(natpmp);
-    if (!Renew()) {
-        Close();
-        return false;
-    }
-    return true;
-}
-
-bool PortMapper::Renew() {
-    if (m_upnp) {
-        const std::string lease = std::to_string(m_request.lease.count());
-        const char* lan = m_upnp->lanAddress.data();
-        bool mapped = true;
-        for (const auto& [port, protocol] :
-             {std::pair{m_request.tcpPort, TCP}, std::pair{m_request.udpPort, UDP}}) {
-            const std::string text = std::to_string(port);
-            mapped = mapped &&
-                     UPNP_AddPortMapping(m_upnp->urls.controlURL, m_upnp->Service(), text.c_str(),
-                                         text.c_str(), lan, DESCRIPTION, protocol, nullptr,
-                                         lease.c_str()) == UPNPCOMMAND_SUCCESS;
-        }
-        for (const std::string& id : m_upnp->pinholes) {
-            UPNP_UpdatePinhole(m_upnp->urls.controlURL_6FC, m_upnp->data.IPv6FC.servicetype,
-                               id.c_str(), lease.c_str());
-        }
-        return mapped;
-    }
-    if (m_natpmp) {
-        return m_natpmp->Map(NATPMP_PROTOCOL_TCP, m_request.tcpPort, m_request.lease) &&
-               m_natpmp->Map(NATPMP_PROTOCOL_UDP, m_request.udpPort, m_request.lease);
-    }
-    return false;
-}
-
 void PortMapper::Close() {
+    const Deadline deadline = In(CLOSE_LIMIT);
+    const StopSignal never;
     if (m_upnp) {
         for (const auto& [port, protocol] :
              {std::pair{m_request.tcpPort, TCP}, std::pair{m_request.udpPort, UDP}}) {
-            UPNP_DeletePortMapping(m_upnp->urls.controlURL, m_upnp->Service(),
-                                   std::to_string(port).c_str(), protocol, nullptr);
+            m_upnp->DeletePortMapping(port, protocol, deadline, never);
         }
-        for (const std::string& id : m_upnp->pinholes) {
-            UPNP_DeletePinhole(m_upnp->urls.controlURL_6FC, m_upnp->data.IPv6FC.servicetype,
-                               id.c_str());
+        for (const std::string& id : m_pinholes) {
+            m_upnp->DeletePinhole(id, deadline, never);
         }
-        m_upnp.reset();
     }
     if (m_natpmp) {
         // A lease of 0 deletes the mapping.
-        m_natpmp->Map(NATPMP_PROTOCOL_TCP, m_request.tcpPort, std::chrono::seconds(0));
-        m_natpmp->Map(NATPMP_PROTOCOL_UDP, m_request.udpPort, std::chrono::seconds(0));
-        m_natpmp.reset();
+        m_natpmp->Map(NatPmpProtocol::Tcp, m_request.tcpPort, 0s, deadline, never);
+        m_natpmp->Map(NatPmpProtocol::Udp, m_request.udpPort, 0s, deadline, never);
     }
+    m_upnp.reset();
+    m_natpmp.reset();
+    m_pinholes.clear();
+    m_opened = {};
 }
 
 } // namespace platform

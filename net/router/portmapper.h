@@ -1,18 +1,22 @@
 // PortMapper opens a server's ports on the home router, as the router's own
-// services allow: UPnP IGD first (libminiupnpc), NAT-PMP where no IGD answers
-// (libnatpmp). It forwards the TCP game port and the UDP discovery port of
-// the router's outer address to this host for a lease, renews them on
-// request, opens IPv6 pinholes for this host's IPv6 address where the IGD
-// offers a firewall control, and deletes all of it on Close. Every call
-// blocks for as long as the router takes to answer (each bounded, a few
-// seconds at most), so it is used on a worker thread. No Qt.
+// services allow: UPnP IGD first, NAT-PMP where no IGD answers, each asked
+// of the default gateway alone. It forwards the TCP game port and the UDP
+// discovery port of the router's outer address to this host for a lease,
+// renews them on request, opens IPv6 pinholes for this host's IPv6 address
+// where the IGD offers a firewall control, and deletes all of it on Close.
+// Every call blocks until the router has answered, within a limit for the
+// whole call whatever the router sends (Open and Renew end at once when
+// their stop signal is raised), so it is used on a worker thread. No Qt.
 #pragma once
 
-#include "hostaddress.h"
+#include "natpmpclient.h"
+#include "upnpigd.h"
 
 #include <chrono>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -28,33 +32,36 @@ enum class RouterWay { None, Upnp, NatPmp };
 // What the router did: way None when no router opened the ports.
 struct RouterMapping {
     RouterWay way = RouterWay::None;
-    HostAddress external; // the router's outer address, where it told it
+    HostAddress external;           // the router's outer address, where it told it
+    std::uint16_t externalPort = 0; // where the game port is forwarded from
+    std::chrono::seconds lease{0};  // as the router granted it
     bool pinholes = false;
 };
 
 class PortMapper {
 public:
     explicit PortMapper(const RouterPortsRequest& request);
-    PortMapper(const PortMapper&) = delete;
-    PortMapper& operator=(const PortMapper&) = delete;
-    ~PortMapper();
 
-    RouterMapping Open();
-    // Extends the lease of what Open opened; false when the router refused.
-    bool Renew();
-    // Deletes what Open opened.
+    RouterMapping Open(const StopSignal& stop);
+    // Extends the lease of what Open opened: the router's grant, way None
+    // when it refused or did not answer.
+    RouterMapping Renew(const StopSignal& stop);
+    // Deletes what Open opened, giving up after a second: what is left
+    // then ends with its lease.
     void Close();
 
 private:
-    struct Upnp;
-    struct NatPmp;
-
-    bool OpenUpnp(RouterMapping& mapping);
-    bool OpenNatPmp(RouterMapping& mapping);
+    bool OpenUpnp(const HostAddress& gateway, const StopSignal& stop);
+    bool OpenNatPmp(const HostAddress& gateway, const StopSignal& stop);
+    RouterMapping RenewUpnp(Deadline deadline, const StopSignal& stop);
+    RouterMapping RenewNatPmp(Deadline deadline, const StopSignal& stop);
 
     RouterPortsRequest m_request;
-    std::unique_ptr<Upnp> m_upnp;
-    std::unique_ptr<NatPmp> m_natpmp;
+    RouterMapping m_opened; // the way and the address Open found
+    std::optional<UpnpIgd> m_upnp;
+    std::string m_lanAddress; // this host's, as the IGD forwards to it
+    std::vector<std::string> m_pinholes;
+    std::optional<NatPmpClient> m_natpmp;
 };
 
 } // namespace platform

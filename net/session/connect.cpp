@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr int LISTEN_BACKLOG = 1;
+// Room for a burst of connections while the listener's thread takes them: a
+// full backlog drops the next one's handshake, and its player waits a
+// second or three, past the time a connect is given.
+constexpr int LISTEN_BACKLOG = 16;
 
 constexpr std::array<std::uint8_t, 1> KNOCK{net::DGRAM_KNOCK};
 // For 20 s: a server sends its half of the handshake again after 1, 3, 7 and 15 s.
@@ -82,7 +85,8 @@ NetResult CNetwork::CreateServer(bool openRouterPorts) {
 }
 
 // Friends outside reach this server only through a router that forwards its
-// ports from an address of the internet; otherwise the owner hears it once.
+// ports from an address of the internet; otherwise, or once a renewal has
+// failed, the player hears it once.
 void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     if (!HasListeningSocket()) {
         return;
@@ -90,9 +94,10 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     const bool reachable = mapping.way != platform::RouterWay::None &&
                            mapping.external.GetFamily() == platform::Family::V4 &&
                            !mapping.external.IsPrivateOrSharedIpv4();
+    m_routerAddress = reachable ? mapping.external : platform::HostAddress();
+    m_routerPort = mapping.externalPort;
+    m_owner.OnHostAddress(FriendAddress());
     if (reachable) {
-        m_routerAddress = mapping.external;
-        m_owner.OnHostAddress(FriendAddress());
         return;
     }
     Report([this] { m_owner.OnServerFailed(ServerFailure::Unreachable); });

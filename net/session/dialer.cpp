@@ -9,7 +9,10 @@
 namespace net {
 namespace {
 
-constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(20);
+// A refused connect is tried once more after this pause (a server created
+// again may be about to listen), and given up then.
+constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(300);
+constexpr int CONNECT_ATTEMPTS = 2;
 constexpr std::array<std::uint8_t, 1> KNOCK{DGRAM_KNOCK};
 
 platform::Family SocketFamilyFor(const platform::HostAddress& address) {
@@ -46,7 +49,10 @@ platform::Socket ConnectWithRetries(const platform::HostAddress& server, std::ui
     const auto deadline = Clock::now() + CONNECT_LIMIT;
     platform::Socket socket = platform::OpenTcp(SocketFamilyFor(server));
     outcome = platform::SOCK_FAILED;
-    while (socket.IsOpen()) {
+    for (int attempt = 0; attempt < CONNECT_ATTEMPTS && socket.IsOpen(); ++attempt) {
+        if (attempt > 0) {
+            std::this_thread::sleep_for(CONNECT_RETRY_PAUSE);
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             break;
@@ -58,7 +64,6 @@ platform::Socket ConnectWithRetries(const platform::HostAddress& server, std::ui
         if (outcome == platform::SOCK_NO_ROUTE || outcome == platform::SOCK_TIMED_OUT) {
             break;
         }
-        std::this_thread::sleep_for(CONNECT_RETRY_PAUSE);
     }
     return platform::Socket();
 }
@@ -67,9 +72,10 @@ Dialed DialTyped(const TypedServer& typed, const DialPorts& ports) {
     Dialed dialed;
     const platform::Resolved resolved = platform::ResolveHost(typed.host);
     if (resolved.failure != platform::ResolveFailure::None) {
-        dialed.failure = resolved.failure == platform::ResolveFailure::UnknownName
-                             ? DialFailure::UnknownName
-                             : DialFailure::NoRoute;
+        dialed.failure =
+            resolved.failure == platform::ResolveFailure::UnknownName ? DialFailure::UnknownName
+            : resolved.failure == platform::ResolveFailure::NoAnswer ? DialFailure::NameServerSilent
+                                                                     : DialFailure::NoRoute;
         return dialed;
     }
     dialed.knockSocket = platform::OpenDualStackUdp(ports.knockFrom);

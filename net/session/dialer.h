@@ -1,6 +1,6 @@
 // Reaching a server as a client does: the knock to the server's discovery
-// port, then the game connection to its game port, retried while refused for
-// a bounded time. DialTyped does it for a server the player typed: the name
+// port, then the game connection to its game port, tried once more when
+// refused. DialTyped does it for a server the player typed: the name
 // is resolved and each of its addresses is tried in turn, in the order the
 // system prefers, the knock going to the same address and family as the
 // connection. It blocks for as long as the resolver and the connects take
@@ -15,8 +15,8 @@
 
 namespace net {
 
-// Connecting is retried while refused for this long; a host that does not
-// answer at all is given up after the same time.
+// A host that does not answer at all is given up after this long; a
+// refused connect is tried once more a moment later.
 constexpr auto CONNECT_LIMIT = std::chrono::seconds(2);
 
 struct DialPorts {

@@ -46,7 +46,12 @@ void CNetwork::OnIpv6Datagram(std::span<const std::uint8_t> datagram,
     }
 }
 
+// Only the local network is told of this server: an answer to anyone would
+// tell the host's name to the internet, seventy bytes for a forged byte.
 void CNetwork::AnswerQuery(const platform::Sender& from) {
+    if (!platform::IsOnOwnNetwork(from.address)) {
+        return;
+    }
     m_discovery->SendTo(net::EncodeAnnouncement(m_serverName), from.address, from.port);
 }
 

@@ -27,8 +27,16 @@ void CListener::Knocked(const platform::HostAddress& host) {
     {
         std::lock_guard lock(m_mutex);
         const auto now = Clock::now();
-        std::erase_if(m_knocks, [&host](const Knock& knock) { return knock.host == host; });
-        m_knocks.push_back({host, now});
+        const auto known = std::find_if(m_knocks.begin(), m_knocks.end(),
+                                        [&host](const Knock& knock) { return knock.host == host; });
+        Knock knock{host, now, now};
+        if (known != m_knocks.end()) {
+            if (now - known->last < KNOCK_MEMORY) {
+                knock.first = known->first;
+            }
+            m_knocks.erase(known);
+        }
+        m_knocks.push_back(knock);
         if (m_knocks.size() > KNOCKS_MAX) {
             m_knocks.erase(m_knocks.begin());
         }
@@ -91,11 +99,20 @@ bool CListener::AcceptAllPending() {
         if (result != platform::SOCK_OK) {
             return false;
         }
-        if (m_held.size() < HELD_MAX) {
-            m_held.push_back({std::move(accepted), host, Clock::now()});
-        }
+        Hold(std::move(accepted), host);
     }
     return true;
+}
+
+void CListener::Hold(platform::Socket accepted, const platform::HostAddress& host) {
+    const auto now = Clock::now();
+    if (m_held.size() >= HELD_MAX) {
+        const auto silent = std::find_if(m_held.begin(), m_held.end(), [&](const Held& one) {
+            return !WasKnocked(one.host, now);
+        });
+        m_held.erase(silent != m_held.end() ? silent : m_held.begin());
+    }
+    m_held.push_back({std::move(accepted), host, now});
 }
 
 void CListener::DropEnded(const std::vector<bool>& ended) {
@@ -109,53 +126,78 @@ void CListener::DropEnded(const std::vector<bool>& ended) {
 bool CListener::WasKnocked(const platform::HostAddress& host, Clock::time_point now) {
     std::lock_guard lock(m_mutex);
     return std::any_of(m_knocks.begin(), m_knocks.end(), [&](const Knock& knock) {
-        return knock.host == host && now - knock.at < KNOCK_MEMORY;
+        return knock.host == host && now - knock.last < KNOCK_MEMORY;
     });
 }
 
-bool CListener::KnockedLately(Clock::time_point now) {
+bool CListener::KnockingBegan(Clock::time_point now) {
     std::lock_guard lock(m_mutex);
     return std::any_of(m_knocks.begin(), m_knocks.end(),
-                       [now](const Knock& knock) { return now - knock.at < KNOCK_MEMORY; });
+                       [now](const Knock& knock) { return now - knock.first < KNOCK_MEMORY; });
+}
+
+bool CListener::MayTakeUnknocked(const Held& one, bool knockingBegan, Clock::time_point now) const {
+    const auto held = now - one.since;
+    if (held >= LONGEST_HOLD) {
+        return true;
+    }
+    const bool newcomer = !m_held.empty() && now - m_held.back().since < KNOCK_GRACE;
+    return held >= NO_KNOCK_WAIT && !newcomer && !knockingBegan;
 }
 
 // The knocker's connection first, its newest: an older one from the same
-// host is an attempt its client gave up. With no knock lately, the oldest
-// that has waited long enough. Connections found dead on the way are dropped.
+// host is an attempt its client gave up. Else the oldest that a rule for
+// unknocked connections lets take. Connections found dead on the way are
+// dropped.
 int CListener::Choose(Clock::time_point now) {
-    const bool knocked = KnockedLately(now);
-    for (std::size_t looked = 0; looked < m_held.size();) {
-        const std::size_t i = knocked ? m_held.size() - 1 - looked : looked;
-        const Held& one = m_held[i];
-        const bool wanted = knocked ? WasKnocked(one.host, now) : now - one.since >= NO_KNOCK_WAIT;
-        if (!wanted) {
-            ++looked;
-            continue;
+    for (bool knocked : {true, false}) {
+        const bool knockingBegan = !knocked && KnockingBegan(now);
+        for (std::size_t looked = 0; looked < m_held.size();) {
+            const std::size_t i = knocked ? m_held.size() - 1 - looked : looked;
+            const Held& one = m_held[i];
+            const bool wanted =
+                knocked ? WasKnocked(one.host, now) : MayTakeUnknocked(one, knockingBegan, now);
+            if (!wanted) {
+                ++looked;
+                continue;
+            }
+            if (platform::IsAlive(one.socket)) {
+                return static_cast<int>(i);
+            }
+            // Either way the next one to look at is now at the same count.
+            m_held.erase(m_held.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        if (platform::IsAlive(one.socket)) {
-            return static_cast<int>(i);
-        }
-        // Either way the next one to look at is now at the same count.
-        m_held.erase(m_held.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return -1;
 }
 
+// The next moment a rule may take a held connection: when one has been held
+// NO_KNOCK_WAIT or LONGEST_HOLD, the newest's grace ends, or a knocking's
+// memory ends.
 int CListener::MillisecondsToLookAgain(Clock::time_point now) {
     if (m_held.empty()) {
         return -1;
     }
     Clock::time_point next = Clock::time_point::max();
+    const auto consider = [&next, now](Clock::time_point at) {
+        if (at > now) {
+            next = std::min(next, at);
+        }
+    };
     for (const Held& one : m_held) {
-        next = std::min(next, one.since + NO_KNOCK_WAIT);
+        consider(one.since + NO_KNOCK_WAIT);
+        consider(one.since + LONGEST_HOLD);
     }
+    consider(m_held.back().since + KNOCK_GRACE);
     {
         std::lock_guard lock(m_mutex);
         for (const Knock& knock : m_knocks) {
-            if (knock.at + KNOCK_MEMORY > now) {
-                next = std::max(next, knock.at + KNOCK_MEMORY);
-            }
+            consider(knock.first + KNOCK_MEMORY);
+            consider(knock.last + KNOCK_MEMORY);
         }
+    }
+    if (next == Clock::time_point::max()) {
+        return -1;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - now);
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 1));

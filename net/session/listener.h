@@ -5,12 +5,17 @@
 // - a held connection from a host that knocked in the last KNOCK_MEMORY is
 //   taken, its newest (an older one from that host is an attempt its client
 //   gave up), and every other held connection is closed;
-// - with no knock in that time, a connection held for NO_KNOCK_WAIT is taken
-//   all the same (a router that forwards only the game's port drops the
-//   knock), the oldest live one, and the others are closed;
+// - otherwise the oldest live connection is taken once it has been held
+//   NO_KNOCK_WAIT (a router that forwards only the game's port drops the
+//   knock), unless a connection came in the last KNOCK_GRACE (its knock may
+//   be on its way) or a host began knocking in the last KNOCK_MEMORY (its
+//   connection may be on its way); neither holds it past LONGEST_HOLD, so
+//   knocks from a host that never connects keep nobody out;
 // - a held connection that ends or is reset before it is taken is closed
 //   and forgotten without a word, and the server goes on serving;
-// - at most HELD_MAX connections are held; one more is closed at once;
+// - at most HELD_MAX connections are held: one more takes the place of the
+//   oldest held from a host that did not knock, so silent connections
+//   cannot keep a player out, and a newcomer is never closed at once;
 // - after Stop nothing is handed over any more.
 // Hosts are compared by address alone: behind a NAT the knock and the
 // connection leave from different ports. The thread does the waiting, so
@@ -53,6 +58,8 @@ public:
     // by the knocks the client repeats.
     static constexpr std::chrono::milliseconds KNOCK_MEMORY{3000};
     static constexpr std::chrono::milliseconds NO_KNOCK_WAIT{2000};
+    static constexpr std::chrono::milliseconds KNOCK_GRACE{300};
+    static constexpr std::chrono::milliseconds LONGEST_HOLD{NO_KNOCK_WAIT + KNOCK_MEMORY};
     static constexpr std::size_t HELD_MAX = 8;
 
 private:
@@ -63,9 +70,11 @@ private:
         platform::HostAddress host;
         Clock::time_point since;
     };
+    // The knocks a host sent in a row, each within KNOCK_MEMORY of the last.
     struct Knock {
         platform::HostAddress host;
-        Clock::time_point at;
+        Clock::time_point first;
+        Clock::time_point last;
     };
 
     CListener(platform::Socket listening, AcceptHandler onAccept);
@@ -75,8 +84,11 @@ private:
     void DropEnded(const std::vector<bool>& ended);
     // The index of the held connection to take now, or -1.
     int Choose(Clock::time_point now);
+    // The taking rule a held connection meets now.
+    bool MayTakeUnknocked(const Held& one, bool knockingBegan, Clock::time_point now) const;
+    void Hold(platform::Socket accepted, const platform::HostAddress& host);
     bool WasKnocked(const platform::HostAddress& host, Clock::time_point now);
-    bool KnockedLately(Clock::time_point now);
+    bool KnockingBegan(Clock::time_point now);
     // How long the thread may wait before a rule may take a connection; -1
     // without limit.
     int MillisecondsToLookAgain(Clock::time_point now);

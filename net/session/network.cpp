@@ -54,7 +54,9 @@ void CNetwork::StartNetwork() {
 
 std::string CNetwork::FriendAddress() const {
     if (HasListeningSocket() && !m_routerAddress.IsEmpty()) {
-        return m_routerAddress.ToText();
+        const std::string address = m_routerAddress.ToText();
+        return m_routerPort == m_config.gamePort ? address
+                                                 : address + ":" + std::to_string(m_routerPort);
     }
     if (HasListeningSocket() && m_ownIpv6.IsGlobalIpv6()) {
         return m_ownIpv6.ToText();

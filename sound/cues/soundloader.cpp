@@ -3,6 +3,7 @@
 #include "soundmodule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -10,19 +11,31 @@
 
 namespace {
 
-// Where the installed game keeps the module, from the folder of its binary;
-// a game run from its build folder finds the module that was built with it.
-QString ModulePath() {
-    const QString installed = QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/" KELVORA_SOUND_MODULE_FROM_BINARY "/") +
-                              QString::fromLatin1(SOUND_MODULE_FILE);
-    if (QFileInfo::exists(installed)) {
-        return installed;
-    }
-    return QStringLiteral(KELVORA_SOUND_MODULE_BUILT "/") + QString::fromLatin1(SOUND_MODULE_FILE);
-}
+// A binary of the build tree lies this many folders below the tree at most
+// (tests/ui/main/, tools/driver/).
+constexpr int BUILD_TREE_DEPTH = 4;
 
 } // namespace
+
+QString FindSoundModule(const QString& binaryFolder) {
+    const QString file = QString::fromLatin1(SOUND_MODULE_FILE);
+    const QString installed =
+        binaryFolder + QStringLiteral("/" KELVORA_SOUND_MODULE_FROM_BINARY "/") + file;
+    if (QFileInfo(installed).isFile()) {
+        return installed;
+    }
+    QDir folder(binaryFolder);
+    for (int up = 0; up <= BUILD_TREE_DEPTH; ++up) {
+        if (folder.exists(QStringLiteral("CMakeCache.txt"))) {
+            const QString built = folder.filePath(QStringLiteral("lib/") + file);
+            return QFileInfo(built).isFile() ? built : QString();
+        }
+        if (!folder.cdUp()) {
+            break;
+        }
+    }
+    return {};
+}
 
 CSoundModulePlayer::CSoundModulePlayer() = default;
 
@@ -31,7 +44,11 @@ CSoundModulePlayer::~CSoundModulePlayer() = default;
 ISoundPlayer* CSoundModulePlayer::Loaded() {
     if (!m_tried) {
         m_tried = true;
-        m_module = std::make_unique<QLibrary>(ModulePath());
+        const QString path = FindSoundModule(QCoreApplication::applicationDirPath());
+        if (path.isEmpty()) {
+            return nullptr;
+        }
+        m_module = std::make_unique<QLibrary>(path);
         // The module's entry point comes back as a plain function pointer.
         const auto make = std::bit_cast<NewSoundPlayer>(m_module->resolve(SOUND_MODULE_ENTRY_NAME));
         if (make != nullptr) {

@@ -9,6 +9,13 @@
 #include <memory>
 
 class QLibrary;
+class QString;
+
+// Where the module lies for a binary in binaryFolder: where the installed
+// game keeps it, or else, for a binary in a build tree (a folder above it
+// holds CMakeCache.txt), in that tree's lib folder; empty when neither has
+// it. Never a folder named when the game was built.
+QString FindSoundModule(const QString& binaryFolder);
 
 class CSoundModulePlayer : public ISoundPlayer {
 public:

@@ -72,6 +72,8 @@ inline const char* MessageName(GameMessage message) {
         return "unreachable";
     case GameMessage::ConnectionLost:
         return "connection lost";
+    case GameMessage::FleetsNotKept:
+        return "fleets not kept";
     case GameMessage::RematchDeclined:
         return "rematch declined";
     case GameMessage::RematchWithdrawn:

@@ -7,6 +7,7 @@
 #include "folder_files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     std::filesystem::remove(HistoryPath());
     JoinNetworkGame(NetRole::Server);
     m_controller.OnPeerVerdict(Verdict::Won);
-    EXPECT_TRUE(LoadFleetHistory(HistoryPath()).fleets.empty());
+    EXPECT_TRUE(LoadFleetHistory(HistoryPath()).value().fleets.empty());
 
     StartSingleGame(ComputerLevel::Easy);
     const CellSet fleet = FleetOf(m_own);
@@ -147,10 +148,32 @@ TEST_F(FleetHistoryTest, EachGameAgainstTheComputerAddsThePlayersFleet) {
     StartSingleGame(ComputerLevel::Hard);
     WinWithTheNextShot(0, 0);
     ASSERT_EQ(m_controller.Mode(), GameMode::Over);
-    const FleetHistory history = LoadFleetHistory(HistoryPath());
+    const FleetHistory history = LoadFleetHistory(HistoryPath()).value();
     ASSERT_EQ(history.fleets.size(), 2u);
     EXPECT_EQ(history.fleets.back(), FleetOf(m_own));
     EXPECT_EQ(history.fleets.front(), fleet) << "the fleet as placed, before the loss";
+}
+
+// A history this version cannot read (here one wrong byte) stays as it is,
+// and the player hears once that the computer does not learn.
+TEST_F(FleetHistoryTest, AFileThatCannotBeReadIsLeftAsItIsAndToldOnce) {
+    const std::string damaged = "kelvora fleets 1\n" + std::string(99, '0') + "x\n";
+    std::ofstream(HistoryPath(), std::ios::binary) << damaged;
+    int told = 0;
+    const auto countTold = [this, &told] {
+        for (const std::string& call : m_view.Take()) {
+            told += call.starts_with("message fleets not kept") ? 1 : 0;
+        }
+    };
+    StartSingleGame(ComputerLevel::Hard);
+    WinWithTheNextShot(0, 0);
+    countTold();
+    StartSingleGame(ComputerLevel::Easy);
+    LoseToTheComputersNextShot();
+    countTold();
+    std::ifstream file(HistoryPath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged);
+    EXPECT_EQ(told, 1);
 }
 
 // Nothing the history's file stands beside is written through: neither a

@@ -5,6 +5,7 @@
 #include "datagrams.h"
 #include "servertable.h"
 
+#include "require.h"
 #include "sockets.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@
 #include <span>
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 // Address 0 is among the senders on purpose: it must never be listed.
 std::uint32_t SenderAddress(std::uint8_t byte) {

@@ -153,8 +153,8 @@ struct TurnModel {
             if (shotAwaiting && !decided) {
                 shotAwaiting = false;
                 ++resultsApplied;
-                windowsTurn = action.code != NET_MISS;
-                kills += action.code == NET_KILL ? 1 : 0;
+                windowsTurn = action.outcome != ShotOutcome::Miss;
+                kills += action.outcome == ShotOutcome::Kill ? 1 : 0;
                 if (kills == FLEET_SHIPS) {
                     Win();
                 }
@@ -165,8 +165,8 @@ struct TurnModel {
                 const net::WireAction answer = TakeSent();
                 Require(answer.kind == net::WireKind::Result);
                 ++resultsSent;
-                windowsTurn = answer.code == NET_MISS;
-                ownKills += answer.code == NET_KILL ? 1 : 0;
+                windowsTurn = answer.outcome == ShotOutcome::Miss;
+                ownKills += answer.outcome == ShotOutcome::Kill ? 1 : 0;
                 // The loser shows its loss once it has answered the last shot.
                 lost = ownKills == FLEET_SHIPS;
                 decided = lost;

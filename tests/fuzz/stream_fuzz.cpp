@@ -92,13 +92,17 @@ std::vector<ModelMessage> ModelMessages(std::span<const std::uint8_t> stream) {
             messages.push_back({{first}, {kind}});
             at += 1;
         } else if (first == 0x88 && hasSecond && second >= 0x7D && second <= 0x7F) {
-            messages.push_back({{first, second}, {net::WireKind::Result, second}});
+            const ShotOutcome outcome = second == 0x7F   ? ShotOutcome::Kill
+                                        : second == 0x7E ? ShotOutcome::Wound
+                                                         : ShotOutcome::Miss;
+            messages.push_back({{first, second}, {net::WireKind::Result, outcome}});
             at += 2;
         } else if (IsModelCoordinate(first) && hasSecond && IsModelCoordinate(second)) {
             const bool onBoard = first < 10 && second < 10;
-            messages.push_back({{first, second},
-                                onBoard ? net::WireAction{net::WireKind::Shot, 0, first, second}
-                                        : net::WireAction{}});
+            messages.push_back(
+                {{first, second},
+                 onBoard ? net::WireAction{net::WireKind::Shot, ShotOutcome::Miss, first, second}
+                         : net::WireAction{}});
             at += 2;
         } else {
             at += 1;

@@ -6,8 +6,8 @@
 // process, so one daemon serves every case of the process, started before
 // the first. Skipped without pulseaudio.
 #include "case_name.h"
-#include "keys.h"
 #include "game_ends.h"
+#include "keys.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
 
@@ -145,9 +145,21 @@ void Shot(CKelvoraDlg& window, CellPos cell) {
 }
 
 const SoundEvent EVENTS[] = {
-    {"Miss", [](CKelvoraDlg& w) { Shot(w, {1, 1}); }, false},
-    {"Hit", [](CKelvoraDlg& w) { Shot(w, {2, 0}); }, false},
-    {"Sunk", [](CKelvoraDlg& w) { Shot(w, {0, 0}); }, false},
+    {"Miss",
+     [](CKelvoraDlg& w) {
+         Shot(w, {1, 1});
+     },
+     false},
+    {"Hit",
+     [](CKelvoraDlg& w) {
+         Shot(w, {2, 0});
+     },
+     false},
+    {"Sunk",
+     [](CKelvoraDlg& w) {
+         Shot(w, {0, 0});
+     },
+     false},
     {"Won", [](CKelvoraDlg& w) { testsupport::WinAgainstTheComputer(w, 1, 2); }, true},
     {"Lost", [](CKelvoraDlg& w) { testsupport::LoseToTheComputer(w, 1, 2); }, true}};
 

@@ -27,11 +27,19 @@ export XDG_CONFIG_HOME="$work/config"
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG="${KELVORA_LANG:-C.UTF-8}"
 
+# Ends a process and waits for it, five seconds at most before it is killed,
+# so that nothing still writes into the work folder as it is removed.
+end_process() {
+    [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    end_process "${game:-}"
+    end_process "${wm:-}"
+    end_process "${compositor:-}"
+    end_process "${xvfb:-}"
     rm -rf "$work"
 }
 trap cleanup EXIT

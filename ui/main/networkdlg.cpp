@@ -103,12 +103,13 @@ void CNetworkDlg::ConnectToSelected() {
     }
 }
 
-// A blank field, or the address 0.0.0.0 that a blank address field once
-// read as, asks for an address.
+// A blank field, or an address of no host (0.0.0.0, which a blank address
+// field once read as, 0 or ::, which would reach this very host), asks for
+// an address.
 void CNetworkDlg::ConnectToTyped() {
     const std::string typed = Edit(ID_ADDRESS)->text().trimmed().toStdString();
     const auto server = net::ParseTypedServer(typed);
-    if (typed.empty() || (server && server->host == "0.0.0.0")) {
+    if (typed.empty() || (server && net::IsUnspecifiedHost(server->host))) {
         Say(NetworkText::tr("Type the IP address"));
         return;
     }

@@ -171,7 +171,7 @@ void CStatsPage::SetZoom(double zoom) {
 
 void CStatsPage::Refresh() {
     m_record = LoadGameRecord(m_recordPath);
-    m_hiding = ReadHidingHabits(LoadFleetHistory(m_fleetsPath));
+    m_hiding = ReadHidingHabits(LoadFleetHistory(m_fleetsPath).value_or(FleetHistory{}));
     const bool kept = m_record.state == RecordState::Kept;
     Button(ID_EXPORT)->setEnabled(kept && !m_record.games.empty());
     Button(ID_CLEAR)->setEnabled(kept && !m_record.games.empty());

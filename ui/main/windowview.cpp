@@ -97,6 +97,11 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
         platform::MessageBox(
             GameText::tr("Sorry, you have lost. :-(( Your rating: %1").arg(rating));
         break;
+    case GameMessage::FleetsNotKept:
+        platform::MessageBox(GameText::tr("The file of your past fleets cannot be read. It is left "
+                                          "as it is, and the computer does not learn from your "
+                                          "fleets."));
+        break;
     case GameMessage::CannotCreateServer:
         platform::MessageBox(NetworkText::tr("Cannot create the server"));
         break;
@@ -137,6 +142,8 @@ QString CKelvoraDlg::ConnectFailureText(net::DialFailure failure) {
     switch (failure) {
     case net::DialFailure::UnknownName:
         return NetworkText::tr("Cannot connect to the server: no such name");
+    case net::DialFailure::NameServerSilent:
+        return NetworkText::tr("Cannot connect to the server: the name server does not answer");
     case net::DialFailure::NoRoute:
         return NetworkText::tr("Cannot connect to the server: no way to the server");
     case net::DialFailure::Refused:

@@ -36,10 +36,12 @@ make_home() {
     internet_wan router "$ROUTER_WAN/24" 11.77.0.254 hrouter
 }
 
-# A player on the internet that knows the home by name.
+# A player on the internet that knows the home by name, and no other.
 make_remote() {
     internet_host remote 20
     internet_names remote "$ROUTER_WAN $HOME_NAME"
+    internet_name_server remote "${1:-nxdomain}"
+    await_bound remote u 53
 }
 
 # A player behind a NAT of her own, which knows the home by name.
@@ -49,12 +51,13 @@ make_friend() {
     internet_names friend "$ROUTER_WAN $HOME_NAME"
 }
 
-# serve [router ports on|off]: steps of the home's copy, which serves one whole game.
+# serve [router ports on|off] [the address the caption then offers]: steps
+# of the home's copy, which serves one whole game.
 serve() {
     local steps=(place "menu network" beat)
     [ "${1:-off}" = on ] && steps+=("button routerports")
     steps+=("button create")
-    [ "${1:-off}" = on ] && steps+=("wait caption 30 $ROUTER_WAN")
+    [ "${1:-off}" = on ] && steps+=("wait caption 30 ${2:-$ROUTER_WAN}")
     steps+=(stall "wait box 60 Присоединился игрок!" "autoplay 60" "wait box 30 Соединение разорвано"
         quit)
     printf '%s\n' "${steps[@]}"
@@ -214,6 +217,175 @@ scenario_cgnat() {
     expect_count home "^$CAPTION 100.64" 0
     expect_line home "$CAPTION 192.168.77.10"
     expect_quick home
+}
+
+# fake <log> <namespace> <role> <arguments...>: a role of the hostile router
+# (fakerouter.py) in the namespace, its output in <log>.log; it runs longer
+# than any copy may and ends with the namespace.
+fake() {
+    local log=$1 ns=$2
+    shift 2
+    netns_run "$ns" timeout 300 python3 "$here/fakerouter.py" "$@" >"$work/$log.log" 2>&1 &
+    disown $!
+}
+
+# await_bound <namespace> <t|u> <port>: waits up to 5 s until a socket there
+# holds the port.
+await_bound() {
+    for _ in $(seq 50); do
+        [ -n "$(netns_run "$1" ss -Hln"$2" "sport = :$3")" ] && return 0
+        sleep 0.1
+    done
+    fail "nothing holds port $3 in $1"
+}
+
+# await_count <name> <pattern> <count>: waits up to 30 s until the copy's
+# (or the fake's) output has that many lines.
+await_count() {
+    for _ in $(seq 300); do
+        [ "$(count "$1" "$2")" -ge "$3" ] && return 0
+        sleep 0.1
+    done
+    fail "$1 printed '$2' fewer than $3 times"
+}
+
+# The copy in namespace home, by its process.
+home_pid() {
+    local pid
+    for pid in $(ip netns pids "${NETNS_PREFIX}home"); do
+        [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = kelvora_driver ] && echo "$pid" && return 0
+    done
+    fail "no copy runs in home"
+}
+
+# finish_timed <name>: finish, and the figure of how long the copy took to
+# end from the moment it was told to (its quit step, or a signal at $1.told).
+finish_timed() {
+    local from
+    for _ in $(seq $((LIMIT * 100))); do
+        [ -e "$work/$1.told" ] || grep -q "^step: quit" "$work/$1.log" && break
+        sleep 0.01
+    done
+    from=$(date +%s%N)
+    for _ in $(seq $((LIMIT * 100))); do
+        [ -e "$work/$1.status" ] && break
+        sleep 0.01
+    done
+    echo "copy $1 ended $((($(date +%s%N) - from) / 1000000)) ms after it was told to quit"
+    finish "$1"
+}
+
+HOME_ROUTER=192.168.77.1
+HOME_HOST=192.168.77.10
+
+# The router answers the search twice: a description at a port that drops
+# every packet, and one that drips a byte a second for longer than any copy
+# may run. The game quits at once all the same.
+scenario_routerdrip() {
+    LIMIT=40
+    make_home
+    netns_run router nft add rule inet kelvora input iifname lan tcp dport 5001 drop
+    fake http router http "$HOME_ROUTER" 5000 drip
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5001/dead.xml" \
+        "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start home place "menu network" "button routerports" "button create" "sleep 3" quit
+    await http "description asked"
+    finish_timed home
+}
+
+# A description without end: the game reads no more of it than a router's
+# description can be, tells the player the router opened nothing, and ends
+# on SIGTERM at once.
+scenario_routerendless() {
+    LIMIT=40
+    make_home
+    fake http router http "$HOME_ROUTER" 5000 endless
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start home place "menu network" "button routerports" "button create" \
+        "wait box 30 ${OUTSIDE#box: }" "sleep 60" quit
+    await home "^$OUTSIDE"
+    local pid
+    pid=$(home_pid)
+    echo "copy home at most $(awk '/VmHWM/ { print $2 }' "/proc/$pid/status") kB after the endless description"
+    touch "$work/home.told"
+    kill -TERM "$pid"
+    finish_timed home
+}
+
+# A router that forwards the ports at once and answers a delete a byte a
+# second: quitting gives the deletes a second, and what is left ends with
+# its lease.
+scenario_routerslowdelete() {
+    LIMIT=40
+    make_home
+    fake http router http "$HOME_ROUTER" 5000 slowdelete
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start home place "menu network" "button routerports" "button create" \
+        "wait caption 30 $ROUTER_WAN" quit
+    finish_timed home
+    expect_line http "asked AddPortMapping"
+    expect_line http "delete asked"
+}
+
+# A stranger on the home network and the router itself answer the search
+# with a description at the game's own port: neither is taken, so the
+# server never mistakes its own request for a player.
+scenario_routerforged() {
+    make_home
+    ip -n "${NETNS_PREFIX}router" addr add 192.168.77.2/24 dev lan
+    fake stranger router ssdp 192.168.77.2 "http://$HOME_HOST:20001/rootDesc.xml"
+    fake forged router ssdp "$HOME_ROUTER" "http://$HOME_HOST:20001/"
+    await_bound router u 1900
+    start home place "menu network" "button routerports" "button create" \
+        "wait box 30 ${OUTSIDE#box: }" "sleep 2" quit
+    finish home
+    expect_line stranger "search from $HOME_HOST"
+    expect_count home "^box: Присоединился игрок!" 0
+    expect_count home "^box: Соединение разорвано" 0
+    expect_count home "^$OUTSIDE" 1
+}
+
+# A NAT-PMP router that forwards port 40001 to the game port, for 4 s at a
+# time, with junk before every answer: the caption offers the port really
+# forwarded and the lease is renewed in time; a refused renewal is told and
+# tried again; a remote player comes through the port offered.
+scenario_natpmpgrant() {
+    make_home
+    make_remote
+    netns_run router nft add rule inet kelvora prerouting iifname wan tcp dport 40001 \
+        dnat ip to "$HOME_HOST:20001"
+    netns_run router nft add rule inet kelvora forward iifname wan ip daddr "$HOME_HOST" \
+        tcp dport 20001 accept
+    fake natpmp router natpmp "$HOME_ROUTER" "$ROUTER_WAN" 20000 4 "$work/refuse"
+    await_bound router u 5351
+    start_steps home "$(serve on "$ROUTER_WAN:40001")"
+    await home "^$CAPTION $ROUTER_WAN:40001"
+    await_count natpmp "^map tcp 20001 3600 $" 3
+    touch "$work/refuse"
+    await home "^$OUTSIDE"
+    await home "^$CAPTION $HOME_HOST"
+    rm "$work/refuse"
+    await_count home "^$CAPTION $ROUTER_WAN:40001" 2
+    start_steps remote "$(join "$ROUTER_WAN:40001")"
+    finish home
+    finish remote
+    expect_whole_game home remote
+}
+
+# The name server never answers: the player hears so, not that the name
+# is unknown.
+scenario_silentdns() {
+    make_remote silent
+    start remote place "menu network" "button manual" "address nowhere.kelvora.test" "button yes" \
+        quit
+    finish remote
+    expect_line remote "box: Невозможно соединиться с сервером: сервер имён не отвечает"
 }
 
 "scenario_$scenario"

@@ -3,9 +3,9 @@
 # exist only in these namespaces (11.77.0.0/24, 2001:db8:77::/64); homes sit
 # behind routers that masquerade and keep a stateful firewall (nftables), and
 # a home router may run miniupnpd on its home side. Names are given in
-# /etc/netns/NAME/hosts, and each namespace's resolver asks a server that is
-# nowhere, so an unknown name fails at once and no query leaves. Nothing is
-# made in the caller's own namespace. Source it after netns.sh.
+# /etc/netns/NAME/hosts, and each namespace's resolver asks a server on its
+# own loopback (internet_name_server), so no query leaves. Nothing is made
+# in the caller's own namespace. Source it after netns.sh.
 
 INTERNET_MADE_ETC=()
 
@@ -27,6 +27,15 @@ internet_names() {
     printf '%s\n' "$@" >>"$dir/hosts"
     # A nameserver on the namespace's own loopback, where nobody answers.
     printf 'nameserver 127.0.0.1\noptions timeout:1 attempts:1\n' >"$dir/resolv.conf"
+}
+
+# internet_name_server <name> <nxdomain|silent>: the name server that the
+# namespace's resolver asks, which knows no name or never answers; it ends
+# with the namespace.
+internet_name_server() {
+    ip netns exec "${NETNS_PREFIX}$1" timeout 300 python3 "$(dirname "${BASH_SOURCE[0]}")/fakedns.py" \
+        "$2" </dev/null >/dev/null 2>&1 &
+    disown $!
 }
 
 # internet_link <name> <ifname in name> <hub port>: a link from the namespace

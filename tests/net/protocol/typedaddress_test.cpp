@@ -6,6 +6,7 @@
 
 namespace {
 
+using net::IsUnspecifiedHost;
 using net::ParseTypedServer;
 using net::TypedServer;
 
@@ -41,6 +42,18 @@ TEST(TypedServerTest, TakesNamesAndAddressesWithOrWithoutAPort) {
              TypedCase{"home/x", std::nullopt},
          }) {
         EXPECT_EQ(ParseTypedServer(c.typed), c.server) << '"' << c.typed << '"';
+    }
+}
+
+// Every form the system reads as "any address", which would reach this very
+// host, and hosts that only look like one.
+TEST(TypedAddress, AnAddressOfNoHostIsTold) {
+    for (const char* host :
+         {"0", "0.0.0.0", "000", "0.0", "0x0", "::", "0::0", "0:0:0:0:0:0:0:0"}) {
+        EXPECT_TRUE(IsUnspecifiedHost(host)) << host;
+    }
+    for (const char* host : {"", "10.0.0.1", "::1", "100", "home", "x", "."}) {
+        EXPECT_FALSE(IsUnspecifiedHost(host)) << host;
     }
 }
 

@@ -19,6 +19,8 @@ using Strings = std::vector<std::string>;
 
 using networkdialog::ID_CREATE;
 constexpr platform::Ipv4 OTHER_HOST = platform::Ipv4FromOctets(127, 0, 0, 2);
+// A stranger's host that knocks and never connects.
+constexpr platform::Ipv4 KNOCKING_HOST = platform::Ipv4FromOctets(127, 0, 0, 3);
 const std::string JOINED = "Присоединился игрок!";
 // Longer than any rule of the listener waits before it takes a connection.
 constexpr auto LISTENER_RULES_TIME = 3500ms;
@@ -177,6 +179,40 @@ INSTANTIATE_TEST_SUITE_P(OlderOne, NoKnockTest,
                          [](const testing::TestParamInfo<Stray>& param) {
                              return ToString(param.param);
                          });
+
+// A stranger holds as many silent connections as the server holds and
+// knocks from a host of its own: the player who knocks and connects after
+// them is taken, and the stranger's are closed.
+TEST_F(AcceptTest, SilentConnectionsAndAStrangersKnocksKeepNoPlayerOut) {
+    std::vector<platform::Socket> silent;
+    for (std::size_t i = 0; i < net::CListener::HELD_MAX; ++i) {
+        silent.push_back(Connect(OTHER_HOST, Stray::Unknocked));
+    }
+    m_player->Knock(KNOCKING_HOST);
+    PumpFor(300ms);
+    m_player->Knock(KNOCKING_HOST);
+    ASSERT_TRUE(m_player->Join());
+    ASSERT_TRUE(Joined());
+    EXPECT_EQ(TakeShown(), Strings{JOINED});
+    ExpectTheShotReaches(*m_player);
+    for (const platform::Socket& socket : silent) {
+        EXPECT_TRUE(EndsWithoutAByte(socket));
+    }
+}
+
+// Knocks from a host that never connects, twice a second, hold back a
+// connection that came without a knock only for a while: it is taken.
+TEST_F(AcceptTest, KnocksWithoutAConnectionKeepNoConnectionWaiting) {
+    const platform::Socket player = Connect(OTHER_HOST, Stray::Unknocked);
+    bool joined = false;
+    for (int knocks = 0; knocks < 20 && !joined; ++knocks) {
+        m_player->Knock(KNOCKING_HOST);
+        PumpFor(500ms);
+        joined = m_dialog->Controller().Mode() == GameMode::Network;
+    }
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(TakeShown(), Strings{JOINED});
+}
 
 // A client that gave up leaves a connection that has ended by the time its
 // host's knock comes: the server says nothing and goes on serving.

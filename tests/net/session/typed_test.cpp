@@ -51,7 +51,8 @@ struct TextCase {
 TEST_F(TypedTest, EachTextSaysWhatBecameOfIt) {
     for (const TextCase& c :
          {TextCase{"", "Введите IP адресс"}, TextCase{"   ", "Введите IP адресс"},
-          TextCase{"0.0.0.0", "Введите IP адресс"}, TextCase{"[::1", "Неверный адрес сервера"},
+          TextCase{"0.0.0.0", "Введите IP адресс"}, TextCase{"0", "Введите IP адресс"},
+          TextCase{"[::]:20001", "Введите IP адресс"}, TextCase{"[::1", "Неверный адрес сервера"},
           TextCase{"my home", "Неверный адрес сервера"},
           TextCase{"127.0.0.1", "Невозможно соединиться с сервером: сервер отказал"},
           TextCase{"localhost", "Невозможно соединиться с сервером: сервер отказал"}}) {

@@ -87,6 +87,12 @@ def silent(copy):
         sys.exit("a copy that is not free to serve answered a query")
 
 
+def answered(server):
+    """A copy free to serve answers a query from its own network."""
+    if not query_answered(server, 3.0):
+        sys.exit("the server did not answer a query from its own network")
+
+
 def watch_withdrawal(server, seconds):
     """Listens on the group until the server withdraws."""
     s = udp()
@@ -143,5 +149,6 @@ def ghost(target):
 
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"stray-knock": stray_knock, "knock-flood": knock_flood, "silent": silent, "watch-withdrawal": watch_withdrawal,
+    {"stray-knock": stray_knock, "knock-flood": knock_flood, "silent": silent, "answered": answered,
+     "watch-withdrawal": watch_withdrawal,
      "flood": flood, "ghost": ghost, "backlog": backlog}[command](*arguments)

@@ -378,5 +378,43 @@ scenario_alone() {
     expect_count alone "^box: Поздаравляю. Ты выйграл.\|^box: К сожалению ты проиграл." 1
 }
 
+# Nobody serves at the address typed: the connect is refused, tried once
+# more a moment later, and the player hears that the server refused; the
+# host saw those two attempts, not a stream of them.
+scenario_refused() {
+    netns_add server 1
+    netns_add client 2
+    netns_run server nft -f - <<'RULES'
+table inet syns {
+    chain input {
+        type filter hook input priority 0;
+        tcp dport 20001 tcp flags & (syn | ack) == syn counter
+    }
+}
+RULES
+    start client place "menu network" "button manual" "address $SERVER" "button yes" quit
+    finish client
+    expect_line client "box: Невозможно соединиться с сервером: сервер отказал"
+    local syns
+    syns=$(netns_run server nft list chain inet syns input | grep -o 'packets [0-9]*' | cut -d' ' -f2)
+    [ "$syns" -eq 2 ] || fail "the client tried to connect $syns times, not twice"
+}
+
+# A query from beyond the server's own network, as one from the internet
+# through a forwarded port, gets no answer; one from its network (the
+# router's side of it) does.
+scenario_outsider() {
+    netns_router
+    netns_add_routed server 1 1
+    netns_add_routed third 2 1
+    local server=10.77.1.1
+    start server "${SERVE[@]}" "sleep 5" quit
+    await server "status: Ожидание соерника"
+    netns_run router timeout 20 python3 "$here/datagrams.py" answered "$server" ||
+        fail "the server did not answer its own network"
+    third silent "$server" || fail "the server answered a query from another network"
+    finish server
+}
+
 "scenario_$scenario"
 echo "two copies, $scenario: ok"

@@ -1,9 +1,10 @@
-// A fresh directory under /tmp that the test process works in for as long as
-// this lives; it is removed with everything in it at the end.
+// A fresh directory under $TMPDIR (or /tmp) that the test process works in
+// for as long as this lives; it is removed with everything in it at the end.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace testsupport {
 
 class FreshDirectory {
 public:
-    explicit FreshDirectory(std::string pattern = "/tmp/kelvora-test-XXXXXX") {
+    explicit FreshDirectory(std::string pattern = TemporaryRoot() + "/kelvora-test-XXXXXX") {
         if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
             ADD_FAILURE() << "no fresh directory " << pattern;
         }
@@ -23,6 +24,11 @@ public:
     ~FreshDirectory() { std::filesystem::remove_all(m_path); }
 
     const std::filesystem::path& Path() const { return m_path; }
+
+    static std::string TemporaryRoot() {
+        const char* root = std::getenv("TMPDIR");
+        return root != nullptr && *root != '\0' ? root : "/tmp";
+    }
 
 private:
     std::filesystem::path m_path;

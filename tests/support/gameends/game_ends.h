@@ -4,8 +4,8 @@
 // whatever the test has set up.
 #pragma once
 
-#include "kelvoradlg.h"
 #include "boardtext.h"
+#include "kelvoradlg.h"
 
 namespace testsupport {
 

@@ -48,9 +48,10 @@ public:
     LoopbackPeer(std::uint16_t discoveryPort, std::uint16_t gamePort)
         : m_discoveryPort(discoveryPort), m_gamePort(gamePort) {}
 
-    // The knock, from a port of its own.
-    void Knock() const {
+    // The knock, from a port of its own on the host from.
+    void Knock(platform::Ipv4 from = platform::ADDRESS_LOOPBACK) const {
         const platform::Socket udp = platform::OpenUdp();
+        platform::Bind(udp, from, 0);
         const Bytes knock{0x7C};
         platform::SendTo(udp, knock, platform::ADDRESS_LOOPBACK, m_discoveryPort);
     }

@@ -1,11 +1,11 @@
 #include "champions_writer.h"
 
+#include "game_ends.h"
 #include "kelvoradlg.h"
 #include "language.h"
 #include "messagebox.h"
-#include "uithread.h"
-#include "game_ends.h"
 #include "quiet_network.h"
+#include "uithread.h"
 
 #include <QApplication>
 

@@ -151,7 +151,8 @@ TEST_P(LevelGame, PlaysToTheEndAndKeepsThePlayersFleet) {
     EXPECT_GT(m_dialog->OwnField().Board().Shots(), 0) << "the computer fired first";
     PlayOut();
     ExpectOneEndAndAWholeLog();
-    const FleetHistory history = LoadFleetHistory(FleetHistoryPath(m_dialog->DataFilePath()));
+    const FleetHistory history =
+        LoadFleetHistory(FleetHistoryPath(m_dialog->DataFilePath())).value();
     ASSERT_EQ(history.fleets.size(), 1u);
     EXPECT_EQ(history.fleets[0], fleet);
 }
@@ -176,7 +177,7 @@ TEST_F(LevelsTest, OnlyAWinAboveEasyOffersAChampionsRow) {
 }
 
 // Hard plays on whatever lies under the history's name: a broken file or a
-// folder is no history, and the next game's fleet replaces a broken file.
+// folder is no history, and a broken file is left as it is.
 TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
     const std::string path = FleetHistoryPath(m_dialog->DataFilePath());
     std::ofstream(path) << "kelvora fleets 1\n0101";
@@ -185,7 +186,8 @@ TEST_F(LevelsTest, HardPlaysOverABrokenHistory) {
     StartGame();
     PlayOut();
     ASSERT_EQ(m_dialog->Controller().Mode(), GameMode::Over);
-    EXPECT_EQ(LoadFleetHistory(path).fleets.size(), 1u);
+    std::ifstream file(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "kelvora fleets 1\n0101");
 }
 
 } // namespace

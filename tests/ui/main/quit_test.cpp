@@ -3,9 +3,9 @@
 // answered as if cancelled (a question as "Нет"), the table is saved and its
 // file let go, and the program's window is gone, with no person to close
 // anything.
-#include "cp1251.h"
 #include "boardtext.h"
 #include "case_name.h"
+#include "cp1251.h"
 #include "game_ends.h"
 #include "main_window_fixture.h"
 #include "mouse.h"

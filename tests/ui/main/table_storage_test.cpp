@@ -5,8 +5,8 @@
 // and writes it when the game is left, once there is room again.
 //
 // The cases that need a file system of their own run when
-// small_disk_test.sh has put a small tmpfs over /tmp in a mount namespace
-// of its own (as root); elsewhere they are skipped.
+// small_disk_test.sh has made a small tmpfs their TMPDIR, in a mount
+// namespace of its own (as root); elsewhere they are skipped.
 #include "game_ends.h"
 #include "main_window_fixture.h"
 
