@@ -47,6 +47,7 @@ CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
         [this](const QString& text, QMessageBox::StandardButtons buttons) {
             m_observer.ShowBox(text);
             m_boxes << text;
+            m_boxesBetweenGames += IsPlaying() ? 0 : 1;
             HoldBox(text);
             if (!buttons.testFlag(QMessageBox::Yes)) {
                 return QMessageBox::Ok;
@@ -349,7 +350,11 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
 // Fires at the next untried cell, row by row, whenever it is the player's
 // turn, until the game is over. The water around a sunk ship is not tried.
 bool CDriver::AutoPlay(int seconds) {
-    const bool over = RunUntil(seconds, [this] {
+    const int boxesBefore = m_boxesBetweenGames;
+    const bool over = RunUntil(seconds, [this, boxesBefore] {
+        if (m_boxesBetweenGames > boxesBefore) {
+            return true;
+        }
         if (IsMyTurn() && !FireAtNextCell()) {
             return true;
         }

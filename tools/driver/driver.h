@@ -62,6 +62,9 @@ private:
     CObserver m_observer;
     std::deque<QMessageBox::StandardButton> m_answers;
     QStringList m_boxes;
+    // Boxes shown while no game ran: a game's end among them, so that
+    // autoplay ends with its game even when another one starts at once.
+    int m_boxesBetweenGames = 0;
     std::optional<Heartbeat> m_heartbeat;
     int m_result = DRIVER_OK;
     // While set, a message box is answered only once this file exists.
