@@ -47,9 +47,19 @@ bool CGameController::MayEndConnection() {
            m_view.Ask(GameQuestion::EndConnection);
 }
 
-// Before a local game replaces a connection the player is asked; false when
-// the player keeps it.
+bool CGameController::MayEndGame() {
+    const bool playing =
+        m_mode == GameMode::VsComputer || (m_mode == GameMode::Network && m_link->HasGameSocket());
+    return !playing || m_view.Ask(GameQuestion::EndGame);
+}
+
+// Before a local game replaces a game against the computer or a connection
+// the player is asked; false when the player keeps it.
 bool CGameController::CloseConnectionFirst(MenuCommand command) {
+    if (m_mode == GameMode::VsComputer && !MayEndGame()) {
+        m_view.UnlightButton(command);
+        return false;
+    }
     if (m_link->HasListeningSocket() || m_link->HasGameSocket()) {
         m_view.UnlightButton(command);
         if (!MayEndConnection()) {

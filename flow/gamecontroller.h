@@ -70,6 +70,9 @@ public:
     // The window is up: the player places the fleet first.
     void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
+    // Asks the player before a game being played (against the computer, or
+    // with a joined peer) ends; false when the player keeps it.
+    bool MayEndGame();
 
     // The network dialog's commands. Each needs the whole fleet placed and
     // the player's leave to end a running connection.

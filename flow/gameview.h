@@ -46,6 +46,7 @@ enum class GameMessage {
 enum class GameQuestion {
     EndConnection, // a game would replace the connection, or a server waiting for one
     GoFirst,       // the player fires first in a game against the computer
+    EndGame,       // a game being played would end
     // Another game on the same connection, with the peer's name:
     OfferRematch,  // this side offers it (No opens the network dialog as before)
     AcceptRematch, // the peer offers it

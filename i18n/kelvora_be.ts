@@ -206,6 +206,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Чакаем суперніка</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Перапыніць бягучую гульню?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл вашых мінулых флатоў немагчыма прачытаць. Ён застаецца як ёсць, і камп’ютар не вучыцца на вашых флатах.</translation>
     </message>
@@ -460,6 +464,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Open the ports on the router</source>
         <translation>Адкрыць порты на роўтары</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Гэты камп’ютар:</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <translation>Warte auf den Gegner</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Das laufende Spiel beenden?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Die Datei Ihrer früheren Flotten kann nicht gelesen werden. Sie bleibt, wie sie ist, und der Computer lernt nicht aus Ihren Flotten.</translation>
     </message>
@@ -459,6 +463,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Ports am Router öffnen</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Dieser Computer:</translation>
     </message>
 </context>
 <context>

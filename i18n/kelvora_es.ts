@@ -205,6 +205,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <translation>Esperando a un rival</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>¿Terminar la partida en curso?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>No se puede leer el archivo de sus flotas anteriores. Se deja como está, y el ordenador no aprende de sus flotas.</translation>
     </message>
@@ -459,6 +463,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Abrir los puertos del router</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Este equipo:</translation>
     </message>
 </context>
 <context>

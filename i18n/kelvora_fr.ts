@@ -205,6 +205,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <translation>En attente d&apos;un joueur</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Mettre fin à la partie en cours ?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Le fichier de vos flottes passées ne peut pas être lu. Il est laissé tel quel, et l’ordinateur n’apprend pas de vos flottes.</translation>
     </message>
@@ -459,6 +463,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Ouvrir les ports du routeur</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Cet ordinateur :</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <translation>Attendo un giocatore</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Terminare la partita in corso?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Il file delle tue flotte passate non può essere letto. Resta com’è, e il computer non impara dalle tue flotte.</translation>
     </message>
@@ -459,6 +463,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Apri le porte del router</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Questo computer:</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Ойыншы күтілуде</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Ағымдағы ойынды тоқтату керек пе?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
     </message>
@@ -459,6 +463,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Open the ports on the router</source>
         <translation>Роутердегі порттарды ашу</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Бұл компьютер:</translation>
     </message>
 </context>
 <context>

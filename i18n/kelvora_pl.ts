@@ -206,6 +206,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <translation>Czekam na gracza</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Przerwać bieżącą grę?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
     </message>
@@ -460,6 +464,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Otwórz porty na routerze</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Ten komputer:</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <translation>Esperando um jogador</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Encerrar a partida em andamento?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Não foi possível ler o arquivo das suas frotas anteriores. Ele fica como está, e o computador não aprende com as suas frotas.</translation>
     </message>
@@ -459,6 +463,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>Open the ports on the router</source>
         <translation>Abrir as portas no roteador</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Este computador:</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Ожидание соерника</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Прервать текущую игру?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл ваших прошлых флотов невозможно прочитать. Он оставлен как есть, и компьютер не учится на ваших флотах.</translation>
     </message>
@@ -456,6 +460,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Open the ports on the router</source>
         <translation>Открыть порты на роутере</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Этот компьютер:</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Чекаємо на гравця</translation>
     </message>
     <message>
+        <source>End the game being played?</source>
+        <translation>Перервати поточну гру?</translation>
+    </message>
+    <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл ваших минулих флотів неможливо прочитати. Його залишено як є, і комп’ютер не вчиться на ваших флотах.</translation>
     </message>
@@ -460,6 +464,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Open the ports on the router</source>
         <translation>Відкрити порти на роутері</translation>
+    </message>
+    <message>
+        <source>This computer:</source>
+        <translation>Цей комп’ютер:</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,17 @@
 
 #include "boardtypes.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 enum class Sound { Splash, Hit, Blast, Won, Lost };
+inline constexpr std::size_t SOUND_COUNT = 5;
+// The embedded sounds are 16-bit mono at this many samples a second.
+inline constexpr int SOUND_RATE = 22050;
+// The samples of each Sound, in the enum's order.
+using SoundSamples = std::array<std::vector<std::int16_t>, SOUND_COUNT>;
 
 // The sound of what a shot did.
 Sound ShotSound(ShotOutcome outcome);

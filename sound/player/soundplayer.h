@@ -1,20 +1,21 @@
-// CSoundPlayer plays the game's sounds, embedded as WAV files under
-// ":/sound/", through Qt Multimedia's sound effects on the desktop's default
-// output. Nothing is loaded until Prepare (or the first Play); with no output
-// device at all it loads nothing and stays silent, which is no error, and
-// looks again at the next Prepare. A sound that waits for its turn in a
-// burst is started by a timer on the user-interface thread.
+// CSoundPlayer plays the game's sounds, embedded as 16-bit mono WAV files
+// under ":/sound/", through one audio output on the desktop's default device
+// that lives as long as the player: on a thread of its own the output pulls
+// a stream that a CSoundMixer renders, so every sound asked for is heard in
+// its turn, at any pace, overlapping where events overlap, however busy the
+// user-interface thread. (One short-lived output a sound lost most of them
+// on some sound servers and after a minute or two all.) Nothing is opened
+// until Prepare (or the first Play); with no output device, or one that
+// cannot play the sounds' format, it stays silent, which is no error, and
+// looks again at the next Prepare. Stop pauses the output.
 #pragma once
 
 #include "sounds.h"
 
-#include <QElapsedTimer>
 #include <QObject>
+#include <QThread>
 
-#include <array>
 #include <memory>
-
-class QSoundEffect;
 
 class CSoundPlayer : public QObject, public ISoundPlayer {
 public:
@@ -26,10 +27,10 @@ public:
     void Stop() override;
 
 private:
-    void Start(Sound sound, unsigned generation);
+    class CMixerStream;
+    class COutput;
 
-    std::array<std::unique_ptr<QSoundEffect>, 5> m_effects;
-    CSoundSchedule m_schedule;
-    QElapsedTimer m_clock;
-    unsigned m_generation = 0; // grows at each Stop, so that no waiting sound starts after it
+    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<CMixerStream> m_stream;
+    std::unique_ptr<COutput> m_output;
 };

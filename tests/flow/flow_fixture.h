@@ -92,6 +92,8 @@ inline const char* QuestionName(GameQuestion question) {
         return "end connection";
     case GameQuestion::GoFirst:
         return "go first";
+    case GameQuestion::EndGame:
+        return "end game";
     case GameQuestion::OfferRematch:
         return "offer rematch";
     case GameQuestion::AcceptRematch:

@@ -35,12 +35,7 @@ TEST_F(NoSoundDeviceTest, AWholeGameIsSilentAndShowsNoError) {
     ASSERT_TRUE(m_dialog->Sounds().IsOn());
     m_dialog->OnMenuCommand(MenuCommand::Single);
     TakeShown();
-    CField& enemy = m_dialog->EnemyField();
-    for (int cell = 0;
-         cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
-         ++cell) {
-        enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
-    }
+    FireToTheEnd();
     PumpFor(500ms);
     ExpectOneEndAndAWholeLog();
 }

@@ -1,25 +1,27 @@
 // The game's sounds on a real sound server: a PulseAudio daemon of the
-// test's own (its own runtime folder and socket) with a null sink, whose
-// monitor the test records with parec. Each event's sound reaches the sink
-// (the recording is louder than silence), and nothing does with sound off.
-// The sound system keeps the server it reached first for the rest of the
-// process, so one daemon serves every case of the process, started before
-// the first. Skipped without pulseaudio.
+// test's own (its own runtime folder and socket) with a null sink at the
+// sounds' own format, whose monitor the test records with parec. Each
+// event's sound reaches the sink (the recording is louder than silence), a
+// whole game's sounds are each heard whole and in their turn, and nothing is
+// heard with sound off. The sound system keeps the server it reached first
+// for the rest of the process, so one daemon serves every case of the
+// process, started before the first. Skipped without pulseaudio.
 #include "case_name.h"
+#include "embeddedsounds.h"
 #include "game_ends.h"
+#include "heard_sounds.h"
 #include "keys.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
+#include "null_sink.h"
+#include "soundloader.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
-#include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -27,100 +29,23 @@ using nettest::PumpFor;
 using nettest::PumpUntil;
 using namespace std::chrono_literals;
 
-constexpr int RATE = 22050;
-constexpr qsizetype WINDOW_BYTES = RATE / 20 * 2; // 50 ms of 16-bit mono
 // Louder than this is a sound; the null sink's silence is exact zeros.
 constexpr double HEARD_RMS = 300;
 
-// A PulseAudio daemon with a null sink, and a recording of its monitor.
-class NullSink {
+// The game's own player, with a note of every sound it was asked for.
+class NotedPlayer : public ISoundPlayer {
 public:
-    NullSink() {
-        const QString dir = m_dir.path();
-        QDir().mkpath(dir + "/runtime");
-        QFile::setPermissions(dir + "/runtime",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        WriteFile(dir + "/default.pa",
-                  "load-module module-native-protocol-unix auth-anonymous=1 socket=" + dir +
-                      "/native\n"
-                      "load-module module-null-sink sink_name=kelvora_test\n"
-                      "set-default-sink kelvora_test\n");
-        // No client of this process starts a daemon of its own.
-        WriteFile(dir + "/client.conf", "autospawn = no\n");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dir + "/runtime");
-        env.insert("HOME", dir);
-        m_daemon.setProcessEnvironment(env);
-        m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-        m_daemon.setStandardOutputFile(dir + "/daemon.log");
-        m_daemon.start("pulseaudio",
-                       {"-n", "-F", dir + "/default.pa", "--daemonize=no", "--exit-idle-time=-1",
-                        "--disable-shm=yes", "--use-pid-file=no", "--system=no"});
-        m_ready = m_daemon.waitForStarted(10000) &&
-                  PumpUntil([&] { return QFileInfo::exists(dir + "/native"); }, 10s);
+    explicit NotedPlayer(std::vector<Sound>& asked) : m_asked(asked) {}
+    void Prepare() override { m_player.Prepare(); }
+    void Play(Sound sound) override {
+        m_asked.push_back(sound);
+        m_player.Play(sound);
     }
-
-    ~NullSink() {
-        for (QProcess* process : {&m_recorder, &m_daemon}) {
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
-
-    bool Ready() const { return m_ready; }
-    QString DaemonLog() const {
-        QFile log(m_dir.path() + "/daemon.log");
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
-    QString Server() const { return "unix:" + m_dir.path() + "/native"; }
-    QString ClientConfig() const { return m_dir.path() + "/client.conf"; }
-
-    bool StartRecording() {
-        m_recorder.start("parec",
-                         {"--server=" + Server(), "-d", "kelvora_test.monitor", "--format=s16le",
-                          "--rate=" + QString::number(RATE), "--channels=1", "--latency-msec=20"});
-        QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
-                         [this] { m_recorded += m_recorder.readAllStandardOutput(); });
-        m_recording = m_recorder.waitForStarted(10000);
-        return m_recording;
-    }
-    bool Recording() const { return m_recording; }
-
-    qsizetype Mark() const { return m_recorded.size() & ~qsizetype(1); }
-
-    // The RMS of the loudest 50 ms recorded since mark.
-    double LoudestSince(qsizetype mark) const {
-        double loudest = 0;
-        for (qsizetype at = mark; at + 2 <= m_recorded.size(); at += WINDOW_BYTES) {
-            const qsizetype end = std::min(at + WINDOW_BYTES, m_recorded.size() & ~qsizetype(1));
-            double sum = 0;
-            for (qsizetype i = at; i < end; i += 2) {
-                const auto sample =
-                    static_cast<std::int16_t>(static_cast<std::uint8_t>(m_recorded[i]) |
-                                              static_cast<std::uint8_t>(m_recorded[i + 1]) << 8);
-                sum += static_cast<double>(sample) * sample;
-            }
-            loudest = std::max(loudest, std::sqrt(sum / static_cast<double>((end - at) / 2)));
-        }
-        return loudest;
-    }
+    void Stop() override { m_player.Stop(); }
 
 private:
-    static void WriteFile(const QString& path, const QString& text) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(text.toUtf8());
-    }
-
-    QTemporaryDir m_dir{QStringLiteral("/tmp/kelvora-pulse-XXXXXX")};
-    QProcess m_daemon;
-    QProcess m_recorder;
-    QByteArray m_recorded;
-    bool m_ready = false;
-    bool m_recording = false;
+    std::vector<Sound>& m_asked;
+    CSoundModulePlayer m_player;
 };
 
 bool HavePulseAudio() {
@@ -176,7 +101,10 @@ public:
             return;
         }
         s_sink.emplace();
-        if (s_sink->Ready() && s_sink->StartRecording()) {
+        // Recording from the first sample the sink plays.
+        s_recording = s_sink->Ready() && s_sink->StartRecording() &&
+                      PumpUntil([] { return s_sink->Mark() > 0; }, 10s);
+        if (s_recording) {
             qputenv("PULSE_SERVER", s_sink->Server().toLocal8Bit());
             qputenv("PULSE_CLIENTCONFIG", s_sink->ClientConfig().toLocal8Bit());
         }
@@ -184,9 +112,11 @@ public:
     void TearDown() override { s_sink.reset(); }
 
     static std::optional<NullSink> s_sink;
+    static bool s_recording;
 };
 
 std::optional<NullSink> SoundServer::s_sink;
+bool SoundServer::s_recording = false;
 testing::Environment* const SOUND_SERVER = testing::AddGlobalTestEnvironment(new SoundServer);
 
 class SoundDeviceTest : public MainWindowFixture {
@@ -197,7 +127,8 @@ protected:
         }
         ASSERT_TRUE(Sink().Ready()) << "the test's own PulseAudio daemon did not start:\n"
                                     << Sink().DaemonLog().toStdString();
-        ASSERT_TRUE(Sink().Recording());
+        ASSERT_TRUE(SoundServer::s_recording) << "parec recorded nothing:\n"
+                                              << Sink().RecorderLog().toStdString();
         MainWindowFixture::SetUp();
         // Placing a fleet starts a game: the sounds are loaded.
         PlaceFleetByHand();
@@ -241,8 +172,9 @@ TEST_P(EachSoundTest, ReachesTheSoundServer) {
     const qsizetype mark = Sink().Mark();
     Happen(GetParam());
     EXPECT_TRUE(Heard(mark)) << "loudest: " << Sink().LoudestSince(mark);
-    EXPECT_EQ(TakeShown().size(), GetParam().endsTheGame ? 2u : 1u)
-        << "who goes first is asked, and an end has its box";
+    EXPECT_EQ(TakeShown().size(), 2u)
+        << "who goes first is asked, then an end has its box, or the game that goes on is "
+           "ended with the player's leave";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EachSoundTest, testing::ValuesIn(EVENTS), CaseName());
@@ -262,6 +194,40 @@ TEST_F(SoundDeviceTest, NothingPlaysWithSoundOff) {
     const qsizetype on = Sink().Mark();
     Happen(EVENTS[0]);
     EXPECT_TRUE(Heard(on));
+}
+
+// A whole game against the computer at the pace of a quick player, with
+// pauses of a few seconds, over a minute or more, and once a second in which
+// the window is too busy to run: every sound asked for is heard whole and in
+// its turn, the computer's bursts one after another.
+TEST_F(SoundDeviceTest, EverySoundOfAWholeGameIsHeard) {
+    std::vector<Sound> asked;
+    m_dialog->Sounds().SetPlayer(std::make_unique<NotedPlayer>(asked));
+    const qsizetype mark = Sink().Mark();
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    TakeShown();
+    FireToTheEnd([](int cell) {
+        if (cell == 4) {
+            std::this_thread::sleep_for(1s); // the window busy for a moment
+        }
+        PumpFor(cell % 10 == 9 ? 3s : std::chrono::milliseconds(300 + 100 * (cell % 3)));
+    });
+    ExpectOneEndAndAWholeLog();
+    // The sounds still waiting for their turn (a long last burst, the
+    // phrase) play out.
+    ASSERT_TRUE(Quiet());
+    const std::vector<std::optional<std::size_t>> where =
+        WhereHeard(Sink().SamplesSince(mark), asked, EmbeddedSounds(), NullSink::RATE);
+    const auto heard =
+        std::count_if(where.begin(), where.end(), [](const auto& at) { return at.has_value(); });
+    std::string lost;
+    for (std::size_t i = 0; i < where.size(); ++i) {
+        if (!where[i]) {
+            lost += " " + std::to_string(i);
+        }
+    }
+    EXPECT_EQ(heard, static_cast<long>(asked.size())) << "not heard, by their order:" << lost;
+    EXPECT_GT(asked.size(), 60u) << "a whole game";
 }
 
 } // namespace

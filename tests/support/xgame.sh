@@ -31,9 +31,10 @@ export LANG="${KELVORA_LANG:-C.UTF-8}"
 # so that nothing still writes into the work folder as it is removed.
 end_process() {
     [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$1" 2>/dev/null || true
+    (sleep 5 && kill -KILL "$1") >/dev/null 2>&1 &
+    local killer=$!
     wait "$1" 2>/dev/null || true
+    kill "$killer" 2>/dev/null || true
 }
 cleanup() {
     end_process "${game:-}"

@@ -205,6 +205,14 @@ void Dialog::RunCommand(int id) {
     }
 }
 
+void Dialog::SetDefaultButton(int id) {
+    if (QPushButton* before = Button(m_defaultId)) {
+        before->setDefault(false);
+    }
+    m_defaultId = id;
+    Button(id)->setDefault(true);
+}
+
 int Dialog::EnterCommandId() const {
     const QWidget* focused = focusWidget();
     for (const auto& [id, control] : m_controls) {

@@ -81,6 +81,9 @@ public:
 protected:
     // What the control id does, in place of what it did before.
     void SetCommand(int id, std::function<void()> command);
+    // The button that Enter runs when no button has the focus, in place of
+    // the first default button of the template.
+    void SetDefaultButton(int id);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

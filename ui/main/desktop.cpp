@@ -52,7 +52,9 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if ((ctrl && key == Qt::Key_Q) || (alt && key == Qt::Key_F4)) {
-        DestroyWindow();
+        if (Controller().MayEndGame()) {
+            DestroyWindow();
+        }
     } else if (key == Qt::Key_F1) {
         ShowRules();
     } else if (key == Qt::Key_F2) {

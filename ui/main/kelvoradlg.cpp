@@ -256,7 +256,9 @@ HitArea CKelvoraDlg::HitTest(int x, int y) const {
 void CKelvoraDlg::OnLButtonDown(QPoint point) {
     switch (HitTest(point.x(), point.y())) {
     case HitArea::Close:
-        DestroyWindow();
+        if (Controller().MayEndGame()) {
+            DestroyWindow();
+        }
         break;
     case HitArea::Minimize:
         Minimize();

@@ -38,10 +38,13 @@ constexpr platform::ControlTemplate CONTROLS[] = {
      55, 11},
     {ID_ROUTER_PORTS, ControlKind::CheckBox,
      QT_TRANSLATE_NOOP("NetworkDialog", "Open the ports on the router"), 7, 64, 115, 10},
+    {ID_HOST_LABEL, ControlKind::Static, QT_TRANSLATE_NOOP("NetworkDialog", "This computer:"), 7,
+     79, 72, 10},
+    {ID_HOST_ADDRESS, ControlKind::Edit, "", 80, 77, 97, 12},
 };
 
 constexpr platform::DialogTemplate TEMPLATE = {
-    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 82, false, CONTROLS, CONTEXT};
+    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 95, false, CONTROLS, CONTEXT};
 
 void Say(const QString& text) {
     platform::MessageBox(text, QMessageBox::Ok);
@@ -52,6 +55,7 @@ void Say(const QString& text) {
 CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     : platform::Dialog(TEMPLATE, owner), m_network(network) {
     Edit(ID_ADDRESS)->setPlaceholderText(NetworkText::tr("the server's name or address"));
+    Edit(ID_HOST_ADDRESS)->setReadOnly(true);
     SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
     SetCommand(ID_CREATE, [this] { CreateServer(); });
@@ -67,6 +71,8 @@ CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
 
 void CNetworkDlg::ShowHostAddress(const QString& dotted) {
     setWindowTitle(NetworkText::tr("Network game. This computer's IP: %1").arg(dotted));
+    Edit(ID_HOST_ADDRESS)->setText(dotted);
+    Edit(ID_HOST_ADDRESS)->setCursorPosition(0);
 }
 
 void CNetworkDlg::ShowServers(const QStringList& names) {
@@ -78,12 +84,16 @@ void CNetworkDlg::ShowServers(const QStringList& names) {
     }
 }
 
+// Enter does what the face is for: connects to the typed address, or to the
+// selected server; the typed address takes the keys at once.
 void CNetworkDlg::ShowFace(bool manual) {
     ShowControl(ID_HEADING, !manual);
     ShowControl(ID_SERVER_LIST, !manual);
     ShowControl(ID_ADDRESS, manual);
     ShowControl(ID_ADDRESS_YES, manual);
     ShowControl(ID_ADDRESS_CANCEL, manual);
+    SetDefaultButton(manual ? ID_ADDRESS_YES : ID_CONNECT);
+    Control(manual ? ID_ADDRESS : ID_SERVER_LIST)->setFocus();
 }
 
 // The server table decides, not the list: a table with servers and no row

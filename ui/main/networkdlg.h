@@ -3,7 +3,9 @@
 // two faces in one area, the list of servers and the address field with "Да"
 // and "Отмена"; one of them is visible at a time and stays when the dialog is
 // hidden. Below them a check box, remembered in the user's configuration,
-// asks that "Создать" open the game's ports on the home router. It does no
+// asks that "Создать" open the game's ports on the home router, and below
+// that a read-only line holds this host's address in full, which a caption
+// cut short by the window manager may not show. It does no
 // network work and decides nothing of a game: a button that names what it
 // needs (a server, an address) hands the command to its owner, which
 // answers the player; one that does not says what is missing. Escape runs
@@ -32,6 +34,8 @@ constexpr int ID_ADDRESS_YES = 1015;
 constexpr int ID_HEADING = 1016;
 constexpr int ID_ADDRESS_CANCEL = 1017;
 constexpr int ID_ROUTER_PORTS = 1019;
+constexpr int ID_HOST_LABEL = 1020;
+constexpr int ID_HOST_ADDRESS = 1021;
 } // namespace networkdialog
 
 // What the dialog's buttons ask of the main window, once the dialog has
@@ -55,7 +59,8 @@ public:
 
     // The receiver of the dialog's commands; they do nothing without it.
     void SetOwner(INetworkDialogOwner* owner) { m_owner = owner; }
-    // The caption names this host's address.
+    // The caption names this host's address, and a line at the bottom holds
+    // it whole, to be selected and copied.
     void ShowHostAddress(const QString& dotted);
     // The list's rows become names, in order.
     void ShowServers(const QStringList& names);

@@ -156,12 +156,27 @@ QString CKelvoraDlg::ConnectFailureText(net::DialFailure failure) {
     return NetworkText::tr("Cannot connect to the server");
 }
 
+namespace {
+
+QString QuestionText(GameQuestion question) {
+    switch (question) {
+    case GameQuestion::EndConnection:
+        return NetworkText::tr("Do you want to end the connection?");
+    case GameQuestion::GoFirst:
+        return GameText::tr("Will you go first???");
+    case GameQuestion::EndGame:
+        return GameText::tr("End the game being played?");
+    default:
+        return QString(); // the questions of another game on the connection
+    }
+}
+
+} // namespace
+
 bool CKelvoraDlg::Ask(GameQuestion question) {
-    const QString text = question == GameQuestion::EndConnection
-                             ? NetworkText::tr("Do you want to end the connection?")
-                         : question == GameQuestion::GoFirst ? GameText::tr("Will you go first???")
-                                                             : RematchQuestion(question);
-    return platform::MessageBox(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const QString text = QuestionText(question);
+    return platform::MessageBox(text.isEmpty() ? RematchQuestion(question) : text,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void CKelvoraDlg::AppendMove(const MoveRecord& move) {
@@ -184,9 +199,13 @@ void CKelvoraDlg::CueGameEnd(bool won) {
     m_sounds.OnGameEnd(won);
 }
 
+// The keys go where the player plays next: the own board to place the
+// fleet, the enemy board to fire at it, however the game was started.
 void CKelvoraDlg::ShowNewGame() {
     m_enemyBoard->ResetAimFrame();
     UpdateAccessibleTexts();
+    CField& played = Controller().Mode() == GameMode::Placing ? *m_ownBoard : *m_enemyBoard;
+    played.setFocus(Qt::OtherFocusReason);
 }
 
 // The buttons are by kind, and the commands do not follow the kinds.

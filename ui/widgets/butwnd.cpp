@@ -75,7 +75,15 @@ QAccessibleInterface* CButWnd::CreateAccessible() {
     return new platform::WindowAccessible(this, QAccessible::Button, [this] { Press(); });
 }
 
+// The capture lets go before the command runs: a command may open a window
+// (a dialog, a box) under which a held capture would take the player's
+// first click, on a desktop where the window server learns of the release
+// only after that click; the next move inside lights the button again.
 void CButWnd::Press() {
+    if (HasCapture()) {
+        ReleaseCapture();
+        m_isLit = 0;
+    }
     const std::optional<MenuCommand> command = CommandOf(m_kind);
     if (m_onCommand && command) {
         m_onCommand(*command);

@@ -12,6 +12,9 @@ TEST_F(NetworkTest, ServerTakesAKnockedPlayerAndShootsFirst) {
     Window().OnMenuCommand(MenuCommand::Network);
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().windowTitle().toStdString(), "Сетевая игра. IP компа: 127.0.0.1");
+    EXPECT_EQ(Dialog().Edit(ID_HOST_ADDRESS)->text().toStdString(), "127.0.0.1")
+        << "the address whole, where it can be copied";
+    EXPECT_TRUE(Dialog().Edit(ID_HOST_ADDRESS)->isReadOnly());
     Press(ID_CREATE);
     EXPECT_EQ(Window().Controller().Mode(), GameMode::Over);
     EXPECT_TRUE(Window().Controller().IsWaitingForOpponent());

@@ -3,6 +3,7 @@
 // keeps running while the address is tried, and the router check box that
 // is remembered from one run to the next.
 #include "heartbeat.h"
+#include "keys.h"
 #include "loopback_peer.h"
 #include "main_window_fixture.h"
 
@@ -59,6 +60,27 @@ TEST_F(TypedTest, EachTextSaysWhatBecameOfIt) {
         Connect(c.typed);
         EXPECT_EQ(TakeShown(), Strings{c.said}) << '"' << c.typed << '"';
         EXPECT_FALSE(m_dialog->Network().HasGameSocket());
+    }
+}
+
+// Enter does what the face shown is for, wherever the keys are: in the typed
+// face it tries the address typed, as "Да" does, and in the list face it
+// connects to the selected server, as "Подключиться" does; the dialog stays.
+TEST_F(TypedTest, EnterConnectsInEitherFace) {
+    struct FaceCase {
+        int face; // the button that shows it
+        const char* said;
+    };
+    Dialog().ShowDialog(true);
+    ASSERT_TRUE(testsupport::Activate(&Dialog()));
+    for (const FaceCase& c :
+         {FaceCase{ID_MANUAL, "Невозможно соединиться с сервером: сервер отказал"},
+          FaceCase{ID_ADDRESS_CANCEL, "Нету доступных серверов"}}) {
+        Dialog().Button(c.face)->click();
+        Dialog().Edit(ID_ADDRESS)->setText(QStringLiteral("127.0.0.1"));
+        testsupport::KeyClick(&Dialog(), Qt::Key_Return);
+        EXPECT_EQ(TakeShown(), Strings{c.said}) << c.face;
+        EXPECT_TRUE(Dialog().isVisible()) << c.face;
     }
 }
 

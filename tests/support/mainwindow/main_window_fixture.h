@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,8 @@ protected:
             m_dialog->DestroyWindow();
         }
         m_dialog.reset();
-        // What the window's parts left to deleteLater (a sound effect leaves
-        // its audio sink so) goes now: no event loop runs after the last test.
+        // What the window's parts left to deleteLater goes now: no event loop
+        // runs after the last test.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::SetMessageBoxHandler(nullptr);
         m_directory.reset();
@@ -58,6 +59,18 @@ protected:
 
     // Texts of the message boxes shown since the last call.
     std::vector<std::string> TakeShown() { return std::exchange(m_shown, {}); }
+
+    // Fires at each cell of the computer's board from the top left, whoever
+    // wins, until the game ends; afterShot(cell) runs after each shot.
+    void FireToTheEnd(const std::function<void(int cell)>& afterShot = [](int) {}) {
+        CField& enemy = m_dialog->EnemyField();
+        for (int cell = 0;
+             cell < BOARD_SIZE * BOARD_SIZE && m_dialog->Controller().Mode() != GameMode::Over;
+             ++cell) {
+            enemy.PressCell(cell % BOARD_SIZE, cell / BOARD_SIZE);
+            afterShot(cell);
+        }
+    }
 
     // Places the whole fleet by hand on the own board, as the mouse would:
     // the four-decker and the others in the fixed order, each lying.

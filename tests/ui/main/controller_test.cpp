@@ -2,10 +2,12 @@
 #include "case_name.h"
 #include "end_message_watch.h"
 #include "game_ends.h"
+#include "keys.h"
 #include "main_window_fixture.h"
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +91,56 @@ TEST_F(ControllerTest, ShipsCommandStartsPlacingAgainAndClearsTheLog) {
     EXPECT_EQ(enemy.State(), BoardState::Idle);
     EXPECT_EQ(CountCells(enemy, CELL_WATER), BOARD_SIZE * BOARD_SIZE);
     EXPECT_TRUE(MoveLines().empty());
-    EXPECT_TRUE(TakeShown().empty()); // no connection, so no question
+    EXPECT_EQ(TakeShown(), Strings{"Прервать текущую игру?"})
+        << "the game being played ends with the player's leave";
+}
+
+// A game being played against the computer ends only with the player's
+// leave, whatever would end it: No (or Escape, which answers No) keeps the
+// game as it was, its log and its turn, and Yes lets the command go on.
+TEST_F(ControllerTest, ARunningGameEndsOnlyWithThePlayersLeave) {
+    struct EndCase {
+        const char* name;
+        std::function<void(CKelvoraDlg&)> end;
+    };
+    const EndCase cases[] = {
+        {"Ctrl+N",
+         [](CKelvoraDlg& w) {
+             testsupport::KeyClick(&w, Qt::Key_N, Qt::ControlModifier);
+         }},
+        {"One player",
+         [](CKelvoraDlg& w) {
+             w.OnMenuCommand(MenuCommand::Single);
+         }},
+        {"Ships",
+         [](CKelvoraDlg& w) {
+             w.OnMenuCommand(MenuCommand::Ships);
+         }},
+        {"Ctrl+Q",
+         [](CKelvoraDlg& w) {
+             testsupport::KeyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+         }},
+    };
+    const Strings asked = {"Прервать текущую игру?"};
+    PlaceFleetByHand();
+    testsupport::StartComputerGame(*m_dialog);
+    const CellPos water = FirstCell(m_dialog->EnemyField().Board(), CELL_WATER);
+    m_dialog->EnemyField().PressCell(water.col, water.row);
+    const std::vector<std::string> log = MoveLines();
+    ASSERT_FALSE(log.empty());
+    TakeShown();
+    for (const EndCase& c : cases) {
+        Answer(QMessageBox::No);
+        c.end(*m_dialog);
+        EXPECT_EQ(TakeShown(), asked) << c.name;
+        EXPECT_FALSE(m_dialog->IsDestroyed()) << c.name;
+        EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer) << c.name;
+        EXPECT_EQ(MoveLines(), log) << c.name;
+    }
+    Answer(QMessageBox::Yes);
+    testsupport::KeyClick(m_dialog.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(TakeShown(), asked);
+    EXPECT_TRUE(m_dialog->IsDestroyed());
 }
 
 // A board takes the top-left corner of the window's background as its own.

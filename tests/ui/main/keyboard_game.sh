@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays a whole game against the computer under Xvfb with the keyboard alone,
 # as a player without a mouse would: Tab to "корабли", Enter, the fleet placed
-# with the arrows and Enter, Ctrl+N, Enter for "Вы первым начнете???", Tab to
-# the enemy board, then every cell framed with the arrows and fired at with
-# Enter until the game ends; Ctrl+Q closes the game. The pointer moves only
+# with the arrows and Enter on the own board, which placing gave the keys,
+# Ctrl+N, Enter for "Вы первым начнете???", then on the enemy board, which
+# the game gave the keys, every cell framed with the arrows and fired at
+# with Enter until the game ends; Ctrl+Q closes the game. The pointer moves only
 # once the game is over, to show a tooltip.
 # A window manager (openbox) gives the focus back after each message box, as
 # on a desktop.
@@ -41,8 +42,8 @@ step_to() {
 }
 
 await_focus "$window"
-key Tab Return                               # "корабли", the first stop of Tab
-key Tab Tab Tab Tab                          # the own board: the outline shows at a1
+key Tab Return                               # "корабли", the first stop of Tab; the
+                                             # own board takes the keys: the outline shows at a1
 placed=0
 for cell in "0 0" "0 2" "5 2" "0 4" "4 4" "8 4" "0 6" "2 6" "4 6" "6 6"; do
     step_to $cell
@@ -53,8 +54,8 @@ for cell in "0 0" "0 2" "5 2" "0 4" "4 4" "8 4" "0 6" "2 6" "4 6" "6 6"; do
 done
 
 key ctrl+n                                   # one game against the computer
-answer                                       # "Вы первым начнете???": yes
-key Tab                                      # the enemy board
+answer                                       # "Вы первым начнете???": yes; the enemy
+                                             # board takes the keys
 col=0 row=0
 sleep 0.3
 shot keys-aiming.png

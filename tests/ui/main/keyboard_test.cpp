@@ -323,6 +323,7 @@ TEST_F(KeyboardTest, TheComputersSurvivorsShowAfterALossAndGoAtTheNextGame) {
     Answer(QMessageBox::Yes);
     Key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(Window().Controller().Mode(), GameMode::VsComputer);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier); // the new game gave the enemy board the keys
     EXPECT_EQ(Shown(Enemy()), empty) << "the new fleet stays hidden";
 }
 

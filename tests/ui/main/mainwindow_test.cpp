@@ -1,6 +1,7 @@
 // The main window driven as a player would: real mouse events through the
 // top-level window, on the offscreen platform.
 #include "case_name.h"
+#include "keys.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
 
@@ -9,6 +10,7 @@
 #include <QScreen>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -66,6 +68,33 @@ protected:
         Settle();
     }
 };
+
+// A game started by a click or by keys puts the keys on the board the
+// player plays on next, with no Tab: the own board to place the fleet, the
+// enemy board to fire at it. Before each start the focus is on "Help".
+TEST_F(MainWindowTest, AStartedGameTakesTheKeysToTheBoardPlayedOn) {
+    ASSERT_TRUE(testsupport::Activate(&Window()));
+    PlaceFleetByHand();
+    struct StartCase {
+        const char* name;
+        std::function<void()> start;
+        CField* played;
+    };
+    const StartCase cases[] = {
+        {"One player by click", [this] { ClickButton(3); }, &Window().EnemyField()},
+        {"Ships by click", [this] { ClickButton(1); }, &Window().OwnField()},
+        {"Ctrl+N", [this] { testsupport::KeyClick(&Window(), Qt::Key_N, Qt::ControlModifier); },
+         &Window().EnemyField()},
+    };
+    for (const StartCase& c : cases) {
+        PlaceFleetByHand();
+        Window().MenuButton(MenuCommand::Help).setFocus();
+        Answer(QMessageBox::Yes);
+        c.start();
+        EXPECT_EQ(QApplication::focusWidget(), c.played) << c.name;
+        TakeShown();
+    }
+}
 
 TEST_F(MainWindowTest, HandPlacementWithTheMouse) {
     ClickButton(1);

@@ -72,6 +72,7 @@ protected:
 TEST_P(NewGameTest, ShowsItsCountersAndTheFrameInTheCornerAtOnce) {
     ASSERT_TRUE(testsupport::Activate(&Window()));
     PlayPartOfAGame();
+    Answer(QMessageBox::Yes); // the game being played ends
     Answer(GetParam().answer);
     GetParam().start(Window());
     const QImage window = Shown(Window());

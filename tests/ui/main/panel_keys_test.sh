@@ -41,7 +41,7 @@ xdotool mousemove 5 700
 sleep 0.3
 
 unfocused=$(area_sum "$OWN_BOARD")
-key Tab Tab Tab Tab Tab # the four menu buttons, then the own board
+key shift+Tab # the own board, from the enemy board that the game gave the keys
 [ "$(area_sum "$OWN_BOARD")" != "$unfocused" ] || fail "the own board shows no focus mark"
 shot keys-own-focus.png
 echo "the own board shows a focus mark with the focus"

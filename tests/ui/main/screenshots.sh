@@ -5,7 +5,10 @@
 #   playing.png      a game against the computer in progress
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
-# Then it closes the game with the close button of its caption strip and
+#   end-question.png the question that Ctrl+N asks during a game, which
+#                    Escape answers by keeping the game
+# Then it closes the game with the close button of its caption strip (and
+# says yes to ending the game being played) and
 # checks that "Data.dat" was created (it is written only when a row is added).
 #   end.png, name.png  with KELVORA_WHOLE_GAME set: the end of a whole game
 #                    and, after a win, the name entry
@@ -63,11 +66,24 @@ if [ -n "${KELVORA_WHOLE_GAME:-}" ]; then
     fi
 fi
 
+# A game being played is not thrown away without asking: Ctrl+N asks, and
+# Escape keeps the game, so no new game asks who goes first.
+if [ -z "${KELVORA_WHOLE_GAME:-}" ]; then
+    xdotool key ctrl+n
+    question=$(await_window '^Kelvora$' 50)
+    [ -n "$question" ] || fail "Ctrl+N during a game asked nothing"
+    shot end-question.png
+    xdotool windowfocus --sync "$question"; xdotool key Escape; sleep 0.5
+    [ -z "$(await_window '^Kelvora$' 10)" ] || fail "Escape did not keep the game"
+fi
+
 click 424 10                                 # the side panel's caption button
 shot panel-moves.png
 click 548 317                                # the switch strip under the list
 shot panel-champions.png
 
 click 632 0                                  # the close button of the caption strip
+# A game still being played ends with the player's leave: Yes.
+[ -n "${KELVORA_WHOLE_GAME:-}" ] || answer
 await_game_end "its close button"
 echo "screenshots in $out"

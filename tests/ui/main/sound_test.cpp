@@ -1,9 +1,11 @@
 // What the game asks its sound player to play, heard by a fake player in
 // place of the sound system: every shot of both sides as its result, in the
 // order of the move log, then the end; nothing while sound is off; the
-// choice kept for the next run; the sounds loaded when a game starts.
+// choice kept for the next run; the sounds loaded when a game starts; the
+// embedded sounds readable by the player.
 #include "boardtext.h"
 #include "case_name.h"
+#include "embeddedsounds.h"
 #include "keys.h"
 #include "main_window_fixture.h"
 #include "mouse.h"
@@ -204,6 +206,15 @@ TEST(SoundScheduleTest, ABurstIsHeardOneSoundAfterAnother) {
     schedule.StartOf(Sound::Blast, 20000);
     schedule.Clear();
     EXPECT_EQ(schedule.StartOf(Sound::Hit, 20001), 20001) << "nothing waits after Clear";
+}
+
+// Each embedded sound is in the form the player reads: one in another form
+// would be silence, with no error anywhere.
+TEST(EmbeddedSoundsTest, EachIsReadAsSamplesAtThePlayersRate) {
+    const SoundSamples sounds = EmbeddedSounds();
+    for (std::size_t i = 0; i < SOUND_COUNT; ++i) {
+        EXPECT_GT(sounds[i].size(), std::size_t{SOUND_RATE / 10}) << "sound " << i;
+    }
 }
 
 } // namespace

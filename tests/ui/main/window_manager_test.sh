@@ -66,6 +66,34 @@ open_and_check 421 51 '^Об авторе$' "the About dialog" about Escape     
 open_and_check 291 52 '^Kelvora$' "the box" box Return                  # "один игрок", no fleet
 [ -z "$bare" ] || exit 0
 
+# A reopened dialog takes its first click, one that comes with the jump of
+# the pointer onto it too: "сеть", "Выход", "сеть" again, then one click on
+# "Подкл.вручную" shows the address field where the list was, and the dialog
+# has the keys. A capture held by the picture button once took that click.
+click 50 44                                  # "корабли"
+xdotool key a; sleep 0.3                     # the fleet at random
+click 160 52                                 # "сеть"
+network=$(await_window 'IP' 50)
+[ -n "$network" ] || fail "the network dialog did not come up"
+sleep 0.5
+# A point of the dialog's client area, in screen pixels.
+in_dialog() {
+    xwininfo -id "$network" | awk -v x="$1" -v y="$2" '/Absolute upper-left X/{ox=$4}
+        /Absolute upper-left Y/{oy=$4}END{print ox + x, oy + y}'
+}
+xdotool mousemove $(in_dialog 225 111) click 1; sleep 0.5 # "Выход"
+click 160 52
+[ -n "$(await_window 'IP' 50)" ] || fail "the network dialog did not come up again"
+sleep 0.5
+list_face=$(import -window "$network" -crop 170x60+10+20 +repage -depth 8 rgb:- | md5sum)
+xdotool mousemove $(in_dialog 225 67) click 1; sleep 0.5 # "Подкл.вручную", at once
+await_focus "$network"
+[ "$(import -window "$network" -crop 170x60+10+20 +repage -depth 8 rgb:- | md5sum)" != "$list_face" ] ||
+    fail "the first click on the reopened dialog was lost"
+shot wm-network-reopened.png
+echo "the reopened network dialog took its first click"
+xdotool mousemove $(in_dialog 225 111) click 1; sleep 0.3 # "Выход"
+
 # Dragged by its background until its bottom edge is 5 pixels into the panel.
 read -r _ _ _ area_height < <(xprop -root _NET_WORKAREA | tr -d ',' | awk '{print $3, $4, $5, $6}')
 [ "$area_height" -lt 768 ] || fail "the panel leaves the whole screen free"

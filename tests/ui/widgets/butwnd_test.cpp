@@ -148,13 +148,24 @@ TEST_F(ButtonTest, EachKindShowsItsPicturesAndSendsItsCommand) {
     }
 }
 
-TEST_F(ButtonTest, ClickRepaintsAndKeepsTheLightAndTheCapture) {
+// A click lets the capture go before its command runs, which may open a
+// dialog whose first click the capture would take; the button goes dark
+// until the next move inside lights it again.
+TEST_F(ButtonTest, ClickRepaintsAndLetsTheCaptureGoBeforeItsCommand) {
     MoveTo(QPoint(10, 10));
     Shown();
     const int paints = m_button->m_paints;
+    bool capturedDuringCommand = true;
+    m_onCommand = [&] {
+        capturedDuringCommand = m_button->HasCapture();
+    };
     testsupport::MouseClick(m_button.get(), QPoint(10, 10));
     Shown();
     EXPECT_GT(m_button->m_paints, paints);
+    EXPECT_FALSE(capturedDuringCommand);
+    EXPECT_FALSE(m_button->HasCapture());
+    EXPECT_FALSE(m_button->IsLit());
+    MoveTo(QPoint(12, 10));
     EXPECT_TRUE(m_button->IsLit());
     EXPECT_TRUE(m_button->HasCapture());
 }
