@@ -1,13 +1,27 @@
 // The computer's levels against each kind of fleet, head to head, and after
-// learning a player's habits. Usage: computer_bench [GAMES] [SEED]
-// (2000 and 1 by default). Deterministic for a seed; the games run side by
-// side on up to eight threads, each with its own random sequences. Prints:
+// learning a player's habits; or one level replayed against fleets of one's
+// own. Usage:
 //
-//   LEVEL FLEET mean X median Y p90 Z        shots to sink the whole fleet
-//   h2h hard normal FLEET PERCENT            hard's wins, alternating who starts
-//   learning hard FLEET mean X               after 30 games of that player's history
-//   learning h2h hard normal FLEET PERCENT
-//   shot LEVEL mean X ms max Y ms            one thread, on uniform fleets
+//   computer_bench [GAMES] [SEED]                 (2000 and 1 by default)
+//   computer_bench replay LEVEL HISTORY FLEETS [SEED]
+//
+// HISTORY is a file of the fleet history's format (its header and up to 100
+// fleets; the header alone is no history), FLEETS the same lines, with or
+// without the header, any number of fleets: one game against each.
+// Deterministic for a seed; every level and strategy meets the same fleets.
+// The games run side by side on up to eight threads, each with its own
+// random sequences. Prints, with se the standard error of what precedes it:
+//
+//   LEVEL FLEET mean X se S median Y p90 Z       shots to sink the whole fleet
+//   h2h hard normal FLEET PERCENT se S           hard's wins, alternating who starts
+//   learning hard FLEET mean X se S gain G se S  after 30 games of that player's
+//                                                history; the gain is the shots
+//                                                saved on the same fleets
+//   learning h2h hard normal FLEET PERCENT se S
+//   shot LEVEL mean X ms max Y ms                one thread, on uniform fleets
+//   shot hard learnt mean X ms max Y ms          the same after 30 games of history
+//   learn hard mean X ms max Y ms                setting up hard with 100 games
+//   replay LEVEL mean X median Y p90 Z games N
 #include "computer.h"
 #include "computerlevel.h"
 #include "fleetkinds.h"
@@ -17,11 +31,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +50,7 @@ namespace {
 constexpr int HISTORY_GAMES = 30;
 constexpr int MOST_THREADS = 8;
 constexpr int TIMED_GAMES = 100;
+constexpr int TIMED_SETUPS = 50;
 
 // Uses of a run's seed, so that no two lists of fleets or players share one.
 constexpr int USE_PLAYERS = 100;
@@ -93,14 +114,53 @@ void ParallelFor(int count, const std::function<void(int)>& work) {
     }
 }
 
-void PrintShots(const char* label, const char* level, FleetKind kind, std::vector<int> shots) {
+struct Spread {
+    double mean;
+    double error; // the standard error of the mean
+};
+
+Spread SpreadOf(const std::vector<double>& values) {
+    const auto n = static_cast<double>(values.size());
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / n;
+    double squares = 0.0;
+    for (const double value : values) {
+        squares += (value - mean) * (value - mean);
+    }
+    return {mean, n > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0};
+}
+
+std::vector<double> AsValues(const std::vector<int>& shots) {
+    return {shots.begin(), shots.end()};
+}
+
+struct Quantiles {
+    double median;
+    int p90;
+};
+
+Quantiles QuantilesOf(std::vector<int> shots) {
     std::sort(shots.begin(), shots.end());
     const std::size_t n = shots.size();
-    const double mean = std::accumulate(shots.begin(), shots.end(), 0.0) / static_cast<double>(n);
-    const double median = n % 2 == 1 ? shots[n / 2] : (shots[n / 2 - 1] + shots[n / 2]) / 2.0;
-    const int p90 = shots[std::min(n - 1, (n * 9 + 9) / 10 - 1)];
-    std::printf("%s%s %s mean %.2f median %.1f p90 %d\n", label, level, KindName(kind).data(), mean,
-                median, p90);
+    return {n % 2 == 1 ? shots[n / 2] : (shots[n / 2 - 1] + shots[n / 2]) / 2.0,
+            shots[std::min(n - 1, (n * 9 + 9) / 10 - 1)]};
+}
+
+void PrintShots(const char* level, FleetKind kind, const std::vector<int>& shots) {
+    const Spread spread = SpreadOf(AsValues(shots));
+    const Quantiles quantiles = QuantilesOf(shots);
+    std::printf("%s %s mean %.2f se %.2f median %.1f p90 %d\n", level, KindName(kind).data(),
+                spread.mean, spread.error, quantiles.median, quantiles.p90);
+}
+
+void PrintLearning(FleetKind kind, const std::vector<int>& fresh, const std::vector<int>& learnt) {
+    std::vector<double> gains(fresh.size());
+    for (std::size_t game = 0; game < fresh.size(); ++game) {
+        gains[game] = fresh[game] - learnt[game];
+    }
+    const Spread spread = SpreadOf(AsValues(learnt));
+    const Spread gain = SpreadOf(gains);
+    std::printf("learning hard %s mean %.2f se %.2f gain %.2f se %.2f\n", KindName(kind).data(),
+                spread.mean, spread.error, gain.mean, gain.error);
 }
 
 std::vector<int> PlayLevel(ComputerLevel level, const std::vector<CellSet>& fleets,
@@ -139,7 +199,8 @@ bool HardWins(IComputerPlayer& hard, IComputerPlayer& normal, CellSet hardTarget
     return false;
 }
 
-double HeadToHead(FleetKind kind, int games, std::uint64_t seed, const FleetHistory& history) {
+// Hard's share of wins, in percent, with its standard error.
+Spread HeadToHead(FleetKind kind, int games, std::uint64_t seed, const FleetHistory& history) {
     const std::vector<CellSet> hardTargets = MakeFleets(kind, games, seed);
     const std::vector<CellSet> normalTargets = MakeFleets(kind, games, seed + USE_SECOND_FLEETS);
     std::vector<char> won(static_cast<std::size_t>(games));
@@ -150,7 +211,16 @@ double HeadToHead(FleetKind kind, int games, std::uint64_t seed, const FleetHist
         won[g] =
             HardWins(*hard.player, *normal.player, hardTargets[g], normalTargets[g], game % 2 == 0);
     });
-    return 100.0 * static_cast<double>(std::count(won.begin(), won.end(), 1)) / games;
+    std::vector<double> percent(won.begin(), won.end());
+    for (double& game : percent) {
+        game *= 100.0;
+    }
+    return SpreadOf(percent);
+}
+
+void PrintHeadToHead(const char* label, FleetKind kind, Spread share) {
+    std::printf("%sh2h hard normal %s %.1f se %.1f\n", label, KindName(kind).data(), share.mean,
+                share.error);
 }
 
 FleetHistory HistoryOf(FleetKind kind, std::uint64_t seed) {
@@ -161,47 +231,137 @@ FleetHistory HistoryOf(FleetKind kind, std::uint64_t seed) {
     return history;
 }
 
-void TimeShots(ComputerLevel level, std::uint64_t seed) {
+void TimeShots(ComputerLevel level, std::uint64_t seed, const FleetHistory& history,
+               const char* label) {
     const std::vector<CellSet> fleets = MakeFleets(FleetKind::Uniform, TIMED_GAMES, seed);
     double total = 0.0;
     double most = 0.0;
     int shots = 0;
     for (int game = 0; game < TIMED_GAMES; ++game) {
-        Computer computer(level, GameSeed(seed, USE_PLAYERS, game), {});
+        Computer computer(level, GameSeed(seed, USE_PLAYERS, game), history);
         TimedPlayer timed(*computer.player);
         ShotsToSink(timed, fleets[static_cast<std::size_t>(game)]);
         total += timed.total;
         most = std::max(most, timed.most);
         shots += timed.shots;
     }
-    std::printf("shot %s mean %.3f ms max %.3f ms\n", LevelName(level), total / shots, most);
+    std::printf("shot %s%s mean %.3f ms max %.3f ms\n", LevelName(level), label, total / shots,
+                most);
+}
+
+// Setting hard up for a game with a full history, all it learns included.
+void TimeLearning(std::uint64_t seed) {
+    FleetHistory history;
+    for (const CellSet& fleet :
+         MakeFleets(FleetKind::TopHalf, static_cast<int>(HISTORY_FLEETS), seed)) {
+        RememberFleet(history, fleet);
+    }
+    double total = 0.0;
+    double most = 0.0;
+    for (int game = 0; game < TIMED_SETUPS; ++game) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::unique_ptr<IComputerPlayer> player =
+            MakeComputerPlayer(ComputerLevel::Hard, GameSeed(seed, USE_PLAYERS, game), history);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        total += took.count();
+        most = std::max(most, took.count());
+    }
+    std::printf("learn hard mean %.3f ms max %.3f ms\n", total / TIMED_SETUPS, most);
+}
+
+std::optional<std::string> ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The fleets of a file of fleet lines, the history's header allowed first;
+// nothing when a line is no whole fleet.
+std::optional<std::vector<CellSet>> ReadFleets(std::string_view bytes) {
+    constexpr std::string_view HEADER = "kelvora fleets 1\n";
+    if (bytes.starts_with(HEADER)) {
+        bytes.remove_prefix(HEADER.size());
+    }
+    std::vector<CellSet> fleets;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        const std::optional<CellSet> fleet = DecodeFleetLine(bytes.substr(0, end));
+        if (!fleet) {
+            return std::nullopt;
+        }
+        fleets.push_back(*fleet);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return fleets;
+}
+
+int Replay(int argc, char** argv) {
+    if (argc < 5 || argc > 6) {
+        std::fprintf(stderr, "usage: computer_bench replay LEVEL HISTORY FLEETS [SEED]\n");
+        return 2;
+    }
+    const std::optional<ComputerLevel> level = LevelFromKey(argv[2]);
+    const std::optional<std::string> historyBytes = ReadFile(argv[3]);
+    const std::optional<std::string> fleetBytes = ReadFile(argv[4]);
+    const std::uint64_t seed = argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 1;
+    if (!level) {
+        std::fprintf(stderr, "computer_bench: no level %s (easy, normal, hard)\n", argv[2]);
+        return 2;
+    }
+    const FleetHistory history = historyBytes ? DecodeFleetHistory(*historyBytes) : FleetHistory{};
+    if (!historyBytes || (history.fleets.empty() && *historyBytes != EncodeFleetHistory({}))) {
+        std::fprintf(stderr, "computer_bench: %s is no fleet history\n", argv[3]);
+        return 2;
+    }
+    const std::optional<std::vector<CellSet>> fleets =
+        fleetBytes ? ReadFleets(*fleetBytes) : std::nullopt;
+    if (!fleets || fleets->empty()) {
+        std::fprintf(stderr, "computer_bench: %s holds no list of whole fleets\n", argv[4]);
+        return 2;
+    }
+    const std::vector<int> shots = PlayLevel(*level, *fleets, seed, history);
+    const Quantiles quantiles = QuantilesOf(shots);
+    std::printf("replay %s mean %.2f median %.1f p90 %d games %zu\n", LevelName(*level),
+                SpreadOf(AsValues(shots)).mean, quantiles.median, quantiles.p90, shots.size());
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "replay") {
+        return Replay(argc, argv);
+    }
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     const FleetHistory none;
+    std::map<FleetKind, std::vector<int>> hardShots;
     for (const FleetKind kind : FLEET_KINDS) {
         const std::vector<CellSet> fleets = MakeFleets(kind, games, seed);
         for (const ComputerLevel level : COMPUTER_LEVELS) {
-            PrintShots("", LevelName(level), kind, PlayLevel(level, fleets, seed, none));
+            const std::vector<int> shots = PlayLevel(level, fleets, seed, none);
+            PrintShots(LevelName(level), kind, shots);
+            if (level == ComputerLevel::Hard) {
+                hardShots[kind] = shots;
+            }
         }
     }
     for (const FleetKind kind : FLEET_KINDS) {
-        std::printf("h2h hard normal %s %.1f\n", KindName(kind).data(),
-                    HeadToHead(kind, games, seed, none));
+        PrintHeadToHead("", kind, HeadToHead(kind, games, seed, none));
     }
-    for (const FleetKind kind : {FleetKind::Edge, FleetKind::Central}) {
+    for (const FleetKind kind : HABIT_KINDS) {
         const FleetHistory history = HistoryOf(kind, seed);
-        PrintShots("learning ", "hard", kind,
-                   PlayLevel(ComputerLevel::Hard, MakeFleets(kind, games, seed), seed, history));
-        std::printf("learning h2h hard normal %s %.1f\n", KindName(kind).data(),
-                    HeadToHead(kind, games, seed, history));
+        PrintLearning(kind, hardShots[kind],
+                      PlayLevel(ComputerLevel::Hard, MakeFleets(kind, games, seed), seed, history));
+        PrintHeadToHead("learning ", kind, HeadToHead(kind, games, seed, history));
     }
     for (const ComputerLevel level : COMPUTER_LEVELS) {
-        TimeShots(level, seed);
+        TimeShots(level, seed, none, "");
     }
+    TimeShots(ComputerLevel::Hard, seed, HistoryOf(FleetKind::TopHalf, seed), " learnt");
+    TimeLearning(seed);
     return 0;
 }

@@ -1,5 +1,5 @@
 // The fleets this player hid in past games against the computer, newest
-// last, and the prior over cells that the hard computer learns from them.
+// last, which the hard computer learns from.
 //
 // Kept as a small text file of its own beside the champions table: a first
 // line "kelvora fleets 1", then one line per game of 100 digits, 1 where a
@@ -9,7 +9,6 @@
 #pragma once
 
 #include "cellset.h"
-#include "fleetsampler.h"
 
 #include <cstddef>
 #include <optional>
@@ -39,15 +38,3 @@ std::optional<FleetHistory> ReadFleetHistory(std::string_view bytes);
 // Adds a game's fleet as the newest, dropping the oldest beyond the bound;
 // a set of decks that is not a whole fleet is not kept.
 void RememberFleet(FleetHistory& history, CellSet decks);
-
-// How many decks of ships of each length stand on each cell of a fleet drawn
-// uniformly among all fleets, on average. Estimated once, the same each run.
-const std::array<CellWeights, LONGEST_SHIP + 1>& UniformShipDensity();
-// The same for the decks of all lengths: 20 decks spread over the board.
-CellWeights UniformDeckDensity();
-
-// The weight by which the hard computer counts each place of a ship: how much
-// more often this player's ships of that length covered its cells than a
-// uniform fleet's do, blended towards 1 while the history is short. Nothing
-// when there is no history.
-std::optional<ShipPrior> PriorFromHistory(const FleetHistory& history);

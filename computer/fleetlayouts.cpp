@@ -4,7 +4,6 @@
 #include "shipshapes.h"
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -28,43 +27,6 @@ bool Inside(const ShipPlace& place) {
     const int col = cell % BOARD_SIZE;
     const int row = cell / BOARD_SIZE;
     return col > 0 && row > 0 && col < BOARD_SIZE - 1 && row < BOARD_SIZE - 1;
-}
-
-// The ships longest first, each uniformly among the open places that allowed
-// takes; nothing when one finds none.
-template <typename Allowed> std::optional<CellSet> LayOut(Allowed allowed, FastRandom& random) {
-    const ShipShapes& shapes = ShipShapes::Get();
-    CellSet taken;
-    CellSet decks;
-    std::vector<const ShipPlace*> open;
-    for (int ship = 0; ship < FLEET_SHIPS; ++ship) {
-        const int length = LONGEST_FIRST[ship];
-        open.clear();
-        for (const Lie lie : {Lie::Lying, Lie::Upright}) {
-            shapes.FreeAnchors(length, lie, ~taken).ForEach([&](int anchor) {
-                const ShipPlace& place = shapes.At(length, lie, anchor);
-                if (allowed(ship, length, lie, place)) {
-                    open.push_back(&place);
-                }
-            });
-        }
-        if (open.empty()) {
-            return std::nullopt;
-        }
-        const ShipPlace& chosen =
-            *open[static_cast<std::size_t>(random.Below(static_cast<int>(open.size())))];
-        taken |= chosen.withRing;
-        decks |= chosen.decks;
-    }
-    return decks;
-}
-
-template <typename Allowed> CellSet LayOutUntilItFits(Allowed allowed, FastRandom& random) {
-    for (;;) {
-        if (const std::optional<CellSet> fleet = LayOut(allowed, random)) {
-            return *fleet;
-        }
-    }
 }
 
 } // namespace
@@ -117,19 +79,75 @@ bool KeepsEdgeLayout(int length, Lie lie, const ShipPlace& place) {
     return length > 1 ? AlongAnEdge(place, lie) : Inside(place);
 }
 
+CellSet LayOutFleet(const PlaceRule& allowed, FastRandom& random) {
+    const ShipShapes& shapes = ShipShapes::Get();
+    std::vector<const ShipPlace*> open;
+    for (;;) {
+        CellSet taken;
+        CellSet decks;
+        bool laid = true;
+        for (int ship = 0; ship < FLEET_SHIPS && laid; ++ship) {
+            const int length = LONGEST_FIRST[static_cast<std::size_t>(ship)];
+            open.clear();
+            for (const Lie lie : {Lie::Lying, Lie::Upright}) {
+                shapes.FreeAnchors(length, lie, ~taken).ForEach([&](int anchor) {
+                    const ShipPlace& place = shapes.At(length, lie, anchor);
+                    if (allowed(length, lie, place, decks)) {
+                        open.push_back(&place);
+                    }
+                });
+            }
+            laid = !open.empty();
+            if (laid) {
+                const ShipPlace& chosen =
+                    *open[static_cast<std::size_t>(random.Below(static_cast<int>(open.size())))];
+                taken |= chosen.withRing;
+                decks |= chosen.decks;
+            }
+        }
+        if (laid) {
+            return decks;
+        }
+    }
+}
+
+CellSet UniformFleet(FastRandom& random) {
+    const ShipShapes& shapes = ShipShapes::Get();
+    for (;;) {
+        CellSet taken;
+        CellSet decks;
+        bool fits = true;
+        for (int length = LONGEST_SHIP; length >= 1 && fits; --length) {
+            for (int ship = 0; ship < FLEET_SHIPS_OF_LENGTH[length] && fits; ++ship) {
+                const CellSet lying = shapes.Anchors(length, Lie::Lying);
+                const CellSet upright = shapes.Anchors(length, Lie::Upright);
+                const int pick = random.Below(lying.Count() + upright.Count());
+                const ShipPlace& place =
+                    pick < lying.Count()
+                        ? shapes.At(length, Lie::Lying, lying.Nth(pick))
+                        : shapes.At(length, Lie::Upright, upright.Nth(pick - lying.Count()));
+                fits = (place.decks & taken).Empty();
+                taken |= place.withRing;
+                decks |= place.decks;
+            }
+        }
+        if (fits) {
+            return decks;
+        }
+    }
+}
+
 CellSet EdgeFleet(FastRandom& random) {
-    return LayOutUntilItFits(
-        [](int, int length, Lie lie, const ShipPlace& place) {
-            return KeepsEdgeLayout(length, lie, place);
-        },
-        random);
+    return LayOutFleet([](int length, Lie lie, const ShipPlace& place,
+                          CellSet) { return KeepsEdgeLayout(length, lie, place); },
+                       random);
 }
 
 CellSet HardFleet(FastRandom& random) {
     if (random.Below(10) < EDGE_TENTHS) {
         return EdgeFleet(random);
     }
-    return LayOutUntilItFits([](int, int, Lie, const ShipPlace&) { return true; }, random);
+    return LayOutFleet([](int, Lie, const ShipPlace&, CellSet) { return true; }, random);
 }
 
 CellSet FleetOf(const CBoard& board) {

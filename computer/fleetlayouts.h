@@ -9,15 +9,8 @@
 #include "fastrandom.h"
 #include "shipshapes.h"
 
+#include <functional>
 #include <vector>
-
-// A ship of a set of decks: its length and where and how it lies. A deck with
-// no deck beside it is a lying one-decker.
-struct ShipOnBoard {
-    int length;
-    Lie lie;
-    int anchor; // its top-left deck
-};
 
 // The ships of a set of decks, read as straight lines from their top-left
 // decks, in the order of those decks.
@@ -29,6 +22,20 @@ bool IsWholeFleet(CellSet decks);
 // Whether a place keeps to the edge layout: a ship of length two and more
 // along an edge of the board, a one-decker inside it.
 bool KeepsEdgeLayout(int length, Lie lie, const ShipPlace& place);
+
+// Whether a layout lets a ship of the length lie so on the place, beside the
+// decks laid before it.
+using PlaceRule = std::function<bool(int length, Lie lie, const ShipPlace& place, CellSet laid)>;
+
+// The ships longest first, each uniformly among the open places the rule
+// allows; laid again from the start whenever a ship finds none, so the rule
+// must allow some whole fleet.
+CellSet LayOutFleet(const PlaceRule& allowed, FastRandom& random);
+
+// A fleet uniformly among all fleets: each ship uniformly over all its
+// places on the board, the whole fleet drawn again whenever a ship overlaps
+// or touches an earlier one.
+CellSet UniformFleet(FastRandom& random);
 
 // The ships of the fleet each on a place that keeps to the edge layout.
 CellSet EdgeFleet(FastRandom& random);

@@ -1,8 +1,10 @@
 #include "fleetsampler.h"
 
+#include "fleetlayouts.h"
 #include "shipshapes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -11,18 +13,19 @@ namespace {
 constexpr int MOST_COVERS = LONGEST_SHIP * 2 * LONGEST_SHIP;
 
 struct Cover {
-    int length;
+    ShipOnBoard ship;
     const ShipPlace* place;
     double weight;
 };
 
 struct Draw {
     CellSet taken; // decks placed and their rings, and the known water and sunk ships
-    std::array<CellSet, LONGEST_SHIP + 1> decks{}; // by length
+    DrawnFleet fleet;
     std::array<int, LONGEST_SHIP + 1> left{};
-    double weight = 1.0;
 
-    CellSet AllDecks() const { return decks[1] | decks[2] | decks[3] | decks[4]; }
+    CellSet AllDecks() const {
+        return fleet.decks[1] | fleet.decks[2] | fleet.decks[3] | fleet.decks[4];
+    }
 };
 
 // Every place of an afloat ship over cell that agrees with the hits: it does
@@ -53,7 +56,8 @@ int CoversOf(int cell, const Draw& draw, const SeenSea& sea, const ShipPrior& pr
                     !(place.withRing.Without(place.decks) & sea.hits).Empty()) {
                     continue;
                 }
-                covers[count++] = {length, &place,
+                covers[count++] = {{length, lie, anchor},
+                                   &place,
                                    draw.left[length] * prior.Weight(length, lie, anchor)};
             }
         }
@@ -61,10 +65,11 @@ int CoversOf(int cell, const Draw& draw, const SeenSea& sea, const ShipPrior& pr
     return count;
 }
 
-void Put(Draw& draw, int length, const ShipPlace& place) {
+void Put(Draw& draw, const ShipOnBoard& ship, const ShipPlace& place) {
     draw.taken |= place.withRing;
-    draw.decks[static_cast<std::size_t>(length)] |= place.decks;
-    --draw.left[static_cast<std::size_t>(length)];
+    draw.fleet.decks[static_cast<std::size_t>(ship.length)] |= place.decks;
+    draw.fleet.ships[static_cast<std::size_t>(draw.fleet.shipCount++)] = ship;
+    --draw.left[static_cast<std::size_t>(ship.length)];
 }
 
 // A ship over each hit not yet covered; false when some hit cannot be.
@@ -85,8 +90,8 @@ bool CoverHits(Draw& draw, const SeenSea& sea, const ShipPrior& prior, FastRando
             pick -= covers[chosen].weight;
             ++chosen;
         }
-        draw.weight *= total;
-        Put(draw, covers[chosen].length, *covers[chosen].place);
+        draw.fleet.weight *= total;
+        Put(draw, covers[chosen].ship, *covers[chosen].place);
     }
     return true;
 }
@@ -126,11 +131,12 @@ bool PlaceTheRest(Draw& draw, const ShipPrior& prior, FastRandom& random) {
             double total = 0.0;
             for (const Lie lie : {Lie::Lying, Lie::Upright}) {
                 const CellSet anchors = shapes.FreeAnchors(length, lie, free);
-                for (int level = 0; level < prior.Levels(); ++level) {
+                for (int level = 0; level < prior.Levels(length); ++level) {
                     const CellSet open = anchors & prior.AnchorsOfLevel(length, lie, level);
                     if (!open.Empty()) {
-                        buckets[count++] = {lie, open, prior.LevelWeight(level)};
-                        total += open.Count() * prior.LevelWeight(level);
+                        const double weight = prior.LevelWeight(length, level);
+                        buckets[count++] = {lie, open, weight};
+                        total += open.Count() * weight;
                     }
                 }
             }
@@ -139,8 +145,8 @@ bool PlaceTheRest(Draw& draw, const ShipPrior& prior, FastRandom& random) {
             }
             Lie lie = Lie::Lying;
             const int anchor = PickAnchor(buckets, count, random.Unit() * total, lie);
-            draw.weight *= total;
-            Put(draw, length, shapes.At(length, lie, anchor));
+            draw.fleet.weight *= total;
+            Put(draw, {length, lie, anchor}, shapes.At(length, lie, anchor));
         }
     }
     return true;
@@ -148,22 +154,38 @@ bool PlaceTheRest(Draw& draw, const ShipPrior& prior, FastRandom& random) {
 
 } // namespace
 
-DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,
-                                FastRandom& random) {
-    DeckDensity density;
+void DrawFleets(const SeenSea& sea, const FleetPrior& prior, int draws, FastRandom& random,
+                const std::function<void(const DrawnFleet&)>& visit) {
     const CellSet known = sea.water | sea.sunk;
+    std::vector<ShipOnBoard> whole = ShipsOf(sea.sunk);
+    const std::size_t sunk = whole.size();
     for (int i = 0; i < draws; ++i) {
         Draw draw{known, {}, sea.afloat};
-        if (!CoverHits(draw, sea, prior, random) || !PlaceTheRest(draw, prior, random)) {
+        if (!CoverHits(draw, sea, prior.places, random) ||
+            !PlaceTheRest(draw, prior.places, random)) {
             continue;
         }
+        if (!prior.spacing.IsNone()) {
+            whole.resize(sunk);
+            whole.insert(whole.end(), draw.fleet.ships.begin(),
+                         draw.fleet.ships.begin() + draw.fleet.shipCount);
+            draw.fleet.weight *= prior.spacing.FactorOf(whole);
+        }
+        visit(draw.fleet);
+    }
+}
+
+DeckDensity EstimateDeckDensity(const SeenSea& sea, const FleetPrior& prior, int draws,
+                                FastRandom& random) {
+    DeckDensity density;
+    DrawFleets(sea, prior, draws, random, [&](const DrawnFleet& fleet) {
         for (int length = 1; length <= LONGEST_SHIP; ++length) {
             CellWeights& byLength = density.byLength[static_cast<std::size_t>(length)];
-            draw.decks[static_cast<std::size_t>(length)].ForEach(
-                [&](int cell) { byLength[static_cast<std::size_t>(cell)] += draw.weight; });
+            fleet.decks[static_cast<std::size_t>(length)].ForEach(
+                [&](int cell) { byLength[static_cast<std::size_t>(cell)] += fleet.weight; });
         }
-        density.total += draw.weight;
-    }
+        density.total += fleet.weight;
+    });
     const CellSet unknown = sea.Unknown();
     unknown.ForEach([&](int cell) {
         const auto c = static_cast<std::size_t>(cell);
@@ -172,4 +194,9 @@ DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int 
         }
     });
     return density;
+}
+
+DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,
+                                FastRandom& random) {
+    return EstimateDeckDensity(sea, FleetPrior{prior, {}}, draws, random);
 }

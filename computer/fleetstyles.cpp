@@ -1,110 +1,142 @@
 #include "fleetstyles.h"
 
+#include "commonlayouts.h"
 #include "fleetlayouts.h"
 
-#include <optional>
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-// The chance that a player of no history keeps to the edge layout, and the
-// games of history it weighs as much as. Small: hunting the border first
-// costs shots against any other player, and a few sunk ships are enough to
-// tell the edge layout apart.
+// A common layout's chance for a player of no history, and the games of
+// history it weighs as much as. Small: hunting by a layout first costs shots
+// against any other player, and a few misses and sunk ships tell it apart.
 constexpr double EDGE_LAYOUT_ODDS = 0.05;
+constexpr double OTHER_LAYOUT_ODDS = 0.02;
 constexpr double ODDS_GAMES = 4.0;
-// How much a place off the edge layout weighs in it: a player who keeps to
-// it but for a ship is still taken for one who keeps to it.
+// Every fleet alike, for a player with a history who may break a habit.
+constexpr double UNIFORM_ODDS = 0.1;
+// The player's own way, which holds all the history shows, is never
+// outweighed by the common layouts it may keep to.
+constexpr double OWN_LEAST_ODDS = 0.5;
+// How much a place off a layout weighs in it: a player who keeps to it but
+// for a ship is still taken for one who keeps to it.
 constexpr double OFF_LAYOUT_WEIGHT = 0.05;
+// Below this share a way is given up; above it, it draws at least so many.
+constexpr double GIVE_UP_SHARE = 2e-3;
+constexpr int FEWEST_DRAWS = 100;
 // Fleets drawn on an unknown board to measure a prior's mass.
 constexpr int MASS_DRAWS = 10000;
 constexpr std::uint64_t MASS_SEED = 23;
 
-double MassOf(const ShipPrior& prior) {
+double MassOf(const ShipPrior& places, const SpacingHabit& spacing) {
     SeenSea unknown;
     unknown.afloat = FLEET_SHIPS_OF_LENGTH;
     FastRandom random(MASS_SEED);
-    return EstimateDeckDensity(unknown, prior, MASS_DRAWS, random).total / MASS_DRAWS;
+    return EstimateDeckDensity(unknown, {places, spacing}, MASS_DRAWS, random).total / MASS_DRAWS;
 }
 
-const ShipPrior& EdgeLayoutPrior() {
-    static const ShipPrior prior = ShipPrior::FromWeights([](int length, Lie lie, int anchor) {
-        return KeepsEdgeLayout(length, lie, ShipShapes::Get().At(length, lie, anchor))
-                   ? 1.0
-                   : OFF_LAYOUT_WEIGHT;
-    });
-    return prior;
-}
+struct LayoutPrior {
+    ShipPrior places;
+    double mass;
+};
 
-double EdgeLayoutMass() {
-    static const double mass = MassOf(EdgeLayoutPrior());
-    return mass;
+// Per common layout, in the order of COMMON_LAYOUTS.
+const std::vector<LayoutPrior>& LayoutPriors() {
+    static const std::vector<LayoutPrior> priors = [] {
+        std::vector<LayoutPrior> made;
+        for (const CommonLayout layout : COMMON_LAYOUTS) {
+            ShipPrior places = ShipPrior::FromWeights([&](int length, Lie lie, int anchor) {
+                return KeepsLayout(layout, length, lie, anchor) ? 1.0 : OFF_LAYOUT_WEIGHT;
+            });
+            const double mass = MassOf(places, {});
+            made.push_back({places, mass});
+        }
+        return made;
+    }();
+    return priors;
 }
 
 double UniformMass() {
-    static const double mass = MassOf(ShipPrior::Uniform());
+    static const double mass = MassOf(ShipPrior::Uniform(), {});
     return mass;
 }
 
-bool KeepsEdgeLayout(CellSet fleet) {
-    for (const ShipOnBoard& ship : ShipsOf(fleet)) {
-        if (!KeepsEdgeLayout(ship.length, ship.lie,
-                             ShipShapes::Get().At(ship.length, ship.lie, ship.anchor))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-double EdgeLayoutOdds(const FleetHistory& history) {
+// The layout's odds grow with the share of past fleets that kept to it, but
+// never fall below those of a player of no history: a player who never kept
+// to it may still take it up for a game.
+double LayoutOdds(CommonLayout layout, const FleetHistory& history) {
     double kept = 0.0;
     for (const CellSet& fleet : history.fleets) {
-        kept += KeepsEdgeLayout(fleet) ? 1.0 : 0.0;
+        kept += KeepsLayout(layout, fleet) ? 1.0 : 0.0;
     }
-    return (kept + EDGE_LAYOUT_ODDS * ODDS_GAMES) /
-           (static_cast<double>(history.fleets.size()) + ODDS_GAMES);
+    const double odds = layout == CommonLayout::Edge ? EDGE_LAYOUT_ODDS : OTHER_LAYOUT_ODDS;
+    return std::max(odds, (kept + odds * ODDS_GAMES) /
+                              (static_cast<double>(history.fleets.size()) + ODDS_GAMES));
 }
 
 } // namespace
 
-FleetStyles::FleetStyles(const FleetHistory& history)
-    : FleetStyles(history, EdgeLayoutOdds(history)) {}
-
-FleetStyles::FleetStyles(const FleetHistory& history, double edgeOdds)
-    : m_styles{OwnStyle(history, 1.0 - edgeOdds),
-               Style{EdgeLayoutPrior(), edgeOdds, EdgeLayoutMass()}} {}
-
-FleetStyles::Style FleetStyles::OwnStyle(const FleetHistory& history, double odds) {
-    if (const std::optional<ShipPrior> learnt = PriorFromHistory(history)) {
-        return {*learnt, odds, MassOf(*learnt)};
+FleetStyles::FleetStyles(const FleetHistory& history) {
+    double others = 0.0;
+    const auto& layouts = LayoutPriors();
+    for (std::size_t i = 0; i < COMMON_LAYOUTS.size(); ++i) {
+        const double odds = LayoutOdds(COMMON_LAYOUTS[i], history);
+        m_styles.push_back({&layouts[i].places, {}, odds, layouts[i].mass, odds});
+        others += odds;
     }
-    return {ShipPrior::Uniform(), odds, UniformMass()};
+    if (std::optional<FleetHabits> learnt = LearnFleetHabits(history)) {
+        m_learnt = std::make_unique<const FleetHabits>(*learnt);
+        m_styles.push_back({&ShipPrior::Uniform(), {}, UNIFORM_ODDS, UniformMass(), UNIFORM_ODDS});
+        others += UNIFORM_ODDS;
+        const double odds = std::max(OWN_LEAST_ODDS, 1.0 - others);
+        m_styles.push_back({&m_learnt->places, m_learnt->spacing, odds,
+                            MassOf(m_learnt->places, m_learnt->spacing), odds});
+    } else {
+        const double odds = std::max(OWN_LEAST_ODDS, 1.0 - others);
+        m_styles.push_back({&ShipPrior::Uniform(), {}, odds, UniformMass(), odds});
+    }
+    double total = 0.0;
+    for (const Style& style : m_styles) {
+        total += style.odds;
+    }
+    for (Style& style : m_styles) {
+        style.odds /= total;
+        style.weight = style.odds;
+    }
 }
 
 // A way's weight is its odds times the chance it gave the sea seen: the
 // weight of the sunk ships' places times the mean weight of the agreeing
 // fleets drawn for the ships afloat, against its mass.
-CellWeights FleetStyles::DeckChances(const SeenSea& sea, int draws, FastRandom& random) const {
+CellWeights FleetStyles::DeckChances(const SeenSea& sea, int draws, FastRandom& random) {
     const std::vector<ShipOnBoard> sunk = ShipsOf(sea.sunk);
-    const int share = draws / static_cast<int>(STYLES);
-    std::array<DeckDensity, STYLES> densities;
-    std::array<double, STYLES> belief{};
-    double beliefs = 0.0;
-    for (std::size_t i = 0; i < STYLES; ++i) {
+    std::vector<DeckDensity> densities(m_styles.size());
+    std::vector<double> weights(m_styles.size(), 0.0);
+    double total = 0.0;
+    for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const Style& style = m_styles[i];
-        densities[i] = EstimateDeckDensity(sea, style.prior, share, random);
-        belief[i] = style.odds * densities[i].total / share / style.mass;
-        for (const ShipOnBoard& ship : sunk) {
-            belief[i] *= style.prior.Weight(ship.length, ship.lie, ship.anchor);
-        }
-        beliefs += belief[i];
-    }
-    CellWeights chances{};
-    for (std::size_t i = 0; i < STYLES; ++i) {
-        if (belief[i] <= 0.0) {
+        if (style.weight < GIVE_UP_SHARE) {
             continue;
         }
-        const double scale = belief[i] / beliefs / densities[i].total;
+        const int share = std::max(FEWEST_DRAWS, static_cast<int>(draws * style.weight));
+        densities[i] = EstimateDeckDensity(sea, {*style.places, style.spacing}, share, random);
+        weights[i] = style.odds * densities[i].total / share / style.mass;
+        for (const ShipOnBoard& ship : sunk) {
+            weights[i] *= style.places->Weight(ship.length, ship.lie, ship.anchor);
+        }
+        total += weights[i];
+    }
+    CellWeights chances{};
+    // No agreeing fleet was drawn: the ways keep their weights.
+    if (total <= 0.0) {
+        return chances;
+    }
+    for (std::size_t i = 0; i < m_styles.size(); ++i) {
+        m_styles[i].weight = weights[i] / total;
+        if (weights[i] <= 0.0) {
+            continue;
+        }
+        const double scale = m_styles[i].weight / densities[i].total;
         for (std::size_t cell = 0; cell < chances.size(); ++cell) {
             chances[cell] += scale * densities[i].weight[cell];
         }

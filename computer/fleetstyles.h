@@ -1,43 +1,47 @@
 // The ways a player may lay out a fleet, as the hard computer weighs them:
-// the player's own way (learnt from past fleets, or every fleet alike when
-// there are none) and the edge layout many players keep to, long ships along
-// the border and one-deckers in the open sea. Each way is a prior over ship
-// places with its odds before the game, the edge layout's odds learnt from
-// how often this player's past fleets kept to it. What the board shows weighs
-// each way by how likely it made that board, so a way the game rules out
-// soon counts for nothing; the chance of a deck on a cell is the blend of the
-// ways' chances by those weights.
+// the player's own way as learnt from past fleets (computer/fleethabits.h),
+// every fleet alike, and the common layouts many players keep to
+// (computer/commonlayouts.h). Each way is a prior over fleets with its odds
+// before the game: a common layout's odds grow with how often this player's
+// past fleets kept to it, every fleet alike keeps a share for a player who
+// breaks a habit for one game, and the own way takes the rest (with no
+// history it is every fleet alike). What the board shows weighs each way by
+// how likely it made that board, misses and sunk ships alike, so a way the
+// game rules out soon counts for nothing; the chance of a deck on a cell is
+// the blend of the ways' chances by those weights.
 #pragma once
 
 #include "fastrandom.h"
+#include "fleethabits.h"
 #include "fleethistory.h"
 #include "fleetsampler.h"
 #include "seensea.h"
 #include "shipprior.h"
 
-#include <array>
+#include <memory>
+#include <vector>
 
 class FleetStyles {
 public:
     explicit FleetStyles(const FleetHistory& history);
 
     // The chance of a deck on each unknown cell, over fleets that agree with
-    // the sea, from draws fleets shared among the ways.
-    CellWeights DeckChances(const SeenSea& sea, int draws, FastRandom& random) const;
+    // the sea. The draws are shared among the ways by their weights on the
+    // sea before, each way still in play drawing a few at least; a way whose
+    // weight fell below a small share is given up for the rest of the game.
+    CellWeights DeckChances(const SeenSea& sea, int draws, FastRandom& random);
 
 private:
     struct Style {
-        ShipPrior prior;
+        const ShipPrior* places;
+        SpacingHabit spacing;
         double odds;
         // The mean weight of a fleet drawn on an unknown board: what the
         // weights of fleets drawn later are measured against.
         double mass;
+        double weight; // the way's share on the last sea, its odds at first
     };
-    // The habit's odds are edgeOdds, the player's own way's the rest.
-    FleetStyles(const FleetHistory& history, double edgeOdds);
-    // The player's own way, with its odds.
-    static Style OwnStyle(const FleetHistory& history, double odds);
 
-    static constexpr std::size_t STYLES = 2;
-    std::array<Style, STYLES> m_styles;
+    std::unique_ptr<const FleetHabits> m_learnt;
+    std::vector<Style> m_styles;
 };

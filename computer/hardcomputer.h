@@ -3,7 +3,9 @@
 // it has seen, each fleet weighed by the ways this player may lay one out
 // (computer/fleetstyles.h), so it hunts where ships can still hide; while a ship
 // it hit floats, it fires only beside the hits, the likeliest way first.
-// Given the fleets this player hid before, it looks where they stood sooner.
+// Given the fleets this player hid before, it looks first where and how this
+// player lays ships; what sinks in this game tells it whether the player
+// keeps to that habit today.
 #pragma once
 
 #include "computerplayer.h"

@@ -8,12 +8,10 @@ namespace {
 // Weights within this ratio of one another make one level.
 constexpr double FLAT_RATIO = 1.01;
 
-template <typename Visit> void ForEachPlace(Visit visit) {
+template <typename Visit> void ForEachPlace(int length, Visit visit) {
     const ShipShapes& shapes = ShipShapes::Get();
-    for (int length = 1; length <= LONGEST_SHIP; ++length) {
-        for (const Lie lie : {Lie::Lying, Lie::Upright}) {
-            shapes.Anchors(length, lie).ForEach([&](int anchor) { visit(length, lie, anchor); });
-        }
+    for (const Lie lie : {Lie::Lying, Lie::Upright}) {
+        shapes.Anchors(length, lie).ForEach([&](int anchor) { visit(lie, anchor); });
     }
 }
 
@@ -24,35 +22,40 @@ const ShipPrior& ShipPrior::Uniform() {
     return uniform;
 }
 
-// The levels split the range of the logarithms of the weights evenly; each
-// level weighs the geometric middle of its part.
+// Per length, the levels split the range of the logarithms of the weights
+// evenly.
 ShipPrior ShipPrior::FromWeights(const std::function<double(int, Lie, int)>& weightOf) {
-    double lowest = 0.0;
-    double highest = 0.0;
-    bool first = true;
-    ForEachPlace([&](int length, Lie lie, int anchor) {
-        const double weight = std::log(weightOf(length, lie, anchor));
-        lowest = first ? weight : std::min(lowest, weight);
-        highest = first ? weight : std::max(highest, weight);
-        first = false;
-    });
     ShipPrior prior;
-    prior.m_levels = highest - lowest < std::log(FLAT_RATIO) ? 1 : MOST_LEVELS;
-    const double span = (highest - lowest) / prior.m_levels;
-    for (int level = 0; level < prior.m_levels; ++level) {
-        prior.m_levelWeight[static_cast<std::size_t>(level)] =
-            std::exp(lowest + span * (level + 0.5));
-    }
-    ForEachPlace([&](int length, Lie lie, int anchor) {
-        int level = 0;
-        if (prior.m_levels > 1) {
-            const double position = (std::log(weightOf(length, lie, anchor)) - lowest) / span;
-            level = std::clamp(static_cast<int>(position), 0, prior.m_levels - 1);
-        }
+    for (int length = 1; length <= LONGEST_SHIP; ++length) {
         const auto l = static_cast<std::size_t>(length);
-        const auto i = static_cast<std::size_t>(lie);
-        prior.m_anchors[l][i][static_cast<std::size_t>(level)].Add(anchor);
-        prior.m_levelOf[l][i][static_cast<std::size_t>(anchor)] = static_cast<std::uint8_t>(level);
-    });
+        double lowest = INFINITY;
+        double highest = -INFINITY;
+        ForEachPlace(length, [&](Lie lie, int anchor) {
+            const double weight = std::log(weightOf(length, lie, anchor));
+            lowest = std::min(lowest, weight);
+            highest = std::max(highest, weight);
+        });
+        const int levels = highest - lowest < std::log(FLAT_RATIO) ? 1 : MOST_LEVELS;
+        const double span = (highest - lowest) / levels;
+        std::array<double, MOST_LEVELS> logSum{};
+        std::array<int, MOST_LEVELS> members{};
+        ForEachPlace(length, [&](Lie lie, int anchor) {
+            const double weight = std::log(weightOf(length, lie, anchor));
+            const int level =
+                levels == 1 ? 0
+                            : std::clamp(static_cast<int>((weight - lowest) / span), 0, levels - 1);
+            const auto at = static_cast<std::size_t>(level);
+            logSum[at] += weight;
+            ++members[at];
+            prior.m_anchors[l][static_cast<std::size_t>(lie)][at].Add(anchor);
+            prior.m_levelOf[l][static_cast<std::size_t>(lie)][static_cast<std::size_t>(anchor)] =
+                static_cast<std::uint8_t>(level);
+        });
+        prior.m_levels[l] = levels;
+        for (std::size_t level = 0; level < MOST_LEVELS; ++level) {
+            prior.m_levelWeight[l][level] =
+                members[level] > 0 ? std::exp(logSum[level] / members[level]) : 0.0;
+        }
+    }
     return prior;
 }

@@ -16,6 +16,16 @@ struct ShipPlace {
     CellSet withRing;
 };
 
+// A ship of a fleet: its length and where and how it lies. A one-decker
+// always lies.
+struct ShipOnBoard {
+    int length;
+    Lie lie;
+    int anchor; // its top-left deck
+
+    friend bool operator==(const ShipOnBoard&, const ShipOnBoard&) = default;
+};
+
 class ShipShapes {
 public:
     static const ShipShapes& Get();

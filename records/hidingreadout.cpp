@@ -1,7 +1,9 @@
 #include "hidingreadout.h"
 
+#include "fleethabits.h"
 #include "fleetsampler.h"
 #include "shipshapes.h"
+#include "uniformfleet.h"
 
 #include <algorithm>
 
@@ -26,14 +28,15 @@ HidingReadout ReadHidingHabits(const FleetHistory& history) {
     const auto tried = std::min<std::size_t>(HIDING_FLEETS_TRIED, history.fleets.size() / 3);
     const auto learntFrom = static_cast<std::ptrdiff_t>(history.fleets.size() - tried);
     const FleetHistory older{{history.fleets.begin(), history.fleets.begin() + learntFrom}};
-    const std::optional<ShipPrior> prior = PriorFromHistory(older);
-    if (!prior) {
+    const std::optional<FleetHabits> habits = LearnFleetHabits(older);
+    if (!habits) {
         return readout;
     }
     SeenSea open;
     open.afloat = FLEET_SHIPS_OF_LENGTH;
     FastRandom random(SEED);
-    const DeckDensity learnt = EstimateDeckDensity(open, *prior, DRAWS, random);
+    const DeckDensity learnt =
+        EstimateDeckDensity(open, {habits->places, habits->spacing}, DRAWS, random);
     const CellWeights uniform = UniformDeckDensity();
     double expected = 0.0;
     double byChance = 0.0;

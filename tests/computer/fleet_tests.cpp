@@ -7,6 +7,8 @@
 #include "fleetlayouts.h"
 #include "fleetsampler.h"
 #include "fleetstyles.h"
+#include "seadrawing.h"
+#include "uniformfleet.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +17,6 @@
 #include <vector>
 
 namespace {
-
-CellSet FromRows(const std::vector<std::string>& rows, char symbol = '#') {
-    CellSet cells;
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        for (int c = 0; c < static_cast<int>(rows[static_cast<std::size_t>(r)].size()); ++c) {
-            if (rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == symbol) {
-                cells.Add(c, r);
-            }
-        }
-    }
-    return cells;
-}
 
 TEST(CellSet, NthAndFreeAnchorsAgreeWithACellByCellWalk) {
     FastRandom random(1);
@@ -240,19 +230,6 @@ TEST(Density, OfAUniformFleetSpreadsTwentyDecksAndFavoursTheEdges) {
     EXPECT_GT(uniform[CellSet::IndexOf(0, 4)], uniform[CellSet::IndexOf(4, 4)] * 1.2);
 }
 
-// A sea where only the ships drawn so sank, each in its ring of water.
-SeenSea SunkShips(const std::vector<std::string>& rows) {
-    SeenSea sea;
-    sea.sunk = FromRows(rows, 'X');
-    sea.afloat = FLEET_SHIPS_OF_LENGTH;
-    for (const ShipOnBoard& ship : ShipsOf(sea.sunk)) {
-        const ShipPlace& place = ShipShapes::Get().At(ship.length, ship.lie, ship.anchor);
-        sea.water |= place.withRing.Without(place.decks);
-        --sea.afloat[static_cast<std::size_t>(ship.length)];
-    }
-    return sea;
-}
-
 CellWeights UniformChances(const SeenSea& sea) {
     FastRandom random(4);
     const DeckDensity density = EstimateDeckDensity(sea, ShipPrior::Uniform(), 40000, random);
@@ -268,18 +245,17 @@ CellWeights UniformChances(const SeenSea& sea) {
 // and the four-decker on the border make it likely, and the open sea then
 // holds few decks, the border many.
 TEST(FleetStyles, WeighTheEdgeLayoutByTheShipsSunk) {
-    const FleetStyles styles{FleetHistory{}};
     FastRandom random(6);
 
     const SeenSea offLayout = SunkShips({"", "", "", "...XXXX", "", "...XXX"});
-    const CellWeights off = styles.DeckChances(offLayout, 40000, random);
+    const CellWeights off = FleetStyles({}).DeckChances(offLayout, 40000, random);
     const CellWeights offUniform = UniformChances(offLayout);
     for (int cell = 0; cell < 100; ++cell) {
         EXPECT_NEAR(off[cell], offUniform[cell], 0.02) << "cell " << cell % 10 << "," << cell / 10;
     }
 
     const SeenSea kept = SunkShips({"...XXXX", "", "", "..X...X", "", "", "..X...X"});
-    const CellWeights keeping = styles.DeckChances(kept, 40000, random);
+    const CellWeights keeping = FleetStyles({}).DeckChances(kept, 40000, random);
     const CellWeights keptUniform = UniformChances(kept);
     const int openSea = CellSet::IndexOf(4, 8);
     const int border = CellSet::IndexOf(0, 5);
@@ -352,19 +328,8 @@ TEST_P(BadHistoryFile, IsNoHistoryAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, BadHistoryFile, testing::ValuesIn(BAD_HISTORIES), CaseName());
 
-TEST(FleetHistory, HeaderAloneIsAnEmptyHistoryAndNoPrior) {
+TEST(FleetHistory, HeaderAloneIsAnEmptyHistory) {
     EXPECT_TRUE(DecodeFleetHistory("kelvora fleets 1\n").fleets.empty());
-    EXPECT_EQ(PriorFromHistory({}).has_value(), false);
-}
-
-TEST(FleetHistory, PriorFavoursThePlacesThePlayerUsed) {
-    const std::optional<ShipPrior> prior = PriorFromHistory(DecodeFleetHistory(HistoryOf(30)));
-    ASSERT_TRUE(prior.has_value());
-    const int top = CellSet::IndexOf(3, 0);
-    const int middle = CellSet::IndexOf(3, 4);
-    EXPECT_GT(prior->Weight(4, Lie::Lying, top), 2 * prior->Weight(4, Lie::Lying, middle));
-    EXPECT_GT(prior->Weight(1, Lie::Lying, middle),
-              prior->Weight(1, Lie::Lying, CellSet::IndexOf(0, 0)));
 }
 
 } // namespace

@@ -23,11 +23,23 @@ std::string Name(ComputerLevel level) {
 }
 
 // The first shot of a level's turn on a board drawn so.
-CellPos FirstShot(ComputerLevel level, const Drawing& drawing) {
+// A history of a player who lays every ship lying.
+FleetHistory FlatHistory() {
+    FastRandom random(2);
+    FleetHistory history;
+    for (int game = 0; game < 30; ++game) {
+        RememberFleet(history, LayOutFleet([](int, Lie lie, const ShipPlace&,
+                                              CellSet) { return lie == Lie::Lying; },
+                                           random));
+    }
+    return history;
+}
+
+CellPos FirstShot(ComputerLevel level, const Drawing& drawing, const FleetHistory& history = {}) {
     RecordedBoard rig(BoardMode::OwnBoard);
     DrawBoard(rig.board, drawing);
     SeedRandom(7);
-    const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
+    const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, history);
     PlayComputerTurn(rig, *player);
     EXPECT_FALSE(rig.recorder.moves.empty());
     return rig.recorder.moves.empty()
@@ -62,6 +74,10 @@ TEST_P(HiddenDecks, MakeNoDifferenceToEasyAndHard) {
         EXPECT_EQ(FirstShot(level, GetParam().oneFleet), FirstShot(level, GetParam().another))
             << Name(level);
     }
+    const FleetHistory flat = FlatHistory();
+    EXPECT_EQ(FirstShot(ComputerLevel::Hard, GetParam().oneFleet, flat),
+              FirstShot(ComputerLevel::Hard, GetParam().another, flat))
+        << "hard with a history";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, HiddenDecks, testing::ValuesIn(SIGHTS), CaseName());
@@ -107,19 +123,24 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelGame, testing::ValuesIn(COMPUTER_LEVELS),
 
 // The same seed replays the same game, shot for shot.
 TEST(LevelGame, SameSeedPlaysTheSameShots) {
-    for (const ComputerLevel level : {ComputerLevel::Easy, ComputerLevel::Hard}) {
+    const FleetHistory flat = FlatHistory();
+    for (const auto& [level, history] :
+         {std::pair{ComputerLevel::Easy, FleetHistory{}},
+          std::pair{ComputerLevel::Hard, FleetHistory{}}, std::pair{ComputerLevel::Hard, flat}}) {
         std::vector<std::string> logs[2];
         for (std::vector<std::string>& log : logs) {
             RecordedBoard rig(BoardMode::OwnBoard);
             rig.recorder.seed = 5;
             rig.board.PlaceComputerFleet();
-            const std::unique_ptr<IComputerPlayer> player = MakeComputerPlayer(level, SEED, {});
+            const std::unique_ptr<IComputerPlayer> player =
+                MakeComputerPlayer(level, SEED, history);
             for (int turn = 0; turn < 5; ++turn) {
                 PlayComputerTurn(rig, *player);
             }
             log = rig.recorder.log;
         }
-        EXPECT_EQ(logs[0], logs[1]) << Name(level);
+        EXPECT_EQ(logs[0], logs[1])
+            << Name(level) << " with " << history.fleets.size() << " fleets";
     }
 }
 

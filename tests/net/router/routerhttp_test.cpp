@@ -34,9 +34,15 @@ public:
         Listen(m_listener, 1);
         m_thread = std::thread([this, behaviour = std::move(behaviour)] { Serve(behaviour); });
     }
-    ~LoopbackRouter() {
+    ~LoopbackRouter() { End(); }
+
+    // Ends the router and waits for it, so that Sent counts every send the
+    // client may have read from, the one it was in when the client left too.
+    void End() {
         m_over = true;
-        m_thread.join();
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
     }
 
     HttpUrl Url() const {
@@ -131,6 +137,7 @@ TEST(RouterHttp, AnEndlessAnswerIsLeftAtItsLimit) {
     constexpr std::size_t LIMIT = 64 * 1024;
     LoopbackRouter router(LoopbackRouter::Endless);
     EXPECT_FALSE(Ask(router, LIMIT, RouterClock::now() + 60s).has_value());
+    router.End();
     EXPECT_GT(router.Sent(), LIMIT);
 }
 

@@ -1,0 +1,65 @@
+#include "commonlayouts.h"
+
+#include "fleetlayouts.h"
+
+namespace {
+
+// Ships of this length and longer are the long ones that start from corners.
+constexpr int CORNER_SHIP = 3;
+constexpr int LAST = BOARD_SIZE - 1;
+constexpr int HALF = BOARD_SIZE / 2;
+
+bool HoldsACorner(CellSet decks) {
+    for (const int corner : {CellSet::IndexOf(0, 0), CellSet::IndexOf(LAST, 0),
+                             CellSet::IndexOf(0, LAST), CellSet::IndexOf(LAST, LAST)}) {
+        if (decks.Has(corner)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every deck lies within the columns and rows given, both ends kept.
+bool Within(CellSet decks, int firstCol, int lastCol, int firstRow, int lastRow) {
+    bool within = true;
+    decks.ForEach([&](int cell) {
+        const int col = cell % BOARD_SIZE;
+        const int row = cell / BOARD_SIZE;
+        within = within && col >= firstCol && col <= lastCol && row >= firstRow && row <= lastRow;
+    });
+    return within;
+}
+
+} // namespace
+
+bool KeepsLayout(CommonLayout layout, int length, Lie lie, int anchor) {
+    const ShipPlace& place = ShipShapes::Get().At(length, lie, anchor);
+    switch (layout) {
+    case CommonLayout::Edge:
+        return KeepsEdgeLayout(length, lie, place);
+    case CommonLayout::AllLying:
+        return length == 1 || lie == Lie::Lying;
+    case CommonLayout::AllUpright:
+        return length == 1 || lie == Lie::Upright;
+    case CommonLayout::LongFromCorners:
+        return length < CORNER_SHIP || HoldsACorner(place.decks);
+    case CommonLayout::TopHalf:
+        return Within(place.decks, 0, LAST, 0, HALF - 1);
+    case CommonLayout::BottomHalf:
+        return Within(place.decks, 0, LAST, HALF, LAST);
+    case CommonLayout::LeftHalf:
+        return Within(place.decks, 0, HALF - 1, 0, LAST);
+    case CommonLayout::RightHalf:
+        return Within(place.decks, HALF, LAST, 0, LAST);
+    }
+    return false;
+}
+
+bool KeepsLayout(CommonLayout layout, CellSet fleet) {
+    for (const ShipOnBoard& ship : ShipsOf(fleet)) {
+        if (!KeepsLayout(layout, ship.length, ship.lie, ship.anchor)) {
+            return false;
+        }
+    }
+    return true;
+}
