@@ -53,6 +53,11 @@ public:
     void OnServerFailed(ServerFailure) override {}
     void OnServersChanged() override {}
     void OnHostAddress(const std::string&) override {}
+    void OnPeerHello(const net::Hello&) override {}
+    void OnPeerRematch(const net::PeerMessage&) override {}
+    void OnPeerTalk(const std::string&) override {}
+    void OnPeerTalkDropped() override {}
+    void OnRematchUnanswered() override {}
 
     CNetwork m_network;
     CBoard m_own;

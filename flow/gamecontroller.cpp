@@ -108,6 +108,9 @@ void CGameController::StartSingleGame() {
 }
 
 void CGameController::OpenNetworkGame() {
+    if (OfferRematch()) {
+        return;
+    }
     if (!m_own->RestoreFleet()) {
         m_view.ShowMessage(GameMessage::PlaceShipsFirst);
         m_view.UnlightButton(MenuCommand::Network);

@@ -29,6 +29,7 @@
 #include "gameview.h"
 #include "menucommand.h"
 #include "networkowner.h"
+#include "rematch.h"
 
 #include <memory>
 #include <optional>
@@ -36,6 +37,11 @@
 
 // Whose turn the status strip names.
 enum class TurnText { None, Yours, Computers, Opponents };
+
+// What the status strip says of the network peer: its name, that this
+// side's offer of another game waits for its answer, or, until the first
+// shot of another game, who begins it.
+enum class PeerText { None, Opponent, AwaitingAnswer, YouBegin, PeerBegins };
 
 // What the status strip says of hand placement.
 enum class PlacingText { None, NextShip, FleetReady };
@@ -101,6 +107,7 @@ public:
     bool IsWaitingForOpponent() const;
     // During a game against the computer: its level.
     std::optional<ComputerLevel> LevelShown() const;
+    PeerText Peer() const;
 
     // The boards' input.
     void OnShotChosen(CellPos cell) override;
@@ -115,6 +122,14 @@ public:
     void OnServerFailed(ServerFailure failure) override;
     void OnServersChanged() override;
     void OnHostAddress(const std::string& address) override;
+    void OnPeerHello(const net::Hello& hello) override;
+    void OnPeerRematch(const net::PeerMessage& message) override;
+    void OnPeerTalk(const std::string& text) override;
+    void OnPeerTalkDropped() override;
+    void OnRematchUnanswered() override;
+
+    // The player says a line of talk to the peer (UTF-8, as typed).
+    void Say(const std::string& text);
 
 private:
     // referee.cpp: a shot of any side, what it did, the turn, the end.
@@ -143,6 +158,13 @@ private:
     void JoinNetworkGame(NetRole role);
     void ShowNewNetworkGame();
 
+    // playagain.cpp: another game on the same connection.
+    bool OfferRematch();
+    bool ChooseFleet();
+    void FollowRematch(const net::RematchOutcome& outcome);
+    void StartRematch(bool firesFirst);
+    void CallOffRematch();
+
     // The record of games: what the observer hears, all told from here.
     void ObserveStart(Opponent opponent, bool playerFirst);
     void ObserveShot(const MoveRecord& move);
@@ -167,6 +189,9 @@ private:
     std::unique_ptr<IComputerPlayer> m_computer;
     ComputerLevel m_level = ComputerLevel::Normal;
     ComputerLevel m_gameLevel = ComputerLevel::Normal;
+    // The agreement on another game on the connection, from the connection's first game.
+    std::optional<net::CRematch> m_rematch;
+    bool m_keepFleet = true; // the player's choice for the game agreed
     // Kept with the win: the name dialog is modeless, and a new game may
     // start before the player confirms a name.
     int m_wonRating = 0;

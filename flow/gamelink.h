@@ -7,6 +7,7 @@
 #pragma once
 
 #include "boardtypes.h"
+#include "peermessages.h"
 #include "typedaddress.h"
 
 enum class NetResult {
@@ -44,6 +45,16 @@ public:
     // The game is won or lost: nothing more of it is sent, and its silence is
     // no longer watched. With tellPeerItLost the peer is told so first.
     virtual void DecideGame(bool tellPeerItLost) = 0;
+
+    // What the peer of the game connection speaks beyond the game's
+    // messages: nothing until both sides have said hello.
+    virtual bool PeerSpeaks(net::PeerFeature feature) const = 0;
+    // The peer's hello, once it has come (its name is Windows-1251).
+    virtual const std::optional<net::Hello>& PeerHello() const = 0;
+    // A message beyond the game's, in a write of its own; nothing goes to a
+    // peer that does not speak it. An offer of another game that has no
+    // answer in time is reported (INetworkOwner::OnRematchUnanswered).
+    virtual void SendPeerMessage(const net::PeerMessage& message) = 0;
 
     // Serving: a listening socket waits for a player.
     virtual bool HasListeningSocket() const = 0;

@@ -14,5 +14,5 @@ constexpr int PANEL_WIDTH = 150;
 // window's right edge; the keys right of it are 24 pixels apart.
 constexpr int CAPTION_KEYS_LEFT = 93;
 
-// What the side panel shows.
-enum class PanelContent { Moves, Champions };
+// What the side panel shows; the talk only while a game connection runs.
+enum class PanelContent { Moves, Champions, Talk };

@@ -35,6 +35,11 @@ enum class GameMessage {
     Unreachable,        // the router opened no port a player from the internet can reach
     ConnectionLost,     // the game connection ended
     FleetsNotKept,      // the file of past fleets cannot be read, so it is left alone
+    // Another game on the same connection (the peer's name in the box):
+    RematchDeclined,   // the peer does not want it
+    RematchWithdrawn,  // the peer took its offer back before the player answered
+    RematchUnanswered, // the peer did not answer this side's offer in time
+    RematchCalledOff,  // the peer took its offer back as the player took it
 };
 
 // The game's Yes/No questions.
@@ -42,7 +47,14 @@ enum class GameQuestion {
     EndConnection, // a game would replace the connection, or a server waiting for one
     GoFirst,       // the player fires first in a game against the computer
     EndGame,       // a game being played would end
+    // Another game on the same connection, with the peer's name:
+    OfferRematch,  // this side offers it (No opens the network dialog as before)
+    AcceptRematch, // the peer offers it
+    KeepFleet,     // the player keeps the fleet of the last game (No: a new one at random)
 };
+
+// Who said a line of talk.
+enum class Speaker { Player, Peer };
 
 class IGameView {
 public:
@@ -58,6 +70,11 @@ public:
     virtual void ShowConnectFailure(net::DialFailure failure) = 0;
     // False only when the player answered No.
     virtual bool Ask(GameQuestion question) = 0;
+
+    // A line of talk (UTF-8), and that the peer's lines came too fast and
+    // some were dropped.
+    virtual void ShowTalk(Speaker speaker, const std::string& text) = 0;
+    virtual void ShowTalkDropped() = 0;
 
     virtual void AppendMove(const MoveRecord& move) = 0;
     virtual void ClearMoves() = 0;

@@ -90,6 +90,9 @@ void CGameController::OnPeerJoined() {
 
 // The server fires first.
 void CGameController::JoinNetworkGame(NetRole role) {
+    m_rematch.emplace(role == NetRole::Server ? net::CRematch::Role::Server
+                                              : net::CRematch::Role::Client);
+    m_rematch->GameStarted();
     m_mode = GameMode::Network;
     m_opponent = &*m_peer;
     m_turn = role == NetRole::Server ? static_cast<IGameSide*>(&*m_keyboard) : &*m_peer;

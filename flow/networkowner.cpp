@@ -21,3 +21,13 @@ void ReportPeerMessage(INetworkOwner& owner, const net::WireAction& action) {
         break;
     }
 }
+
+void ReportPeerExtension(INetworkOwner& owner, const net::PeerMessage& message) {
+    if (const auto* hello = std::get_if<net::Hello>(&message)) {
+        owner.OnPeerHello(*hello);
+    } else if (const auto* line = std::get_if<net::TalkLine>(&message)) {
+        owner.OnPeerTalk(line->text);
+    } else {
+        owner.OnPeerRematch(message);
+    }
+}

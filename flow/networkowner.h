@@ -8,6 +8,7 @@
 #pragma once
 
 #include "boardtypes.h"
+#include "peermessages.h"
 #include "wire.h"
 
 #include <string>
@@ -35,6 +36,16 @@ public:
     // The game connection ended, by the peer or its system; it is closed.
     virtual void OnConnectionLost() = 0;
     virtual void OnServerFailed(ServerFailure failure) = 0;
+    // What a peer that said hello says beyond the game, held to what both
+    // hellos name: its hello, once; an offer of another game or an answer
+    // to one; a line of talk (UTF-8) that came no faster than lines are
+    // shown, and, once after lines came too fast, that some were dropped.
+    virtual void OnPeerHello(const net::Hello& hello) = 0;
+    virtual void OnPeerRematch(const net::PeerMessage& message) = 0;
+    virtual void OnPeerTalk(const std::string& text) = 0;
+    virtual void OnPeerTalkDropped() = 0;
+    // This side's offer of another game had no answer in time.
+    virtual void OnRematchUnanswered() = 0;
 
     // The server table changed: the network dialog's list shows it anew.
     virtual void OnServersChanged() = 0;
@@ -51,3 +62,6 @@ protected:
 // peer's shot, answer or verdict; the disconnect byte ends the connection;
 // a message that means nothing reports nothing.
 void ReportPeerMessage(INetworkOwner& owner, const net::WireAction& action);
+// The same for a message beyond the game that the agreement took (a line of
+// talk as it is, whatever its rate).
+void ReportPeerExtension(INetworkOwner& owner, const net::PeerMessage& message);

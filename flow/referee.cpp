@@ -110,6 +110,7 @@ bool CGameController::EndGame(bool won, int rating) {
     if (m_mode == GameMode::Network) {
         // The winner tells the loser, who may not know it yet.
         m_link->DecideGame(won);
+        m_rematch->GameEnded(!won);
     }
     m_enemy->Stop();
     if (againstComputer) {

@@ -480,6 +480,77 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чэмпіёны</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Размова</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Супернік</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: яшчэ адной гульні не будзе.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: прапанова згуляць яшчэ раз адклікана.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: адказу няма, прапанова згуляць яшчэ раз адклікана.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: прапанову адклікана, пакуль вы згаджаліся. Гульні не будзе.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Прапанаваць гульцу %1 згуляць яшчэ раз, не разрываючы злучэння? «Не» — адкрыць сеткавую гульню як звычайна.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>Гулец %1 прапануе згуляць яшчэ раз. Гуляем?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Пакінуць флот мінулай гульні? «Не» — новы флот будзе расстаўлены выпадкова.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>супернік: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>чакаем: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>рэванш: ваш ход</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>рэванш: ходзіць %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(піша надта часта: частка радкоў не паказана)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Гульня суперніка не ўмее размаўляць</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Размова — толькі ў сеткавай гульні</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -741,6 +812,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Запіс гульняў «%1» не ўдаецца прачытаць. Ён пакінуты як ёсць.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Размова</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Сказаць</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Тэкст, потым Enter</translation>
     </message>
 </context>
 <context>

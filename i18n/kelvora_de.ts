@@ -479,6 +479,77 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Bestenliste</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Gespräch</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 möchte keine weitere Partie.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 hat das Angebot einer weiteren Partie zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 antwortet nicht: das Angebot einer weiteren Partie ist zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 hat das Angebot zurückgezogen, als Sie es annahmen: keine Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>%1 eine weitere Partie über diese Verbindung anbieten? „Nein“ öffnet das Netzwerkspiel wie bisher.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 bietet eine weitere Partie an. Noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Die Flotte der letzten Partie behalten? „Nein“ stellt eine neue zufällig auf.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>Gegner: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>warte auf %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>Verlierer beginnt: Sie</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>Verlierer beginnt: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(schreibt zu schnell: einige Zeilen werden nicht gezeigt)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Das Spiel des Gegners kann nicht chatten</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Gespräch nur im Netzwerkspiel</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Netzwerkspiel. Drück „Netz“. „Anlegen“ – auf einen Gegner warten, „
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Die Spielaufzeichnung „%1“ lässt sich nicht lesen. Sie bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Gespräch</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Sagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Text, dann Enter</translation>
     </message>
 </context>
 <context>

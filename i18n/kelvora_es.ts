@@ -479,6 +479,77 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campeones</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Charla</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 no quiere otra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 ha retirado la oferta de otra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 no responde: la oferta de otra partida queda retirada.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 retiró la oferta mientras la aceptaba: no empieza ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>¿Ofrecer a %1 otra partida en esta conexión? «No» abre el juego en red como antes.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 ofrece otra partida. ¿Jugamos otra vez?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>¿Conservar la flota de la última partida? «No» coloca una nueva al azar.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>rival: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>esperando: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>revancha: usted sale</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>revancha: sale %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Usted</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(escribe demasiado rápido: algunas líneas no se muestran)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>El juego del rival no admite charla</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Charla solo en el juego en red</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Por Internet. El rival que está detrás de un router pulsa «Por dirección» y
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>El registro de partidas «%1» no se puede leer. Se deja como está.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Charla</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Decir</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texto y luego Intro</translation>
     </message>
 </context>
 <context>

@@ -479,6 +479,77 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Champions</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Discussion</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 ne veut pas d&apos;autre partie.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 a retiré l&apos;offre d&apos;une autre partie.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 ne répond pas : l&apos;offre d&apos;une autre partie est retirée.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 a retiré l&apos;offre au moment où vous l&apos;acceptiez : aucune partie ne commence.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Proposer à %1 une autre partie sur cette connexion ? « Non » ouvre le jeu en réseau comme avant.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 propose une autre partie. On rejoue ?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Garder votre flotte de la dernière partie ? « Non » en place une nouvelle au hasard.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>adversaire : %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>attente : %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>revanche : à vous</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>revanche : à %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(écrit trop vite : certaines lignes ne sont pas affichées)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Le jeu de l&apos;adversaire ne sait pas discuter</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Discussion en jeu en réseau seulement</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Par Internet. L&apos;adversaire derrière un routeur appuie sur «&#xa0;Par adre
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>L&apos;historique des parties « %1 » ne peut pas être lu. Il est laissé tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Discussion</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texte, puis Entrée</translation>
     </message>
 </context>
 <context>

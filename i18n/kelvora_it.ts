@@ -479,6 +479,77 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campioni</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 non vuole un&apos;altra partita.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 ha ritirato l&apos;offerta di un&apos;altra partita.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 non risponde: l&apos;offerta di un&apos;altra partita è ritirata.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 ha ritirato l&apos;offerta mentre la accettavi: nessuna partita inizia.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Offrire a %1 un&apos;altra partita su questa connessione? «No» apre il gioco in rete come prima.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 propone un&apos;altra partita. Giochiamo ancora?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Tenere la flotta dell&apos;ultima partita? «No» ne dispone una nuova a caso.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>avversario: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>in attesa: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>inizia chi ha perso: tu</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>inizia chi ha perso: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(scrive troppo in fretta: alcune righe non sono mostrate)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Il gioco dell&apos;avversario non supporta la chat</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Chat solo nel gioco in rete</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Via Internet. L&apos;avversario dietro un router preme «Per indirizzo» e scriv
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Il registro delle partite «%1» non si può leggere. Resta com&apos;è.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dire</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Testo, poi Invio</translation>
     </message>
 </context>
 <context>

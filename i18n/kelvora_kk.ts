@@ -479,6 +479,77 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпиондар</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Сөйлесу</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Қарсылас</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: тағы бір ойын болмайды.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: тағы ойнау ұсынысы қайтарылды.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: жауап жоқ, тағы ойнау ұсынысы қайтарылды.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: сіз келіскенше ұсыныс қайтарылды. Ойын болмайды.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>%1 ойыншысына байланысты үзбей тағы ойнауды ұсыну керек пе? «Жоқ» — желілік ойынды әдеттегідей ашу.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 ойыншысы тағы ойнауды ұсынады. Ойнаймыз ба?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Өткен ойынның флоты қалсын ба? «Жоқ» — жаңа флот кездейсоқ орналастырылады.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>қарсылас: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>күтеміз: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>реванш: сіз бастайсыз</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>реванш: %1 бастайды</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Сіз</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(тым жиі жазады: кейбір жолдар көрсетілмеді)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Қарсыластың ойыны сөйлесе алмайды</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Сөйлесу — тек желілік ойында</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>«%1» ойындар жазбасын оқу мүмкін емес. Ол сол күйінде қалдырылды.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Сөйлесу</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Айту</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Мәтін, сосын Enter</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,77 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Mistrzowie</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowa</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 nie chce kolejnej gry.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 wycofuje propozycję kolejnej gry.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 nie odpowiada: propozycja kolejnej gry wycofana.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 wycofuje propozycję w chwili, gdy ją przyjmujesz: gra się nie zaczyna.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Zaproponować graczowi %1 kolejną grę na tym połączeniu? „Nie” otwiera grę sieciową jak dotąd.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 proponuje kolejną grę. Gramy?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Zostawić flotę z ostatniej gry? „Nie” rozstawia nową losowo.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>przeciwnik: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>czekam: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>zaczyna przegrany: ty</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>zaczyna przegrany: %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(pisze za szybko: część wierszy nie jest pokazana)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Gra przeciwnika nie obsługuje rozmowy</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Rozmowa tylko w grze sieciowej</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -741,6 +812,25 @@ Przez internet. Przeciwnik za routerem naciska „Po adresie” i wpisuje adres 
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Nie można odczytać zapisu gier „%1”. Pozostaje bez zmian.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Rozmowa</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Powiedz</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Tekst, potem Enter</translation>
     </message>
 </context>
 <context>

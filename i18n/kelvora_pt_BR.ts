@@ -479,6 +479,77 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>Champions</source>
         <translation>Campeões</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Conversa</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1 não quer outra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1 retirou a oferta de outra partida.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1 não respondeu: a oferta de outra partida foi retirada.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1 retirou a oferta enquanto você aceitava: nenhuma partida começa.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Oferecer a %1 outra partida nesta conexão? “Não” abre o jogo em rede como antes.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>%1 oferece outra partida. Jogar de novo?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Manter a frota da última partida? “Não” posiciona uma nova ao acaso.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>adversário: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>aguardando: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>revanche: você começa</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>revanche: %1 começa</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(escreve rápido demais: algumas linhas não são mostradas)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>O jogo do adversário não tem conversa</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Conversa só no jogo em rede</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -740,6 +811,25 @@ Pela internet. O adversário atrás de um roteador clica em “Por endereço” 
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>O registro de partidas &quot;%1&quot; não pode ser lido. Ele fica como está.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Conversa</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Dizer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Texto e depois Enter</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,77 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпионы</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Разговор</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Соперник</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: ещё одной игры не будет.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: предложение сыграть ещё раз отозвано.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: ответа нет, предложение сыграть ещё раз отозвано.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: предложение отозвано, пока вы соглашались. Игры не будет.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Предложить игроку %1 сыграть ещё раз, не разрывая соединения? «Нет» — открыть сетевую игру как обычно.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>Игрок %1 предлагает сыграть ещё раз. Играем?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Оставить флот прошлой игры? «Нет» — новый флот будет расставлен случайно.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>соперник: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>ждём ответа: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>реванш: ваш ход</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>реванш: ходит %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(пишет слишком часто: часть строк не показана)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Игра соперника не умеет разговаривать</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Разговор — только в сетевой игре</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -737,6 +808,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Запись игр «%1» не удаётся прочитать. Она оставлена как есть.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Разговор</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Сказать</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Текст, затем Enter</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,77 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>Champions</source>
         <translation>Чемпіони</translation>
     </message>
+    <message>
+        <source>Talk</source>
+        <translation>Розмова</translation>
+    </message>
+</context>
+<context>
+    <name>Peer</name>
+    <message>
+        <source>Opponent</source>
+        <translation>Суперник</translation>
+    </message>
+    <message>
+        <source>%1 does not want another game.</source>
+        <translation>%1: ще однієї гри не буде.</translation>
+    </message>
+    <message>
+        <source>%1 has taken the offer of another game back.</source>
+        <translation>%1: пропозицію зіграти ще раз відкликано.</translation>
+    </message>
+    <message>
+        <source>%1 has not answered: the offer of another game is taken back.</source>
+        <translation>%1: відповіді немає, пропозицію зіграти ще раз відкликано.</translation>
+    </message>
+    <message>
+        <source>%1 took the offer back as you accepted it: no game starts.</source>
+        <translation>%1: пропозицію відкликано, поки ви погоджувалися. Гри не буде.</translation>
+    </message>
+    <message>
+        <source>Offer %1 another game on this connection? No opens the network game as before.</source>
+        <translation>Запропонувати гравцеві %1 зіграти ще раз, не розриваючи з&apos;єднання? «Ні» — відкрити мережеву гру як завжди.</translation>
+    </message>
+    <message>
+        <source>%1 offers another game. Play again?</source>
+        <translation>Гравець %1 пропонує зіграти ще раз. Граємо?</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No places a new one at random.</source>
+        <translation>Залишити флот минулої гри? «Ні» — новий флот буде розставлено випадково.</translation>
+    </message>
+    <message>
+        <source>opponent: %1</source>
+        <translation>суперник: %1</translation>
+    </message>
+    <message>
+        <source>awaiting %1</source>
+        <translation>чекаємо: %1</translation>
+    </message>
+    <message>
+        <source>loser begins: you</source>
+        <translation>реванш: ваш хід</translation>
+    </message>
+    <message>
+        <source>loser begins: %1</source>
+        <translation>реванш: ходить %1</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ви</translation>
+    </message>
+    <message>
+        <source>(writes too fast: some lines are not shown)</source>
+        <translation>(пише надто часто: частину рядків не показано)</translation>
+    </message>
+    <message>
+        <source>The other player&apos;s game cannot talk</source>
+        <translation>Гра суперника не вміє розмовляти</translation>
+    </message>
+    <message>
+        <source>Talk needs a network game</source>
+        <translation>Розмова — лише в мережевій грі</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -741,6 +812,25 @@ Over the internet. The opponent behind a router presses &quot;By address&quot; a
     <message>
         <source>The record of games &apos;%1&apos; cannot be read. It is left as it is.</source>
         <translation>Запис ігор «%1» не вдається прочитати. Його залишено як є.</translation>
+    </message>
+</context>
+<context>
+    <name>Talk</name>
+    <message>
+        <source>Talk</source>
+        <translation>Розмова</translation>
+    </message>
+    <message>
+        <source>Say</source>
+        <translation>Сказати</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Type, then Enter</source>
+        <translation>Текст, потім Enter</translation>
     </message>
 </context>
 <context>

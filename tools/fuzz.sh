@@ -19,8 +19,8 @@ seeds="$root/tests/fuzz/corpus"
 # allocate; the leak checker's bookkeeping of thread-local blocks is off for
 # the reason tools/test.sh gives.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tools/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0}
-targets=(stream_fuzz datagram_fuzz champions_fuzz gamerecord_fuzz codepage_fuzz session_fuzz
-    typedaddress_fuzz fleethistory_fuzz hostaddress_fuzz router_fuzz)
+targets=(stream_fuzz extension_fuzz datagram_fuzz champions_fuzz gamerecord_fuzz codepage_fuzz
+    session_fuzz typedaddress_fuzz fleethistory_fuzz hostaddress_fuzz router_fuzz)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DKELVORA_FUZZ=ON -DKELVORA_WERROR=ON >/dev/null

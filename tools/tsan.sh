@@ -9,8 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --preset tsan -S "$root" >/dev/null
 cmake --build "$root/build/tsan" --target kelvora_driver -j "$(nproc)"
 export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$root/tools/tsan.supp halt_on_error=1 exitcode=66 ${TSAN_OPTIONS:-}"
-for scenario in game killed disconnect knock datagrams refresh alone leave routed lossy knockflood \
-    losertold backlog refused outsider; do
+for scenario in game rematch killed disconnect knock datagrams refresh alone leave routed lossy \
+    knockflood losertold backlog refused outsider; do
     bash "$root/tests/net/twocopies/twocopies_test.sh" "$root/build/tsan/tools/driver/kelvora_driver" \
         "$scenario"
 done

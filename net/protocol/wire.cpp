@@ -80,15 +80,32 @@ bool CompletesMessage(std::uint8_t first, std::uint8_t second) {
                                 : IsCoordinate(first) && IsCoordinate(second);
 }
 
-std::vector<WireMessage> WireFramer::Feed(std::span<const std::uint8_t> received) {
-    std::vector<WireMessage> messages;
+std::vector<WireUnit> WireFramer::Feed(std::span<const std::uint8_t> received) {
+    std::vector<WireUnit> messages;
     for (std::uint8_t byte : received) {
+        if (m_frame) {
+            switch (m_frame->Take(byte)) {
+            case CFrameReader::Step::More:
+                continue;
+            case CFrameReader::Step::Whole:
+                messages.emplace_back(m_frame->TakeFrame());
+                m_frame.reset();
+                continue;
+            case CFrameReader::Step::Broken:
+                m_frame.reset();
+                break;
+            }
+        }
         if (m_held) {
             const std::uint8_t first = *std::exchange(m_held, std::nullopt);
             if (CompletesMessage(first, byte)) {
                 messages.push_back(TwoBytes(first, byte));
                 continue;
             }
+        }
+        if (byte == WIRE_EXTENSION) {
+            m_frame.emplace();
+            continue;
         }
         switch (MessageLength(byte)) {
         case 1:
@@ -99,6 +116,16 @@ std::vector<WireMessage> WireFramer::Feed(std::span<const std::uint8_t> received
             break;
         default:
             break;
+        }
+    }
+    return messages;
+}
+
+std::vector<WireMessage> GameMessages(const std::vector<WireUnit>& units) {
+    std::vector<WireMessage> messages;
+    for (const WireUnit& unit : units) {
+        if (const auto* message = std::get_if<WireMessage>(&unit)) {
+            messages.push_back(*message);
         }
     }
     return messages;

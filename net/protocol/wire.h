@@ -1,17 +1,20 @@
 // The messages of the game connection and how a receiver reads them. A TCP
 // stream does not keep one send as one read, so WireFramer cuts whatever a
 // read returned into whole messages, telling their length from the first
-// byte; ClassifyMessage then says what the receiver does with one of them.
-// Pure code: no sockets, no threads.
+// byte, and into the frames of the messages beyond the game's own
+// (extension.h); ClassifyMessage then says what the receiver does with a
+// game message. Pure code: no sockets, no threads.
 #pragma once
 
 #include "boardtypes.h"
+#include "extension.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace net {
@@ -55,21 +58,29 @@ std::size_t MessageLength(std::uint8_t first);
 // code after the result byte, a coordinate after a coordinate.
 bool CompletesMessage(std::uint8_t first, std::uint8_t second);
 
-// Joins the reads of one connection into whole messages. A byte that begins
-// no message is dropped; the first byte of a two-byte message whose second
-// byte has not come yet is held until the next Feed. A held byte whose
-// partner cannot complete its message is dropped, and the partner is
+// A game message or a frame, as one read or several brought it.
+using WireUnit = std::variant<WireMessage, ExtensionFrame>;
+
+// Joins the reads of one connection into whole messages and frames. A byte
+// that begins neither is dropped; the first byte of a two-byte message whose
+// second byte has not come yet is held until the next Feed, and so is a frame
+// not yet whole. A held byte whose partner cannot complete its message, or a
+// frame that the next byte does not continue, is dropped, and that byte is
 // examined as the start of the next one, so one bad message never shifts
-// those after it. Use one framer per connection: a held byte belongs to the
+// those after it. Use one framer per connection: what it holds belongs to the
 // connection it came from.
 class WireFramer {
 public:
-    // The whole messages completed by these bytes, in order.
-    std::vector<WireMessage> Feed(std::span<const std::uint8_t> received);
+    // The whole messages and frames completed by these bytes, in order.
+    std::vector<WireUnit> Feed(std::span<const std::uint8_t> received);
 
 private:
-    std::optional<std::uint8_t> m_held; // first byte of an unfinished message
+    std::optional<std::uint8_t> m_held;  // first byte of an unfinished message
+    std::optional<CFrameReader> m_frame; // a frame whose tag has come
 };
+
+// The game messages among units, in order.
+std::vector<WireMessage> GameMessages(const std::vector<WireUnit>& units);
 
 enum class WireKind { Disconnect, GameLost, GameWon, Result, Shot, Ignore };
 

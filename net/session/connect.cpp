@@ -160,6 +160,7 @@ NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddre
     m_knocksLeft = KNOCK_REPEATS;
     m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
     StartGame(std::move(socket), server);
+    SayHello();
     return NetResult::Done;
 }
 
@@ -183,10 +184,15 @@ void CNetwork::StartGame(platform::Socket socket, const platform::HostAddress& p
         std::move(socket), [this](net::CConnection& connection, const net::WireMessage& message) {
             return OnPeerMessage(connection, message);
         });
+    m_game->OnPeerMessage([this](net::CConnection& connection, const net::PeerMessage& message) {
+        OnPeerExtension(connection, message);
+    });
+    m_agreement.reset();
     m_peer = peer;
 }
 
 void CNetwork::BeginGame() {
+    m_offerTimer.stop();
     if (m_game) {
         m_game->BeginGame();
     }

@@ -55,10 +55,13 @@ int CConnection::Send(std::span<const std::uint8_t> bytes) {
         left = bytes.subspan(static_cast<std::size_t>(sent));
     }
     const std::size_t unread =
-        m_queued.size() + left.size() + platform::UnacknowledgedBytes(m_socket);
+        m_queuedBytes + left.size() + platform::UnacknowledgedBytes(m_socket);
     m_givenUp = m_givenUp || unread > m_limits.unreadBytes;
-    if (!m_givenUp) {
-        m_queued.insert(m_queued.end(), left.begin(), left.end());
+    if (!m_givenUp && !left.empty()) {
+        // What is left of a message is still a message of its own: written
+        // alone, never joined to the next one.
+        m_queued.emplace_back(left.begin(), left.end());
+        m_queuedBytes += left.size();
     }
     // The receive thread looks at once at what now waits, in the queue or in
     // the kernel.
@@ -142,11 +145,23 @@ bool CConnection::HasQueued() {
     return !m_queued.empty();
 }
 
+// One write a message, as long as the kernel takes them whole.
 void CConnection::WriteQueued() {
     std::lock_guard lock(m_mutex);
-    const int sent = platform::SendNow(m_socket, m_queued);
-    if (sent > 0) {
-        m_queued.erase(m_queued.begin(), m_queued.begin() + sent);
+    while (!m_queued.empty()) {
+        const std::span<const std::uint8_t> rest =
+            std::span<const std::uint8_t>(m_queued.front()).subspan(m_queuedSent);
+        const int sent = platform::SendNow(m_socket, rest);
+        if (sent <= 0) {
+            return;
+        }
+        m_queuedBytes -= static_cast<std::size_t>(sent);
+        m_queuedSent += static_cast<std::size_t>(sent);
+        if (m_queuedSent < m_queued.front().size()) {
+            return;
+        }
+        m_queued.pop_front();
+        m_queuedSent = 0;
     }
 }
 
@@ -157,7 +172,7 @@ void CConnection::ReceiveMessages() {
         m_sendsChanged.Clear();
         const int timeoutMs = MillisecondsToLookAgain();
         if (timeoutMs == 0) {
-            HandOver({EncodeDisconnect()});
+            HandOver({WireUnit(EncodeDisconnect())});
             return;
         }
         platform::Readiness ready;
@@ -179,22 +194,43 @@ void CConnection::ReceiveMessages() {
         }
         // A closed stream or a failed read ends the connection as the
         // disconnect message does.
-        const std::vector<WireMessage> messages =
+        const std::vector<WireUnit> units =
             got > 0 ? m_framer.Feed(std::span(buffer).first(static_cast<std::size_t>(got)))
-                    : std::vector<WireMessage>{EncodeDisconnect()};
-        if (!HandOver(messages)) {
+                    : std::vector<WireUnit>{EncodeDisconnect()};
+        if (!HandOver(units)) {
             return;
         }
     }
 }
 
-// False once the receive thread is to end.
-bool CConnection::HandOver(const std::vector<WireMessage>& messages) {
-    for (const WireMessage& message : messages) {
+// False once the receive thread is to end. A frame is decoded here, on the
+// receive thread; what the decoder drops never reaches the user-interface thread.
+bool CConnection::HandOver(const std::vector<WireUnit>& units) {
+    for (const WireUnit& unit : units) {
         // Stop comes from the user-interface thread, where this runs:
         // a message read before it is dropped.
-        const auto handle = [this, &message] {
-            return !IsStopped() && m_onMessage(*this, message);
+        if (const auto* message = std::get_if<WireMessage>(&unit)) {
+            const auto handle = [this, message] {
+                return !IsStopped() && m_onMessage(*this, *message);
+            };
+            if (!m_worker.RunOnUi(handle)) {
+                return false;
+            }
+            continue;
+        }
+        const std::optional<PeerMessage> peerMessage =
+            DecodePeerMessage(std::get<ExtensionFrame>(unit));
+        if (!peerMessage) {
+            continue;
+        }
+        const auto handle = [this, &peerMessage] {
+            if (IsStopped()) {
+                return false;
+            }
+            if (m_onPeerMessage) {
+                m_onPeerMessage(*this, *peerMessage);
+            }
+            return true;
         };
         if (!m_worker.RunOnUi(handle)) {
             return false;

@@ -1,8 +1,10 @@
 // CConnection is one game connection to a peer: the connected socket and its
-// receive thread, which cuts whatever arrives into whole messages and hands
-// each one to the user-interface thread. Sends never wait: what the kernel
-// does not take at once waits in a bounded queue, which the receive thread
-// writes out in order as the socket takes it. Always holds: nothing is read
+// receive thread, which cuts whatever arrives into whole messages and frames,
+// decodes each frame, and hands each message to the user-interface thread in
+// the order they came. Sends never wait: what the kernel does not take at
+// once waits in a bounded queue, which the receive thread writes out in order
+// as the socket takes it, never two messages in one write, so a peer that
+// takes one read as one message loses none to a frame. Always holds: nothing is read
 // before BeginGame, so the peer's first shot cannot reach a board before this
 // side's new game has started; the end of the stream, a failed read and a
 // peer that leaves too much unread, or reads nothing for too long while
@@ -13,12 +15,14 @@
 // thread, which keeps it alive until it has ended.
 #pragma once
 
+#include "peermessages.h"
 #include "sockets.h"
 #include "wire.h"
 #include "worker.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,6 +50,9 @@ public:
     // Runs on the user-interface thread for each message; false ends the
     // receive thread.
     using MessageHandler = std::function<bool(CConnection&, const WireMessage&)>;
+    // The same for each message of a frame the decoder took; until one is
+    // set, such messages are dropped.
+    using PeerMessageHandler = std::function<void(CConnection&, const PeerMessage&)>;
 
     static std::shared_ptr<CConnection> Open(platform::Socket socket, MessageHandler onMessage,
                                              SendLimits limits = {});
@@ -55,6 +62,10 @@ public:
     void BeginGame();
     // The game is won or lost: its silence is no longer watched (user-interface thread).
     void GameDecided();
+    // User-interface thread.
+    void OnPeerMessage(PeerMessageHandler onPeerMessage) {
+        m_onPeerMessage = std::move(onPeerMessage);
+    }
     // The whole message is sent or queued behind those still waiting: its
     // length, or SOCK_FAILED once the connection has failed or is given up.
     int Send(std::span<const std::uint8_t> bytes);
@@ -77,7 +88,7 @@ private:
     void Receive();
     void ReceiveMessages();
     bool AwaitBegin();
-    bool HandOver(const std::vector<WireMessage>& messages);
+    bool HandOver(const std::vector<WireUnit>& units);
     // How long the receive thread may wait before it looks again at what the
     // peer has left unread or unacknowledged: -1 without limit while nothing
     // waits, 0 once the peer is given up.
@@ -88,13 +99,18 @@ private:
 
     platform::Socket m_socket; // closed when the receive thread ends
     MessageHandler m_onMessage;
+    PeerMessageHandler m_onPeerMessage; // user-interface thread only
     const SendLimits m_limits;
     WireFramer m_framer;        // receive thread only
     mutable std::mutex m_mutex; // guards the socket's closing and writing and what follows
     std::condition_variable m_gateChanged;
     bool m_begun = false;
     bool m_stopped = false;
-    std::vector<std::uint8_t> m_queued; // bytes the kernel has not taken yet, in order
+    // Messages the kernel has not taken whole yet, in order; of the first,
+    // m_queuedSent bytes have gone.
+    std::deque<std::vector<std::uint8_t>> m_queued;
+    std::size_t m_queuedSent = 0;
+    std::size_t m_queuedBytes = 0; // not yet gone, of all of them
     // Since when a state of the sends has held without a break.
     struct Stretch {
         bool holds = false;

@@ -73,6 +73,7 @@ void CNetwork::OnAccepted(int result, platform::Socket accepted,
 
 void CNetwork::KeepJoinedPeer() {
     SendToGroup(net::DGRAM_WITHDRAWAL);
+    SayHello();
 }
 
 void CNetwork::TurnAwayJoinedPeer() {

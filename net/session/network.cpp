@@ -14,6 +14,9 @@
 CNetwork::CNetwork(INetworkOwner& owner, const NetworkConfig& config)
     : m_owner(owner), m_config(config) {
     QObject::connect(&m_knockTimer, &QTimer::timeout, [this] { KnockAgain(); });
+    m_offerTimer.setSingleShot(true);
+    QObject::connect(&m_offerTimer, &QTimer::timeout,
+                     [this] { ReportOfGame([this] { m_owner.OnRematchUnanswered(); }); });
 }
 
 CNetwork::~CNetwork() {
@@ -135,6 +138,8 @@ void CNetwork::CloseConnection() {
 // for the user-interface thread; it is joined once it has ended.
 void CNetwork::SetAsideConnection() {
     ++m_gameNumber;
+    m_agreement.reset();
+    m_offerTimer.stop();
     m_game->Stop();
     m_ended.push_back(std::move(m_game));
     RetireEnded();

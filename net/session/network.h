@@ -11,6 +11,7 @@
 // after the worker that read it has gone on, so no box opens while a worker waits.
 #pragma once
 
+#include "agreement.h"
 #include "connection.h"
 #include "dialer.h"
 #include "discoverysocket.h"
@@ -20,6 +21,7 @@
 #include "routerports.h"
 #include "servertable.h"
 #include "sockets.h"
+#include "talkrate.h"
 
 #include <QTimer>
 
@@ -64,6 +66,13 @@ public:
     void KeepJoinedPeer() override;
     void TurnAwayJoinedPeer() override;
     void BeginGame() override;
+
+    // The player's name for the hello of the next connections (Windows-1251,
+    // as the champions table holds it).
+    void SetPlayerName(std::string_view name) { m_playerName = net::HelloName(name); }
+    bool PeerSpeaks(net::PeerFeature feature) const override;
+    const std::optional<net::Hello>& PeerHello() const override;
+    void SendPeerMessage(const net::PeerMessage& message) override;
 
     // Empties the server table and collects the answers to a new query for
     // two seconds.
@@ -124,6 +133,10 @@ private:
 
     // The receive thread's messages.
     bool OnPeerMessage(net::CConnection& connection, const net::WireMessage& message);
+    // peerlink.cpp: what the peer says beyond the game.
+    void SayHello();
+    void OnPeerExtension(net::CConnection& connection, const net::PeerMessage& message);
+    void OnPeerTalk(const net::TalkLine& line);
     void LoseConnection();
 
     // Runs report on the user-interface thread once the worker that asked
@@ -147,6 +160,12 @@ private:
     platform::HostAddress m_routerAddress; // outer address of the open ports
     std::uint16_t m_routerPort = 0;        // where it forwards the game port from
     std::shared_ptr<net::CConnection> m_game;
+    // What the peer of m_game speaks beyond the game, from the hellos.
+    std::optional<net::CAgreement> m_agreement;
+    std::string m_playerName;
+    net::CTalkRate m_talkRate; // of the peer's lines
+    // An offer of another game waits for its answer so long.
+    QTimer m_offerTimer;
     // Grows with each game connection opened or set aside.
     std::uint64_t m_gameNumber = 0;
     QObject m_reports; // the receiver of the reports on their way

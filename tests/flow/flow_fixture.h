@@ -74,6 +74,32 @@ inline const char* MessageName(GameMessage message) {
         return "connection lost";
     case GameMessage::FleetsNotKept:
         return "fleets not kept";
+    case GameMessage::RematchDeclined:
+        return "rematch declined";
+    case GameMessage::RematchWithdrawn:
+        return "rematch withdrawn";
+    case GameMessage::RematchUnanswered:
+        return "rematch unanswered";
+    case GameMessage::RematchCalledOff:
+        return "rematch called off";
+    }
+    return "?";
+}
+
+inline const char* QuestionName(GameQuestion question) {
+    switch (question) {
+    case GameQuestion::EndConnection:
+        return "end connection";
+    case GameQuestion::GoFirst:
+        return "go first";
+    case GameQuestion::EndGame:
+        return "end game";
+    case GameQuestion::OfferRematch:
+        return "offer rematch";
+    case GameQuestion::AcceptRematch:
+        return "accept rematch";
+    case GameQuestion::KeepFleet:
+        return "keep fleet";
     }
     return "?";
 }
@@ -160,9 +186,7 @@ public:
         Add("connect failed " + std::to_string(static_cast<int>(failure)));
     }
     bool Ask(GameQuestion question) override {
-        Add(question == GameQuestion::GoFirst   ? "ask go first"
-            : question == GameQuestion::EndGame ? "ask end game"
-                                                : "ask end connection");
+        Add(std::string("ask ") + QuestionName(question));
         if (m_answers.empty()) {
             return true;
         }
@@ -178,6 +202,10 @@ public:
         Add("clear moves");
         log.clear();
     }
+    void ShowTalk(Speaker speaker, const std::string& text) override {
+        Add((speaker == Speaker::Peer ? "peer says " : "player says ") + text);
+    }
+    void ShowTalkDropped() override { Add("talk dropped"); }
     void CueNewGame() override { Add("cue new game"); }
     void CueShot(ShotOutcome) override { Add("cue shot"); }
     void CueGameEnd(bool won) override { Add(won ? "cue won" : "cue lost"); }
@@ -239,6 +267,10 @@ public:
     void DecideGame(bool tellPeerItLost) override {
         sent.push_back(tellPeerItLost ? "decided, peer lost" : "decided");
     }
+    // A peer of today's bytes only: it never says hello.
+    bool PeerSpeaks(net::PeerFeature) const override { return false; }
+    const std::optional<net::Hello>& PeerHello() const override { return m_noHello; }
+    void SendPeerMessage(const net::PeerMessage&) override { sent.push_back("peer message"); }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
     std::string PeerName() const override { return playing ? "192.0.2.7" : ""; }
@@ -253,6 +285,9 @@ public:
     bool listening = false;
     bool playing = false;
     std::vector<std::string> sent;
+
+private:
+    std::optional<net::Hello> m_noHello;
 };
 
 // Repaints go nowhere; every random fleet comes from one seed.

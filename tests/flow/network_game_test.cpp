@@ -1,10 +1,13 @@
 // Both ends of a network game headless: two controllers, each with its own
 // view and boards, joined by a link that carries the game connection's real
-// bytes. What one end sends is framed and read at the other as the receive
-// thread reads it, and reported as the network layer reports it, only when
-// the test lets the bytes arrive.
+// bytes, the hellos and the frames beyond the game among them. What one end
+// sends is framed and read at the other as the receive thread reads it, and
+// reported as the network layer reports it, only when the test lets the
+// bytes arrive. An end may be an older copy, which says no hello and reads
+// no frame.
 #include "flow_fixture.h"
 
+#include "agreement.h"
 #include "moveline.h"
 #include "wire.h"
 
@@ -35,14 +38,21 @@ public:
         playing = true;
         m_peer->playing = true;
         m_peer->m_joined = true;
+        SayHello();
         return NetResult::Done;
     }
     NetResult ConnectToTyped(const net::TypedServer&, net::DialFailure&) override {
         return ConnectToServer(0);
     }
-    void KeepJoinedPeer() override { listening = false; }
+    void KeepJoinedPeer() override {
+        listening = false;
+        SayHello();
+    }
     void TurnAwayJoinedPeer() override { playing = false; }
-    void BeginGame() override { m_begun = true; }
+    void BeginGame() override {
+        m_begun = true;
+        m_decided = false;
+    }
     void SendShot(CellPos cell) override { Send(net::EncodeShot(cell.row, cell.col)); }
     void SendAnswer(ShotOutcome outcome) override { Send(net::EncodeResult(outcome)); }
     // As the network layer: once decided only the game-lost byte goes out.
@@ -51,6 +61,18 @@ public:
             Send(net::EncodeGameLost());
         }
         m_decided = true;
+    }
+    bool PeerSpeaks(net::PeerFeature feature) const override {
+        return m_agreement && m_agreement->Speaks(feature);
+    }
+    const std::optional<net::Hello>& PeerHello() const override {
+        static const std::optional<net::Hello> none;
+        return m_agreement ? m_agreement->PeerHello() : none;
+    }
+    void SendPeerMessage(const net::PeerMessage& message) override {
+        if (const auto frame = m_agreement ? m_agreement->Encode(message) : std::nullopt) {
+            Write(*frame);
+        }
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
@@ -73,11 +95,25 @@ public:
         if (!m_begun || m_arrived.empty()) {
             return false;
         }
-        for (const net::WireMessage& message : m_framer.Feed(std::exchange(m_arrived, {}))) {
-            ReportPeerMessage(*m_owner, net::ClassifyMessage(message));
+        for (const net::WireUnit& unit : m_framer.Feed(std::exchange(m_arrived, {}))) {
+            if (const auto* message = std::get_if<net::WireMessage>(&unit)) {
+                ReportPeerMessage(*m_owner, net::ClassifyMessage(*message));
+                continue;
+            }
+            ++framesArrived;
+            const auto message = net::DecodePeerMessage(std::get<net::ExtensionFrame>(unit));
+            if (const auto taken =
+                    message && m_agreement ? m_agreement->Receive(*message) : std::nullopt) {
+                ReportPeerExtension(*m_owner, *taken);
+            }
         }
         return true;
     }
+
+    // An older copy: no hello, no frame read.
+    bool older = false;
+    int framesArrived = 0; // whatever this end reads of them
+    std::string name;      // in the hello
 
     bool listening = false;
     bool playing = false;
@@ -91,13 +127,25 @@ private:
             return;
         }
         const auto bytes = message.View();
+        Write(Bytes(bytes.begin(), bytes.end()));
+    }
+    void Write(const Bytes& bytes) {
         sent.insert(sent.end(), bytes.begin(), bytes.end());
         m_peer->m_arrived.insert(m_peer->m_arrived.end(), bytes.begin(), bytes.end());
+    }
+    // As the network layer, once a connection is kept, with the end's seed as its name.
+    void SayHello() {
+        if (older) {
+            return;
+        }
+        m_agreement.emplace(net::Hello{net::PEER_VERSION, net::PEER_FEATURES, name});
+        Write(*m_agreement->TakeHello());
     }
 
     WireLink* m_peer = nullptr;
     INetworkOwner* m_owner = nullptr;
     net::WireFramer m_framer;
+    std::optional<net::CAgreement> m_agreement;
     Bytes m_arrived;
     bool m_joined = false;
     bool m_begun = false;
@@ -131,7 +179,10 @@ struct End {
 
 class NetworkGameTest : public ::testing::Test {
 protected:
-    NetworkGameTest() {
+    explicit NetworkGameTest(bool olderClient = false) {
+        m_server.link.name = "Server";
+        m_client.link.name = "Client";
+        m_client.link.older = olderClient;
         m_server.link.Join(m_client.link, m_server.controller);
         m_client.link.Join(m_server.link, m_client.controller);
         m_server.controller.CreateServer(false);
@@ -279,6 +330,116 @@ TEST_F(NetworkGameTest, ALeavingPeerEndsTheGameWithABox) {
     EXPECT_FALSE(m_server.Plays());
     EXPECT_FALSE(m_server.controller.ShowsTurnText());
     EXPECT_EQ(m_client.controller.Mode(), GameMode::Placing);
+}
+
+// Two new copies: each hears the other's hello and name, they talk both
+// ways, and after the game the loser's offer of another game, taken, starts
+// it on the same connection with both boards, counters and logs afresh and
+// the loser firing first, said in the strip; that game too plays to its end.
+TEST_F(NetworkGameTest, BothNewTalkAndPlayAgainTheLoserFirst) {
+    ASSERT_TRUE(m_server.link.PeerSpeaks(net::FEATURE_TALK));
+    ASSERT_TRUE(m_client.link.PeerSpeaks(net::FEATURE_REMATCH));
+    EXPECT_EQ(m_server.link.PeerHello()->name, "Client");
+    EXPECT_EQ(m_client.controller.Peer(), PeerText::Opponent);
+    m_server.view.Take();
+    m_client.view.Take();
+    m_server.controller.Say("  ahoy  ");
+    m_client.controller.Say("Привет");
+    DeliverAll();
+    EXPECT_TRUE(InOrder(m_server.view.Take(), {"player says ahoy", "peer says Привет"}));
+    EXPECT_TRUE(InOrder(m_client.view.Take(), {"player says Привет", "peer says ahoy"}));
+
+    for (int game = 0; game < 2; ++game) {
+        int shots = 0;
+        while (PlayOneShot() && ++shots < 2 * BOARD_SIZE * BOARD_SIZE) {
+        }
+        ASSERT_FALSE(m_server.Plays() || m_client.Plays()) << "game " << game;
+        End& loser = m_server.own.IsFleetSunk() ? m_server : m_client;
+        End& winner = &loser == &m_server ? m_client : m_server;
+        EXPECT_EQ(loser.Messages("lost"), 1);
+        EXPECT_EQ(winner.Messages("won"), 1);
+        if (game == 1) {
+            break;
+        }
+        // The winner offers; the loser is asked and takes it.
+        winner.controller.OnMenuCommand(MenuCommand::Network);
+        EXPECT_EQ(winner.controller.Peer(), PeerText::AwaitingAnswer);
+        DeliverAll();
+        EXPECT_TRUE(InOrder(winner.view.Take(), {"ask offer rematch", "ask keep fleet"}));
+        EXPECT_TRUE(InOrder(loser.view.Take(), {"ask accept rematch", "ask keep fleet",
+                                                "clear moves", "show new game"}));
+        ASSERT_TRUE(m_server.Plays() && m_client.Plays());
+        EXPECT_TRUE(loser.controller.IsMyTurn());
+        EXPECT_FALSE(winner.controller.IsMyTurn());
+        EXPECT_EQ(loser.controller.Peer(), PeerText::YouBegin);
+        EXPECT_EQ(winner.controller.Peer(), PeerText::PeerBegins);
+        for (End* end : {&m_server, &m_client}) {
+            EXPECT_EQ(end->own.Shots() + end->enemy.Shots() + end->own.Kills(), 0);
+            EXPECT_TRUE(end->view.log.empty());
+        }
+        EXPECT_FALSE(loser.own.IsFleetSunk()) << "the kept fleet is whole again";
+    }
+    EXPECT_EQ(m_server.controller.Peer(), PeerText::Opponent);
+}
+
+// A copy that speaks only today's bytes plays a whole game with a new one,
+// and of the new one's frames it receives one: the hello. The new one
+// offers no other game and keeps its talk to itself.
+class OlderClientTest : public NetworkGameTest {
+protected:
+    OlderClientTest() : NetworkGameTest(true) {}
+};
+
+TEST_F(OlderClientTest, PlaysAWholeGameAndHearsNothingButOneHello) {
+    EXPECT_FALSE(m_server.link.PeerSpeaks(net::FEATURE_TALK));
+    EXPECT_FALSE(m_server.link.PeerHello());
+    m_server.controller.Say("anyone?");
+    int shots = 0;
+    while (PlayOneShot() && ++shots < 2 * BOARD_SIZE * BOARD_SIZE) {
+    }
+    ASSERT_FALSE(m_server.Plays() || m_client.Plays());
+    m_server.view.Take();
+    m_server.controller.OnMenuCommand(MenuCommand::Network);
+    DeliverAll();
+    const Calls calls = m_server.view.Take();
+    EXPECT_TRUE(InOrder(calls, {"open network"}));
+    EXPECT_FALSE(InOrder(calls, {"ask offer rematch"}));
+    EXPECT_EQ(m_client.link.framesArrived, 1);
+    net::WireFramer framer;
+    const auto units = framer.Feed(m_server.link.sent);
+    EXPECT_TRUE(std::holds_alternative<net::ExtensionFrame>(units.front())) << "the hello first";
+    EXPECT_EQ(std::count_if(units.begin(), units.end(),
+                            [](const net::WireUnit& unit) {
+                                return std::holds_alternative<net::ExtensionFrame>(unit);
+                            }),
+              1);
+}
+
+// A peer that offers another game while one runs is told no at once, and
+// the game goes on; a later decline of an offer is said, and the connection
+// stays for another one.
+TEST_F(NetworkGameTest, AnOfferMidGameIsRefusedAndADeclineIsSaid) {
+    m_server.view.Take();
+    m_client.link.SendPeerMessage(net::RematchOffer{1, net::FirstShooter::Offerer});
+    DeliverAll();
+    EXPECT_TRUE(m_server.Plays() && m_client.Plays());
+    EXPECT_FALSE(InOrder(m_server.view.Take(), {"ask accept rematch"}));
+    const Bytes decline = net::EncodePeerMessage(net::RematchDecline{1});
+    EXPECT_NE(std::search(m_server.link.sent.begin(), m_server.link.sent.end(), decline.begin(),
+                          decline.end()),
+              m_server.link.sent.end());
+
+    int shots = 0;
+    while (PlayOneShot() && ++shots < 2 * BOARD_SIZE * BOARD_SIZE) {
+    }
+    m_server.view.Take();
+    m_client.view.Answer(false); // no other game
+    m_server.controller.OnMenuCommand(MenuCommand::Network);
+    DeliverAll();
+    EXPECT_TRUE(InOrder(m_server.view.Take(), {"message rematch declined over"}));
+    EXPECT_FALSE(m_server.Plays() || m_client.Plays());
+    EXPECT_TRUE(m_server.link.HasGameSocket());
+    EXPECT_EQ(m_server.controller.Peer(), PeerText::Opponent);
 }
 
 } // namespace

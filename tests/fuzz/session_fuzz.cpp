@@ -396,7 +396,7 @@ public:
         m_peer.Write(bytes);
         Settle();
         TakeSent();
-        for (const net::WireMessage& message : m_toWindow.Feed(bytes)) {
+        for (const net::WireMessage& message : net::GameMessages(m_toWindow.Feed(bytes))) {
             m_model.OnReceived(message);
         }
         Check();
@@ -460,7 +460,8 @@ private:
     }
 
     void TakeSent() {
-        for (const net::WireMessage& message : m_fromWindow.Feed(m_peer.Drain())) {
+        for (const net::WireMessage& message :
+             net::GameMessages(m_fromWindow.Feed(m_peer.Drain()))) {
             m_model.OnSent(message);
         }
     }

@@ -62,6 +62,11 @@ void ExpectStripTextsFit(const QString& language) {
         hints << QCoreApplication::translate("Level", "level: %1")
                      .arg(QCoreApplication::translate("Level", level));
     }
+    // The network peer's words stand there too, with a short name.
+    hints << QCoreApplication::translate("Peer", "loser begins: you");
+    for (const char* withName : {"opponent: %1", "awaiting %1", "loser begins: %1"}) {
+        hints << QCoreApplication::translate("Peer", withName).arg(QStringLiteral("Вася"));
+    }
     for (const QString& hint : hints) {
         expectFits(hint, TextWidth(hint), HINT_WIDTH);
     }

@@ -47,6 +47,7 @@ CDriver::CDriver(CKelvoraDlg& window) : m_window(window), m_observer(window) {
         [this](const QString& text, QMessageBox::StandardButtons buttons) {
             m_observer.ShowBox(text);
             m_boxes << text;
+            m_boxesBetweenGames += IsPlaying() ? 0 : 1;
             HoldBox(text);
             if (!buttons.testFlag(QMessageBox::Yes)) {
                 return QMessageBox::Ok;
@@ -125,6 +126,8 @@ bool CDriver::RunStep(const QString& step) {
         return true;
     } else if (verb == QLatin1String("hold")) {
         ok = Hold(words.mid(1));
+    } else if (verb == QLatin1String("say")) {
+        ok = Say(words.mid(1).join(QLatin1Char(' ')));
     } else if (verb == QLatin1String("quit")) {
         m_window.DestroyWindow();
         return false;
@@ -134,6 +137,15 @@ bool CDriver::RunStep(const QString& step) {
         m_result = DRIVER_BAD_STEP;
     }
     return ok;
+}
+
+// say <text>: a line of talk to the peer, as typed into the side panel.
+bool CDriver::Say(const QString& text) {
+    if (!m_window.TalkPanel().Allowed()) {
+        return false;
+    }
+    m_window.Controller().Say(text.toStdString());
+    return true;
 }
 
 // hold <seconds> <file>: from now on every message box stays open, as for a
@@ -231,7 +243,8 @@ bool CDriver::Address(const QString& typed) {
 // the rest of the step as its text has been shown), file (a file of that
 // path exists, made by the script that runs the copy, as a sign that
 // something has been done), caption (the network dialog's caption ends with
-// the argument).
+// the argument), hello (the peer's hello has come), talk (a line of talk
+// ending with the argument was said).
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
@@ -310,6 +323,22 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
             return m_boxes.contains(argument);
         };
     }
+    if (what == QLatin1String("hello")) {
+        return [this] {
+            return m_window.Network().PeerSpeaks(net::FEATURE_TALK);
+        };
+    }
+    if (what == QLatin1String("talk")) {
+        return [this, argument] {
+            const QListWidget& lines = m_window.TalkPanel().Lines();
+            for (int row = 0; row < lines.count(); ++row) {
+                if (lines.item(row)->text().endsWith(QStringLiteral(": ") + argument)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+    }
     if (what == QLatin1String("file")) {
         return [argument] {
             return QFileInfo::exists(argument);
@@ -321,7 +350,11 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
 // Fires at the next untried cell, row by row, whenever it is the player's
 // turn, until the game is over. The water around a sunk ship is not tried.
 bool CDriver::AutoPlay(int seconds) {
-    const bool over = RunUntil(seconds, [this] {
+    const int boxesBefore = m_boxesBetweenGames;
+    const bool over = RunUntil(seconds, [this, boxesBefore] {
+        if (m_boxesBetweenGames > boxesBefore) {
+            return true;
+        }
         if (IsMyTurn() && !FireAtNextCell()) {
             return true;
         }

@@ -1,7 +1,7 @@
 // CDriver plays the main window from a script, one step at a time, as a
 // player would: menu commands, placing the fleet, clicks on the enemy board,
-// answers to questions, the network dialog's buttons, waits for what the
-// player waits for, and playing a whole game by itself; "beat" starts a
+// answers to questions, the network dialog's buttons, a line of talk, waits
+// for what the player waits for, and playing a whole game by itself; "beat" starts a
 // heartbeat on the window's thread and "stall" prints the longest time, in
 // milliseconds, that the window was kept from beating since. Every wait is bounded
 // by its own time-out; a step that times out ends the script.
@@ -43,6 +43,7 @@ private:
     bool Select(const QString& row);
     bool Address(const QString& typed);
     bool Hold(const QStringList& words);
+    bool Say(const QString& text);
     void HoldBox(const QString& text);
     bool Wait(const QStringList& words);
     bool PressUntil(const QStringList& words);
@@ -61,6 +62,9 @@ private:
     CObserver m_observer;
     std::deque<QMessageBox::StandardButton> m_answers;
     QStringList m_boxes;
+    // Boxes shown while no game ran: a game's end among them, so that
+    // autoplay ends with its game even when another one starts at once.
+    int m_boxesBetweenGames = 0;
     std::optional<Heartbeat> m_heartbeat;
     int m_result = DRIVER_OK;
     // While set, a message box is answered only once this file exists.

@@ -119,6 +119,8 @@ void CKelvoraDlg::DrawLevelText(platform::Surface& dc) {
     if (!m_levelSpot) {
         return; // painted before the window has made its level menu
     }
-    dc.TextOut(LEVEL_TEXT_LEFT, STATUS_TOP, LevelStripText());
-    m_levelSpot->SetName(LevelStripText());
+    // In a network game the peer's words stand where the level stands.
+    const QString text = LevelStripText().isEmpty() ? PeerStripText() : LevelStripText();
+    dc.TextOut(LEVEL_TEXT_LEFT, STATUS_TOP, text);
+    m_levelSpot->SetName(text);
 }

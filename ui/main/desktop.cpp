@@ -24,7 +24,7 @@ constexpr int CAPTION_SOUND = 4;
 } // namespace
 
 // The menu buttons, the boards, the caption keys and the side panel's list
-// (those hidden are passed over).
+// or talk (those hidden are passed over).
 void CKelvoraDlg::SetTabOrder() {
     QWidget* previous = m_buttons[0].get();
     for (QWidget* next :
@@ -36,7 +36,8 @@ void CKelvoraDlg::SetTabOrder() {
           static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL].get()),
           static_cast<QWidget*>(m_captionSpots[CAPTION_SOUND].get()),
           static_cast<QWidget*>(m_captionSpots[CAPTION_PANEL_TAB].get()),
-          static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get())}) {
+          static_cast<QWidget*>(m_movesBox.get()), static_cast<QWidget*>(m_champions.get()),
+          static_cast<QWidget*>(&m_talk->Lines()), static_cast<QWidget*>(&m_talk->Line())}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -62,6 +63,8 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         OpenStatistics();
     } else if (key == Qt::Key_F3 && m_panelOpen) {
         SwitchPanelList();
+    } else if (ctrl && key == Qt::Key_T) {
+        OpenTalk();
     } else if (ctrl && key == Qt::Key_N) {
         OnMenuCommand(MenuCommand::Single);
     } else if (ctrl && key == Qt::Key_L) {

@@ -119,6 +119,7 @@ void CKelvoraDlg::CreateDialogsAndNetwork() {
     m_networkDlg->SetOwner(this);
     m_saveDlg = std::make_unique<CSaveDialog>(this);
     m_saveDlg->OnName([this](const std::string& name) { InsertChampion(name); });
+    LoadPlayerName();
     m_network.StartNetwork();
 }
 
@@ -146,11 +147,13 @@ void CKelvoraDlg::CreateButtons() {
     }
 }
 
-// Both lists lie in the strip that the side panel uncovers.
+// The lists and the talk lie in the strip that the side panel uncovers.
 void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
     m_champions = std::make_unique<CPanelList>(this, listRect);
+    m_talk = std::make_unique<CTalkPanel>(this, listRect);
+    m_talk->OnSay([this](const QString& text) { m_controller.Say(text.toStdString()); });
     m_movesBox->setAccessibleName(PanelHeading(PanelContent::Moves));
     m_champions->setAccessibleName(PanelHeading(PanelContent::Champions));
 }
@@ -341,6 +344,7 @@ void CKelvoraDlg::ShowChampions() {
 // tries again first, as the copy that held it may have quit since; it then
 // starts from the rows that copy left.
 void CKelvoraDlg::InsertChampion(std::string_view name) {
+    ChoosePlayerName(std::string(name));
     if (m_dataFilePath.empty()) {
         return; // the table is not kept, as the player was told at start-up
     }

@@ -6,7 +6,7 @@
 // window routes the menu commands and the network dialog's news to it and
 // shows what it says (IGameView), in the player's language. As a desktop
 // window it takes the keys of the whole game (F1, F2, F3, F4, Ctrl+N, Ctrl+L,
-// Ctrl+Q, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
+// Ctrl+Q, Ctrl+T, Alt+F4, F10, Ctrl+M, A, S and the zoom keys) and leads Tab over the
 // menu buttons, the boards, the caption keys and the side panel's list. Its
 // data is its own; tests and tools reach the parts through its queries.
 #pragma once
@@ -33,6 +33,7 @@
 #include "soundcues.h"
 #include "statspage.h"
 #include "surface.h"
+#include "talkpanel.h"
 #include "window.h"
 
 #include <QImage>
@@ -83,6 +84,7 @@ public:
     const CMovesBox& MovesBox() const { return *m_movesBox; }
     CPanelList& ChampionsList() { return *m_champions; }
     const CPanelList& ChampionsList() const { return *m_champions; }
+    CTalkPanel& TalkPanel() { return *m_talk; }
     // The caption key (or the panel switch) that a press at hit finds; the
     // close key for the background.
     platform::AccessibleSpot& CaptionKey(HitArea hit);
@@ -162,6 +164,8 @@ private:
     static QString ConnectFailureText(net::DialFailure failure);
     bool Ask(GameQuestion question) override;
     void AppendMove(const MoveRecord& move) override;
+    void ShowTalk(Speaker speaker, const std::string& text) override;
+    void ShowTalkDropped() override;
     void ClearMoves() override;
     void CueNewGame() override;
     void CueShot(ShotOutcome outcome) override;
@@ -200,6 +204,10 @@ private:
     void DrawPanelHeading(PanelContent content);
     void SwitchPanelList();
     static QString PanelHeading(PanelContent content);
+    PanelContent NextList(PanelContent content) const;
+    QWidget& PanelWidget(PanelContent content);
+    void ShowPanelList(PanelContent content, bool visible);
+    void OpenTalk();
 
     void ShowRules();
     void OpenCentred(platform::Dialog& dialog);
@@ -221,6 +229,19 @@ private:
     QString DataFolder() const;
     void ShowChampions();
 
+    // The network peer beyond the game (peerview.cpp).
+    QString PeerName() const;
+    void ChoosePlayerName(const std::string& cp1251);
+    void LoadPlayerName();
+    QString RematchMessage(GameMessage message) const;
+    QString RematchQuestion(GameQuestion question) const;
+    void UpdateTalk();
+
+public:
+    // What the strip under the own board says of the peer in a network game.
+    QString PeerStripText() const;
+
+private:
     void SnapAndMove(QPoint delta);
 
     // A game was recorded (see windowrecord.cpp): a new best is congratulated,
@@ -247,6 +268,7 @@ private:
     PanelContent m_panelContent = PanelContent::Moves;
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CPanelList> m_champions;
+    std::unique_ptr<CTalkPanel> m_talk;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;
     std::unique_ptr<CRulesDlg> m_rulesDlg;

@@ -1,6 +1,7 @@
 // The side panel's half of CKelvoraDlg: the window widens by 150 pixels to
-// show the move log or the champions table, with a strip below that switches
-// between them.
+// show the move log, the champions table or, while a game connection runs,
+// the talk with the peer, with a strip below that switches from one to the
+// next.
 #include "kelvoradlg.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,68 @@ struct PanelText {
     Q_DECLARE_TR_FUNCTIONS(Panel)
 };
 
-PanelContent OtherList(PanelContent content) {
-    return content == PanelContent::Moves ? PanelContent::Champions : PanelContent::Moves;
-}
-
 } // namespace
 
-// The heading of a list (PanelContent::Moves or PanelContent::Champions); the switch strip
-// shows the heading of the list it switches to.
+// The heading of a list; the switch strip shows the heading of the list it
+// switches to.
 QString CKelvoraDlg::PanelHeading(PanelContent content) {
-    return content == PanelContent::Moves ? PanelText::tr("Game log") : PanelText::tr("Champions");
+    switch (content) {
+    case PanelContent::Moves:
+        return PanelText::tr("Game log");
+    case PanelContent::Champions:
+        return PanelText::tr("Champions");
+    case PanelContent::Talk:
+        break;
+    }
+    return PanelText::tr("Talk");
+}
+
+// The lists follow one another in a ring: the move log, the champions, and
+// the talk while a game connection runs.
+PanelContent CKelvoraDlg::NextList(PanelContent content) const {
+    switch (content) {
+    case PanelContent::Moves:
+        return PanelContent::Champions;
+    case PanelContent::Champions:
+        return m_network.HasGameSocket() ? PanelContent::Talk : PanelContent::Moves;
+    case PanelContent::Talk:
+        break;
+    }
+    return PanelContent::Moves;
+}
+
+// The widget that takes the focus when the list is shown.
+QWidget& CKelvoraDlg::PanelWidget(PanelContent content) {
+    switch (content) {
+    case PanelContent::Moves:
+        return *m_movesBox;
+    case PanelContent::Champions:
+        return *m_champions;
+    case PanelContent::Talk:
+        break;
+    }
+    return m_talk->Line().isEnabled() ? static_cast<QWidget&>(m_talk->Line()) : m_talk->Lines();
+}
+
+void CKelvoraDlg::ShowPanelList(PanelContent content, bool visible) {
+    if (content == PanelContent::Talk) {
+        m_talk->SetVisible(visible);
+    } else {
+        PanelWidget(content).setVisible(visible);
+    }
+}
+
+// Ctrl+T: the panel opens on the talk, and the line takes the keys.
+void CKelvoraDlg::OpenTalk() {
+    if (!m_panelOpen) {
+        TogglePanel();
+    }
+    while (m_panelContent != PanelContent::Talk && m_network.HasGameSocket()) {
+        SwitchPanelList();
+    }
+    if (m_panelContent == PanelContent::Talk) {
+        PanelWidget(PanelContent::Talk).setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void CKelvoraDlg::TogglePanel() {
@@ -41,16 +94,13 @@ void CKelvoraDlg::ApplyPanelState() {
         DrawCaptionButtons();
         RepaintRect(w - PANEL_WIDTH - CAPTION_KEYS_LEFT - 4, 1, w, 20);
         LayoutMenuButtons(true);
-        (m_panelContent == PanelContent::Moves ? static_cast<QWidget*>(m_movesBox.get())
-                                               : static_cast<QWidget*>(m_champions.get()))
-            ->show();
+        ShowPanelList(m_panelContent, true);
     } else {
         buffer.BitBlt(w + PANEL_WIDTH - CAPTION_KEYS_LEFT, 1, CAPTION_KEYS_LEFT + 1, 20, buffer, 0,
                       0);
         DrawCaptionButtons();
         LayoutMenuButtons(false);
-        m_movesBox->hide();
-        m_champions->hide();
+        ShowPanelList(m_panelContent, false);
         RepaintRect(w - 219, 1, w, 20);
     }
     DrawPanelSwitch(m_panelOpen);
@@ -95,7 +145,7 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
         buffer.LineTo(w - 10, 327);
         buffer.LineTo(w - 160, 327);
         buffer.LineTo(w - 160, 307);
-        buffer.TextOut(w - 85, 310, PanelHeading(OtherList(m_panelContent)));
+        buffer.TextOut(w - 85, 310, PanelHeading(NextList(m_panelContent)));
     }
     RepaintRect(w - 170, 307, w, 331);
 }
@@ -104,7 +154,7 @@ void CKelvoraDlg::DrawPanelSwitch(bool show) {
 // window keeps naming the list that is shown.
 void CKelvoraDlg::SwitchPanelList() {
     const int w = GetClientRect().width();
-    const PanelContent next = OtherList(m_panelContent);
+    const PanelContent next = NextList(m_panelContent);
     platform::Surface& buffer = *m_backBuffer;
     DrawPanelHeading(next);
     {
@@ -112,16 +162,14 @@ void CKelvoraDlg::SwitchPanelList() {
         dc.BitBlt(w - 150, 83, 150, 15, buffer, w - 150, 83);
     }
     // The list that comes up first, so that the focus passes from one to the other.
-    QWidget* shown = next == PanelContent::Moves ? static_cast<QWidget*>(m_movesBox.get())
-                                                 : static_cast<QWidget*>(m_champions.get());
-    QWidget* hidden = next == PanelContent::Moves ? static_cast<QWidget*>(m_champions.get())
-                                                  : static_cast<QWidget*>(m_movesBox.get());
-    const bool listFocused = hidden->hasFocus();
-    shown->show();
+    const bool listFocused = m_panelContent == PanelContent::Talk
+                                 ? m_talk->Lines().hasFocus() || m_talk->Line().hasFocus()
+                                 : PanelWidget(m_panelContent).hasFocus();
+    ShowPanelList(next, true);
     if (listFocused) {
-        shown->setFocus(Qt::TabFocusReason);
+        PanelWidget(next).setFocus(Qt::TabFocusReason);
     }
-    hidden->hide();
+    ShowPanelList(m_panelContent, false);
     m_panelContent = next;
     DrawPanelSwitch(true);
 }

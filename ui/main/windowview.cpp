@@ -125,6 +125,12 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
     case GameMessage::ConnectionLost:
         platform::MessageBox(NetworkText::tr("The connection is lost"));
         break;
+    case GameMessage::RematchDeclined:
+    case GameMessage::RematchWithdrawn:
+    case GameMessage::RematchUnanswered:
+    case GameMessage::RematchCalledOff:
+        platform::MessageBox(RematchMessage(message));
+        break;
     }
 }
 
@@ -160,15 +166,17 @@ QString QuestionText(GameQuestion question) {
         return GameText::tr("Will you go first???");
     case GameQuestion::EndGame:
         return GameText::tr("End the game being played?");
+    default:
+        return QString(); // the questions of another game on the connection
     }
-    return QString();
 }
 
 } // namespace
 
 bool CKelvoraDlg::Ask(GameQuestion question) {
-    return platform::MessageBox(QuestionText(question), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    const QString text = QuestionText(question);
+    return platform::MessageBox(text.isEmpty() ? RematchQuestion(question) : text,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void CKelvoraDlg::AppendMove(const MoveRecord& move) {
@@ -314,6 +322,7 @@ void CKelvoraDlg::UpdateStatus() {
     DrawPlacingText(dc);
     DrawLevelText(dc);
     UpdateAccessibleTexts();
+    UpdateTalk();
 }
 
 // The next ship in the status strip, how to turn it under the own board.

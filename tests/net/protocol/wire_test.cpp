@@ -9,8 +9,6 @@
 namespace net {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 Bytes BytesOf(const WireMessage& message) {
     const auto view = message.View();
     return Bytes(view.begin(), view.end());
@@ -21,7 +19,7 @@ std::vector<Bytes> Frame(const std::vector<Bytes>& reads) {
     WireFramer framer;
     std::vector<Bytes> messages;
     for (const Bytes& read : reads) {
-        for (const WireMessage& message : framer.Feed(read)) {
+        for (const WireMessage& message : GameMessages(framer.Feed(read))) {
             messages.push_back(BytesOf(message));
         }
     }
@@ -152,7 +150,7 @@ TEST(WireReceiving, ReadsBecomeActionsInOrder) {
         WireFramer framer;
         std::vector<WireAction> actions;
         for (const Bytes& read : c.reads) {
-            for (const WireMessage& message : framer.Feed(read)) {
+            for (const WireMessage& message : GameMessages(framer.Feed(read))) {
                 actions.push_back(ClassifyMessage(message));
             }
         }

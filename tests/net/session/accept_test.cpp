@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <span>
 #include <sys/socket.h>
 
 namespace {
@@ -151,12 +152,25 @@ TEST_P(NoKnockTest, TheOldestLiveConnectionIsTakenAfterAWhile) {
     EXPECT_EQ(TakeShown(), Strings{JOINED});
     const platform::Socket& taken = GetParam() == Stray::Unknocked ? older : player;
     m_dialog->EnemyField().PressCell(0, 0);
+    // The connection taken hears the hello, then the shot.
     platform::StopSignal never;
-    ASSERT_TRUE(
-        PumpUntil([&] { return platform::WaitReadable(taken, never, 0) == platform::SOCK_OK; }));
-    std::array<std::uint8_t, 2> shot{};
-    EXPECT_EQ(platform::Receive(taken, shot, never), 2);
-    EXPECT_EQ(shot, (std::array<std::uint8_t, 2>{0, 0}));
+    net::WireFramer framer;
+    std::vector<net::WireUnit> units;
+    ASSERT_TRUE(PumpUntil([&] {
+        std::array<std::uint8_t, 1000> buffer{};
+        while (platform::WaitReadable(taken, never, 0) == platform::SOCK_OK) {
+            const int got = platform::Receive(taken, buffer, never);
+            if (got <= 0) {
+                return true;
+            }
+            const auto more = framer.Feed(std::span(buffer).first(static_cast<std::size_t>(got)));
+            units.insert(units.end(), more.begin(), more.end());
+        }
+        return units.size() >= 2;
+    }));
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<net::ExtensionFrame>(units[0]));
+    EXPECT_EQ(units[1], net::WireUnit(net::EncodeShot(0, 0)));
     EXPECT_TRUE(EndsWithoutAByte(younger));
 }
 

@@ -1,7 +1,8 @@
 // One game connection against a peer on loopback that reads late or never:
 // sends return at once, what waits goes out in order, and a peer that leaves
 // too much unread or reads nothing for too long is handed over as gone, and
-// one that only keeps silent stays.
+// one that only keeps silent stays. What the peer sends reaches the owner
+// in order, frames decoded among the game's messages.
 #include "connection.h"
 
 #include "loopback_peer.h"
@@ -38,6 +39,10 @@ protected:
                 return true;
             },
             limits);
+        // A frame's message is kept as its bytes, to compare with what was sent.
+        m_connection->OnPeerMessage([this](net::CConnection&, const net::PeerMessage& message) {
+            m_handed.push_back(net::EncodePeerMessage(message));
+        });
         m_connection->BeginGame();
     }
 
@@ -140,6 +145,20 @@ TEST_F(ConnectionTest, ASilentPeerWhoseSystemAnswersStays) {
     EXPECT_TRUE(m_handed.empty());
     EXPECT_FALSE(m_connection->Finished());
     EXPECT_EQ(ReadAll(20).size(), 20u);
+}
+
+TEST_F(ConnectionTest, FramesReachTheOwnerAmongTheGameMessagesInOrder) {
+    Open({});
+    const Bytes talk = net::EncodePeerMessage(net::TalkLine{"ahoy"});
+    const Bytes offer = net::EncodePeerMessage(net::RematchOffer{1, net::FirstShooter::Offerer});
+    const Bytes unknownKind = net::EncodeExtensionFrame('Q', Bytes{1, 2, 3});
+    Bytes sent{3, 4};
+    for (const Bytes& part : {talk, unknownKind, Bytes{0x88, 0x7E}, offer, Bytes{0x7C}}) {
+        sent.insert(sent.end(), part.begin(), part.end());
+    }
+    ASSERT_EQ(platform::Send(m_peer, sent), static_cast<int>(sent.size()));
+    ASSERT_TRUE(PumpUntil([this] { return m_handed.size() == 5; }, 5s));
+    EXPECT_EQ(m_handed, (std::vector<Bytes>{{3, 4}, talk, {0x88, 0x7E}, offer, {0x7C}}));
 }
 
 } // namespace

@@ -34,6 +34,8 @@ TEST_P(WinningEndTest, ShowsTheWinOnceAndTellsThePeerOnce) {
     ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
     EXPECT_EQ(Peer().ReadDue(1), Bytes{GAME_LOST});
     EXPECT_EQ(CountShown("Поздаравляю. Ты выйграл."), 1);
+    // An older peer heard one hello and, besides it, only the game's bytes.
+    EXPECT_EQ(Peer().Hellos(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,6 +71,7 @@ TEST_F(NetworkTest, TheLoserAnswersTheLastShotAndShowsTheLossAtOnceAndOnce) {
     PumpFor(100ms);
     EXPECT_EQ(TakeShown(), Strings{});
     EXPECT_TRUE(Peer().ReadFor(100ms).empty());
+    EXPECT_EQ(Peer().Hellos(), 1);
 }
 
 // However the peer's bytes are cut into reads, each message is taken once;

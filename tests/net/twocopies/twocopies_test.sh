@@ -37,6 +37,33 @@ expect_every_shot_logged() {
         fail "the client's shots and the server's log differ"
 }
 
+# Two copies talk both ways, play a game to its end, and play again on the
+# same connection: the client, which lost, offers, the server takes it, and
+# the client fires first (it loses the first game by its way of firing, and
+# may lose or win the second); that game too is played to its end.
+scenario_rematch() {
+    netns_add server 1
+    netns_add client 2
+    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait hello 30" "say ahoy" \
+        "wait talk 30 hello" "autoplay 60" "wait connected 60" "autoplay 60" \
+        "wait box 30 Соединение разорвано" quit
+    await server "status: Ожидание соерника"
+    start client "${JOIN[@]}" "wait hello 30" "wait talk 30 ahoy" "say hello" "autoplay 60" \
+        "menu network" "wait connected 30" "autoplay 60" quit
+    finish server
+    finish client
+    expect_count client "^box: К сожалению ты проиграл." 1
+    expect_count client "^box: Предложить игроку" 1
+    expect_count server "^box: Игрок .* предлагает сыграть ещё раз. Играем?" 1
+    expect_count server "^box: Оставить флот прошлой игры?" 1
+    # Each copy saw the end of both games, one box each.
+    for copy in server client; do
+        [ $(($(count $copy "^box: Поздаравляю") + $(count $copy "^box: К сожалению"))) -eq 2 ] ||
+            fail "$copy did not see both games end"
+    done
+    expect_count client "^box: Соединение разорвано" 0
+}
+
 # A whole game to its end, and parting: the server shoots first and, both
 # fleets and both ways of firing being the same, wins.
 scenario_game() {

@@ -1,18 +1,23 @@
 // The other end of the network layer on loopback: a peer that knocks,
 // connects, serves, and writes and reads the game connection's bytes one
-// call at a time, as a copy of the game would, or as no copy would. Every
-// wait runs the user-interface thread's event loop, so the main window
-// under test keeps working, and is bounded in time.
+// call at a time, as a copy of the game would, or as no copy would. It is an
+// older copy: it says no hello, and takes the one hello the window sends
+// first on a connection out of what it reads, counting it; any other frame
+// stays among the bytes read. Every wait runs the user-interface thread's
+// event loop, so the main window under test keeps working, and is bounded in time.
 #pragma once
 
+#include "extension.h"
 #include "loopback.h"
 #include "network.h"
+#include "peermessages.h"
 #include "sockets.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <sys/socket.h>
 #include <vector>
 
@@ -56,6 +61,7 @@ public:
         Knock();
         m_socket = platform::OpenTcp();
         LimitReceiveBuffer(m_socket);
+        StartStream();
         return platform::Connect(m_socket, platform::ADDRESS_LOOPBACK, m_gamePort, 2000) ==
                platform::SOCK_OK;
     }
@@ -91,6 +97,7 @@ public:
 
     bool Accept() {
         platform::HostAddress peer;
+        StartStream();
         return PumpUntil([&] {
             return platform::AcceptPending(m_listener, 0, m_socket, peer) == platform::SOCK_OK;
         });
@@ -113,7 +120,9 @@ public:
                     std::uint8_t buffer[1000];
                     const int got = platform::Receive(m_socket, buffer, m_stop);
                     m_ended = got <= 0;
-                    read.insert(read.end(), buffer, buffer + std::max(got, 0));
+                    for (int i = 0; i < got; ++i) {
+                        Admit(buffer[i], read);
+                    }
                 }
                 return m_ended || read.size() >= count;
             },
@@ -142,6 +151,10 @@ public:
 
     void Close() { m_socket.Close(); }
 
+    // The hellos taken out of this connection's stream so far: one from a
+    // window that has kept the connection.
+    int Hellos() const { return m_hellos; }
+
     // Ends the connection with a reset instead of the orderly close.
     void Reset() {
         const linger abort{1, 0};
@@ -150,6 +163,43 @@ public:
     }
 
 private:
+    void StartStream() {
+        m_hello.emplace();
+        m_helloStarted = false;
+        m_hellos = 0;
+        m_ended = false;
+    }
+
+    // Takes the first frame of the stream out when it is a hello.
+    void Admit(std::uint8_t byte, Bytes& read) {
+        if (m_hello && !m_helloStarted) {
+            if (byte == net::WIRE_EXTENSION) {
+                m_helloStarted = true;
+                return;
+            }
+            m_hello.reset();
+        }
+        if (m_hello) {
+            switch (m_hello->Take(byte)) {
+            case net::CFrameReader::Step::More:
+                return;
+            case net::CFrameReader::Step::Whole: {
+                const auto hello = net::DecodePeerMessage(m_hello->TakeFrame());
+                EXPECT_TRUE(hello && std::holds_alternative<net::Hello>(*hello))
+                    << "the first frame is a hello";
+                ++m_hellos;
+                m_hello.reset();
+                return;
+            }
+            case net::CFrameReader::Step::Broken:
+                ADD_FAILURE() << "the hello is cut short by byte " << int{byte};
+                m_hello.reset();
+                break;
+            }
+        }
+        read.push_back(byte);
+    }
+
     // An accepted connection takes the setting of its listener.
     void LimitReceiveBuffer(const platform::Socket& socket) const {
         const int smallest = 1;
@@ -166,6 +216,9 @@ private:
     platform::StopSignal m_stop;
     bool m_ended = false;
     bool m_holdLittle = false;
+    std::optional<net::CFrameReader> m_hello; // while the stream may still begin with one
+    bool m_helloStarted = false;
+    int m_hellos = 0;
 };
 
 } // namespace nettest

@@ -1,0 +1,164 @@
+// A game in the real main window against a peer on loopback that says hello:
+// its name in the strip, its lines of talk shown as plain text and bounded
+// in rate, the player's line typed with the keys going out as a frame, an
+// offer while the game runs refused, and after the game the peer's offer
+// asked in a real box and this side's offer taken, the loser firing first.
+// The talk and both boxes are photographed in English and Russian into
+// build/default/screenshots/talk.
+#include "network_fixture.h"
+
+#include "keys.h"
+#include "language.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace nettest;
+
+class PeerTalkTest : public NetworkTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        m_translation.emplace(QString::fromLatin1(GetParam()));
+        NetworkTest::SetUp();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_FOLDER));
+    }
+    void TearDown() override {
+        NetworkTest::TearDown();
+        m_translation.reset();
+    }
+
+    QString Tr(const char* text) const { return QCoreApplication::translate("Peer", text); }
+
+    void Save(QWidget& widget, const char* what) {
+        QApplication::processEvents();
+        const QString file =
+            QStringLiteral("%1/%2-%3.png").arg(SCREENSHOT_FOLDER, GetParam(), what);
+        EXPECT_TRUE(widget.grab().save(file)) << file.toStdString();
+    }
+
+    // The peer's messages beyond the game that the window sent since.
+    std::vector<net::PeerMessage> PeerHears(std::size_t atLeast) {
+        std::vector<net::PeerMessage> heard;
+        PumpUntil([&] {
+            for (const net::WireUnit& unit : m_peerFramer.Feed(Peer().ReadFor(50ms))) {
+                if (const auto* frame = std::get_if<net::ExtensionFrame>(&unit)) {
+                    heard.push_back(*net::DecodePeerMessage(*frame));
+                }
+            }
+            return heard.size() >= atLeast;
+        });
+        return heard;
+    }
+
+    // The next real box that opens is photographed as what and answered.
+    void PhotographNextBox(const char* what, QMessageBox::StandardButton answer) {
+        platform::SetMessageBoxHandler(nullptr);
+        auto* timer = new QTimer(&Window());
+        QObject::connect(timer, &QTimer::timeout, [=, this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            Save(*box, what);
+            RestoreBoxHandler();
+            box->button(answer)->click();
+        });
+        timer->start(10);
+    }
+
+    void RestoreBoxHandler() {
+        platform::SetMessageBoxHandler([this](const QString& text, QMessageBox::StandardButtons) {
+            m_restoredShown.push_back(text.toStdString());
+            return QMessageBox::Yes;
+        });
+    }
+
+    std::optional<i18n::Translation> m_translation;
+    net::WireFramer m_peerFramer;
+    std::vector<std::string> m_restoredShown;
+};
+
+TEST_P(PeerTalkTest, TalksRefusesMidGameAndPlaysAgainTheLoserFirst) {
+    PeerJoins();
+    Peer().Write(net::EncodePeerMessage(net::Hello{1, net::PEER_FEATURES, "\xC2\xE0\xF1\xFF"}));
+    // The hello is taken at once; the window hears of it once the worker
+    // that read it has gone on.
+    ASSERT_TRUE(PumpUntil([this] { return Window().TalkPanel().Allowed(); }));
+    EXPECT_TRUE(Window().Network().PeerSpeaks(net::FEATURE_TALK));
+    const QString vasya = QStringLiteral("Вася");
+    EXPECT_EQ(Window().PeerStripText(), Tr("opponent: %1").arg(vasya));
+
+    // Markup stays text; of seven lines at once the burst is shown, and that
+    // some were dropped is said once.
+    Peer().Write(net::EncodePeerMessage(net::TalkLine{"<b>Ура!</b> & <i>x</i>"}));
+    for (int i = 0; i < 7; ++i) {
+        Peer().Write(net::EncodePeerMessage(net::TalkLine{"line " + std::to_string(i)}));
+    }
+    QListWidget& lines = Window().TalkPanel().Lines();
+    ASSERT_TRUE(PumpUntil([&] { return lines.count() == 6; }));
+    PumpFor(100ms);
+    ASSERT_EQ(lines.count(), 6);
+    EXPECT_EQ(lines.item(0)->text(), vasya + QStringLiteral(": <b>Ура!</b> & <i>x</i>"));
+    EXPECT_EQ(lines.item(4)->text(), vasya + QStringLiteral(": line 3"));
+    EXPECT_TRUE(lines.item(5)->text().endsWith(Tr("(writes too fast: some lines are not shown)")));
+
+    // Ctrl+T: the talk, the line taking the keys.
+    ASSERT_TRUE(testsupport::Activate(&Window()));
+    testsupport::KeyClick(&Window(), Qt::Key_T, Qt::ControlModifier);
+    ASSERT_TRUE(Window().TalkPanel().Line().hasFocus());
+    QTest::keyClicks(&Window().TalkPanel().Line(), QStringLiteral("ahoy, Vasya"));
+    testsupport::KeyClick(&Window().TalkPanel().Line(), Qt::Key_Return);
+    EXPECT_EQ(PeerHears(1), std::vector<net::PeerMessage>{net::TalkLine{"ahoy, Vasya"}});
+    Save(Window(), "talk");
+
+    // An offer while the game runs is refused.
+    Peer().Write(net::EncodePeerMessage(net::RematchOffer{1, net::FirstShooter::Answerer}));
+    EXPECT_EQ(PeerHears(1), std::vector<net::PeerMessage>{net::RematchDecline{1}});
+    EXPECT_EQ(Window().Controller().Mode(), GameMode::Network);
+
+    // The peer's last ship sinks: the window wins, the peer lost.
+    SinkNineShips();
+    Fire(APART[9][0], APART[9][1]);
+    Peer().Write({RESULT, CODE_KILL});
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Over; }));
+    Peer().ReadFor(100ms);
+    RestoreBoxHandler();
+
+    // The peer's offer in a real box, declined.
+    PhotographNextBox("offered", QMessageBox::No);
+    Peer().Write(net::EncodePeerMessage(net::RematchOffer{1, net::FirstShooter::Offerer}));
+    EXPECT_EQ(PeerHears(1), std::vector<net::PeerMessage>{net::RematchDecline{1}});
+
+    // This side's offer, in a real box, taken; the peer lost, so it begins.
+    PhotographNextBox("offer", QMessageBox::Yes);
+    Window().OnMenuCommand(MenuCommand::Network);
+    const std::vector<net::PeerMessage> offer{net::RematchOffer{1, net::FirstShooter::Answerer}};
+    EXPECT_EQ(PeerHears(1), offer);
+    EXPECT_EQ(Window().PeerStripText(), Tr("awaiting %1").arg(vasya));
+    Peer().Write(net::EncodePeerMessage(net::RematchAccept{1}));
+    ASSERT_TRUE(PumpUntil([this] { return Window().Controller().Mode() == GameMode::Network; }));
+    EXPECT_FALSE(Window().Controller().IsMyTurn());
+    EXPECT_EQ(Window().PeerStripText(), Tr("loser begins: %1").arg(vasya));
+    EXPECT_EQ(Window().MovesBox().Count(), 0);
+    EXPECT_EQ(Window().EnemyField().Board().Shots(), 0);
+    // The peer's first shot of the new game is answered.
+    Peer().Write({9, 9});
+    EXPECT_EQ(Peer().Read(2).size(), 2u);
+    EXPECT_EQ(Window().OwnField().Board().Shots(), 1);
+    EXPECT_EQ(Peer().Hellos(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PeerTalkTest, testing::Values("en", "ru"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return std::string(param.param);
+                         });
+
+} // namespace
