@@ -2,8 +2,8 @@
 # Builds the driver under ThreadSanitizer (build/tsan) and plays the two-copy
 # scenarios and the games across the namespaces' internet with it; any race
 # report fails the run. Qt is not built with ThreadSanitizer and its own locks are invisible to it, so accesses made
-# inside Qt's libraries are not watched, and tsan.supp names the one handover
-# through Qt that would look like a race; the game's own code is watched.
+# inside Qt's libraries are not watched, and tsan.supp names the handovers
+# through Qt that would look like races; the game's own code is watched.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --preset tsan -S "$root" >/dev/null
