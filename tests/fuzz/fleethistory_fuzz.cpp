@@ -1,6 +1,8 @@
 // Bytes of a "Fleets.txt" of any content through the history's reader: a
 // history read holds at most its bound of whole fleets and reads back as it
-// was written; whatever else is no history, never a part of one.
+// was written, and the hard level learns habits from it whenever it holds a
+// fleet; whatever else is no history, never a part of one.
+#include "fleethabits.h"
 #include "fleethistory.h"
 #include "require.h"
 
@@ -19,6 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(written.size() <= HISTORY_FILE_MOST_BYTES);
     const auto reread = ReadFleetHistory(written);
     Require(reread && reread->fleets == history->fleets);
-    PriorFromHistory(*history);
+    Require(LearnFleetHabits(*history).has_value() == !history->fleets.empty());
     return 0;
 }
