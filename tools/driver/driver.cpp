@@ -243,8 +243,8 @@ bool CDriver::Address(const QString& typed) {
 // the rest of the step as its text has been shown), file (a file of that
 // path exists, made by the script that runs the copy, as a sign that
 // something has been done), caption (the network dialog's caption ends with
-// the argument), hello (the peer's hello has come), talk (a line of talk
-// ending with the argument was said).
+// the argument), hello (the peer's hello has come: the talk line takes
+// text), talk (a line of talk ending with the argument was said).
 bool CDriver::Wait(const QStringList& words) {
     const QString what = words.value(0);
     const int seconds = words.value(1).toInt();
@@ -325,7 +325,7 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     }
     if (what == QLatin1String("hello")) {
         return [this] {
-            return m_window.Network().PeerSpeaks(net::FEATURE_TALK);
+            return m_window.TalkPanel().Allowed();
         };
     }
     if (what == QLatin1String("talk")) {
