@@ -2,8 +2,15 @@
 // learning a player's habits; or one level replayed against fleets of one's
 // own. Usage:
 //
-//   computer_bench [GAMES] [SEED]                 (2000 and 1 by default)
+//   computer_bench [OPTION...] [GAMES] [SEED]     (2000 and 1 by default)
 //   computer_bench replay LEVEL HISTORY FLEETS [SEED]
+//
+// Options: --threads N (8 at most, and no more than the machine has, by
+// default), --kinds NAME,NAME (only these kinds of fleet, the shot times
+// left out), --each FILE (every game's figure written to FILE, a line each:
+// "shots LEVEL KIND none|learnt GAME SHOTS" and "h2h KIND none|learnt GAME
+// WON", so that two builds run on the same fleets can be compared game by
+// game: the paired differences have far smaller errors than the means).
 //
 // HISTORY is a file of the fleet history's format (its header and up to 100
 // fleets; the header alone is no history), FLEETS the same lines, with or
@@ -97,12 +104,14 @@ private:
     IComputerPlayer& m_player;
 };
 
+// The threads the games run on, set once from the command line.
+int threadCount =
+    std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_THREADS);
+
 void ParallelFor(int count, const std::function<void(int)>& work) {
-    const int threads =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_THREADS);
     std::atomic<int> next{0};
     std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < threadCount; ++t) {
         pool.emplace_back([&] {
             for (int i = next++; i < count; i = next++) {
                 work(i);
@@ -199,8 +208,9 @@ bool HardWins(IComputerPlayer& hard, IComputerPlayer& normal, CellSet hardTarget
     return false;
 }
 
-// Hard's share of wins, in percent, with its standard error.
-Spread HeadToHead(FleetKind kind, int games, std::uint64_t seed, const FleetHistory& history) {
+// Per game, whether hard won.
+std::vector<char> HeadToHead(FleetKind kind, int games, std::uint64_t seed,
+                             const FleetHistory& history) {
     const std::vector<CellSet> hardTargets = MakeFleets(kind, games, seed);
     const std::vector<CellSet> normalTargets = MakeFleets(kind, games, seed + USE_SECOND_FLEETS);
     std::vector<char> won(static_cast<std::size_t>(games));
@@ -211,14 +221,16 @@ Spread HeadToHead(FleetKind kind, int games, std::uint64_t seed, const FleetHist
         won[g] =
             HardWins(*hard.player, *normal.player, hardTargets[g], normalTargets[g], game % 2 == 0);
     });
+    return won;
+}
+
+// Hard's share of wins, in percent, with its standard error.
+void PrintHeadToHead(const char* label, FleetKind kind, const std::vector<char>& won) {
     std::vector<double> percent(won.begin(), won.end());
     for (double& game : percent) {
         game *= 100.0;
     }
-    return SpreadOf(percent);
-}
-
-void PrintHeadToHead(const char* label, FleetKind kind, Spread share) {
+    const Spread share = SpreadOf(percent);
     std::printf("%sh2h hard normal %s %.1f se %.1f\n", label, KindName(kind).data(), share.mean,
                 share.error);
 }
@@ -329,34 +341,147 @@ int Replay(int argc, char** argv) {
     return 0;
 }
 
+struct Options {
+    int games = 2000;
+    std::uint64_t seed = 1;
+    std::vector<FleetKind> kinds{std::begin(FLEET_KINDS), std::end(FLEET_KINDS)};
+    bool timed = true;
+    std::FILE* each = nullptr;
+};
+
+std::optional<FleetKind> KindFromName(std::string_view name) {
+    for (const FleetKind kind : FLEET_KINDS) {
+        if (KindName(kind) == name) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<FleetKind>> KindsFromList(std::string_view list) {
+    std::vector<FleetKind> kinds;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(','), list.size());
+        const std::optional<FleetKind> kind = KindFromName(list.substr(0, end));
+        if (!kind) {
+            return std::nullopt;
+        }
+        kinds.push_back(*kind);
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return kinds;
+}
+
+std::optional<Options> ReadOptions(int argc, char** argv) {
+    Options options;
+    int at = 1;
+    for (; at + 1 < argc && std::string_view(argv[at]).starts_with("--"); at += 2) {
+        const std::string_view option = argv[at];
+        const char* value = argv[at + 1];
+        if (option == "--threads") {
+            threadCount = std::clamp(std::atoi(value), 1, MOST_THREADS);
+        } else if (option == "--kinds") {
+            std::optional<std::vector<FleetKind>> kinds = KindsFromList(value);
+            if (!kinds || kinds->empty()) {
+                return std::nullopt;
+            }
+            options.kinds = *kinds;
+            options.timed = false;
+        } else if (option == "--each") {
+            options.each = std::fopen(value, "w");
+            if (options.each == nullptr) {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (at < argc) {
+        options.games = std::max(1, std::atoi(argv[at++]));
+    }
+    if (at < argc) {
+        options.seed = std::strtoull(argv[at++], nullptr, 10);
+    }
+    if (at < argc) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+const char* HistoryName(const FleetHistory& history) {
+    return history.fleets.empty() ? "none" : "learnt";
+}
+
+void WriteShots(std::FILE* each, const char* level, FleetKind kind, const FleetHistory& history,
+                const std::vector<int>& shots) {
+    for (std::size_t game = 0; each != nullptr && game < shots.size(); ++game) {
+        std::fprintf(each, "shots %s %s %s %zu %d\n", level, KindName(kind).data(),
+                     HistoryName(history), game, shots[game]);
+    }
+}
+
+void WriteWins(std::FILE* each, FleetKind kind, const FleetHistory& history,
+               const std::vector<char>& won) {
+    for (std::size_t game = 0; each != nullptr && game < won.size(); ++game) {
+        std::fprintf(each, "h2h %s %s %zu %d\n", KindName(kind).data(), HistoryName(history), game,
+                     won[game]);
+    }
+}
+
+bool IsHabitKind(FleetKind kind) {
+    return std::find(std::begin(HABIT_KINDS), std::end(HABIT_KINDS), kind) != std::end(HABIT_KINDS);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "replay") {
         return Replay(argc, argv);
     }
-    const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+    const std::optional<Options> options = ReadOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: computer_bench [--threads N] [--kinds NAME,NAME] [--each "
+                             "FILE] [GAMES] [SEED]\n");
+        return 2;
+    }
+    const int games = options->games;
+    const std::uint64_t seed = options->seed;
     const FleetHistory none;
     std::map<FleetKind, std::vector<int>> hardShots;
-    for (const FleetKind kind : FLEET_KINDS) {
+    for (const FleetKind kind : options->kinds) {
         const std::vector<CellSet> fleets = MakeFleets(kind, games, seed);
         for (const ComputerLevel level : COMPUTER_LEVELS) {
             const std::vector<int> shots = PlayLevel(level, fleets, seed, none);
             PrintShots(LevelName(level), kind, shots);
+            WriteShots(options->each, LevelName(level), kind, none, shots);
             if (level == ComputerLevel::Hard) {
                 hardShots[kind] = shots;
             }
         }
     }
-    for (const FleetKind kind : FLEET_KINDS) {
-        PrintHeadToHead("", kind, HeadToHead(kind, games, seed, none));
+    for (const FleetKind kind : options->kinds) {
+        const std::vector<char> won = HeadToHead(kind, games, seed, none);
+        PrintHeadToHead("", kind, won);
+        WriteWins(options->each, kind, none, won);
     }
-    for (const FleetKind kind : HABIT_KINDS) {
+    for (const FleetKind kind : options->kinds) {
+        if (!IsHabitKind(kind)) {
+            continue;
+        }
         const FleetHistory history = HistoryOf(kind, seed);
-        PrintLearning(kind, hardShots[kind],
-                      PlayLevel(ComputerLevel::Hard, MakeFleets(kind, games, seed), seed, history));
-        PrintHeadToHead("learning ", kind, HeadToHead(kind, games, seed, history));
+        const std::vector<int> learnt =
+            PlayLevel(ComputerLevel::Hard, MakeFleets(kind, games, seed), seed, history);
+        PrintLearning(kind, hardShots[kind], learnt);
+        WriteShots(options->each, "hard", kind, history, learnt);
+        const std::vector<char> won = HeadToHead(kind, games, seed, history);
+        PrintHeadToHead("learning ", kind, won);
+        WriteWins(options->each, kind, history, won);
+    }
+    if (options->each != nullptr) {
+        std::fclose(options->each);
+    }
+    if (!options->timed) {
+        return 0;
     }
     for (const ComputerLevel level : COMPUTER_LEVELS) {
         TimeShots(level, seed, none, "");
