@@ -1,6 +1,9 @@
 #include "commonlayouts.h"
 
 #include "fleetlayouts.h"
+#include "uniformfleet.h"
+
+#include <cmath>
 
 namespace {
 
@@ -8,6 +11,11 @@ namespace {
 constexpr int CORNER_SHIP = 3;
 constexpr int LAST = BOARD_SIZE - 1;
 constexpr int HALF = BOARD_SIZE / 2;
+// How strongly a hiding player leans, per deck and per deck of a uniform
+// fleet more on the cell: a cell where uniform decks stand a tenth of a deck
+// less often (the second ring against the border) weighs 2.5 times more.
+// About the lean of the least likely of twenty uniform fleets.
+constexpr double HIDING_LEAN = 9.3;
 
 bool HoldsACorner(CellSet decks) {
     for (const int corner : {CellSet::IndexOf(0, 0), CellSet::IndexOf(LAST, 0),
@@ -62,4 +70,13 @@ bool KeepsLayout(CommonLayout layout, CellSet fleet) {
         }
     }
     return true;
+}
+
+double HiddenFromTheHuntWeight(int length, Lie lie, int anchor) {
+    static const CellWeights uniform = UniformDeckDensity();
+    double decks = 0.0;
+    ShipShapes::Get().At(length, lie, anchor).decks.ForEach([&](int cell) {
+        decks += uniform[static_cast<std::size_t>(cell)];
+    });
+    return std::exp(-HIDING_LEAN * decks);
 }

@@ -11,6 +11,9 @@ namespace {
 // The most places a ship can take over one cell: four lengths, two lies, up
 // to four anchors each.
 constexpr int MOST_COVERS = LONGEST_SHIP * 2 * LONGEST_SHIP;
+// Fleets drawn on an unknown board to measure a prior's mass.
+constexpr int MASS_DRAWS = 10000;
+constexpr std::uint64_t MASS_SEED = 23;
 
 struct Cover {
     ShipOnBoard ship;
@@ -199,4 +202,11 @@ DeckDensity EstimateDeckDensity(const SeenSea& sea, const FleetPrior& prior, int
 DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,
                                 FastRandom& random) {
     return EstimateDeckDensity(sea, FleetPrior{prior, {}}, draws, random);
+}
+
+double PriorMass(const FleetPrior& prior) {
+    SeenSea unknown;
+    unknown.afloat = FLEET_SHIPS_OF_LENGTH;
+    FastRandom random(MASS_SEED);
+    return EstimateDeckDensity(unknown, prior, MASS_DRAWS, random).total / MASS_DRAWS;
 }

@@ -53,3 +53,8 @@ DeckDensity EstimateDeckDensity(const SeenSea& sea, const FleetPrior& prior, int
 // The same with ships spaced as they fall.
 DeckDensity EstimateDeckDensity(const SeenSea& sea, const ShipPrior& prior, int draws,
                                 FastRandom& random);
+
+// The mean weight of the fleets drawn on an unknown board: what the prior
+// weighs all fleets together, so that the chance it gives one fleet is that
+// fleet's weight against it.
+double PriorMass(const FleetPrior& prior);

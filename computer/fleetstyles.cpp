@@ -4,36 +4,35 @@
 #include "fleetlayouts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// A common layout's chance for a player of no history, and the games of
-// history it weighs as much as. Small: hunting by a layout first costs shots
-// against any other player, and a few misses and sunk ships tell it apart.
+// A common layout's chance for a player whose past fleets never kept to it,
+// and the games of history it weighs as much as. Small: hunting by a layout
+// first costs shots against any other player (all eight at 0.02 or more
+// cost a third of a shot a game on fleets laid anywhere), and the misses and
+// sunk ships of a fleet that keeps to it raise it soon. The edge layout, the
+// most common, and the lies, whose sunk ships tell them apart only slowly,
+// start higher; so does hiding from the hunt, which only this game can tell.
 constexpr double EDGE_LAYOUT_ODDS = 0.05;
-constexpr double OTHER_LAYOUT_ODDS = 0.02;
+constexpr double LIE_LAYOUT_ODDS = 0.02;
+constexpr double OTHER_LAYOUT_ODDS = 0.005;
+constexpr double HIDING_ODDS = 0.05;
 constexpr double ODDS_GAMES = 4.0;
-// Every fleet alike, for a player with a history who may break a habit.
-constexpr double UNIFORM_ODDS = 0.1;
 // The player's own way, which holds all the history shows, is never
 // outweighed by the common layouts it may keep to.
 constexpr double OWN_LEAST_ODDS = 0.5;
+// Every fleet alike, for a player with a history who may break a habit.
+constexpr double UNIFORM_ODDS = 0.1;
 // How much a place off a layout weighs in it: a player who keeps to it but
 // for a ship is still taken for one who keeps to it.
 constexpr double OFF_LAYOUT_WEIGHT = 0.05;
-// Below this share a way is given up; above it, it draws at least so many.
+// A way is given up when its weight falls below this share, or below this
+// part of its odds; while kept, it draws at least so many fleets.
 constexpr double GIVE_UP_SHARE = 2e-3;
+constexpr double GIVE_UP_FALL = 0.1;
 constexpr int FEWEST_DRAWS = 100;
-// Fleets drawn on an unknown board to measure a prior's mass.
-constexpr int MASS_DRAWS = 10000;
-constexpr std::uint64_t MASS_SEED = 23;
-
-double MassOf(const ShipPrior& places, const SpacingHabit& spacing) {
-    SeenSea unknown;
-    unknown.afloat = FLEET_SHIPS_OF_LENGTH;
-    FastRandom random(MASS_SEED);
-    return EstimateDeckDensity(unknown, {places, spacing}, MASS_DRAWS, random).total / MASS_DRAWS;
-}
 
 struct LayoutPrior {
     ShipPrior places;
@@ -48,7 +47,7 @@ const std::vector<LayoutPrior>& LayoutPriors() {
             ShipPrior places = ShipPrior::FromWeights([&](int length, Lie lie, int anchor) {
                 return KeepsLayout(layout, length, lie, anchor) ? 1.0 : OFF_LAYOUT_WEIGHT;
             });
-            const double mass = MassOf(places, {});
+            const double mass = PriorMass({places, {}});
             made.push_back({places, mass});
         }
         return made;
@@ -56,8 +55,29 @@ const std::vector<LayoutPrior>& LayoutPriors() {
     return priors;
 }
 
+const LayoutPrior& HidingPrior() {
+    static const LayoutPrior prior = [] {
+        ShipPrior places = ShipPrior::FromWeights(HiddenFromTheHuntWeight);
+        const double mass = PriorMass({places, {}});
+        return LayoutPrior{places, mass};
+    }();
+    return prior;
+}
+
+double StartingOdds(CommonLayout layout) {
+    switch (layout) {
+    case CommonLayout::Edge:
+        return EDGE_LAYOUT_ODDS;
+    case CommonLayout::AllLying:
+    case CommonLayout::AllUpright:
+        return LIE_LAYOUT_ODDS;
+    default:
+        return OTHER_LAYOUT_ODDS;
+    }
+}
+
 double UniformMass() {
-    static const double mass = MassOf(ShipPrior::Uniform(), {});
+    static const double mass = PriorMass({ShipPrior::Uniform(), {}});
     return mass;
 }
 
@@ -69,7 +89,7 @@ double LayoutOdds(CommonLayout layout, const FleetHistory& history) {
     for (const CellSet& fleet : history.fleets) {
         kept += KeepsLayout(layout, fleet) ? 1.0 : 0.0;
     }
-    const double odds = layout == CommonLayout::Edge ? EDGE_LAYOUT_ODDS : OTHER_LAYOUT_ODDS;
+    const double odds = StartingOdds(layout);
     return std::max(odds, (kept + odds * ODDS_GAMES) /
                               (static_cast<double>(history.fleets.size()) + ODDS_GAMES));
 }
@@ -77,22 +97,24 @@ double LayoutOdds(CommonLayout layout, const FleetHistory& history) {
 } // namespace
 
 FleetStyles::FleetStyles(const FleetHistory& history) {
-    double others = 0.0;
-    const auto& layouts = LayoutPriors();
+    double layouts = 0.0;
+    const auto& priors = LayoutPriors();
     for (std::size_t i = 0; i < COMMON_LAYOUTS.size(); ++i) {
         const double odds = LayoutOdds(COMMON_LAYOUTS[i], history);
-        m_styles.push_back({&layouts[i].places, {}, odds, layouts[i].mass, odds});
-        others += odds;
+        m_styles.push_back({&priors[i].places, {}, odds, priors[i].mass, odds});
+        layouts += odds;
     }
+    const LayoutPrior& hiding = HidingPrior();
+    m_styles.push_back({&hiding.places, {}, HIDING_ODDS, hiding.mass, HIDING_ODDS});
+    layouts += HIDING_ODDS;
     if (std::optional<FleetHabits> learnt = LearnFleetHabits(history)) {
         m_learnt = std::make_unique<const FleetHabits>(*learnt);
         m_styles.push_back({&ShipPrior::Uniform(), {}, UNIFORM_ODDS, UniformMass(), UNIFORM_ODDS});
-        others += UNIFORM_ODDS;
-        const double odds = std::max(OWN_LEAST_ODDS, 1.0 - others);
-        m_styles.push_back({&m_learnt->places, m_learnt->spacing, odds,
-                            MassOf(m_learnt->places, m_learnt->spacing), odds});
+        const double own = std::max(OWN_LEAST_ODDS, 1.0 - layouts - UNIFORM_ODDS);
+        m_styles.push_back({&m_learnt->places, m_learnt->spacing, own,
+                            PriorMass({m_learnt->places, m_learnt->spacing}), own});
     } else {
-        const double odds = std::max(OWN_LEAST_ODDS, 1.0 - others);
+        const double odds = std::max(OWN_LEAST_ODDS, 1.0 - layouts);
         m_styles.push_back({&ShipPrior::Uniform(), {}, odds, UniformMass(), odds});
     }
     double total = 0.0;
@@ -115,7 +137,7 @@ CellWeights FleetStyles::DeckChances(const SeenSea& sea, int draws, FastRandom& 
     double total = 0.0;
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const Style& style = m_styles[i];
-        if (style.weight < GIVE_UP_SHARE) {
+        if (style.weight < std::min(GIVE_UP_SHARE, style.odds * GIVE_UP_FALL)) {
             continue;
         }
         const int share = std::max(FEWEST_DRAWS, static_cast<int>(draws * style.weight));

@@ -1,11 +1,12 @@
 // The ways a player may lay out a fleet, as the hard computer weighs them:
 // the player's own way as learnt from past fleets (computer/fleethabits.h),
 // every fleet alike, and the common layouts many players keep to
-// (computer/commonlayouts.h). Each way is a prior over fleets with its odds
-// before the game: a common layout's odds grow with how often this player's
-// past fleets kept to it, every fleet alike keeps a share for a player who
-// breaks a habit for one game, and the own way takes the rest (with no
-// history it is every fleet alike). What the board shows weighs each way by
+// (computer/commonlayouts.h), hiding from the hunt among them. Each way is a
+// prior over fleets with its odds before the game: a common layout starts
+// low and its odds grow with how often this player's past fleets kept to
+// it, every fleet alike keeps a share for a player who breaks a habit for
+// one game, and the own way takes the rest (with no history it is every
+// fleet alike). What the board shows weighs each way by
 // how likely it made that board, misses and sunk ships alike, so a way the
 // game rules out soon counts for nothing; the chance of a deck on a cell is
 // the blend of the ways' chances by those weights.

@@ -241,7 +241,9 @@ CellWeights UniformChances(const SeenSea& sea) {
 }
 
 // What sank weighs the edge layout: long ships sunk in the open sea rule it
-// out, and every agreeing fleet counts alike again; one-deckers sunk inside
+// out, and every agreeing fleet counts about alike again (a player hiding
+// from the hunt, whom such ships do not rule out, keeps the border a little
+// emptier, never fuller); one-deckers sunk inside
 // and the four-decker on the border make it likely, and the open sea then
 // holds few decks, the border many.
 TEST(FleetStyles, WeighTheEdgeLayoutByTheShipsSunk) {
@@ -250,9 +252,16 @@ TEST(FleetStyles, WeighTheEdgeLayoutByTheShipsSunk) {
     const SeenSea offLayout = SunkShips({"", "", "", "...XXXX", "", "...XXX"});
     const CellWeights off = FleetStyles({}).DeckChances(offLayout, 40000, random);
     const CellWeights offUniform = UniformChances(offLayout);
+    double onBorder = 0.0;
+    double onBorderUniform = 0.0;
     for (int cell = 0; cell < 100; ++cell) {
-        EXPECT_NEAR(off[cell], offUniform[cell], 0.02) << "cell " << cell % 10 << "," << cell / 10;
+        EXPECT_NEAR(off[cell], offUniform[cell], 0.03) << "cell " << cell % 10 << "," << cell / 10;
+        if (cell % 10 == 0 || cell % 10 == 9 || cell / 10 == 0 || cell / 10 == 9) {
+            onBorder += off[cell];
+            onBorderUniform += offUniform[cell];
+        }
     }
+    EXPECT_LT(onBorder, onBorderUniform);
 
     const SeenSea kept = SunkShips({"...XXXX", "", "", "..X...X", "", "", "..X...X"});
     const CellWeights keeping = FleetStyles({}).DeckChances(kept, 40000, random);
@@ -261,6 +270,28 @@ TEST(FleetStyles, WeighTheEdgeLayoutByTheShipsSunk) {
     const int border = CellSet::IndexOf(0, 5);
     EXPECT_LT(keeping[openSea], keptUniform[openSea] / 2);
     EXPECT_GT(keeping[border], keptUniform[border] * 1.15);
+}
+
+// A player who hides the fleet where a hunter of every fleet alike looks
+// last: ships sunk on the second ring from the border make that likely, and
+// the open cells of that ring then hold more decks than over every fleet
+// alike, the border fewer. Long ships sunk along the border do not.
+TEST(FleetStyles, WeighHidingFromTheHuntByTheShipsSunk) {
+    FastRandom random(8);
+    const SeenSea hidden =
+        SunkShips({"", "..XXXX", "", "........X", "........X", "........X", "", "", ".XX...XXX"});
+    const CellWeights hiding = FleetStyles({}).DeckChances(hidden, 40000, random);
+    const CellWeights hiddenUniform = UniformChances(hidden);
+    const int secondRing = CellSet::IndexOf(1, 4);
+    const int border = CellSet::IndexOf(0, 5);
+    EXPECT_GT(hiding[secondRing], hiddenUniform[secondRing] * 1.15);
+    EXPECT_LT(hiding[border], hiddenUniform[border] * 0.85);
+
+    const SeenSea open = SunkShips(
+        {"..XXXX", "", "", ".........X", ".........X", ".........X", "", "", "", ".XX...XXX"});
+    const CellWeights along = FleetStyles({}).DeckChances(open, 40000, random);
+    const CellWeights openUniform = UniformChances(open);
+    EXPECT_LT(along[secondRing], openUniform[secondRing] * 1.05);
 }
 
 std::string HistoryOf(int fleets) {
