@@ -102,6 +102,7 @@ void CGameController::PlaceForRematch() {
     m_view.ClearMoves();
     m_enemy->Clear();
     m_own->RestoreFleet();
+    m_view.Repaint(ViewPart::Counters);
     FollowRematch(m_rematch->Ready());
     m_view.UpdateStatus();
 }

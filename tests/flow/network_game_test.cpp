@@ -500,6 +500,9 @@ TEST_F(NetworkGameTest, ANewFleetPlacedByHandStartsTheGameOnceItStands) {
     EXPECT_EQ(loser.controller.Placing().shipLength, 4);
     EXPECT_EQ(loser.controller.Peer(), PeerText::None) << "the turn hint has the place";
     EXPECT_EQ(winner.controller.Mode(), GameMode::Over);
+    EXPECT_TRUE(InOrder(winner.view.Take(), {"ask offer rematch", "ask keep fleet", "clear moves",
+                                             "repaint counters"}))
+        << "the kept fleet's board and counters afresh while the peer places";
     EXPECT_EQ(winner.controller.Peer(), PeerText::PeerPlacing);
     EXPECT_TRUE(winner.view.log.empty());
     EXPECT_EQ(winner.enemy.Shots() + winner.own.Shots(), 0) << "both boards afresh";
