@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,19 +61,26 @@ protected:
         return heard;
     }
 
-    // The next real box that opens is photographed as what and answered.
-    void PhotographNextBox(const char* what, QMessageBox::StandardButton answer) {
+    // The next real boxes that open are photographed, each as its name, and
+    // answered, one after another.
+    using Box = std::pair<const char*, QMessageBox::StandardButton>;
+    void PhotographNextBoxes(std::vector<Box> boxes) {
         platform::SetMessageBoxHandler(nullptr);
         auto* timer = new QTimer(&Window());
-        QObject::connect(timer, &QTimer::timeout, [=, this] {
+        QObject::connect(timer, &QTimer::timeout, [=, this, left = std::move(boxes)]() mutable {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
+            if (box == nullptr || box->property("photographed").toBool()) {
                 return;
             }
-            timer->stop();
-            timer->deleteLater();
-            Save(*box, what);
-            RestoreBoxHandler();
+            box->setProperty("photographed", true);
+            Save(*box, left.front().first);
+            const QMessageBox::StandardButton answer = left.front().second;
+            left.erase(left.begin());
+            if (left.empty()) {
+                timer->stop();
+                timer->deleteLater();
+                RestoreBoxHandler();
+            }
             box->button(answer)->click();
         });
         timer->start(10);
@@ -144,12 +153,12 @@ TEST_P(PeerTalkTest, TalksRefusesMidGameAndPlaysAgainTheLoserFirst) {
     RestoreBoxHandler();
 
     // The peer's offer in a real box, declined.
-    PhotographNextBox("offered", QMessageBox::No);
+    PhotographNextBoxes({{"offered", QMessageBox::No}});
     Peer().Write(net::EncodePeerMessage(net::RematchOffer{1, net::FirstShooter::Offerer}));
     EXPECT_EQ(PeerHears(1), std::vector<net::PeerMessage>{net::RematchDecline{1}});
 
     // This side's offer, in a real box, taken; the peer lost, so it begins.
-    PhotographNextBox("offer", QMessageBox::Yes);
+    PhotographNextBoxes({{"offer", QMessageBox::Yes}, {"keep", QMessageBox::Yes}});
     Window().OnMenuCommand(MenuCommand::Network);
     const std::vector<net::PeerMessage> offer{net::RematchOffer{1, net::FirstShooter::Answerer}};
     EXPECT_EQ(PeerHears(1), offer);
