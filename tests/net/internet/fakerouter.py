@@ -1,13 +1,14 @@
 """A hostile home router, or a stranger on the home network, for the
 internet scenarios: it answers the game's SSDP search with the locations it
 is given, serves a device description that drips, never ends or never
-comes, or an IGD that maps at once and drips its answer to a delete, and
+comes, an IGD that maps at once and drips its answer to a delete, or one
+whose IPv6 firewall is open and whose outer address is a carrier's, and
 speaks NAT-PMP granting another port and a short lease, and PCP over IPv6
 granting pinholes for a short lease, each with junk before every answer.
 Each role runs until its caller's timeout ends it.
 Usage:
   fakerouter.py ssdp <source address> <location>...
-  fakerouter.py http <address> <port> drip|endless|silent|slowdelete
+  fakerouter.py http <address> <port> drip|endless|silent|slowdelete|openfirewall
   fakerouter.py natpmp <address> <public address> <port offset> <lease> <refuse file>
   fakerouter.py pcp <link-local address> <interface> <lease> <refuse file>
 """
@@ -77,11 +78,34 @@ def serve_igd(connection, request):
         answer(connection, ANSWER)
 
 
+OPEN_FIREWALL_DESCRIPTION = DESCRIPTION.replace(
+    b"</service></serviceList>",
+    b"</service><service><serviceType>urn:schemas-upnp-org:service:WANIPv6FirewallControl:1"
+    b"</serviceType><controlURL>/ctl/6FC</controlURL></service></serviceList>")
+
+
+def serve_open_firewall(connection, request):
+    """An IGD that tells its IPv6 firewall is open, behind a carrier's NAT."""
+    if request.startswith(b"GET"):
+        answer(connection, OPEN_FIREWALL_DESCRIPTION)
+        return
+    action = request.split(b"#")[1].split(b'"')[0] if b"#" in request else b"?"
+    say("asked", action.decode())
+    values = {b"GetFirewallStatus": b"<FirewallEnabled>0</FirewallEnabled>"
+                                    b"<InboundPinholeAllowed>1</InboundPinholeAllowed>",
+              b"GetExternalIPAddress": b"<NewExternalIPAddress>100.64.0.2</NewExternalIPAddress>"}
+    answer(connection, b'<?xml version="1.0"?><s:Envelope><s:Body><u:Response>' +
+           values.get(action, b"") + b"</u:Response></s:Body></s:Envelope>")
+
+
 def serve_http(connection, how):
     with connection:
         request = connection.recv(4096)
         if how == "slowdelete":
             serve_igd(connection, request)
+            return
+        if how == "openfirewall":
+            serve_open_firewall(connection, request)
             return
         say("description asked", how)
         if how == "silent":

@@ -459,6 +459,27 @@ scenario_pinholerefused() {
     expect_quick home
 }
 
+# An IGD behind a carrier's NAT tells that its IPv6 firewall is open (as it
+# is): the caption offers the home's IPv6 address though no pinhole was
+# granted, and a player on the internet comes through it.
+scenario_openfirewall() {
+    make_v6home
+    make_v6remote
+    netns_run router nft add rule inet kelvora forward iifname wan ip6 daddr "$HOME_V6" accept
+    fake http router http "$HOME_ROUTER" 5000 openfirewall
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start_steps home "$(serve on "$HOME_V6")"
+    await home "^$CAPTION $HOME_V6"
+    start_steps v6remote "$(join "[$HOME_V6]:20001")"
+    finish home
+    finish v6remote
+    expect_whole_game home v6remote
+    expect_line http "asked GetFirewallStatus"
+    expect_count home "^$CLOSED_V6" 0
+}
+
 # The name server never answers: the player hears so, not that the name
 # is unknown.
 scenario_silentdns() {
