@@ -17,8 +17,11 @@ constexpr auto OPEN_LIMIT = 8s;
 constexpr auto RENEW_LIMIT = 5s;
 constexpr auto NATPMP_LIMIT = 3s;
 constexpr auto PCP_LIMIT = 3s;
-// Quitting waits for the deletes this long at most.
+// Quitting waits for the deletes this long at most; a pinhole's delete, a
+// datagram that a router answers at once, waits for its answer this long
+// of it, so that a silent gateway leaves the forwards' deletes their time.
 constexpr auto CLOSE_LIMIT = 1s;
+constexpr auto PINHOLE_DELETE_WAIT = 200ms;
 const char* const TCP = "TCP";
 const char* const UDP = "UDP";
 // Protocol numbers, as PCP names them.
@@ -158,13 +161,15 @@ RouterMapping PortMapper::RenewNatPmp(Deadline deadline, const StopSignal& stop)
 
 void PortMapper::Close() {
     const Deadline deadline = In(CLOSE_LIMIT);
-    CloseForwards(deadline);
     if (m_pcp) {
         const StopSignal never;
-        m_pcp->Map(TCP_NUMBER, m_request.tcpPort, 0s, deadline, never);
-        m_pcp->Map(UDP_NUMBER, m_request.udpPort, 0s, deadline, never);
+        for (const auto& [port, protocol] :
+             {std::pair{m_request.tcpPort, TCP_NUMBER}, std::pair{m_request.udpPort, UDP_NUMBER}}) {
+            m_pcp->Map(protocol, port, 0s, std::min(deadline, In(PINHOLE_DELETE_WAIT)), never);
+        }
     }
     m_pcp.reset();
+    CloseForwards(deadline);
 }
 
 void PortMapper::CloseForwards(Deadline deadline) {
