@@ -134,17 +134,30 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
     }
 }
 
+// A fleet being placed for another game goes on being placed, as before any
+// game.
 void CGameController::OnConnectionLost() {
     m_view.ShowMessage(GameMessage::ConnectionLost);
-    m_mode = GameMode::Over;
-    m_own->StopAiming();
-    m_enemy->StopAiming();
+    if (m_mode != GameMode::Placing) {
+        m_mode = GameMode::Over;
+        m_own->StopAiming();
+        m_enemy->StopAiming();
+    }
     m_view.Repaint(ViewPart::TurnText);
 }
 
 void CGameController::OnServerFailed(ServerFailure failure) {
-    m_view.ShowMessage(failure == ServerFailure::Accept ? GameMessage::JoiningFailed
-                                                        : GameMessage::Unreachable);
+    switch (failure) {
+    case ServerFailure::Accept:
+        m_view.ShowMessage(GameMessage::JoiningFailed);
+        break;
+    case ServerFailure::Unreachable:
+        m_view.ShowMessage(GameMessage::Unreachable);
+        break;
+    case ServerFailure::Ipv6Closed:
+        m_view.ShowMessage(GameMessage::Ipv6Closed);
+        break;
+    }
 }
 
 void CGameController::OnServersChanged() {

@@ -395,6 +395,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гульцы з інтэрнэту не змогуць далучыцца да гэтага сервера. Дапаможа IPv6 або сервер у іншага гульца</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Гульцы з інтэрнэту не змогуць далучыцца да гэтага сервера: роўтар трымае IPv6-адрас гэтага камп&apos;ютара закрытым. Дапаможа сервер у іншага гульца</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Не ўдалося злучыцца з серверам: такога імя няма</translation>
     </message>
@@ -516,10 +520,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гулец %1 прапануе згуляць яшчэ раз. Гуляем?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Пакінуць флот мінулай гульні? «Не» — новы флот будзе расстаўлены выпадкова.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>супернік: %1</translation>
     </message>
@@ -550,6 +550,14 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Размова — толькі ў сеткавай гульні</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Пакінуць флот мінулай гульні? «Не» — расставіць новы (клавіша A ставіць астатнія караблі выпадкова).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>расстаноўка: %1</translation>
     </message>
 </context>
 <context>

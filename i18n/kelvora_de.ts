@@ -394,6 +394,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <translation>Spieler aus dem Internet können diesem Server nicht beitreten. Helfen kann IPv6 oder ein Server beim anderen Spieler</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Spieler aus dem Internet können diesem Server nicht beitreten: Der Router hält die IPv6-Adresse dieses Computers geschlossen. Helfen kann ein Server beim anderen Spieler</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Keine Verbindung zum Server möglich: Name unbekannt</translation>
     </message>
@@ -515,10 +519,6 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <translation>%1 bietet eine weitere Partie an. Noch einmal spielen?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Die Flotte der letzten Partie behalten? „Nein“ stellt eine neue zufällig auf.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>Gegner: %1</translation>
     </message>
@@ -549,6 +549,14 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Gespräch nur im Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Die Flotte der letzten Partie behalten? „Nein“ – Sie stellen eine neue auf (die Taste A stellt die übrigen Schiffe zufällig auf).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>stellt auf: %1</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <translation>Los jugadores de Internet no podrán unirse a este servidor. Puede ayudar IPv6 o un servidor en casa del otro jugador</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Los jugadores de Internet no podrán unirse a este servidor: el router mantiene cerrada la dirección IPv6 de este ordenador. Puede ayudar un servidor en casa del otro jugador</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>No se puede conectar con el servidor: ese nombre no existe</translation>
     </message>
@@ -515,10 +519,6 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <translation>%1 ofrece otra partida. ¿Jugamos otra vez?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>¿Conservar la flota de la última partida? «No» coloca una nueva al azar.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>rival: %1</translation>
     </message>
@@ -549,6 +549,14 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Charla solo en el juego en red</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>¿Conservar la flota de la última partida? «No»: coloca una nueva (la tecla A coloca al azar los barcos que falten).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>colocando: %1</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <translation>Les joueurs d&apos;Internet ne pourront pas rejoindre ce serveur. IPv6 ou un serveur chez l&apos;autre joueur peut aider</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Les joueurs d&apos;Internet ne pourront pas rejoindre ce serveur : le routeur garde fermée l&apos;adresse IPv6 de cet ordinateur. Un serveur chez l&apos;autre joueur peut aider</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Impossible de se connecter au serveur&#xa0;: nom inconnu</translation>
     </message>
@@ -515,10 +519,6 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <translation>%1 propose une autre partie. On rejoue ?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Garder votre flotte de la dernière partie ? « Non » en place une nouvelle au hasard.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>adversaire : %1</translation>
     </message>
@@ -549,6 +549,14 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Discussion en jeu en réseau seulement</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Garder votre flotte de la dernière partie ? « Non » : vous en placez une nouvelle (la touche A place au hasard les navires restants).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>placement : %1</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <translation>I giocatori da Internet non potranno unirsi a questo server. Può aiutare IPv6 o un server presso l&apos;altro giocatore</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>I giocatori da Internet non potranno unirsi a questo server: il router tiene chiuso l&apos;indirizzo IPv6 di questo computer. Può aiutare un server presso l&apos;altro giocatore</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Impossibile connettersi al server: nome inesistente</translation>
     </message>
@@ -515,10 +519,6 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <translation>%1 propone un&apos;altra partita. Giochiamo ancora?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Tenere la flotta dell&apos;ultima partita? «No» ne dispone una nuova a caso.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>avversario: %1</translation>
     </message>
@@ -549,6 +549,14 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Chat solo nel gioco in rete</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Tenere la flotta dell&apos;ultima partita? «No»: ne disponi una nuova (il tasto A dispone a caso le navi rimaste).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>dispone: %1</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Интернеттегі ойыншылар бұл серверге қосыла алмайды. IPv6 немесе екінші ойыншыдағы сервер көмектесуі мүмкін</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Интернеттегі ойыншылар бұл серверге қосыла алмайды: роутер осы компьютердің IPv6 мекенжайын жабық ұстайды. Екінші ойыншыдағы сервер көмектесуі мүмкін</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Серверге қосылу мүмкін емес: мұндай атау жоқ</translation>
     </message>
@@ -515,10 +519,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>%1 ойыншысы тағы ойнауды ұсынады. Ойнаймыз ба?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Өткен ойынның флоты қалсын ба? «Жоқ» — жаңа флот кездейсоқ орналастырылады.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>қарсылас: %1</translation>
     </message>
@@ -549,6 +549,14 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Сөйлесу — тек желілік ойында</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Өткен ойынның флоты қалсын ба? «Жоқ» — жаңасын орналастырасыз (A пернесі қалған кемелерді кездейсоқ қояды).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>орналастыруда: %1</translation>
     </message>
 </context>
 <context>

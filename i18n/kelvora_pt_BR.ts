@@ -394,6 +394,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <translation>Jogadores da internet não vão conseguir entrar neste servidor. IPv6 ou um servidor do outro jogador pode ajudar</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Jogadores da internet não vão conseguir entrar neste servidor: o roteador mantém fechado o endereço IPv6 deste computador. Um servidor do outro jogador pode ajudar</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Não foi possível conectar ao servidor: esse nome não existe</translation>
     </message>
@@ -515,10 +519,6 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <translation>%1 oferece outra partida. Jogar de novo?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Manter a frota da última partida? “Não” posiciona uma nova ao acaso.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>adversário: %1</translation>
     </message>
@@ -549,6 +549,14 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Conversa só no jogo em rede</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Manter a frota da última partida? “Não”: você posiciona uma nova (a tecla A posiciona ao acaso os navios restantes).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>posicionando: %1</translation>
     </message>
 </context>
 <context>

@@ -391,6 +391,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Игроки из интернета не смогут подключиться к этому серверу: роутер держит IPv6-адрес этого компьютера закрытым. Может помочь сервер у другого игрока</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Невозможно соединиться с сервером: нет такого имени</translation>
     </message>
@@ -512,10 +516,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Игрок %1 предлагает сыграть ещё раз. Играем?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Оставить флот прошлой игры? «Нет» — новый флот будет расставлен случайно.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>соперник: %1</translation>
     </message>
@@ -546,6 +546,14 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Разговор — только в сетевой игре</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Оставить флот прошлой игры? «Нет» — расставить новый (клавиша A ставит оставшиеся корабли как попало).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>расстановка: %1</translation>
     </message>
 </context>
 <context>

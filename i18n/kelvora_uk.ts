@@ -395,6 +395,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера. Допоможе IPv6 або сервер у іншого гравця</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера: роутер тримає IPv6-адресу цього комп&apos;ютера закритою. Допоможе сервер у іншого гравця</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Не вдалося з&apos;єднатися із сервером: такого імені немає</translation>
     </message>
@@ -516,10 +520,6 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гравець %1 пропонує зіграти ще раз. Граємо?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Залишити флот минулої гри? «Ні» — новий флот буде розставлено випадково.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>суперник: %1</translation>
     </message>
@@ -550,6 +550,14 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Розмова — лише в мережевій грі</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Залишити флот минулої гри? «Ні» — розставити новий (клавіша A ставить решту кораблів випадково).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>розстановка: %1</translation>
     </message>
 </context>
 <context>

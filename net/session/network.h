@@ -25,6 +25,7 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ struct NetworkConfig {
     platform::Ipv4 group = platform::GROUP_ALL_HOSTS;
     // This host's address; 0 takes that of the interface that carries the group.
     platform::Ipv4 address = 0;
+    // How long an offer of another game waits for its answer.
+    std::chrono::milliseconds offerWait = std::chrono::seconds(60);
 };
 
 class CNetwork final : public IGameLink {
@@ -106,8 +109,9 @@ private:
     bool IsOwnAddress(platform::Ipv4 address) const;
     // The address a friend types to reach this host: the router's outer
     // address once its ports are open (with the port it forwards when that
-    // is not the game's), a global IPv6 address, else the address on the
-    // local network.
+    // is not the game's), a global IPv6 address the router is known to let
+    // players in at, else the address on the local network (or the IPv6
+    // address of a host that has no other).
     std::string FriendAddress() const;
     // knock sends one knock: the bytes sent, or -1. The game has connected to
     // server; the knock is repeated a while.
@@ -159,12 +163,13 @@ private:
     std::shared_ptr<net::CRouterPorts> m_routerPorts;
     platform::HostAddress m_routerAddress; // outer address of the open ports
     std::uint16_t m_routerPort = 0;        // where it forwards the game port from
+    bool m_ipv6Open = false;               // the router lets players in at m_ownIpv6
     std::shared_ptr<net::CConnection> m_game;
     // What the peer of m_game speaks beyond the game, from the hellos.
     std::optional<net::CAgreement> m_agreement;
     std::string m_playerName;
     net::CTalkRate m_talkRate; // of the peer's lines
-    // An offer of another game waits for its answer so long.
+    // Runs while an offer of another game waits for its answer.
     QTimer m_offerTimer;
     // Grows with each game connection opened or set aside.
     std::uint64_t m_gameNumber = 0;
