@@ -9,11 +9,16 @@
 #include "statspage.h"
 #include "statspictures.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -206,6 +211,50 @@ TEST_F(StatsPageTest, ExportsOneLineAGameAndClearsOnlyAfterYes) {
         page.Figures().accessibleDescription().contains(QStringLiteral("Лёгкий: сыграно 0")));
     EXPECT_FALSE(page.Button(CStatsPage::ID_CLEAR)->isEnabled()) << "nothing left to clear";
     EXPECT_FALSE(page.Button(CStatsPage::ID_EXPORT)->isEnabled());
+}
+
+// The export key asks for a file in a file dialog: a name typed there and
+// accepted gets the CSV, a cancelled dialog writes nothing. The test fills
+// the dialog the key opens as a player would, once it is up.
+TEST_F(StatsPageTest, ExportsThroughTheFileDialogOnlyWhatIsAccepted) {
+    WriteFile(m_record, EncodeGameRecords(EVENING));
+    CStatsPage& page = Page();
+    const auto pressExport = [&page](const std::function<void(QFileDialog&)>& player) {
+        bool asked = false;
+        QTimer::singleShot(0, [&asked, &player] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+            asked = true;
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            player(*dialog);
+        });
+        page.Button(CStatsPage::ID_EXPORT)->click();
+        EXPECT_TRUE(asked);
+    };
+
+    const auto press = [](QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+        auto* keys = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_NE(keys->button(which), nullptr);
+        keys->button(which)->click();
+    };
+
+    pressExport([&press](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.selectedFiles().value(0).endsWith(QStringLiteral("/kelvora-games.csv")))
+            << "the name offered";
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(NamesIn(m_folder.Path()), std::set<std::string>{RECORD_FILE_NAME})
+        << "a cancelled dialog wrote something";
+
+    const std::filesystem::path chosen = m_folder.Path() / "my games.csv";
+    pressExport([&chosen, &press](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(chosen.string()));
+        press(dialog, QDialogButtonBox::Save);
+    });
+    EXPECT_EQ(FileBytes(chosen), ExportCsv(EVENING));
+    EXPECT_TRUE(m_shown.empty()) << "a written export says nothing";
+    EXPECT_EQ(NamesIn(m_folder.Path()), (std::set<std::string>{RECORD_FILE_NAME, "my games.csv"}));
 }
 
 // The page says what it cannot read, offers neither key, and writes nothing.
