@@ -1,6 +1,7 @@
 // The window, its dialogs and a box in each language, photographed on the
 // offscreen platform (at the scale the test runs at) for a person to look at,
 // with a check that no text of a dialog is wider than its control.
+#include "bestsbox.h"
 #include "bottomstrip.h"
 #include "keys.h"
 #include "language.h"
@@ -87,6 +88,27 @@ void ExpectStripTextsFit(const QString& language) {
     }
 }
 
+// The personal bests under the champions table: the heading across the box;
+// each level's name clear of the widest count of shots, right-aligned; the
+// day of a best, on the widest day of the year, before the box's edge.
+void ExpectBestsFit(const QString& language) {
+    using namespace bestsbox;
+    const auto expectFits = [&language](const QString& text, int right, int room) {
+        EXPECT_LE(right, room) << language.toStdString() << ": " << text.toStdString();
+    };
+    expectFits(Heading(), LEVEL_LEFT + TextWidth(Heading()), RIGHT);
+    constexpr int GAP_BEFORE_SHOTS = 4;
+    const int widestShots = TextWidth(QStringLiteral("100"));
+    for (const char* level : {"Easy", "Normal", "Hard"}) {
+        const QString name = QCoreApplication::translate("StatsText", level);
+        expectFits(name, LEVEL_LEFT + TextWidth(name) + GAP_BEFORE_SHOTS,
+                   SHOTS_RIGHT - widestShots);
+    }
+    // 2028-12-28T12:00:00Z: two digits of the day, the month and the year.
+    const QString day = Day(1'861'531'200);
+    expectFits(day, DATE_LEFT + TextWidth(day), RIGHT);
+}
+
 class LanguageScreens : public MainWindowFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -118,6 +140,7 @@ protected:
 
 TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     ExpectStripTextsFit(Language());
+    ExpectBestsFit(Language());
     Window().show();
     Window().OnMenuCommand(MenuCommand::Ships);
     Save(Window(), "placing");

@@ -53,9 +53,18 @@ void CKelvoraDlg::OnGameRecorded(const RecordNews& news) {
         }
         return;
     }
+    if (m_bests->isVisible()) {
+        ShowBests();
+    }
     if (news.newBest) {
         platform::MessageBox(Congratulation(*news.newBest));
     }
+}
+
+// Read when the box comes up and after each game kept while it shows, never
+// at start-up.
+void CKelvoraDlg::ShowBests() {
+    m_bests->Show(bestsbox::BestsOf(LoadGameRecord(m_recorder.Path()).games));
 }
 
 // At the window's zoom, or the largest that fits on its screen.
@@ -63,6 +72,11 @@ void CKelvoraDlg::OpenStatistics() {
     if (!m_statsPage) {
         m_statsPage =
             std::make_unique<CStatsPage>(this, m_recorder.Path(), FleetHistoryPath(m_dataFilePath));
+        m_statsPage->OnCleared([this] {
+            if (m_bests->isVisible()) {
+                ShowBests();
+            }
+        });
     }
     const QSize page(CStatsPage::WIDTH, CStatsPage::HEIGHT);
     m_statsPage->SetZoom(std::min<double>(

@@ -87,7 +87,11 @@ protected:
     }
 
     bool MovesShown() { return Window().MovesBox().isVisible(); }
-    bool ChampionsShown() { return Window().ChampionsList().isVisible(); }
+    // The bests under the table come and go with it.
+    bool ChampionsShown() {
+        EXPECT_EQ(Window().BestsBox().isVisible(), Window().ChampionsList().isVisible());
+        return Window().ChampionsList().isVisible();
+    }
 
     // The heading over the list and the label of the strip below it, over
     // the same columns inside the strip's frame; each is text centred on
@@ -133,10 +137,10 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
 
     EXPECT_EQ(MovesShown(), c.open);
     EXPECT_FALSE(ChampionsShown());
-    for (QWidget* list : {static_cast<QWidget*>(&Window().MovesBox()),
-                          static_cast<QWidget*>(&Window().ChampionsList())}) {
-        EXPECT_EQ(list->geometry(), QRect(NARROW - 10, 100, 150, 200));
-    }
+    // The champions table leaves the foot of the list's place to the bests.
+    EXPECT_EQ(Window().MovesBox().geometry(), QRect(NARROW - 10, 100, 150, 200));
+    EXPECT_EQ(Window().ChampionsList().geometry(), QRect(NARROW - 10, 100, 150, 142));
+    EXPECT_EQ(Window().BestsBox().geometry(), QRect(NARROW - 10, 246, 150, 54));
 }
 
 INSTANTIATE_TEST_SUITE_P(
