@@ -43,7 +43,7 @@ Author: the Kelvora team, kelvora@example.org</source>
     <name>Bests</name>
     <message>
         <source>Your bests (shots)</source>
-        <translation>Ваши рекорды (выстрелов)</translation>
+        <translation>Ваши рекорды, выстрелов</translation>
     </message>
     <message>
         <source>%1: shots to win %2, on %3</source>

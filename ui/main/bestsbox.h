@@ -32,7 +32,7 @@ inline constexpr int LINE_PIXELS = 12;
 inline constexpr int LEVEL_LEFT = 3;
 inline constexpr int SHOTS_RIGHT = 85;
 inline constexpr int DATE_LEFT = 90;
-inline constexpr int RIGHT = 147;
+inline constexpr int RIGHT = 145;
 
 using Bests = std::array<std::optional<BestGame>, LEVEL_OPPONENTS.size()>;
 Bests BestsOf(const GameRecords& games);
