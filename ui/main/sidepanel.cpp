@@ -61,10 +61,13 @@ void CKelvoraDlg::ShowPanelList(PanelContent content, bool visible) {
         return;
     }
     if (content == PanelContent::Champions) {
-        if (visible) {
-            ShowBests();
+        if (visible && !m_bests) {
+            m_bests = std::make_unique<CBestsBox>(this, m_bestsRect);
         }
-        m_bests->setVisible(visible);
+        if (m_bests) {
+            m_bests->setVisible(visible);
+            RefreshBests();
+        }
     }
     PanelWidget(content).setVisible(visible);
 }

@@ -53,9 +53,7 @@ void CKelvoraDlg::OnGameRecorded(const RecordNews& news) {
         }
         return;
     }
-    if (m_bests->isVisible()) {
-        ShowBests();
-    }
+    RefreshBests();
     if (news.newBest) {
         platform::MessageBox(Congratulation(*news.newBest));
     }
@@ -63,8 +61,10 @@ void CKelvoraDlg::OnGameRecorded(const RecordNews& news) {
 
 // Read when the box comes up and after each game kept while it shows, never
 // at start-up.
-void CKelvoraDlg::ShowBests() {
-    m_bests->Show(bestsbox::BestsOf(LoadGameRecord(m_recorder.Path()).games));
+void CKelvoraDlg::RefreshBests() {
+    if (m_bests && m_bests->isVisible()) {
+        m_bests->Show(bestsbox::BestsOf(LoadGameRecord(m_recorder.Path()).games));
+    }
 }
 
 // At the window's zoom, or the largest that fits on its screen.
@@ -72,11 +72,7 @@ void CKelvoraDlg::OpenStatistics() {
     if (!m_statsPage) {
         m_statsPage =
             std::make_unique<CStatsPage>(this, m_recorder.Path(), FleetHistoryPath(m_dataFilePath));
-        m_statsPage->OnCleared([this] {
-            if (m_bests->isVisible()) {
-                ShowBests();
-            }
-        });
+        m_statsPage->OnCleared([this] { RefreshBests(); });
     }
     const QSize page(CStatsPage::WIDTH, CStatsPage::HEIGHT);
     m_statsPage->SetZoom(std::min<double>(

@@ -89,7 +89,8 @@ protected:
     bool MovesShown() { return Window().MovesBox().isVisible(); }
     // The bests under the table come and go with it.
     bool ChampionsShown() {
-        EXPECT_EQ(Window().BestsBox().isVisible(), Window().ChampionsList().isVisible());
+        const CBestsBox* bests = Window().BestsBox();
+        EXPECT_EQ(bests != nullptr && bests->isVisible(), Window().ChampionsList().isVisible());
         return Window().ChampionsList().isVisible();
     }
 
@@ -140,7 +141,18 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
     // The champions table leaves the foot of the list's place to the bests.
     EXPECT_EQ(Window().MovesBox().geometry(), QRect(NARROW - 10, 100, 150, 200));
     EXPECT_EQ(Window().ChampionsList().geometry(), QRect(NARROW - 10, 100, 150, 142));
-    EXPECT_EQ(Window().BestsBox().geometry(), QRect(NARROW - 10, 246, 150, 54));
+}
+
+// The bests are made when the table first shows, at the foot of its place.
+TEST_F(PanelTest, TheBestsStandUnderTheChampionsTable) {
+    EXPECT_EQ(Window().BestsBox(), nullptr);
+    ClickPanelButton();
+    ClickSwitchStrip();
+    ASSERT_NE(Window().BestsBox(), nullptr);
+    EXPECT_EQ(Window().BestsBox()->geometry(), QRect(NARROW - 10, 246, 150, 54));
+    EXPECT_TRUE(ChampionsShown());
+    ClickPanelButton();
+    EXPECT_FALSE(ChampionsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(

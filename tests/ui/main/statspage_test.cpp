@@ -385,15 +385,17 @@ TEST_F(StatsWindowTest, RecordsAnEveningAndShowsWhatItGave) {
 TEST_F(StatsWindowTest, ShowsThePersonalBestsUnderTheChampionsTable) {
     WriteFile(RecordPath(), EncodeGameRecords(EVENING));
     const int rows = m_dialog->ChampionsList().Count();
-    EXPECT_FALSE(m_dialog->BestsBox().isVisible());
+    EXPECT_EQ(m_dialog->BestsBox(), nullptr) << "nothing of it at start-up";
     testsupport::MouseClick(m_dialog.get(), QPoint(m_dialog->width() - 60, 10));
     testsupport::MouseClick(m_dialog.get(), QPoint(m_dialog->width() - 85, 317));
     ASSERT_EQ(m_dialog->PanelShows(), PanelContent::Champions);
-    EXPECT_TRUE(m_dialog->BestsBox().isVisible());
+    ASSERT_NE(m_dialog->BestsBox(), nullptr);
+    const CBestsBox& box = *m_dialog->BestsBox();
+    EXPECT_TRUE(box.isVisible());
     // Easy was won in 50 and then in 40 shots; normal was not played, hard not won.
     const bestsbox::Bests evening = {BestGame{40, 1'800'007'200}, std::nullopt, std::nullopt};
-    EXPECT_EQ(m_dialog->BestsBox().Shown(), evening);
-    const QString spoken = m_dialog->BestsBox().accessibleDescription();
+    EXPECT_EQ(box.Shown(), evening);
+    const QString spoken = box.accessibleDescription();
     EXPECT_TRUE(spoken.startsWith(QStringLiteral("Лёгкий: выстрелов до победы 40, ")))
         << spoken.toStdString();
     EXPECT_TRUE(spoken.endsWith(QStringLiteral("Трудный: побед пока нет.")))
@@ -403,18 +405,18 @@ TEST_F(StatsWindowTest, ShowsThePersonalBestsUnderTheChampionsTable) {
     WinAtOnce(3);
     const int shots = m_dialog->EnemyField().Board().Shots();
     m_dialog->SaveDialog().hide();
-    const std::optional<BestGame> normal = m_dialog->BestsBox().Shown()[1];
+    const std::optional<BestGame> normal = box.Shown()[1];
     ASSERT_TRUE(normal) << "the win shows at once";
     EXPECT_EQ(normal->shots, shots);
     EXPECT_EQ(normal->endedAt, LoadGameRecord(RecordPath().string()).games.back().endedAt);
-    EXPECT_EQ(m_dialog->BestsBox().Shown()[0], evening[0]);
+    EXPECT_EQ(box.Shown()[0], evening[0]);
     EXPECT_EQ(m_dialog->ChampionsList().Count(), rows);
 
     // Cleared from the statistics page, the record has no bests left to show.
     Answer(QMessageBox::Yes);
     m_dialog->OpenStatistics();
     m_dialog->StatsPage()->Button(CStatsPage::ID_CLEAR)->click();
-    EXPECT_EQ(m_dialog->BestsBox().Shown(), bestsbox::Bests{});
+    EXPECT_EQ(box.Shown(), bestsbox::Bests{});
 }
 
 // A record it cannot read: every game plays, the player is told once a run,
