@@ -172,6 +172,8 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Save(Window(), "playing");
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
     Save(Window(), "panel");
+    testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 85, 317));
+    Save(Window(), "champions");
 
     Window().SaveDialog().ShowDialog(true);
     ExpectTextsFit(Window().SaveDialog(), Language());
