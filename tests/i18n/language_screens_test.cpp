@@ -89,20 +89,19 @@ void ExpectStripTextsFit(const QString& language) {
 }
 
 // The personal bests under the champions table: the heading across the box;
-// each level's name clear of the widest count of shots, right-aligned; the
-// day of a best, on the widest day of the year, before the box's edge.
+// each level's name before the room of the shots, which holds 100; the day
+// of a best, on the widest day of the year, before the box's edge.
 void ExpectBestsFit(const QString& language) {
     using namespace bestsbox;
     const auto expectFits = [&language](const QString& text, int right, int room) {
         EXPECT_LE(right, room) << language.toStdString() << ": " << text.toStdString();
     };
     expectFits(Heading(), LEVEL_LEFT + TextWidth(Heading()), RIGHT);
-    constexpr int GAP_BEFORE_SHOTS = 4;
-    const int widestShots = TextWidth(QStringLiteral("100"));
+    const QString widestShots = QStringLiteral("100");
+    expectFits(widestShots, TextWidth(widestShots), SHOTS_WIDTH);
     for (const char* level : {"Easy", "Normal", "Hard"}) {
         const QString name = QCoreApplication::translate("StatsText", level);
-        expectFits(name, LEVEL_LEFT + TextWidth(name) + GAP_BEFORE_SHOTS,
-                   SHOTS_RIGHT - widestShots);
+        expectFits(name, LEVEL_LEFT + TextWidth(name), SHOTS_RIGHT - SHOTS_WIDTH);
     }
     // 2028-12-28T12:00:00Z: two digits of the day, the month and the year.
     const QString day = Day(1'861'531'200);

@@ -100,10 +100,11 @@ CBestsBox::CBestsBox(QWidget* parent, const QRect& rect) : QFrame(parent) {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const int top = 2 + LINE_PIXELS * static_cast<int>(i + 1);
         m_lines[i].level = NewLabel(
-            this, QRect(LEVEL_LEFT, top, SHOTS_RIGHT - LEVEL_LEFT, LINE_PIXELS), Qt::AlignLeft);
+            this, QRect(LEVEL_LEFT, top, SHOTS_RIGHT - SHOTS_WIDTH - LEVEL_LEFT, LINE_PIXELS),
+            Qt::AlignLeft);
         m_lines[i].level->setText(stats::OpponentName(LEVEL_OPPONENTS[i]));
         m_lines[i].shots = NewLabel(
-            this, QRect(LEVEL_LEFT, top, SHOTS_RIGHT - LEVEL_LEFT, LINE_PIXELS), Qt::AlignRight);
+            this, QRect(SHOTS_RIGHT - SHOTS_WIDTH, top, SHOTS_WIDTH, LINE_PIXELS), Qt::AlignRight);
         m_lines[i].day =
             NewLabel(this, QRect(DATE_LEFT, top, dayWidth, LINE_PIXELS), Qt::AlignLeft);
     }

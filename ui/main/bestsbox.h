@@ -31,6 +31,7 @@ inline constexpr int FONT_PIXELS = 10;
 inline constexpr int LINE_PIXELS = 12;
 inline constexpr int LEVEL_LEFT = 3;
 inline constexpr int SHOTS_RIGHT = 85;
+inline constexpr int SHOTS_WIDTH = 22; // room for 100
 inline constexpr int DATE_LEFT = 90;
 inline constexpr int RIGHT = 145;
 
