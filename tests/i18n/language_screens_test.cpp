@@ -103,7 +103,7 @@ void ExpectBestsFit(const QString& language) {
         const QString name = QCoreApplication::translate("StatsText", level);
         expectFits(name, LEVEL_LEFT + TextWidth(name), SHOTS_RIGHT - SHOTS_WIDTH);
     }
-    // 2028-12-28T12:00:00Z: two digits of the day, the month and the year.
+    // 2028-12-27T12:00:00Z: two digits of the day, the month and the year.
     const QString day = Day(1'861'531'200);
     expectFits(day, DATE_LEFT + TextWidth(day), RIGHT);
 }
