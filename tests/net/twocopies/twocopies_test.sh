@@ -38,11 +38,12 @@ expect_every_shot_logged() {
 }
 
 # Two copies talk both ways, play a game to its end, and play again on the
-# same connection: the client, which lost, offers, the server takes it, and
-# the client fires first (it loses the first game by its way of firing, and
-# may lose or win the second); that game too is played to its end. Each
-# copy's record of games names the other by the name its hello said, the
-# first game (whose hello comes as it begins) as the second.
+# same connection: the client, which lost, offers and keeps its fleet, the
+# server takes it and places a new fleet by hand, and once it stands the
+# client fires first (it loses the first game by its way of firing, and may
+# lose or win the second); that game too is played to its end. Each copy's
+# record of games names the other by the name its hello said, the first
+# game (whose hello comes as it begins) as the second.
 scenario_rematch() {
     netns_add server 1
     netns_add client 2
@@ -50,9 +51,9 @@ scenario_rematch() {
         mkdir -p "$work/${copy%%:*}/config/kelvora"
         printf '[network]\nname=%s\n' "${copy#*:}" >"$work/${copy%%:*}/config/kelvora/kelvora.conf"
     done
-    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait hello 30" "say ahoy" \
-        "wait talk 30 hello" "autoplay 60" "wait connected 60" "autoplay 60" \
-        "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "answer yes" "answer no" "wait box 40 Присоединился игрок!" \
+        "wait hello 30" "say ahoy" "wait talk 30 hello" "autoplay 60" "wait placing 60" place \
+        "wait connected 60" "autoplay 60" "wait box 30 Соединение разорвано" quit
     await server "status: Ожидание соерника"
     start client "${JOIN[@]}" "wait hello 30" "wait talk 30 ahoy" "say hello" "autoplay 60" \
         "menu network" "wait connected 30" "autoplay 60" quit
