@@ -144,7 +144,10 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
     }
 }
 
+// A dial's connection may end before its news came: the dialog stops
+// saying that it connects.
 void CGameController::OnConnectionLost() {
+    m_view.ShowDialing(false);
     m_view.ShowMessage(GameMessage::ConnectionLost);
     m_mode = GameMode::Over;
     m_own->StopAiming();
