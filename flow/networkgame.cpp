@@ -144,14 +144,17 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
     }
 }
 
-// A dial's connection may end before its news came: the dialog stops
+// A fleet being placed for another game goes on being placed, as before any
+// game. A dial's connection may end before its news came: the dialog stops
 // saying that it connects.
 void CGameController::OnConnectionLost() {
     m_view.ShowDialing(false);
     m_view.ShowMessage(GameMessage::ConnectionLost);
-    m_mode = GameMode::Over;
-    m_own->StopAiming();
-    m_enemy->StopAiming();
+    if (m_mode != GameMode::Placing) {
+        m_mode = GameMode::Over;
+        m_own->StopAiming();
+        m_enemy->StopAiming();
+    }
     m_view.Repaint(ViewPart::TurnText);
 }
 

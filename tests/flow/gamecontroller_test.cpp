@@ -178,7 +178,7 @@ TEST_F(GameControllerTest, ADialIsShownUntilItConnectsFailsOrIsGivenUp) {
          [](GameControllerTest& t) { t.m_controller.OnConnectionLost(); },
          {"dialing ends", "message connection lost"},
          {},
-         GameMode::Over},
+         GameMode::Placing},
         {"cancelled",
          [](GameControllerTest& t) { t.m_controller.CancelDial(); },
          {"dialing ends"},
