@@ -73,11 +73,51 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
+// Eight hosts on loopback that take no connection: each listens with a
+// backlog already full, so a connect's handshake is dropped, as a dead
+// host's would be.
+class DeadHosts {
+public:
+    static constexpr int COUNT = 8;
+
+    explicit DeadHosts(std::uint16_t port) {
+        for (int i = 0; i < COUNT; ++i) {
+            const platform::Ipv4 host = Host(i);
+            m_addresses.push_back(platform::HostAddress::FromIpv4(host));
+            platform::Socket& listener = m_listeners.emplace_back(platform::OpenTcp());
+            platform::SetReuseAddress(listener);
+            platform::Socket& filler = m_fillers.emplace_back(platform::OpenTcp());
+            m_ready = m_ready && platform::Bind(listener, host, port) == platform::SOCK_OK &&
+                      platform::Listen(listener, 0) == platform::SOCK_OK &&
+                      platform::Connect(filler, host, port, 2000) == platform::SOCK_OK;
+        }
+    }
+    bool Ready() const { return m_ready; }
+    const std::vector<platform::HostAddress>& Addresses() const { return m_addresses; }
+
+private:
+    static platform::Ipv4 Host(int i) {
+        return platform::Ipv4FromOctets(127, 0, 0, static_cast<std::uint8_t>(2 + i));
+    }
+
+    std::vector<platform::HostAddress> m_addresses;
+    std::vector<platform::Socket> m_listeners;
+    std::vector<platform::Socket> m_fillers;
+    bool m_ready = true;
+};
+
 class TypedTest : public MainWindowFixture {
 protected:
+    static constexpr const char* DEAD_NAME = "dead.example";
+
+    // The silent name server, and DEAD_NAME naming the dead hosts.
     NetworkConfig Network() const override {
         NetworkConfig config = m_config;
-        config.lookUp = m_nameServer.LookUp();
+        config.lookUp = [silent = m_nameServer.LookUp(),
+                         dead = m_deadHosts.Addresses()](const std::string& host) {
+            return host == DEAD_NAME ? platform::Resolved{dead, platform::ResolveFailure::None}
+                                     : silent(host);
+        };
         return config;
     }
 
@@ -107,6 +147,8 @@ protected:
     LoopbackPorts m_ports;
     NetworkConfig m_config = m_ports.Config();
     SilentNameServer m_nameServer;
+    ReservedPort m_deadPort;
+    DeadHosts m_deadHosts{m_deadPort.Number()};
 };
 
 struct TextCase {
@@ -207,6 +249,26 @@ TEST_F(TypedTest, TheDialogTakesInputWhileTheNameServerIsSilentAndTheDialCanBeCa
         EXPECT_TRUE(TakeShown().empty());
         EXPECT_FALSE(m_dialog->Network().HasGameSocket());
     }
+}
+
+// A name with eight addresses that never answer: the attempt would last
+// eight connect limits; the dialog takes input meanwhile, and "Отмена"
+// gives it up at once, with nothing said.
+TEST_F(TypedTest, ANameWithEightDeadAddressesIsGivenUpByCancel) {
+    ASSERT_TRUE(m_deadHosts.Ready());
+    Dialog().ShowDialog(true);
+    ASSERT_TRUE(testsupport::Activate(&Dialog()));
+    Dial(std::string(DEAD_NAME) + ":" + Port(m_deadPort.Number()));
+    ASSERT_TRUE(Dialog().IsDialing());
+    bool handled = false;
+    QTimer::singleShot(0, &Dialog(), [&handled] { handled = true; });
+    EXPECT_TRUE(PumpUntil([&handled] { return handled; }));
+    QWidget* cancel = Dialog().Control(ID_DIAL_CANCEL);
+    testsupport::MouseClick(cancel, cancel->rect().center());
+    EXPECT_FALSE(Dialog().IsDialing());
+    EXPECT_FALSE(m_dialog->Network().IsDialing());
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_FALSE(m_dialog->Network().HasGameSocket());
 }
 
 // A silent name server tells the player so, once it gives up.
