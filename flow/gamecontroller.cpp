@@ -66,8 +66,13 @@ bool CGameController::CloseConnectionFirst(MenuCommand command) {
             return false;
         }
     }
-    m_link->CloseConnection();
+    CloseConnection();
     return true;
+}
+
+void CGameController::CloseConnection() {
+    m_link->CloseConnection();
+    m_view.ShowDialing(false);
 }
 
 void CGameController::StartPlacing() {
@@ -215,8 +220,7 @@ std::optional<ComputerLevel> CGameController::LevelShown() const {
 
 void CGameController::ObserveStart(Opponent opponent, bool playerFirst) {
     if (m_observer != nullptr) {
-        m_observer->OnGameStarted({opponent,
-                                   opponent == Opponent::Network ? m_link->PeerName() : "",
+        m_observer->OnGameStarted({opponent, opponent == Opponent::Network ? RecordedPeer() : "",
                                    playerFirst, FleetOf(*m_own)});
     }
 }

@@ -44,6 +44,21 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Tes records (tirs)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1&#xa0;: tirs jusqu&apos;à la victoire %2, le %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1&#xa0;: pas encore de victoire</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>
@@ -424,6 +439,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Impossible de se connecter au serveur&#xa0;: le serveur de noms ne répond pas</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,21 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>I tuoi record (colpi)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: colpi fino alla vittoria %2, il %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: ancora nessuna vittoria</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>
@@ -424,6 +439,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Impossibile connettersi al server: il server dei nomi non risponde</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
     </message>
 </context>
 <context>

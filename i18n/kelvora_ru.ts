@@ -40,6 +40,21 @@ Author: the Kelvora team, kelvora@example.org</source>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Ваши рекорды, выстрелов</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: выстрелов до победы %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: побед пока нет</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>
@@ -401,6 +416,10 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Невозможно соединиться с сервером: сервер имён не отвечает</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
     </message>
     <message>
         <source>Cannot connect to the server: no way to the server</source>

@@ -41,10 +41,16 @@ expect_every_shot_logged() {
 # same connection: the client, which lost, offers and keeps its fleet, the
 # server takes it and places a new fleet by hand, and once it stands the
 # client fires first (it loses the first game by its way of firing, and may
-# lose or win the second); that game too is played to its end.
+# lose or win the second); that game too is played to its end. Each copy's
+# record of games names the other by the name its hello said, the first
+# game (whose hello comes as it begins) as the second.
 scenario_rematch() {
     netns_add server 1
     netns_add client 2
+    for copy in server:Вася client:Petya; do
+        mkdir -p "$work/${copy%%:*}/config/kelvora"
+        printf '[network]\nname=%s\n' "${copy#*:}" >"$work/${copy%%:*}/config/kelvora/kelvora.conf"
+    done
     start server "${SERVE[@]}" "answer yes" "answer no" "wait box 40 Присоединился игрок!" \
         "wait hello 30" "say ahoy" "wait talk 30 hello" "autoplay 60" "wait placing 60" place \
         "wait connected 60" "autoplay 60" "wait box 30 Соединение разорвано" quit
@@ -63,6 +69,12 @@ scenario_rematch() {
             fail "$copy did not see both games end"
     done
     expect_count client "^box: Соединение разорвано" 0
+    # Вася in Windows-1251, each byte past ASCII written as %XX.
+    for copy in server:Petya client:%C2%E0%F1%FF; do
+        peers=$(tail -n +2 "$work/${copy%%:*}/Games.txt" | awk '{print $NF}' | xargs)
+        [ "$peers" = "${copy#*:} ${copy#*:}" ] ||
+            fail "${copy%%:*}'s record names the peer of its two games '$peers'"
+    done
 }
 
 # A whole game to its end, and parting: the server shoots first and, both
@@ -243,9 +255,10 @@ scenario_datagrams() {
     finish client
     local cut
     cut=$(printf 'A%.0s' $(seq 63))
-    expect_line client "servers: $cut | Сервер | <b>three</b> | four | five"
-    expect_line client "servers: Сервер | <b>three</b> | four | five"
-    expect_line client "servers: Сервер | <b>three</b> | four | five | seven"
+    local at="(10.77.0.3)"
+    expect_line client "servers: $cut $at | Сервер $at | <b>three</b> $at | four $at | five $at"
+    expect_line client "servers: Сервер $at | <b>three</b> $at | four $at | five $at"
+    expect_line client "servers: Сервер $at | <b>three</b> $at | four $at | five $at | seven $at"
     expect_count client "too long" 0
 }
 
@@ -261,8 +274,9 @@ scenario_leave() {
     wait "$watcher" || fail "the third party saw no withdrawal when the server left"
 }
 
-# "Обновить" empties the table and refills it from the answers; the list
-# follows, so its rows name the servers that "Подключиться" uses.
+# "Обновить" collects the answers and then they become the table; the list
+# follows, so its rows name the servers that "Подключиться" uses, each with
+# its address.
 scenario_refresh() {
     netns_add server 1
     netns_add client 2
@@ -270,16 +284,16 @@ scenario_refresh() {
     # The client stays until the server has taken it and left: a connection
     # that ends before the server takes it is dropped without a word.
     start client place "wait servers 30 2" "menu network" "button connect" "button refresh" \
-        "select 0" "button connect" "wait connected 5" "wait box 30 Соединение разорвано" quit
+        "select 0" "button connect" "wait box 30 Соединение разорвано" quit
     await client "caption:"
     third ghost "$CLIENT"
     start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" quit
     finish client
     finish server
-    expect_line client "servers: ghost | vm"
+    expect_line client "servers: ghost (10.77.0.3) | vm (10.77.0.1)"
     # The table has servers: the player is asked to pick one.
     expect_line client "box: Выделите сервер для подключения"
-    expect_line client "servers: vm"
+    expect_line client "servers: vm (10.77.0.1)"
     expect_line client "box: Можно начать играть"
     expect_count server "^box: Присоединился игрок!" 1
 }
