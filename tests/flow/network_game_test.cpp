@@ -169,7 +169,7 @@ struct End {
         }));
     }
 
-    FixedSeedHost host;
+    testsupport::SeededBoardHost host;
     FakeView view;
     WireLink link;
     CBoard own{&host};
