@@ -165,13 +165,22 @@ private:
     void StartRematch(bool firesFirst);
     void CallOffRematch();
 
-    // The record of games: what the observer hears, all told from here.
+    // The record of games: what the observer hears, all told from here. A
+    // game's end is kept as it ends and told once its box has closed, or
+    // before another game starts from within that box.
     void ObserveStart(Opponent opponent, bool playerFirst);
     void ObserveShot(const MoveRecord& move);
-    void ObserveEnd(bool won);
+    void KeepEnd(bool won);
+    void TellEnd();
 
     IGameView& m_view;
     IGameObserver* m_observer = nullptr;
+    struct GameEnd {
+        Outcome outcome;
+        SideTally player;
+        SideTally opposing;
+    };
+    std::optional<GameEnd> m_untoldEnd; // kept, and not yet told to the observer
     const std::string m_fleetHistoryPath;
     bool m_toldFleetsNotKept = false;
     CBoard* m_own = nullptr;

@@ -36,7 +36,8 @@ class IGameObserver {
 public:
     virtual void OnGameStarted(const GameOpening& opening) = 0;
     virtual void OnShot(const MoveRecord& move) = 0;
-    // Won or lost, after the end's box has closed.
+    // Won or lost, after the end's box has closed, or before the next game's
+    // start when that game starts while the box is still open.
     virtual void OnGameEnded(Outcome outcome, const SideTally& player,
                              const SideTally& opposing) = 0;
 
