@@ -115,9 +115,15 @@ NetResult CNetwork::ConnectToServer(int index) {
     if (knock() < 0) {
         return NetResult::Failed;
     }
-    int outcome = platform::SOCK_FAILED;
     const platform::HostAddress address = platform::HostAddress::FromIpv4(server);
-    platform::Socket socket = net::ConnectWithRetries(address, m_config.gamePort, outcome);
+    platform::Socket socket = WhileTheWindowRuns([&address, port = m_config.gamePort] {
+        int outcome = platform::SOCK_FAILED;
+        return net::ConnectWithRetries(address, port, outcome);
+    });
+    // The window may have closed meanwhile.
+    if (!m_running) {
+        return NetResult::Gone;
+    }
     if (!socket.IsOpen()) {
         return NetResult::Failed;
     }
