@@ -20,6 +20,11 @@ source "$here/../twocopies/copies.sh"
 ROUTER_WAN=11.77.0.1
 HOME_NAME=home.kelvora.test
 
+# Names resolve and the router is asked off the window's thread, which
+# finish checks for every copy. How long a window was kept from beating
+# ("stall:") stays in the logs for notes, never judged: a loaded machine
+# holds any window back.
+
 CAPTION="caption: Сетевая игра. IP компа:"
 OUTSIDE="box: Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока"
 
@@ -68,23 +73,13 @@ start_steps() { # <name> <steps, one a line>
     start "$name" "${steps[@]}"
 }
 
-# The home's copy won and the other lost; neither window waited on the network.
+# The home's copy won and the other lost.
 expect_whole_game() { # <server> <client>
     expect_count "$1" "^box: Присоединился игрок!" 1
     expect_count "$1" "^box: Поздаравляю. Ты выйграл." 1
     expect_count "$2" "^box: Можно начать играть" 1
     expect_count "$2" "^box: К сожалению ты проиграл." 1
     expect_count "$2" "^box: Невозможно соединиться" 0
-    expect_waits_off_the_window "$1"
-    expect_waits_off_the_window "$2"
-}
-
-# Names resolve and the router is asked off the window's thread: the driver
-# says each time the window's own thread resolved a name or waited on an
-# internet socket. How long the window was kept from beating ("stall:") is
-# in the log for notes, not judged: a loaded machine holds any window back.
-expect_waits_off_the_window() {
-    expect_count "$1" "^window thread: " 0
 }
 
 # The router's forwards that miniupnpd made name the game's two ports.
@@ -161,7 +156,6 @@ scenario_closed() {
     finish remote
     expect_line remote "box: Невозможно соединиться с сервером: сервер не отвечает"
     expect_line remote "box: Невозможно соединиться с сервером: нет такого имени"
-    expect_waits_off_the_window remote
     expect_count home "^box: Присоединился игрок!" 0
 }
 
@@ -210,7 +204,6 @@ scenario_cgnat() {
     expect_count home "^$OUTSIDE" 1
     expect_count home "^$CAPTION 100.64" 0
     expect_line home "$CAPTION 192.168.77.10"
-    expect_waits_off_the_window home
 }
 
 # fake <log> <namespace> <role> <arguments...>: a role of the hostile router

@@ -85,10 +85,6 @@ scenario_game() {
     expect_every_shot_logged ВЫ СОП
     # The joined server withdrew from the client's list.
     expect_line client "servers: "
-    # Neither window waited on the network itself: the connect from the
-    # list too was made aside.
-    expect_count server "^window thread: " 0
-    expect_count client "^window thread: " 0
 }
 
 # A whole game between a copy speaking Russian and one speaking English: the
