@@ -1,6 +1,6 @@
 // The real main window's network layer under floods from a peer on
 // loopback, and when the session or the player ends the program while a
-// worker waits for the user-interface thread or shows a box.
+// worker waits for the user-interface thread or a box of the game is open.
 #include "heartbeat.h"
 #include "network_fixture.h"
 #include "quit_while_open.h"
@@ -96,9 +96,9 @@ TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
     EXPECT_TRUE(Peer().Ended());
 }
 
-// The receive thread's own box ("Соединение разорвано") is open, its thread
-// waiting for the answer, when the session ends.
-TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
+// The box of the lost connection ("Соединение разорвано"), raised once the
+// receive thread has gone on, is open when the session ends.
+TEST_F(NetworkTest, ASignalDuringTheConnectionLostBoxEndsEveryThread) {
     PeerJoins();
     platform::SetMessageBoxHandler(nullptr);
     const testsupport::QuitRun run = testsupport::QuitWhileOpen(
@@ -111,7 +111,7 @@ TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
 }
 
 // Closing the program while a worker waits for the user-interface thread,
-// or while a worker's box is open, ends every thread.
+// or from the box of the lost connection, ends every thread.
 TEST_F(NetworkTest, ClosingWhileTheReceiveThreadWaitsSendsTheDisconnectByte) {
     PeerJoins();
     Peer().Write({9, 9});
