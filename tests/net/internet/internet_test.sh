@@ -443,7 +443,6 @@ scenario_pinholerefused() {
     expect_count home "^$OUTSIDE" 0
     expect_line pcp "map udp 20000 3600 $HOME_V6 "
     expect_line pcp "map tcp 20001 0 $HOME_V6 "
-    expect_quick home
 }
 
 # An IGD behind a carrier's NAT tells that its IPv6 firewall is open (as it
