@@ -180,6 +180,7 @@ private:
     void ObserveShot(const MoveRecord& move);
     void KeepEnd(bool won);
     void TellEnd();
+    std::string RecordedPeer() const;
 
     IGameView& m_view;
     IGameObserver* m_observer = nullptr;

@@ -207,6 +207,7 @@ class HeardGames final : public IGameObserver {
 public:
     void OnGameStarted(const GameOpening&) override { lines.push_back("start"); }
     void OnShot(const MoveRecord&) override {}
+    void OnPeerNamed(const std::string&) override {}
     void OnGameEnded(Outcome outcome, const SideTally& player, const SideTally&) override {
         lines.push_back((outcome == Outcome::Won ? "won " : "lost ") +
                         std::to_string(player.shots));

@@ -1,6 +1,7 @@
 // The window, its dialogs and a box in each language, photographed on the
 // offscreen platform (at the scale the test runs at) for a person to look at,
 // with a check that no text of a dialog is wider than its control.
+#include "bestsbox.h"
 #include "bottomstrip.h"
 #include "keys.h"
 #include "language.h"
@@ -88,6 +89,26 @@ void ExpectStripTextsFit(const QString& language) {
     }
 }
 
+// The personal bests under the champions table: the heading across the box;
+// each level's name before the room of the shots, which holds 100; the day
+// of a best, on the widest day of the year, before the box's edge.
+void ExpectBestsFit(const QString& language) {
+    using namespace bestsbox;
+    const auto expectFits = [&language](const QString& text, int right, int room) {
+        EXPECT_LE(right, room) << language.toStdString() << ": " << text.toStdString();
+    };
+    expectFits(Heading(), LEVEL_LEFT + TextWidth(Heading()), RIGHT);
+    const QString widestShots = QStringLiteral("100");
+    expectFits(widestShots, TextWidth(widestShots), SHOTS_WIDTH);
+    for (const char* level : {"Easy", "Normal", "Hard"}) {
+        const QString name = QCoreApplication::translate("StatsText", level);
+        expectFits(name, LEVEL_LEFT + TextWidth(name), SHOTS_RIGHT - SHOTS_WIDTH);
+    }
+    // 2028-12-27T12:00:00Z: two digits of the day, the month and the year.
+    const QString day = Day(1'861'531'200);
+    expectFits(day, DATE_LEFT + TextWidth(day), RIGHT);
+}
+
 class LanguageScreens : public MainWindowFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -119,6 +140,7 @@ protected:
 
 TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     ExpectStripTextsFit(Language());
+    ExpectBestsFit(Language());
     Window().show();
     Window().OnMenuCommand(MenuCommand::Ships);
     Save(Window(), "placing");
@@ -150,6 +172,8 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     Save(Window(), "playing");
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
     Save(Window(), "panel");
+    testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 85, 317));
+    Save(Window(), "champions");
 
     Window().SaveDialog().ShowDialog(true);
     ExpectTextsFit(Window().SaveDialog(), Language());
