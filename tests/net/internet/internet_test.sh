@@ -408,16 +408,27 @@ scenario_pinhole() {
     rm "$work/home.status"
     start_steps home "$(serve on "$HOME_V6")"
     await home "^$CAPTION $HOME_V6"
-    internet_pinholes router | grep -q "dport 20001 .*0x20010db8007800000000000000000010" ||
-        fail "no pinhole: $(internet_pinholes router)"
+    # The rules are read whole before they are searched: under pipefail a
+    # grep -q that ends at its match can leave nft writing into a closed
+    # pipe, and the pipeline then fails (or, negated, passes) whatever it
+    # found. The router may also answer the grant a moment before its rule
+    # stands (a whole run once found the rule only when it failed).
+    local rules _
+    for _ in $(seq 50); do
+        rules=$(internet_pinholes router)
+        grep -q "dport 20001 .*0x20010db8007800000000000000000010" <<<"$rules" && break
+        sleep 0.1
+    done
+    grep -q "dport 20001 .*0x20010db8007800000000000000000010" <<<"$rules" ||
+        fail "no pinhole: $rules"
     start_steps v6remote "$(join "[$HOME_V6]:20001")"
     finish home
     finish v6remote
     expect_whole_game home v6remote
     expect_count home "^$CLOSED_V6" 0
     expect_count home "^$OUTSIDE" 0
-    ! internet_pinholes router | grep -q "dport 2000[01]" ||
-        fail "pinholes left after quitting: $(internet_pinholes router)"
+    rules=$(internet_pinholes router)
+    ! grep -q "dport 2000[01]" <<<"$rules" || fail "pinholes left after quitting: $rules"
 }
 
 # A router that grants the pinholes by PCP for 4 s at a time, with junk
