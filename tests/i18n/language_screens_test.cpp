@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -87,6 +88,30 @@ void ExpectStripTextsFit(const QString& language) {
     }
 }
 
+// The move log's lines stand one under another: a line too wide for the
+// list goes on in a second row, and none is cut short. The log is left full of the widest lines of each shooter and outcome.
+void ExpectMoveLinesFit(CMovesBox& log, const QString& language) {
+    for (const Shooter shooter : {Shooter::Player, Shooter::Computer, Shooter::Opponent}) {
+        for (const ShotOutcome outcome :
+             {ShotOutcome::Miss, ShotOutcome::Wound, ShotOutcome::Kill}) {
+            for (int row = 0; row < BOARD_SIZE; ++row) {
+                log.AppendMove(MoveRecord{BOARD_SIZE - 1, row, outcome, shooter});
+            }
+        }
+    }
+    QApplication::processEvents();
+    // The room the style leaves for the text inside a line's rectangle.
+    const int margin = log.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &log) + 1;
+    for (int i = 0; i < log.Count(); ++i) {
+        const QRect line = log.visualItemRect(log.item(i));
+        const QRect text = log.fontMetrics().boundingRect(
+            QRect(0, 0, line.width() - 2 * margin, 1000), Qt::TextWordWrap, log.Line(i));
+        EXPECT_LE(line.right(), log.viewport()->rect().right()) << language.toStdString();
+        EXPECT_LE(text.height(), line.height())
+            << language.toStdString() << ": " << log.Line(i).toStdString() << " is cut short";
+    }
+}
+
 class LanguageScreens : public MainWindowFixture, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -148,6 +173,7 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     }
     Save(Window(), "playing");
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
+    ExpectMoveLinesFit(Window().MovesBox(), Language());
     Save(Window(), "panel");
 
     Window().SaveDialog().ShowDialog(true);

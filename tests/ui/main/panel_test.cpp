@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <array>
 #include <map>
@@ -431,5 +432,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearingCase{"LostThenSingle", Ending::Lost, MenuCommand::Single},
                       ClearingCase{"LostThenNetwork", Ending::Lost, MenuCommand::Network}),
     CaseName());
+
+// Whether the log shows its newest line whole, at the bottom of a view
+// that holds as many of the lines before it as fit, and never runs sideways.
+testing::AssertionResult ShowsTheNewestLines(CMovesBox& log) {
+    QApplication::processEvents();
+    if (log.horizontalScrollBar()->maximum() != 0) {
+        return testing::AssertionFailure()
+               << "the lines run sideways by " << log.horizontalScrollBar()->maximum() << " px";
+    }
+    const int n = log.Count();
+    const QRect view = log.viewport()->rect();
+    const QRect newest = log.visualItemRect(log.item(n - 1));
+    if (newest.top() < view.top() || newest.bottom() > view.bottom()) {
+        return testing::AssertionFailure()
+               << "line " << n << " of " << n << " lies at " << newest.top() << ".."
+               << newest.bottom() << " of a view " << view.height() << " px high";
+    }
+    const bool longerThanTheView = n * newest.height() > view.height();
+    if (longerThanTheView && view.bottom() - newest.bottom() >= newest.height()) {
+        return testing::AssertionFailure() << "room for another line below the newest of " << n;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(MoveLogTest, TheNewestMoveIsInViewAfterEveryMove) {
+    ClickPanelButton();
+    StartGame(QMessageBox::Yes);
+    TakeShown();
+    CMovesBox& log = Window().MovesBox();
+    FireToTheEnd([&](int) {
+        if (log.Count() > 0) {
+            ASSERT_TRUE(ShowsTheNewestLines(log));
+        }
+    });
+    ExpectOneEndAndAWholeLog();
+    ASSERT_GT(log.Count() * log.visualItemRect(log.item(0)).height(), 3 * log.height())
+        << "a whole game takes a few views";
+}
+
+TEST_F(MoveLogTest, APanelOpenedAfterAWholeGameShowsItsLastMoves) {
+    StartGame(QMessageBox::Yes);
+    TakeShown();
+    FireToTheEnd();
+    ExpectOneEndAndAWholeLog();
+    ClickPanelButton();
+    EXPECT_TRUE(ShowsTheNewestLines(Window().MovesBox()));
+}
 
 } // namespace
