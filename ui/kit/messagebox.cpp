@@ -124,6 +124,10 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
     s_handler = std::move(handler);
 }
 
+bool IsBoxOpen() {
+    return !s_openBoxes.empty();
+}
+
 void CancelBoxesThen(std::function<void()> then) {
     s_afterCancel = std::move(then);
     s_cancelling = true;

@@ -34,6 +34,9 @@ using MessageBoxHandler = std::function<QMessageBox::StandardButton(
     const QString& text, QMessageBox::StandardButtons buttons)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
+// Whether a box is open on the screen now (a handler's answers open none).
+bool IsBoxOpen();
+
 // Answers every open box as if cancelled (a question with No, a plain box
 // with OK), and every box asked for meanwhile at once the same way; then,
 // when no box is open any more and their callers have had their answers,

@@ -4,6 +4,7 @@
 // caption keys drawn in its background, and the stand-ins that let a screen
 // reader find what the window only draws.
 #include "kelvoradlg.h"
+#include "messagebox.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -40,6 +41,15 @@ void CKelvoraDlg::SetTabOrder() {
           static_cast<QWidget*>(&m_talk->Lines()), static_cast<QWidget*>(&m_talk->Line())}) {
         setTabOrder(previous, next);
         previous = next;
+    }
+}
+
+// The window manager's close asks before a game being played ends, as Ctrl+Q
+// does. With a box open (a second close while the question is up, or a
+// session that ends) it quits at once, as a signal does.
+void CKelvoraDlg::OnWindowManagerClose() {
+    if (platform::IsBoxOpen() || Controller().MayEndGame()) {
+        RequestClose();
     }
 }
 

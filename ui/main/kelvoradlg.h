@@ -154,6 +154,7 @@ protected:
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void OnWindowManagerClose() override;
 
 private:
     // What the game's flow shows (see windowview.cpp).

@@ -120,6 +120,10 @@ TEST_F(ControllerTest, ARunningGameEndsOnlyWithThePlayersLeave) {
          [](CKelvoraDlg& w) {
              testsupport::KeyClick(&w, Qt::Key_Q, Qt::ControlModifier);
          }},
+        {"the window manager's close",
+         [](CKelvoraDlg& w) {
+             w.close();
+         }},
     };
     const Strings asked = {"Прервать текущую игру?"};
     PlaceFleetByHand();
