@@ -213,6 +213,11 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл вашых мінулых флатоў немагчыма прачытаць. Ён застаецца як ёсць, і камп’ютар не вучыцца на вашых флатах.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Расставіць выпадкова</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

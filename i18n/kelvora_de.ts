@@ -212,6 +212,11 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Die Datei Ihrer früheren Flotten kann nicht gelesen werden. Sie bleibt, wie sie ist, und der Computer lernt nicht aus Ihren Flotten.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Zufällig aufstellen</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

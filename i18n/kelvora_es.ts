@@ -212,6 +212,11 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>No se puede leer el archivo de sus flotas anteriores. Se deja como está, y el ordenador no aprende de sus flotas.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Colocar al azar</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -212,6 +212,11 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Le fichier de vos flottes passées ne peut pas être lu. Il est laissé tel quel, et l’ordinateur n’apprend pas de vos flottes.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Placer au hasard</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -212,6 +212,11 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Il file delle tue flotte passate non può essere letto. Resta com’è, e il computer non impara dalle tue flotte.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Disponi a caso</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -212,6 +212,11 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Кездейсоқ орналастыру</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

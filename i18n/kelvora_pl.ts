@@ -213,6 +213,11 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Ustaw losowo</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

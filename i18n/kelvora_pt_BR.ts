@@ -212,6 +212,11 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Não foi possível ler o arquivo das suas frotas anteriores. Ele fica como está, e o computador não aprende com as suas frotas.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Posicionar ao acaso</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

@@ -209,6 +209,11 @@ Author: the Kelvora team, kelvora@example.org</source>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл ваших прошлых флотов невозможно прочитать. Он оставлен как есть, и компьютер не учится на ваших флотах.</translation>
     </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Расставить случайно</translation>
+    </message>
 </context>
 <context>
     <name>Level</name>

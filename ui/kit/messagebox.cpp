@@ -77,7 +77,9 @@ int ExecBox(QMessageBox& box) {
     return result;
 }
 
-Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality) {
+// choice is the word of the Apply key, when buttons hold one.
+Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality,
+               const QString& choice) {
     if (s_cancelling) {
         return CancelledAnswer(buttons);
     }
@@ -93,6 +95,11 @@ Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxMod
         box.button(QMessageBox::No)->setText(MessageBoxText::tr("No"));
         box.setDefaultButton(QMessageBox::Yes);
     }
+    if (buttons.testFlag(QMessageBox::Apply)) {
+        box.button(QMessageBox::Apply)->setText(choice);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     const bool system = modality == BoxModality::System;
     box.setWindowModality(system || box.parentWidget() == nullptr ? Qt::ApplicationModal
                                                                   : Qt::WindowModal);
@@ -102,18 +109,28 @@ Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxMod
     return buttons.testFlag(pressed) ? pressed : CancelledAnswer(buttons);
 }
 
+Answer ShowFromAnyThread(const QString& text, QMessageBox::StandardButtons buttons,
+                         BoxModality modality, const QString& choice = QString()) {
+    if (OnUiThread()) {
+        return ShowBox(text, buttons, modality, choice);
+    }
+    // A send that is not run answers 0, as a box that was cancelled.
+    const std::intptr_t answer =
+        SendToUi([&] { return std::intptr_t{ShowBox(text, buttons, modality, choice)}; });
+    return answer != 0 ? static_cast<QMessageBox::StandardButton>(answer)
+                       : CancelledAnswer(buttons);
+}
+
 } // namespace
 
 QMessageBox::StandardButton MessageBox(const QString& text, QMessageBox::StandardButtons buttons,
                                        BoxModality modality) {
-    if (OnUiThread()) {
-        return ShowBox(text, buttons, modality);
-    }
-    // A send that is not run answers 0, as a box that was cancelled.
-    const std::intptr_t answer =
-        SendToUi([&] { return std::intptr_t{ShowBox(text, buttons, modality)}; });
-    return answer != 0 ? static_cast<QMessageBox::StandardButton>(answer)
-                       : CancelledAnswer(buttons);
+    return ShowFromAnyThread(text, buttons, modality);
+}
+
+bool MessageBoxWithChoice(const QString& text, const QString& choice) {
+    return ShowFromAnyThread(text, QMessageBox::Ok | QMessageBox::Apply, BoxModality::Window,
+                             choice) == QMessageBox::Apply;
 }
 
 void SetBoxOwner(QWidget* owner) {

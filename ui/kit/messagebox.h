@@ -24,6 +24,11 @@ QMessageBox::StandardButton MessageBox(const QString& text,
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                        BoxModality modality = BoxModality::Window);
 
+// Shows text with OK, the default and the answer of Escape, and a second key
+// that says choice; true when the player pressed that one. A handler sees
+// it as the button Apply beside Ok.
+bool MessageBoxWithChoice(const QString& text, const QString& choice);
+
 // The window every box is a dialog of and opens centred over: the main
 // window. A box shows on its own while there is none.
 void SetBoxOwner(QWidget* owner);

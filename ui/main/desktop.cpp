@@ -82,7 +82,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
-        return m_ownBoard->Board().FillFleetAtRandom();
+        return Controller().PlaceFleetAtRandom();
     } else if (key == Qt::Key_S && !ctrl && !alt) {
         ToggleSound();
     } else {
