@@ -33,6 +33,7 @@ enum class GameMessage {
     StartPlaying,       // this copy connected to a server: the game starts
     JoiningFailed,      // a running server failed to take a joining player
     Unreachable,        // the router opened no port a player from the internet can reach
+    Ipv6Closed,         // the same, and the router keeps this computer's IPv6 address closed
     ConnectionLost,     // the game connection ended
     FleetsNotKept,      // the file of past fleets cannot be read, so it is left alone
     // Another game on the same connection (the peer's name in the box):

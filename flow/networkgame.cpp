@@ -143,8 +143,17 @@ void CGameController::OnConnectionLost() {
 }
 
 void CGameController::OnServerFailed(ServerFailure failure) {
-    m_view.ShowMessage(failure == ServerFailure::Accept ? GameMessage::JoiningFailed
-                                                        : GameMessage::Unreachable);
+    switch (failure) {
+    case ServerFailure::Accept:
+        m_view.ShowMessage(GameMessage::JoiningFailed);
+        break;
+    case ServerFailure::Unreachable:
+        m_view.ShowMessage(GameMessage::Unreachable);
+        break;
+    case ServerFailure::Ipv6Closed:
+        m_view.ShowMessage(GameMessage::Ipv6Closed);
+        break;
+    }
 }
 
 void CGameController::OnServersChanged() {

@@ -20,6 +20,7 @@ enum class Verdict { Won, Lost };
 enum class ServerFailure {
     Accept,      // taking a joining player failed
     Unreachable, // the router opened no port a player from the internet can reach
+    Ipv6Closed,  // the same, and this host's IPv6 address stays closed by the router
 };
 
 class INetworkOwner {

@@ -400,6 +400,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гульцы з інтэрнэту не змогуць далучыцца да гэтага сервера. Дапаможа IPv6 або сервер у іншага гульца</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Гульцы з інтэрнэту не змогуць далучыцца да гэтага сервера: роўтар трымае IPv6-адрас гэтага камп&apos;ютара закрытым. Дапаможа сервер у іншага гульца</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Не ўдалося злучыцца з серверам: такога імя няма</translation>
     </message>

@@ -399,6 +399,10 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
         <translation>Spieler aus dem Internet können diesem Server nicht beitreten. Helfen kann IPv6 oder ein Server beim anderen Spieler</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Spieler aus dem Internet können diesem Server nicht beitreten: Der Router hält die IPv6-Adresse dieses Computers geschlossen. Helfen kann ein Server beim anderen Spieler</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Keine Verbindung zum Server möglich: Name unbekannt</translation>
     </message>

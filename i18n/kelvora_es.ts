@@ -399,6 +399,10 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
         <translation>Los jugadores de Internet no podrán unirse a este servidor. Puede ayudar IPv6 o un servidor en casa del otro jugador</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Los jugadores de Internet no podrán unirse a este servidor: el router mantiene cerrada la dirección IPv6 de este ordenador. Puede ayudar un servidor en casa del otro jugador</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>No se puede conectar con el servidor: ese nombre no existe</translation>
     </message>

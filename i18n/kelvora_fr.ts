@@ -399,6 +399,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
         <translation>Les joueurs d&apos;Internet ne pourront pas rejoindre ce serveur. IPv6 ou un serveur chez l&apos;autre joueur peut aider</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Les joueurs d&apos;Internet ne pourront pas rejoindre ce serveur : le routeur garde fermée l&apos;adresse IPv6 de cet ordinateur. Un serveur chez l&apos;autre joueur peut aider</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Impossible de se connecter au serveur&#xa0;: nom inconnu</translation>
     </message>

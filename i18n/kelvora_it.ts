@@ -399,6 +399,10 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
         <translation>I giocatori da Internet non potranno unirsi a questo server. Può aiutare IPv6 o un server presso l&apos;altro giocatore</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>I giocatori da Internet non potranno unirsi a questo server: il router tiene chiuso l&apos;indirizzo IPv6 di questo computer. Può aiutare un server presso l&apos;altro giocatore</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Impossibile connettersi al server: nome inesistente</translation>
     </message>

@@ -399,6 +399,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Интернеттегі ойыншылар бұл серверге қосыла алмайды. IPv6 немесе екінші ойыншыдағы сервер көмектесуі мүмкін</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Интернеттегі ойыншылар бұл серверге қосыла алмайды: роутер осы компьютердің IPv6 мекенжайын жабық ұстайды. Екінші ойыншыдағы сервер көмектесуі мүмкін</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Серверге қосылу мүмкін емес: мұндай атау жоқ</translation>
     </message>

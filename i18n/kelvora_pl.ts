@@ -400,6 +400,10 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
         <translation>Gracze z internetu nie połączą się z tym serwerem. Może pomóc IPv6 albo serwer u drugiego gracza</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Gracze z internetu nie połączą się z tym serwerem: router trzyma adres IPv6 tego komputera zamknięty. Może pomóc serwer u drugiego gracza</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Nie można połączyć się z serwerem: nie ma takiej nazwy</translation>
     </message>

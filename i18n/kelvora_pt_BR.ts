@@ -399,6 +399,10 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
         <translation>Jogadores da internet não vão conseguir entrar neste servidor. IPv6 ou um servidor do outro jogador pode ajudar</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Jogadores da internet não vão conseguir entrar neste servidor: o roteador mantém fechado o endereço IPv6 deste computador. Um servidor do outro jogador pode ajudar</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Não foi possível conectar ao servidor: esse nome não existe</translation>
     </message>

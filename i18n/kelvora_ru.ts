@@ -396,6 +396,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Игроки из интернета не смогут подключиться к этому серверу. Может помочь IPv6 или сервер у другого игрока</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Игроки из интернета не смогут подключиться к этому серверу: роутер держит IPv6-адрес этого компьютера закрытым. Может помочь сервер у другого игрока</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Невозможно соединиться с сервером: нет такого имени</translation>
     </message>

@@ -400,6 +400,10 @@ Author: the Kelvora team, kelvora@example.org</source>
         <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера. Допоможе IPv6 або сервер у іншого гравця</translation>
     </message>
     <message>
+        <source>Players from the internet will not be able to join this server: the router keeps this computer&apos;s IPv6 address closed. A server at the other player&apos;s may help</source>
+        <translation>Гравці з інтернету не зможуть під&apos;єднатися до цього сервера: роутер тримає IPv6-адресу цього комп&apos;ютера закритою. Допоможе сервер у іншого гравця</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no such name</source>
         <translation>Не вдалося з&apos;єднатися із сервером: такого імені немає</translation>
     </message>

@@ -15,7 +15,7 @@ for scenario in game rematch killed disconnect knock datagrams refresh alone lea
         "$scenario"
 done
 for scenario in upnp natpmp tcponly closed ipv6 ipv6name cgnat routerdrip routerendless \
-    routerforged natpmpgrant silentdns routerslowdelete; do
+    routerforged natpmpgrant silentdns routerslowdelete pinhole pinholerefused openfirewall; do
     bash "$root/tests/net/internet/internet_test.sh" "$root/build/tsan/tools/driver/kelvora_driver" \
         "$scenario"
 done

@@ -5,7 +5,7 @@
 // gateway grants (the public port, the lease) is what the caller gets. No Qt.
 #pragma once
 
-#include "routerhttp.h"
+#include "routerdatagram.h"
 
 #include <chrono>
 #include <cstdint>
@@ -45,11 +45,6 @@ public:
 
 private:
     explicit NatPmpClient(Socket socket) : m_socket(std::move(socket)) {}
-
-    // Sends request until accept takes a datagram or the deadline passes.
-    template <typename Accept>
-    bool Ask(std::span<const std::uint8_t> request, Deadline deadline, const StopSignal& stop,
-             Accept accept) const;
 
     Socket m_socket; // connected to the gateway: only its datagrams arrive
 };

@@ -16,13 +16,17 @@ constexpr auto UPNP_SEARCH = 2s;
 constexpr auto OPEN_LIMIT = 8s;
 constexpr auto RENEW_LIMIT = 5s;
 constexpr auto NATPMP_LIMIT = 3s;
-// Quitting waits for the deletes this long at most.
+constexpr auto PCP_LIMIT = 3s;
+// Quitting waits for the deletes this long at most; a pinhole's delete, a
+// datagram that a router answers at once, waits for its answer this long
+// of it, so that a silent gateway leaves the forwards' deletes their time.
 constexpr auto CLOSE_LIMIT = 1s;
+constexpr auto PINHOLE_DELETE_WAIT = 200ms;
 const char* const TCP = "TCP";
 const char* const UDP = "UDP";
-// Protocol numbers, as the IPv6 firewall control names them.
-constexpr int TCP_NUMBER = 6;
-constexpr int UDP_NUMBER = 17;
+// Protocol numbers, as PCP names them.
+constexpr std::uint8_t TCP_NUMBER = 6;
+constexpr std::uint8_t UDP_NUMBER = 17;
 
 Deadline In(RouterClock::duration time) {
     return RouterClock::now() + time;
@@ -32,22 +36,27 @@ Deadline In(RouterClock::duration time) {
 
 PortMapper::PortMapper(const RouterPortsRequest& request) : m_request(request) {}
 
+// The forwards of IPv4 and the pinholes of IPv6 are asked of each one's
+// gateway, whether the other's was granted or not.
 RouterMapping PortMapper::Open(const StopSignal& stop) {
+    const HostAddress gateway6 = DefaultIpv6Gateway();
+    if (m_request.ownIpv6.IsGlobalIpv6() && !gateway6.IsEmpty()) {
+        m_pcp = PcpClient::Open(gateway6, m_request.ownIpv6);
+    }
+    RouterMapping mapping;
     const HostAddress gateway = DefaultGateway();
-    if (gateway.IsEmpty()) {
-        return {};
-    }
     for (const auto open : {&PortMapper::OpenUpnp, &PortMapper::OpenNatPmp}) {
-        if ((this->*open)(gateway, stop)) {
-            const RouterMapping mapping = Renew(stop);
-            if (mapping.way != RouterWay::None) {
-                return mapping;
-            }
-            // A forward opened for one port of the two is deleted.
-            Close();
+        if (gateway.IsEmpty() || !(this->*open)(gateway, stop)) {
+            continue;
         }
+        mapping = RenewForwards(In(RENEW_LIMIT), stop);
+        if (mapping.way != RouterWay::None) {
+            break;
+        }
+        // A forward opened for one port of the two is deleted.
+        CloseForwards(In(CLOSE_LIMIT));
     }
-    return {};
+    return WithPinholes(mapping, In(RENEW_LIMIT), stop);
 }
 
 bool PortMapper::OpenUpnp(const HostAddress& gateway, const StopSignal& stop) {
@@ -60,17 +69,7 @@ bool PortMapper::OpenUpnp(const HostAddress& gateway, const StopSignal& stop) {
     m_opened.way = RouterWay::Upnp;
     const auto external = m_upnp->ExternalAddress(deadline, stop);
     m_opened.external = HostAddress::FromText(external.value_or("")).value_or(HostAddress());
-    if (m_request.ownIpv6.IsEmpty() || !m_upnp->HasFirewallControl()) {
-        return true;
-    }
-    for (const auto& [port, protocol] :
-         {std::pair{m_request.tcpPort, TCP_NUMBER}, std::pair{m_request.udpPort, UDP_NUMBER}}) {
-        if (auto id = m_upnp->AddPinhole(m_request.ownIpv6, port, protocol, m_request.lease,
-                                         deadline, stop)) {
-            m_pinholes.push_back(std::move(*id));
-        }
-    }
-    m_opened.pinholes = !m_pinholes.empty();
+    m_firewallOpen = m_upnp->FirewallOpen(deadline, stop);
     return true;
 }
 
@@ -90,6 +89,10 @@ bool PortMapper::OpenNatPmp(const HostAddress& gateway, const StopSignal& stop) 
 
 RouterMapping PortMapper::Renew(const StopSignal& stop) {
     const Deadline deadline = In(RENEW_LIMIT);
+    return WithPinholes(RenewForwards(deadline, stop), deadline, stop);
+}
+
+RouterMapping PortMapper::RenewForwards(Deadline deadline, const StopSignal& stop) {
     if (m_upnp) {
         return RenewUpnp(deadline, stop);
     }
@@ -99,6 +102,30 @@ RouterMapping PortMapper::Renew(const StopSignal& stop) {
     return {};
 }
 
+// The game port's pinhole must be granted; the knock's need not be, as a
+// player's connection is taken without its knock too.
+RouterMapping PortMapper::WithPinholes(RouterMapping mapping, Deadline deadline,
+                                       const StopSignal& stop) {
+    mapping.ipv6Open = m_upnp.has_value() && m_firewallOpen;
+    if (!m_pcp) {
+        return mapping;
+    }
+    const auto tcp = m_pcp->Map(TCP_NUMBER, m_request.tcpPort, m_request.lease,
+                                std::min(deadline, In(PCP_LIMIT)), stop);
+    if (!tcp || !tcp->Granted()) {
+        return mapping;
+    }
+    mapping.ipv6Open = true;
+    mapping.lease =
+        mapping.way == RouterWay::None ? tcp->lease : std::min(mapping.lease, tcp->lease);
+    const auto udp = m_pcp->Map(UDP_NUMBER, m_request.udpPort, m_request.lease,
+                                std::min(deadline, In(PCP_LIMIT)), stop);
+    if (udp && udp->Granted()) {
+        mapping.lease = std::min(mapping.lease, udp->lease);
+    }
+    return mapping;
+}
+
 RouterMapping PortMapper::RenewUpnp(Deadline deadline, const StopSignal& stop) {
     for (const auto& [port, protocol] :
          {std::pair{m_request.tcpPort, TCP}, std::pair{m_request.udpPort, UDP}}) {
@@ -106,9 +133,6 @@ RouterMapping PortMapper::RenewUpnp(Deadline deadline, const StopSignal& stop) {
                                     stop)) {
             return {};
         }
-    }
-    for (const std::string& id : m_pinholes) {
-        m_upnp->UpdatePinhole(id, m_request.lease, deadline, stop);
     }
     RouterMapping mapping = m_opened;
     mapping.externalPort = m_request.tcpPort;
@@ -137,14 +161,23 @@ RouterMapping PortMapper::RenewNatPmp(Deadline deadline, const StopSignal& stop)
 
 void PortMapper::Close() {
     const Deadline deadline = In(CLOSE_LIMIT);
+    if (m_pcp) {
+        const StopSignal never;
+        for (const auto& [port, protocol] :
+             {std::pair{m_request.tcpPort, TCP_NUMBER}, std::pair{m_request.udpPort, UDP_NUMBER}}) {
+            m_pcp->Map(protocol, port, 0s, std::min(deadline, In(PINHOLE_DELETE_WAIT)), never);
+        }
+    }
+    m_pcp.reset();
+    CloseForwards(deadline);
+}
+
+void PortMapper::CloseForwards(Deadline deadline) {
     const StopSignal never;
     if (m_upnp) {
         for (const auto& [port, protocol] :
              {std::pair{m_request.tcpPort, TCP}, std::pair{m_request.udpPort, UDP}}) {
             m_upnp->DeletePortMapping(port, protocol, deadline, never);
-        }
-        for (const std::string& id : m_pinholes) {
-            m_upnp->DeletePinhole(id, deadline, never);
         }
     }
     if (m_natpmp) {
@@ -154,7 +187,7 @@ void PortMapper::Close() {
     }
     m_upnp.reset();
     m_natpmp.reset();
-    m_pinholes.clear();
+    m_firewallOpen = false;
     m_opened = {};
 }
 

@@ -187,39 +187,15 @@ bool UpnpIgd::DeletePortMapping(std::uint16_t port, std::string_view protocol, D
         .has_value();
 }
 
-std::optional<std::string> UpnpIgd::AddPinhole(const HostAddress& host, std::uint16_t port,
-                                               int protocolNumber, std::chrono::seconds lease,
-                                               Deadline deadline, const StopSignal& stop) const {
+// Pinholes are asked by PCP, over IPv6: a router opens one only to a
+// request from the host it opens to, which a request over IPv4 never is.
+bool UpnpIgd::FirewallOpen(Deadline deadline, const StopSignal& stop) const {
     if (!m_services.firewallControl) {
-        return std::nullopt;
+        return false;
     }
-    const std::array<Argument, 6> arguments{{{"RemoteHost", ""},
-                                             {"RemotePort", "0"},
-                                             {"InternalClient", host.ToText()},
-                                             {"InternalPort", std::to_string(port)},
-                                             {"Protocol", std::to_string(protocolNumber)},
-                                             {"LeaseTime", std::to_string(lease.count())}}};
-    const auto body = Call(*m_services.firewallControl, m_services.firewallService, "AddPinhole",
-                           arguments, deadline, stop);
-    return body ? SoapValue(*body, "UniqueID") : std::nullopt;
-}
-
-bool UpnpIgd::UpdatePinhole(std::string_view id, std::chrono::seconds lease, Deadline deadline,
-                            const StopSignal& stop) const {
-    const std::array<Argument, 2> arguments{
-        {{"UniqueID", std::string(id)}, {"NewLeaseTime", std::to_string(lease.count())}}};
-    return m_services.firewallControl &&
-           Call(*m_services.firewallControl, m_services.firewallService, "UpdatePinhole", arguments,
-                deadline, stop)
-               .has_value();
-}
-
-bool UpnpIgd::DeletePinhole(std::string_view id, Deadline deadline, const StopSignal& stop) const {
-    const std::array<Argument, 1> arguments{{{"UniqueID", std::string(id)}}};
-    return m_services.firewallControl &&
-           Call(*m_services.firewallControl, m_services.firewallService, "DeletePinhole", arguments,
-                deadline, stop)
-               .has_value();
+    const auto body = Call(*m_services.firewallControl, m_services.firewallService,
+                           "GetFirewallStatus", {}, deadline, stop);
+    return body && SoapValue(*body, "FirewallEnabled") == "0";
 }
 
 } // namespace platform

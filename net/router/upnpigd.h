@@ -42,8 +42,6 @@ public:
                                        std::chrono::milliseconds searchTime, Deadline deadline,
                                        const StopSignal& stop);
 
-    bool HasFirewallControl() const { return m_services.firewallControl.has_value(); }
-
     // Each is one SOAP exchange by deadline; false or none when the router
     // refused, did not answer in time or answered nonsense.
     std::optional<std::string> ExternalAddress(Deadline deadline, const StopSignal& stop) const;
@@ -52,13 +50,9 @@ public:
                         const StopSignal& stop) const;
     bool DeletePortMapping(std::uint16_t port, std::string_view protocol, Deadline deadline,
                            const StopSignal& stop) const;
-    // The pinhole's id.
-    std::optional<std::string> AddPinhole(const HostAddress& host, std::uint16_t port,
-                                          int protocolNumber, std::chrono::seconds lease,
-                                          Deadline deadline, const StopSignal& stop) const;
-    bool UpdatePinhole(std::string_view id, std::chrono::seconds lease, Deadline deadline,
-                       const StopSignal& stop) const;
-    bool DeletePinhole(std::string_view id, Deadline deadline, const StopSignal& stop) const;
+    // Whether the IGD's IPv6 firewall lets everything in: false too when
+    // it has none to tell of or did not say.
+    bool FirewallOpen(Deadline deadline, const StopSignal& stop) const;
 
 private:
     explicit UpnpIgd(IgdServices services) : m_services(std::move(services)) {}

@@ -85,8 +85,10 @@ NetResult CNetwork::CreateServer(bool openRouterPorts) {
 }
 
 // Friends outside reach this server only through a router that forwards its
-// ports from an address of the internet; otherwise, or once a renewal has
-// failed, the player hears it once.
+// ports from an address of the internet, or at this host's global IPv6
+// address once the router has opened it; otherwise, or once a renewal has
+// failed, the player hears it once, and whether the IPv6 address is the
+// one kept closed.
 void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
     if (!HasListeningSocket()) {
         return;
@@ -96,11 +98,14 @@ void CNetwork::OnRouterPorts(const platform::RouterMapping& mapping) {
                            !mapping.external.IsPrivateOrSharedIpv4();
     m_routerAddress = reachable ? mapping.external : platform::HostAddress();
     m_routerPort = mapping.externalPort;
+    m_ipv6Open = mapping.ipv6Open;
     m_owner.OnHostAddress(FriendAddress());
-    if (reachable) {
+    if (reachable || (m_ipv6Open && m_ownIpv6.IsGlobalIpv6())) {
         return;
     }
-    Report([this] { m_owner.OnServerFailed(ServerFailure::Unreachable); });
+    const ServerFailure failure =
+        m_ownIpv6.IsGlobalIpv6() ? ServerFailure::Ipv6Closed : ServerFailure::Unreachable;
+    Report([this, failure] { m_owner.OnServerFailed(failure); });
 }
 
 NetResult CNetwork::ConnectToServer(int index) {

@@ -58,7 +58,7 @@ std::string CNetwork::FriendAddress() const {
         return m_routerPort == m_config.gamePort ? address
                                                  : address + ":" + std::to_string(m_routerPort);
     }
-    if (HasListeningSocket() && m_ownIpv6.IsGlobalIpv6()) {
+    if (HasListeningSocket() && m_ipv6Open && m_ownIpv6.IsGlobalIpv6()) {
         return m_ownIpv6.ToText();
     }
     if (m_ownAddress == 0 && !m_ownIpv6.IsEmpty()) {
@@ -156,6 +156,7 @@ void CNetwork::CloseListener() {
         m_endedRouterPorts.push_back(std::move(m_routerPorts));
     }
     m_routerAddress = {};
+    m_ipv6Open = false;
     m_owner.OnHostAddress(FriendAddress());
     RetireEnded();
 }

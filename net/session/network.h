@@ -106,8 +106,9 @@ private:
     bool IsOwnAddress(platform::Ipv4 address) const;
     // The address a friend types to reach this host: the router's outer
     // address once its ports are open (with the port it forwards when that
-    // is not the game's), a global IPv6 address, else the address on the
-    // local network.
+    // is not the game's), a global IPv6 address the router is known to let
+    // players in at, else the address on the local network (or the IPv6
+    // address of a host that has no other).
     std::string FriendAddress() const;
     // knock sends one knock: the bytes sent, or -1. The game has connected to
     // server; the knock is repeated a while.
@@ -159,6 +160,7 @@ private:
     std::shared_ptr<net::CRouterPorts> m_routerPorts;
     platform::HostAddress m_routerAddress; // outer address of the open ports
     std::uint16_t m_routerPort = 0;        // where it forwards the game port from
+    bool m_ipv6Open = false;               // the router lets players in at m_ownIpv6
     std::shared_ptr<net::CConnection> m_game;
     // What the peer of m_game speaks beyond the game, from the hellos.
     std::optional<net::CAgreement> m_agreement;

@@ -17,7 +17,7 @@ constexpr auto LONGEST_RENEWAL = 30min;
 
 bool SameMapping(const platform::RouterMapping& a, const platform::RouterMapping& b) {
     return a.way == b.way && a.external == b.external && a.externalPort == b.externalPort &&
-           a.pinholes == b.pinholes;
+           a.ipv6Open == b.ipv6Open;
 }
 
 } // namespace
@@ -58,11 +58,11 @@ void CRouterPorts::Run() {
     const platform::StopSignal& stop = m_worker.StopSignal();
     platform::RouterMapping mapping = m_mapper.Open(stop);
     Hand(mapping);
-    const bool opened = mapping.way != platform::RouterWay::None;
-    while (opened && WaitFor(mapping.way == platform::RouterWay::None
-                                 ? RENEWAL_RETRY
-                                 : std::clamp<std::chrono::milliseconds>(
-                                       mapping.lease / 2, SHORTEST_RENEWAL, LONGEST_RENEWAL))) {
+    const bool opened = mapping.Opened();
+    while (opened &&
+           WaitFor(mapping.Opened() ? std::clamp<std::chrono::milliseconds>(
+                                          mapping.lease / 2, SHORTEST_RENEWAL, LONGEST_RENEWAL)
+                                    : RENEWAL_RETRY)) {
         const platform::RouterMapping renewed = m_mapper.Renew(stop);
         if (!SameMapping(renewed, mapping)) {
             Hand(renewed);

@@ -70,6 +70,8 @@ inline const char* MessageName(GameMessage message) {
         return "joining failed";
     case GameMessage::Unreachable:
         return "unreachable";
+    case GameMessage::Ipv6Closed:
+        return "ipv6 closed";
     case GameMessage::ConnectionLost:
         return "connection lost";
     case GameMessage::FleetsNotKept:

@@ -1,14 +1,24 @@
 // Whatever a router, or a stranger on the home network, sends: the first
 // byte picks the reader (an HTTP answer, ended or not; an SSDP answer; an
-// IGD description; a SOAP answer; a NAT-PMP datagram), the rest is what was
-// read. Every URL taken from a description lies on the gateway.
+// IGD description; a SOAP answer; a NAT-PMP or PCP datagram), the rest is
+// what was read. Every URL taken from a description lies on the gateway; a
+// PCP answer is taken only for the request's nonce.
 #include "natpmpclient.h"
+#include "pcpclient.h"
 #include "require.h"
 #include "routerhttp.h"
 #include "upnpigd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+// The nonce of the request that the PCP answers answer.
+const platform::PcpNonce NONCE{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
@@ -45,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 5:
         platform::ParsePublicAddressAnswer(datagram);
         platform::ParseMappingAnswer(datagram, platform::NatPmpProtocol::Tcp, 20001);
+        if (const auto grant = platform::ParsePcpMapAnswer(datagram, NONCE, 6, 20001)) {
+            Require(datagram.size() >= 60 &&
+                    std::equal(NONCE.begin(), NONCE.end(), datagram.begin() + 24));
+            Require(!grant->Granted() || grant->result == 0);
+        }
         break;
     }
     return 0;

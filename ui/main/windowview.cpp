@@ -127,6 +127,12 @@ void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
             NetworkText::tr("Players from the internet will not be able to join this server. "
                             "IPv6 or a server at the other player's may help"));
         break;
+    case GameMessage::Ipv6Closed:
+        platform::MessageBox(
+            NetworkText::tr("Players from the internet will not be able to join this server: the "
+                            "router keeps this computer's IPv6 address closed. A server at the "
+                            "other player's may help"));
+        break;
     case GameMessage::ConnectionLost:
         platform::MessageBox(NetworkText::tr("The connection is lost"));
         break;

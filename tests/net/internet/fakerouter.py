@@ -1,13 +1,16 @@
 """A hostile home router, or a stranger on the home network, for the
 internet scenarios: it answers the game's SSDP search with the locations it
 is given, serves a device description that drips, never ends or never
-comes, or an IGD that maps at once and drips its answer to a delete, and
-speaks NAT-PMP granting another port and a short lease, with junk
-before every answer. Each role runs until its caller's timeout ends it.
+comes, an IGD that maps at once and drips its answer to a delete, or one
+whose IPv6 firewall is open and whose outer address is a carrier's, and
+speaks NAT-PMP granting another port and a short lease, and PCP over IPv6
+granting pinholes for a short lease, each with junk before every answer.
+Each role runs until its caller's timeout ends it.
 Usage:
   fakerouter.py ssdp <source address> <location>...
-  fakerouter.py http <address> <port> drip|endless|silent|slowdelete
+  fakerouter.py http <address> <port> drip|endless|silent|slowdelete|openfirewall
   fakerouter.py natpmp <address> <public address> <port offset> <lease> <refuse file>
+  fakerouter.py pcp <link-local address> <interface> <lease> <refuse file>
 """
 
 import os
@@ -75,11 +78,34 @@ def serve_igd(connection, request):
         answer(connection, ANSWER)
 
 
+OPEN_FIREWALL_DESCRIPTION = DESCRIPTION.replace(
+    b"</service></serviceList>",
+    b"</service><service><serviceType>urn:schemas-upnp-org:service:WANIPv6FirewallControl:1"
+    b"</serviceType><controlURL>/ctl/6FC</controlURL></service></serviceList>")
+
+
+def serve_open_firewall(connection, request):
+    """An IGD that tells its IPv6 firewall is open, behind a carrier's NAT."""
+    if request.startswith(b"GET"):
+        answer(connection, OPEN_FIREWALL_DESCRIPTION)
+        return
+    action = request.split(b"#")[1].split(b'"')[0] if b"#" in request else b"?"
+    say("asked", action.decode())
+    values = {b"GetFirewallStatus": b"<FirewallEnabled>0</FirewallEnabled>"
+                                    b"<InboundPinholeAllowed>1</InboundPinholeAllowed>",
+              b"GetExternalIPAddress": b"<NewExternalIPAddress>100.64.0.2</NewExternalIPAddress>"}
+    answer(connection, b'<?xml version="1.0"?><s:Envelope><s:Body><u:Response>' +
+           values.get(action, b"") + b"</u:Response></s:Body></s:Envelope>")
+
+
 def serve_http(connection, how):
     with connection:
         request = connection.recv(4096)
         if how == "slowdelete":
             serve_igd(connection, request)
+            return
+        if how == "openfirewall":
+            serve_open_firewall(connection, request)
             return
         say("description asked", how)
         if how == "silent":
@@ -128,6 +154,35 @@ def natpmp(address, public, offset, lease, refuse):
                                  granted), sender)
 
 
+PCP_NOT_AUTHORIZED = 2
+
+
+def pcp(address, interface, lease, refuse):
+    """MAP requests to the address: each answered from it with the request
+    itself marked an answer, the lease granted, or NOT_AUTHORIZED while the
+    refuse file exists."""
+    s = socket.socket(socket.AF_INET6, socket.SOCK_DGRAM)
+    s.bind((address, NATPMP_PORT, 0, socket.if_nametoindex(interface)))
+    while True:
+        data, sender = s.recvfrom(1100)
+        if len(data) != 60 or data[:2] != b"\x02\x01":
+            continue
+        asked = struct.unpack("!I", data[4:8])[0]
+        protocol, port = data[36], struct.unpack("!H", data[40:42])[0]
+        refused = os.path.exists(refuse) and asked != 0
+        say("map", {6: "tcp", 17: "udp"}.get(protocol, protocol), port, asked,
+            socket.inet_ntop(socket.AF_INET6, data[8:24]), "refused" if refused else "")
+        other_nonce = bytearray(data)
+        other_nonce[1] |= 0x80
+        other_nonce[24] ^= 0xFF
+        for junk in (b"\x02", b"\x02\x81" + b"\xff" * 58, bytes(other_nonce)):
+            s.sendto(junk, sender)
+        granted = 0 if refused or asked == 0 else int(lease)
+        result = PCP_NOT_AUTHORIZED if refused else 0
+        s.sendto(data[:1] + b"\x81\x00" + bytes([result]) + struct.pack("!I", granted) +
+                 data[8:], sender)
+
+
 roles = {"ssdp": lambda a: ssdp(a[0], a[1:]), "http": lambda a: http(*a),
-         "natpmp": lambda a: natpmp(*a)}
+         "natpmp": lambda a: natpmp(*a), "pcp": lambda a: pcp(*a)}
 roles[sys.argv[1]](sys.argv[2:])

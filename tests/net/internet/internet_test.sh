@@ -378,6 +378,108 @@ scenario_natpmpgrant() {
     expect_whole_game home remote
 }
 
+HOME_V6=2001:db8:78::10
+CLOSED_V6="box: Игроки из интернета не смогут подключиться к этому серверу: роутер держит IPv6-адрес этого компьютера закрытым. Может помочь сервер у другого игрока"
+
+# The home of the server with IPv6 of its own behind its router, whose
+# outer IPv4 address is the carrier's (100.64/10), so that players from the
+# internet may reach the home over IPv6 alone.
+make_v6home() {
+    internet_home router home 100.64.0.2/24 77
+    internet_wan router 100.64.0.2/24 100.64.0.1 hrouter
+    internet_home_ipv6 router home
+}
+
+# A player on the internet with IPv6 alone.
+make_v6remote() {
+    internet_v6_host v6remote c
+    netns_run v6remote ip -6 route add 2001:db8:78::/64 via 2001:db8:77::1
+}
+
+# reaches <namespace> <address> <port>: a TCP connection from the namespace
+# gets through within 3 s.
+reaches() {
+    netns_run "$1" timeout 3 bash -c "exec 3<>/dev/tcp/$2/$3" 2>/dev/null
+}
+
+# The router's firewall keeps the home's IPv6 closed: a server that does not
+# ask the router offers the home address, and a player on the internet
+# cannot reach its IPv6 address; one that asks gets pinholes from miniupnpd
+# by PCP, offers its IPv6 address, and the player comes through it. The
+# pinholes are gone once the game has quit.
+scenario_pinhole() {
+    make_v6home
+    make_v6remote
+    internet_upnp router 77 yes "$work/miniupnpd.log" ipv6
+    await_bound router u 5351
+    start home place "menu network" "button create" "sleep 6" quit
+    await home "status: Ожидание соерника"
+    ! reaches v6remote "$HOME_V6" 20001 || fail "the home's IPv6 was open before the game asked"
+    finish home
+    expect_line home "$CAPTION 192.168.77.10"
+    expect_count home "^$CAPTION $HOME_V6" 0
+    rm "$work/home.status"
+    start_steps home "$(serve on "$HOME_V6")"
+    await home "^$CAPTION $HOME_V6"
+    internet_pinholes router | grep -q "dport 20001 .*0x20010db8007800000000000000000010" ||
+        fail "no pinhole: $(internet_pinholes router)"
+    start_steps v6remote "$(join "[$HOME_V6]:20001")"
+    finish home
+    finish v6remote
+    expect_whole_game home v6remote
+    expect_count home "^$CLOSED_V6" 0
+    expect_count home "^$OUTSIDE" 0
+    ! internet_pinholes router | grep -q "dport 2000[01]" ||
+        fail "pinholes left after quitting: $(internet_pinholes router)"
+}
+
+# A router that grants the pinholes by PCP for 4 s at a time, with junk
+# before every answer, then refuses them: the caption offers the IPv6
+# address while they are open and they are renewed in time; the refusal is
+# told and the home address offered; a grant again offers the IPv6 address
+# again; quitting deletes them.
+scenario_pinholerefused() {
+    make_v6home
+    fake pcp router pcp fe80::1 lan 4 "$work/refuse"
+    await_bound router u 5351
+    start home place "menu network" beat "button routerports" "button create" \
+        "wait caption 30 $HOME_V6" "wait box 60 ${CLOSED_V6#box: }" "wait caption 60 $HOME_V6" \
+        stall quit
+    await home "^$CAPTION $HOME_V6"
+    await_count pcp "^map tcp 20001 3600 $HOME_V6 $" 3
+    touch "$work/refuse"
+    await home "^$CLOSED_V6"
+    await home "^$CAPTION 192.168.77.10"
+    rm "$work/refuse"
+    finish home
+    expect_count home "^$CAPTION $HOME_V6" 2
+    expect_count home "^$OUTSIDE" 0
+    expect_line pcp "map udp 20000 3600 $HOME_V6 "
+    expect_line pcp "map tcp 20001 0 $HOME_V6 "
+    expect_quick home
+}
+
+# An IGD behind a carrier's NAT tells that its IPv6 firewall is open (as it
+# is): the caption offers the home's IPv6 address though no pinhole was
+# granted, and a player on the internet comes through it.
+scenario_openfirewall() {
+    make_v6home
+    make_v6remote
+    netns_run router nft add rule inet kelvora forward iifname wan ip6 daddr "$HOME_V6" accept
+    fake http router http "$HOME_ROUTER" 5000 openfirewall
+    await_bound router t 5000
+    fake ssdp router ssdp "$HOME_ROUTER" "http://$HOME_ROUTER:5000/rootDesc.xml"
+    await_bound router u 1900
+    start_steps home "$(serve on "$HOME_V6")"
+    await home "^$CAPTION $HOME_V6"
+    start_steps v6remote "$(join "[$HOME_V6]:20001")"
+    finish home
+    finish v6remote
+    expect_whole_game home v6remote
+    expect_line http "asked GetFirewallStatus"
+    expect_count home "^$CLOSED_V6" 0
+}
+
 # The name server never answers: the player hears so, not that the name
 # is unknown.
 scenario_silentdns() {

@@ -2,7 +2,9 @@
 # namespace's bridge is the internet, with public-looking addresses that
 # exist only in these namespaces (11.77.0.0/24, 2001:db8:77::/64); homes sit
 # behind routers that masquerade and keep a stateful firewall (nftables), and
-# a home router may run miniupnpd on its home side. Names are given in
+# a home router may run miniupnpd on its home side; a home may have IPv6 of
+# its own (2001:db8:78::/64), routed through its router and kept closed by
+# the same firewall. Names are given in
 # /etc/netns/NAME/hosts, and each namespace's resolver asks a server on its
 # own loopback (internet_name_server), so no query leaves. Nothing is made
 # in the caller's own namespace. Source it after netns.sh.
@@ -75,8 +77,8 @@ internet_v6_host() {
 # router whose inner side is 192.168.<lan>.1/24, with the home host at
 # 192.168.<lan>.10; its outer link "wan" is made by internet_wan or by the
 # caller. The router masquerades what leaves, lets in only what answers it,
-# itself answers nothing from outside, and has empty chains where miniupnpd
-# puts what it opens.
+# itself answers nothing from outside but its IPv6 neighbours' questions, and
+# has empty chains where miniupnpd puts what it opens.
 internet_home() {
     local router="${NETNS_PREFIX}$1" home="${NETNS_PREFIX}$2"
     internet_ns "$1"
@@ -93,6 +95,7 @@ table inet kelvora {
     chain input {
         type filter hook input priority 0; policy accept;
         iifname "wan" ct state established,related accept
+        iifname "wan" icmpv6 type { nd-neighbor-solicit, nd-neighbor-advert } accept
         iifname "wan" drop
     }
     chain forward {
@@ -120,6 +123,20 @@ table inet kelvora {
 RULES
 }
 
+# internet_home_ipv6 <router> <home>: IPv6 in the home made by internet_home
+# and on its router's outer link (2001:db8:77::1): the router is fe80::1 and
+# 2001:db8:78::1 on its inner side, the home 2001:db8:78::10 with its default
+# route through the router's link-local address, as routers announce it.
+internet_home_ipv6() {
+    local router="${NETNS_PREFIX}$1" home="${NETNS_PREFIX}$2"
+    ip -n "$router" addr add fe80::1/64 dev lan nodad
+    ip -n "$router" addr add 2001:db8:78::1/64 dev lan nodad
+    ip -n "$router" addr add 2001:db8:77::1/64 dev wan nodad
+    ip -n "$home" addr add 2001:db8:78::10/64 dev eth0 nodad
+    ip -n "$home" -6 route add default via fe80::1 dev eth0
+    ip netns exec "$router" sysctl -qw net.ipv6.conf.all.forwarding=1
+}
+
 # internet_wan <router> <address/len> <gateway> [hub port]: the router's
 # outer link, to the internet unless the caller links it itself.
 internet_wan() {
@@ -140,8 +157,9 @@ internet_forward_tcp() {
         iifname wan ip daddr "$3" tcp dport "$2" accept
 }
 
-# internet_upnp <router> <lan subnet octet> <upnp yes|no> <log>: miniupnpd on
-# the router's home side, answering UPnP IGD unless told no, and NAT-PMP.
+# internet_upnp <router> <lan subnet octet> <upnp yes|no> <log> [ipv6]:
+# miniupnpd on the router's home side, answering UPnP IGD unless told no,
+# and NAT-PMP; with ipv6, PCP over IPv6 too, which opens pinholes.
 internet_upnp() {
     local router="${NETNS_PREFIX}$1" conf="$work/miniupnpd-$1.conf"
     cat >"$conf" <<CONF
@@ -152,7 +170,7 @@ enable_upnp=$3
 enable_natpmp=yes
 secure_mode=yes
 system_uptime=yes
-ipv6_disable=yes
+ipv6_disable=$([ "${5:-}" = ipv6 ] && echo no || echo yes)
 upnp_table_name=kelvora
 upnp_nat_table_name=kelvora
 upnp_forward_chain=miniupnpd
@@ -171,4 +189,10 @@ CONF
 # internet_mappings <router>: the router's forwards that miniupnpd made.
 internet_mappings() {
     ip netns exec "${NETNS_PREFIX}$1" nft list chain inet kelvora prerouting_miniupnpd
+}
+
+# internet_pinholes <router>: the router's rules that let players in, the
+# pinholes that miniupnpd opened among them.
+internet_pinholes() {
+    ip netns exec "${NETNS_PREFIX}$1" nft list chain inet kelvora miniupnpd
 }

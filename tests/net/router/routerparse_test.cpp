@@ -3,6 +3,7 @@
 // the route table; and NAT-PMP against a gateway on loopback that sends
 // junk before its answer.
 #include "gateway.h"
+#include "loopbackgateway.h"
 #include "natpmpclient.h"
 #include "upnpigd.h"
 
@@ -18,7 +19,6 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-using Bytes = std::vector<std::uint8_t>;
 
 const HostAddress GATEWAY = *HostAddress::FromText("192.168.77.1");
 
@@ -179,41 +179,11 @@ TEST(RouterParse, TheDefaultGatewayIsTheDefaultRoutesGateway) {
     EXPECT_TRUE(DefaultGatewayIn("").IsEmpty());
 }
 
-// A NAT-PMP gateway on 127.0.0.1 that answers each request with junk
-// first, then with the datagram it is given.
-class LoopbackGateway {
-public:
-    explicit LoopbackGateway(Bytes answer) : m_socket(OpenUdp()) {
-        Bind(m_socket, ADDRESS_LOOPBACK, 0);
-        m_thread = std::thread([this, answer = std::move(answer)] { Serve(answer); });
-    }
-    ~LoopbackGateway() {
-        m_stop.Raise();
-        m_thread.join();
-    }
-    std::uint16_t Port() const { return LocalPort(m_socket); }
-
-private:
-    void Serve(const Bytes& answer) {
-        std::array<std::uint8_t, 64> request{};
-        Sender from;
-        while (WaitReadable(m_socket, m_stop, 10000) == SOCK_OK &&
-               ReceiveFrom(m_socket, request, m_stop, from) >= 0) {
-            const Bytes junk[] = {{0}, {0, 130}, Bytes(16, 0xFF), Bytes(40, 0)};
-            for (const Bytes& datagram : junk) {
-                SendTo(m_socket, datagram, from.host, from.port);
-            }
-            SendTo(m_socket, answer, from.host, from.port);
-        }
-    }
-
-    Socket m_socket;
-    StopSignal m_stop;
-    std::thread m_thread;
-};
-
 TEST(RouterParse, NatPmpTakesTheGrantPastJunkFromTheGateway) {
-    LoopbackGateway gateway(MappingAnswer(2, 0, 20001, 40001, 8));
+    LoopbackGateway gateway(Family::V4, [](const Bytes&) {
+        return std::vector<Bytes>{
+            {0}, {0, 130}, Bytes(16, 0xFF), Bytes(40, 0), MappingAnswer(2, 0, 20001, 40001, 8)};
+    });
     const auto client = NatPmpClient::Open(HostAddress::FromIpv4(ADDRESS_LOOPBACK), gateway.Port());
     ASSERT_TRUE(client.has_value());
     const StopSignal stop;
