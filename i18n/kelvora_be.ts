@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Расставіць караблі: «Караблі»
 Гульня з камп&apos;ютарам: «Адзін гулец»
 Гульня па сетцы: «Сетка»
-Аўтар: каманда Kelvora, kelvora@example.org</translation>
+Аўтар: каманда Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Schiffe aufstellen: „Schiffe“
 Gegen den Computer: „Ein Spieler“
 Im Netz spielen: „Netz“
-Autor: das Kelvora-Team, kelvora@example.org</translation>
+Autor: das Kelvora-Team</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Colocar los barcos: «Barcos»
 Jugar contra el ordenador: «Un jugador»
 Jugar en red: «Red»
-Autor: el equipo de Kelvora, kelvora@example.org</translation>
+Autor: el equipo de Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

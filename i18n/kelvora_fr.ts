@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Placer les navires&#xa0;: «&#xa0;Navires&#xa0;»
 Jouer contre l&apos;ordinateur&#xa0;: «&#xa0;Un joueur&#xa0;»
 Jouer en réseau&#xa0;: «&#xa0;Réseau&#xa0;»
-Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
+Auteur&#xa0;: l&apos;équipe Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Disporre le navi: «Navi»
 Giocare col computer: «Un giocatore»
 Giocare in rete: «Rete»
-Autore: il gruppo Kelvora, kelvora@example.org</translation>
+Autore: il gruppo Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

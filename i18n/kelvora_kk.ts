@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Кемелерді орналастыру: «Кемелер»
 Компьютермен ойын: «Бір ойыншы»
 Желідегі ойын: «Желі»
-Авторы: Kelvora командасы, kelvora@example.org</translation>
+Авторы: Kelvora командасы</translation>
     </message>
     <message>
         <source>How to play</source>

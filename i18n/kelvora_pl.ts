@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Ustawianie statków: „Statki”
 Gra z komputerem: „Jeden gracz”
 Gra w sieci: „Sieć”
-Autor: zespół Kelvora, kelvora@example.org</translation>
+Autor: zespół Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

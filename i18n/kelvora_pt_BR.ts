@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Posicionar os navios: “Navios”
 Jogar contra o computador: “Um jogador”
 Jogar em rede: “Rede”
-Autor: a equipe Kelvora, kelvora@example.org</translation>
+Autor: a equipe Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

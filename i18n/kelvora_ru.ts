@@ -16,8 +16,8 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
-        <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora, kelvora@example.org</translation>
+Author: the Kelvora team</source>
+        <translation>**************Kelvora************** Расстановка кораблей-&quot;Корабли&quot; Игра   с   компом  -  &quot;Один игрок&quot; Сетевая      игра      -     &quot;Сеть&quot; Автор: команда Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>

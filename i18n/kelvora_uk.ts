@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Розставити кораблі: «Кораблі»
 Гра з комп&apos;ютером: «Один гравець»
 Гра в мережі: «Мережа»
-Автор: команда Kelvora, kelvora@example.org</translation>
+Автор: команда Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
