@@ -4,8 +4,12 @@
 #include "window.h"
 #include "windowmanager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -77,6 +81,30 @@ int ExecBox(QMessageBox& box) {
     return result;
 }
 
+// The box grows with its owner's zoom, as the window's own words do: its
+// words, and the room around and between its parts.
+void Zoomed(QMessageBox& box, qreal zoom) {
+    if (zoom == 1) {
+        return;
+    }
+    QFont font = box.font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(qRound(font.pixelSize() * zoom));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    }
+    box.setFont(font);
+    if (QLayout* layout = box.layout()) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(qRound(margins.left() * zoom), qRound(margins.top() * zoom),
+                                   qRound(margins.right() * zoom), qRound(margins.bottom() * zoom));
+        layout->setSpacing(qRound(layout->spacing() * zoom));
+    }
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIconSize(button->iconSize() * zoom);
+    }
+}
+
 // choice is the word of the Apply key, when buttons hold one.
 Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality,
                const QString& choice) {
@@ -97,8 +125,12 @@ Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxMod
     }
     if (buttons.testFlag(QMessageBox::Apply)) {
         box.button(QMessageBox::Apply)->setText(choice);
+        box.button(QMessageBox::Apply)->setIcon(QIcon()); // the style's tick would read as OK
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
+    }
+    if (const auto* owner = dynamic_cast<const Window*>(s_owner.data())) {
+        Zoomed(box, owner->Zoom());
     }
     const bool system = modality == BoxModality::System;
     box.setWindowModality(system || box.parentWidget() == nullptr ? Qt::ApplicationModal
