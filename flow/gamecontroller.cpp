@@ -79,9 +79,13 @@ bool CGameController::PlaceFleetAtRandom() {
 }
 
 void CGameController::StartPlacing() {
-    if (!CloseConnectionFirst(MenuCommand::Ships)) {
-        return;
+    if (CloseConnectionFirst(MenuCommand::Ships)) {
+        PlaceAnew();
     }
+}
+
+// An empty own board takes the ships one by one.
+void CGameController::PlaceAnew() {
     m_view.ClearMoves();
     m_own->StartPlacing();
     m_enemy->Clear();
@@ -163,6 +167,7 @@ void CGameController::RememberPlayersFleet() {
 
 void CGameController::OnFleetChanged() {
     m_view.UpdateStatus();
+    FleetStandsForRematch();
 }
 
 // A new game shows its counters and aims from the top-left cell at once, not

@@ -39,9 +39,10 @@
 enum class TurnText { None, Yours, Computers, Opponents };
 
 // What the status strip says of the network peer: its name, that this
-// side's offer of another game waits for its answer, or, until the first
-// shot of another game, who begins it.
-enum class PeerText { None, Opponent, AwaitingAnswer, YouBegin, PeerBegins };
+// side's offer of another game waits for its answer, that this side's fleet
+// for another game stands and the peer's not yet, or, until the first shot of
+// another game, who begins it.
+enum class PeerText { None, Opponent, AwaitingAnswer, PeerPlacing, YouBegin, PeerBegins };
 
 // What the status strip says of hand placement.
 enum class PlacingText { None, NextShip, FleetReady };
@@ -151,6 +152,7 @@ private:
     bool CloseConnectionFirst(MenuCommand command);
     bool MayEndConnection();
     void StartPlacing();
+    void PlaceAnew();
     void StartSingleGame();
     void OpenNetworkGame();
     void StartComputer();
@@ -167,6 +169,8 @@ private:
     bool OfferRematch();
     bool ChooseFleet();
     void FollowRematch(const net::RematchOutcome& outcome);
+    void PlaceForRematch();
+    void FleetStandsForRematch();
     void StartRematch(bool firesFirst);
     void CallOffRematch();
 

@@ -134,11 +134,15 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
     }
 }
 
+// A fleet being placed for another game goes on being placed, as before any
+// game.
 void CGameController::OnConnectionLost() {
     m_view.ShowMessage(GameMessage::ConnectionLost);
-    m_mode = GameMode::Over;
-    m_own->StopAiming();
-    m_enemy->StopAiming();
+    if (m_mode != GameMode::Placing) {
+        m_mode = GameMode::Over;
+        m_own->StopAiming();
+        m_enemy->StopAiming();
+    }
     m_view.Repaint(ViewPart::TurnText);
 }
 

@@ -1,8 +1,10 @@
 // The controller's other game on the same connection, and its talk. After a
 // network game has ended either way, the network command offers the peer
 // another game when the peer's copy speaks it (net::CRematch keeps the
-// agreement); each player chooses to keep the fleet or take a new one at
-// random before anything goes out, and the side that lost the last game
+// agreement); each player chooses to keep the fleet or place a new one
+// before anything goes out. Once the offer is taken a new fleet is placed by
+// hand as before any game (the A key fills in the ships left at random), the
+// game begins when both fleets stand, and the side that lost the last game
 // fires first. A decline, a withdrawal and an offer left unanswered are said
 // plainly, and the connection stays for another offer or a network game as
 // before. The lines of talk pass between the peer and the window.
@@ -15,7 +17,7 @@ bool CGameController::OfferRematch() {
         !m_link->HasGameSocket() || !m_link->PeerSpeaks(net::FEATURE_REMATCH)) {
         return false;
     }
-    if (m_rematch->Offering() || m_rematch->Asked()) {
+    if (m_rematch->Offering() || m_rematch->Asked() || m_rematch->Placing()) {
         return false;
     }
     m_view.UnlightButton(MenuCommand::Network);
@@ -33,11 +35,11 @@ bool CGameController::OfferRematch() {
     return true;
 }
 
-// The fleet of the last game, or a new one at random; false when the player
-// has no fleet to play with.
+// The fleet of the last game, or a new one placed once the game is agreed;
+// false when the player would keep a fleet that does not stand.
 bool CGameController::ChooseFleet() {
     m_keepFleet = m_view.Ask(GameQuestion::KeepFleet);
-    return m_own->RestoreFleet();
+    return !m_keepFleet || m_own->IsPlaced();
 }
 
 void CGameController::OnPeerRematch(const net::PeerMessage& message) {
@@ -68,6 +70,9 @@ void CGameController::FollowRematch(const net::RematchOutcome& outcome) {
         }
         break;
     }
+    case net::RematchStep::Place:
+        PlaceForRematch();
+        break;
     case net::RematchStep::Start:
         StartRematch(outcome.firesFirst);
         break;
@@ -87,13 +92,32 @@ void CGameController::FollowRematch(const net::RematchOutcome& outcome) {
     }
 }
 
-// Counters, move log and both boards start afresh; the fleet is the one kept
-// or a new one at random.
-void CGameController::StartRematch(bool firesFirst) {
+// The game is agreed: the fleet kept stands at once, a new one once its last
+// ship is placed (OnFleetChanged), and the peer hears it.
+void CGameController::PlaceForRematch() {
     if (!m_keepFleet) {
-        m_own->StartPlacing();
-        m_own->FillFleetAtRandom();
+        PlaceAnew();
+        return;
     }
+    m_view.ClearMoves();
+    m_enemy->Clear();
+    m_own->RestoreFleet();
+    m_view.Repaint(ViewPart::Counters);
+    FollowRematch(m_rematch->Ready());
+    m_view.UpdateStatus();
+}
+
+void CGameController::FleetStandsForRematch() {
+    if (m_mode == GameMode::Placing && m_own->IsPlaced() && m_rematch && m_rematch->Placing() &&
+        m_link->HasGameSocket()) {
+        m_mode = GameMode::Over;
+        FollowRematch(m_rematch->Ready());
+        m_view.UpdateStatus();
+    }
+}
+
+// Both fleets stand: counters, move log and both boards start afresh.
+void CGameController::StartRematch(bool firesFirst) {
     m_view.ClearMoves();
     m_mode = GameMode::Network;
     m_opponent = &*m_peer;
@@ -108,12 +132,9 @@ void CGameController::StartRematch(bool firesFirst) {
     m_view.UpdateStatus();
 }
 
-// The game that started is no game: nothing of it is played.
+// No game starts; a fleet being placed for it goes on being placed, as
+// before any game.
 void CGameController::CallOffRematch() {
-    m_link->DecideGame(false);
-    m_mode = GameMode::Over;
-    m_own->StopAiming();
-    m_enemy->Stop();
     m_view.UpdateStatus();
     m_view.ShowMessage(GameMessage::RematchCalledOff);
 }
@@ -124,6 +145,13 @@ PeerText CGameController::Peer() const {
     }
     if (m_rematch->Offering()) {
         return PeerText::AwaitingAnswer;
+    }
+    // The turn hint stands in the same place while the player places by hand.
+    if (m_mode == GameMode::Placing) {
+        return PeerText::None;
+    }
+    if (m_rematch->AwaitsPeersFleet()) {
+        return PeerText::PeerPlacing;
     }
     if (m_mode == GameMode::Network && m_rematch->Round() > 0 &&
         m_own->Shots() + m_enemy->Shots() == 0) {

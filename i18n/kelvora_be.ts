@@ -525,10 +525,6 @@ Author: the Kelvora team</source>
         <translation>Гулец %1 прапануе згуляць яшчэ раз. Гуляем?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Пакінуць флот мінулай гульні? «Не» — новы флот будзе расстаўлены выпадкова.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>супернік: %1</translation>
     </message>
@@ -559,6 +555,14 @@ Author: the Kelvora team</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Размова — толькі ў сеткавай гульні</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Пакінуць флот мінулай гульні? «Не» — расставіць новы (клавіша A ставіць астатнія караблі выпадкова).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>расстаноўка: %1</translation>
     </message>
 </context>
 <context>

@@ -524,10 +524,6 @@ Autor: das Kelvora-Team</translation>
         <translation>%1 bietet eine weitere Partie an. Noch einmal spielen?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Die Flotte der letzten Partie behalten? „Nein“ stellt eine neue zufällig auf.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>Gegner: %1</translation>
     </message>
@@ -558,6 +554,14 @@ Autor: das Kelvora-Team</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Gespräch nur im Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Die Flotte der letzten Partie behalten? „Nein“ – Sie stellen eine neue auf (die Taste A stellt die übrigen Schiffe zufällig auf).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>stellt auf: %1</translation>
     </message>
 </context>
 <context>

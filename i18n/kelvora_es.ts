@@ -524,10 +524,6 @@ Autor: el equipo de Kelvora</translation>
         <translation>%1 ofrece otra partida. ¿Jugamos otra vez?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>¿Conservar la flota de la última partida? «No» coloca una nueva al azar.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>rival: %1</translation>
     </message>
@@ -558,6 +554,14 @@ Autor: el equipo de Kelvora</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Charla solo en el juego en red</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>¿Conservar la flota de la última partida? «No»: coloca una nueva (la tecla A coloca al azar los barcos que falten).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>colocando: %1</translation>
     </message>
 </context>
 <context>

@@ -524,10 +524,6 @@ Auteur&#xa0;: l&apos;équipe Kelvora</translation>
         <translation>%1 propose une autre partie. On rejoue ?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Garder votre flotte de la dernière partie ? « Non » en place une nouvelle au hasard.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>adversaire : %1</translation>
     </message>
@@ -558,6 +554,14 @@ Auteur&#xa0;: l&apos;équipe Kelvora</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Discussion en jeu en réseau seulement</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Garder votre flotte de la dernière partie ? « Non » : vous en placez une nouvelle (la touche A place au hasard les navires restants).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>placement : %1</translation>
     </message>
 </context>
 <context>

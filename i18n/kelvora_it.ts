@@ -524,10 +524,6 @@ Autore: il gruppo Kelvora</translation>
         <translation>%1 propone un&apos;altra partita. Giochiamo ancora?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Tenere la flotta dell&apos;ultima partita? «No» ne dispone una nuova a caso.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>avversario: %1</translation>
     </message>
@@ -558,6 +554,14 @@ Autore: il gruppo Kelvora</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Chat solo nel gioco in rete</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Tenere la flotta dell&apos;ultima partita? «No»: ne disponi una nuova (il tasto A dispone a caso le navi rimaste).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>dispone: %1</translation>
     </message>
 </context>
 <context>

@@ -524,10 +524,6 @@ Author: the Kelvora team</source>
         <translation>%1 ойыншысы тағы ойнауды ұсынады. Ойнаймыз ба?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Өткен ойынның флоты қалсын ба? «Жоқ» — жаңа флот кездейсоқ орналастырылады.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>қарсылас: %1</translation>
     </message>
@@ -558,6 +554,14 @@ Author: the Kelvora team</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Сөйлесу — тек желілік ойында</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Өткен ойынның флоты қалсын ба? «Жоқ» — жаңасын орналастырасыз (A пернесі қалған кемелерді кездейсоқ қояды).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>орналастыруда: %1</translation>
     </message>
 </context>
 <context>

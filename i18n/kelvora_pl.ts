@@ -525,10 +525,6 @@ Autor: zespół Kelvora</translation>
         <translation>%1 proponuje kolejną grę. Gramy?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Zostawić flotę z ostatniej gry? „Nie” rozstawia nową losowo.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>przeciwnik: %1</translation>
     </message>
@@ -559,6 +555,14 @@ Autor: zespół Kelvora</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Rozmowa tylko w grze sieciowej</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Zostawić flotę z ostatniej gry? „Nie” — rozstawiasz nową (klawisz A rozstawia pozostałe statki losowo).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>rozstawia: %1</translation>
     </message>
 </context>
 <context>

@@ -524,10 +524,6 @@ Autor: a equipe Kelvora</translation>
         <translation>%1 oferece outra partida. Jogar de novo?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Manter a frota da última partida? “Não” posiciona uma nova ao acaso.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>adversário: %1</translation>
     </message>
@@ -558,6 +554,14 @@ Autor: a equipe Kelvora</translation>
     <message>
         <source>Talk needs a network game</source>
         <translation>Conversa só no jogo em rede</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Manter a frota da última partida? “Não”: você posiciona uma nova (a tecla A posiciona ao acaso os navios restantes).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>posicionando: %1</translation>
     </message>
 </context>
 <context>

@@ -521,10 +521,6 @@ Author: the Kelvora team</source>
         <translation>Игрок %1 предлагает сыграть ещё раз. Играем?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Оставить флот прошлой игры? «Нет» — новый флот будет расставлен случайно.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>соперник: %1</translation>
     </message>
@@ -555,6 +551,14 @@ Author: the Kelvora team</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Разговор — только в сетевой игре</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Оставить флот прошлой игры? «Нет» — расставить новый (клавиша A ставит оставшиеся корабли как попало).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>расстановка: %1</translation>
     </message>
 </context>
 <context>

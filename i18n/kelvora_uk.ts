@@ -525,10 +525,6 @@ Author: the Kelvora team</source>
         <translation>Гравець %1 пропонує зіграти ще раз. Граємо?</translation>
     </message>
     <message>
-        <source>Keep your fleet of the last game? No places a new one at random.</source>
-        <translation>Залишити флот минулої гри? «Ні» — новий флот буде розставлено випадково.</translation>
-    </message>
-    <message>
         <source>opponent: %1</source>
         <translation>суперник: %1</translation>
     </message>
@@ -559,6 +555,14 @@ Author: the Kelvora team</source>
     <message>
         <source>Talk needs a network game</source>
         <translation>Розмова — лише в мережевій грі</translation>
+    </message>
+    <message>
+        <source>Keep your fleet of the last game? No: you place a new one (the A key places the ships left at random).</source>
+        <translation>Залишити флот минулої гри? «Ні» — розставити новий (клавіша A ставить решту кораблів випадково).</translation>
+    </message>
+    <message>
+        <source>%1 places ships</source>
+        <translation>розстановка: %1</translation>
     </message>
 </context>
 <context>

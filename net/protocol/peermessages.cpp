@@ -83,7 +83,7 @@ std::optional<PeerMessage> DecodeHello(const Bytes& payload) {
     return hello;
 }
 
-// An offer and its answers carry the round, an offer also who fires first.
+// An offer, its answers and a ready carry the round, an offer also who fires first.
 std::optional<PeerMessage> DecodeRematch(std::uint8_t kind, const Bytes& payload) {
     if (kind == KIND_REMATCH_OFFER) {
         if (payload.size() != 2) {
@@ -103,6 +103,8 @@ std::optional<PeerMessage> DecodeRematch(std::uint8_t kind, const Bytes& payload
         return RematchAccept{payload[0]};
     case KIND_REMATCH_DECLINE:
         return RematchDecline{payload[0]};
+    case KIND_REMATCH_READY:
+        return RematchReady{payload[0]};
     default:
         return RematchWithdraw{payload[0]};
     }
@@ -171,6 +173,8 @@ Bytes EncodePeerMessage(const PeerMessage& message) {
                 return Frame(KIND_REMATCH_DECLINE, {m.round});
             } else if constexpr (std::is_same_v<M, RematchWithdraw>) {
                 return Frame(KIND_REMATCH_WITHDRAW, {m.round});
+            } else if constexpr (std::is_same_v<M, RematchReady>) {
+                return Frame(KIND_REMATCH_READY, {m.round});
             } else {
                 return Frame(KIND_TALK, Bytes(m.text.begin(), m.text.end()));
             }
@@ -190,6 +194,7 @@ std::optional<PeerMessage> DecodePeerMessage(const ExtensionFrame& frame) {
     case KIND_REMATCH_ACCEPT:
     case KIND_REMATCH_DECLINE:
     case KIND_REMATCH_WITHDRAW:
+    case KIND_REMATCH_READY:
         return DecodeRematch(frame.kind, *payload);
     case KIND_TALK: {
         std::string text(payload->begin(), payload->end());

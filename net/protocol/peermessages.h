@@ -18,9 +18,12 @@ namespace net {
 
 constexpr std::uint8_t PEER_VERSION = 1;
 // What a copy speaks beyond the game's messages, as bits of the hello.
+// The bit 0x01 named another game that began at the accept; a copy that
+// speaks it and not 0x04 would fire before this one's fleet stands, so the
+// two play no other game.
 enum PeerFeature : std::uint8_t {
-    FEATURE_REMATCH = 0x01, // another game on the same connection
     FEATURE_TALK = 0x02,    // lines of talk
+    FEATURE_REMATCH = 0x04, // another game on the same connection, begun once both fleets stand
 };
 constexpr std::uint8_t PEER_FEATURES = FEATURE_REMATCH | FEATURE_TALK;
 // A name as the champions table keeps it: Windows-1251, at most this many bytes.
@@ -34,6 +37,7 @@ constexpr std::uint8_t KIND_REMATCH_OFFER = 'O';
 constexpr std::uint8_t KIND_REMATCH_ACCEPT = 'A';
 constexpr std::uint8_t KIND_REMATCH_DECLINE = 'D';
 constexpr std::uint8_t KIND_REMATCH_WITHDRAW = 'W';
+constexpr std::uint8_t KIND_REMATCH_READY = 'R';
 constexpr std::uint8_t KIND_TALK = 'T';
 
 // Sent once by each side right after the connection is made. A later version
@@ -68,6 +72,12 @@ struct RematchWithdraw {
     std::uint8_t round = 0;
     bool operator==(const RematchWithdraw&) const = default;
 };
+// The sender's fleet for the game agreed stands: once both have said so, the
+// game begins.
+struct RematchReady {
+    std::uint8_t round = 0;
+    bool operator==(const RematchReady&) const = default;
+};
 
 // One line: valid UTF-8, 1 to TALK_MAX_CHARACTERS characters, none of them a
 // control or a mark that reorders the text around it.
@@ -76,8 +86,8 @@ struct TalkLine {
     bool operator==(const TalkLine&) const = default;
 };
 
-using PeerMessage =
-    std::variant<Hello, RematchOffer, RematchAccept, RematchDecline, RematchWithdraw, TalkLine>;
+using PeerMessage = std::variant<Hello, RematchOffer, RematchAccept, RematchDecline,
+                                 RematchWithdraw, RematchReady, TalkLine>;
 
 // The frame's bytes of message, which must hold what its comment above says.
 Bytes EncodePeerMessage(const PeerMessage& message);

@@ -24,7 +24,7 @@ RematchOutcome CRematch::Accept() {
         return {};
     }
     m_answered = true;
-    RematchOutcome outcome = Start(m_pending, m_first == FirstShooter::Answerer);
+    RematchOutcome outcome = Agree(m_pending, m_first == FirstShooter::Answerer);
     outcome.send = RematchAccept{m_pending};
     return outcome;
 }
@@ -45,6 +45,16 @@ RematchOutcome CRematch::Withdraw() {
     return {RematchStep::None, RematchWithdraw{m_pending}};
 }
 
+RematchOutcome CRematch::Ready() {
+    if (m_state != State::Placing || m_ownReady) {
+        return {};
+    }
+    m_ownReady = true;
+    RematchOutcome outcome = StartOnceBothStand();
+    outcome.send = RematchReady{m_round};
+    return outcome;
+}
+
 RematchOutcome CRematch::Receive(const PeerMessage& message) {
     if (const auto* offer = std::get_if<RematchOffer>(&message)) {
         return OnOffer(*offer);
@@ -52,10 +62,21 @@ RematchOutcome CRematch::Receive(const PeerMessage& message) {
     return OnAnswer(message);
 }
 
-RematchOutcome CRematch::Start(std::uint8_t round, bool firesFirst) {
-    m_state = State::Playing;
+RematchOutcome CRematch::Agree(std::uint8_t round, bool firesFirst) {
+    m_state = State::Placing;
     m_round = round;
-    return {RematchStep::Start, std::nullopt, firesFirst};
+    m_firesFirst = firesFirst;
+    m_ownReady = false;
+    m_peerReady = false;
+    return {RematchStep::Place, std::nullopt};
+}
+
+RematchOutcome CRematch::StartOnceBothStand() {
+    if (!m_ownReady || !m_peerReady) {
+        return {};
+    }
+    m_state = State::Playing;
+    return {RematchStep::Start, std::nullopt, m_firesFirst};
 }
 
 RematchOutcome CRematch::OnOffer(const RematchOffer& offer) {
@@ -72,10 +93,11 @@ RematchOutcome CRematch::OnOffer(const RematchOffer& offer) {
         // who fires first.
         m_answered = false;
         if (m_role == Role::Server) {
-            return Start(m_pending, m_first == FirstShooter::Offerer);
+            return Agree(m_pending, m_first == FirstShooter::Offerer);
         }
-        return Start(offer.round, offer.first == FirstShooter::Answerer);
+        return Agree(offer.round, offer.first == FirstShooter::Answerer);
     case State::Asked:
+    case State::Placing:
         break;
     }
     return {};
@@ -85,7 +107,7 @@ RematchOutcome CRematch::OnAnswer(const PeerMessage& message) {
     if (const auto* accept = std::get_if<RematchAccept>(&message)) {
         if (m_state == State::Offered && accept->round == m_pending) {
             m_answered = false;
-            return Start(m_pending, m_first == FirstShooter::Offerer);
+            return Agree(m_pending, m_first == FirstShooter::Offerer);
         }
     } else if (const auto* decline = std::get_if<RematchDecline>(&message)) {
         if (m_state == State::Offered && decline->round == m_pending) {
@@ -97,10 +119,15 @@ RematchOutcome CRematch::OnAnswer(const PeerMessage& message) {
             m_state = State::Over;
             return {RematchStep::Withdrawn, std::nullopt};
         }
-        if (m_state == State::Playing && m_answered && withdraw->round == m_round) {
+        if (m_state == State::Placing && m_answered && withdraw->round == m_round) {
             m_state = State::Over;
             m_answered = false;
             return {RematchStep::CalledOff, std::nullopt};
+        }
+    } else if (const auto* ready = std::get_if<RematchReady>(&message)) {
+        if (m_state == State::Placing && ready->round == m_round) {
+            m_peerReady = true;
+            return StartOnceBothStand();
         }
     }
     return {};

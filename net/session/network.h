@@ -25,6 +25,7 @@
 
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ struct NetworkConfig {
     platform::Ipv4 group = platform::GROUP_ALL_HOSTS;
     // This host's address; 0 takes that of the interface that carries the group.
     platform::Ipv4 address = 0;
+    // How long an offer of another game waits for its answer.
+    std::chrono::milliseconds offerWait = std::chrono::seconds(60);
 };
 
 class CNetwork final : public IGameLink {
@@ -166,7 +169,7 @@ private:
     std::optional<net::CAgreement> m_agreement;
     std::string m_playerName;
     net::CTalkRate m_talkRate; // of the peer's lines
-    // An offer of another game waits for its answer so long.
+    // Runs while an offer of another game waits for its answer.
     QTimer m_offerTimer;
     // Grows with each game connection opened or set aside.
     std::uint64_t m_gameNumber = 0;

@@ -5,14 +5,6 @@
 // but the one hello.
 #include "network.h"
 
-#include <chrono>
-
-namespace {
-
-constexpr std::chrono::seconds OFFER_WAIT{60};
-
-} // namespace
-
 void CNetwork::SayHello() {
     if (!m_game) {
         return;
@@ -43,7 +35,7 @@ void CNetwork::SendPeerMessage(const net::PeerMessage& message) {
     }
     m_game->Send(*frame);
     if (std::holds_alternative<net::RematchOffer>(message)) {
-        m_offerTimer.start(OFFER_WAIT);
+        m_offerTimer.start(m_config.offerWait);
     } else if (std::holds_alternative<net::RematchWithdraw>(message)) {
         m_offerTimer.stop();
     }

@@ -65,7 +65,8 @@ void ExpectStripTextsFit(const QString& language) {
     }
     // The network peer's words stand there too, with a short name.
     hints << QCoreApplication::translate("Peer", "loser begins: you");
-    for (const char* withName : {"opponent: %1", "awaiting %1", "loser begins: %1"}) {
+    for (const char* withName :
+         {"opponent: %1", "awaiting %1", "%1 places ships", "loser begins: %1"}) {
         hints << QCoreApplication::translate("Peer", withName).arg(QStringLiteral("Вася"));
     }
     for (const QString& hint : hints) {

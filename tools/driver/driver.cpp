@@ -179,8 +179,12 @@ bool CDriver::Menu(const QString& name) {
     return true;
 }
 
+// The ships command first, unless the own board already takes ships by hand
+// (for another game on the connection, where that command would end it).
 void CDriver::PlaceFleet() {
-    m_window.OnMenuCommand(MenuCommand::Ships);
+    if (!m_window.OwnField().Board().IsPlacingByHand()) {
+        m_window.OnMenuCommand(MenuCommand::Ships);
+    }
     for (const auto& [col, row] : FLEET_ANCHORS) {
         ClickAt(m_window.OwnField(), CellCentre(col, row));
     }
@@ -238,8 +242,9 @@ bool CDriver::Address(const QString& typed) {
 }
 
 // wait <what> <seconds> [argument]: servers (the table holds at least the
-// argument's number of entries), connected (a network game runs), turn (it
-// is the player's turn in it), over (no game runs), box (a message box with
+// argument's number of entries), connected (a network game runs), placing
+// (the own board takes ships by hand), turn (it is the player's turn in it),
+// over (no game runs), box (a message box with
 // the rest of the step as its text has been shown), file (a file of that
 // path exists, made by the script that runs the copy, as a sign that
 // something has been done), caption (the network dialog's caption ends with
@@ -301,6 +306,11 @@ std::function<bool()> CDriver::Condition(const QString& what, const QString& arg
     if (what == QLatin1String("connected")) {
         return [this] {
             return m_window.Controller().Mode() == GameMode::Network;
+        };
+    }
+    if (what == QLatin1String("placing")) {
+        return [this] {
+            return m_window.OwnField().Board().IsPlacingByHand();
         };
     }
     if (what == QLatin1String("turn")) {

@@ -76,7 +76,8 @@ QString CKelvoraDlg::RematchQuestion(GameQuestion question) const {
     case GameQuestion::AcceptRematch:
         return PeerWords::tr("%1 offers another game. Play again?").arg(PeerName());
     case GameQuestion::KeepFleet:
-        return PeerWords::tr("Keep your fleet of the last game? No places a new one at random.");
+        return PeerWords::tr("Keep your fleet of the last game? No: you place a new one "
+                             "(the A key places the ships left at random).");
     default:
         return QString();
     }
@@ -94,6 +95,8 @@ QString CKelvoraDlg::PeerStripText() const {
         return fitted(PeerWords::tr("opponent: %1").arg(PeerName()));
     case PeerText::AwaitingAnswer:
         return fitted(PeerWords::tr("awaiting %1").arg(PeerName()));
+    case PeerText::PeerPlacing:
+        return fitted(PeerWords::tr("%1 places ships").arg(PeerName()));
     case PeerText::YouBegin:
         return fitted(PeerWords::tr("loser begins: you"));
     case PeerText::PeerBegins:

@@ -7,7 +7,6 @@
 
 #include "peermessages.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QPalette>
 
@@ -31,7 +30,7 @@ void Paint(QWidget& widget) {
 CTalkPanel::CTalkPanel(platform::Window* parent, const QRect& rect)
     : m_lines(parent), m_line(parent),
       m_arrival(std::make_unique<platform::AccessibleSpot>(
-          parent, QRect(rect.topLeft(), QSize(1, 1)), QAccessible::AlertMessage, QString())) {
+          parent, QRect(rect.topLeft(), QSize(1, 1)), QAccessible::Notification, QString())) {
     const QRect listRect(rect.left(), rect.top(), rect.width(), rect.height() - LINE_HEIGHT - 2);
     platform::PlaceChild(m_lines, listRect);
     platform::PlaceChild(
@@ -61,11 +60,12 @@ void CTalkPanel::AddLine(const QString& speaker, const QString& text) {
     // A list item shows its text as it is: no markup is ever read into it.
     m_lines.addItem(line);
     m_lines.scrollToBottom();
+    // A screen reader speaks a notification as it shows; Qt's bridge to
+    // AT-SPI passes no alert event on, and a new name alone is read only on
+    // the object that has the focus.
+    m_arrival->hide();
     m_arrival->SetName(line);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(m_arrival.get(), QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
+    m_arrival->show();
 }
 
 void CTalkPanel::Allow() {

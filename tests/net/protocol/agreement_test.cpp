@@ -52,6 +52,8 @@ struct Receiver {
 
 TEST(Agreement, ComesOfBothHellosAndCoversWhatBothSpeak) {
     const Hello rematchOnly{PEER_VERSION, FEATURE_REMATCH, "Old friend"};
+    // A copy whose other game began at the accept, before this side's fleet stood.
+    const Hello firstRematch{PEER_VERSION, 0x01 | FEATURE_TALK, "Early friend"};
     const struct {
         const char* what;
         bool ownHelloSent;
@@ -91,6 +93,13 @@ TEST(Agreement, ComesOfBothHellosAndCoversWhatBothSpeak) {
          true,
          false,
          true},
+        {"a peer whose other game begins at the accept",
+         true,
+         Join({Sent(firstRematch), Sent(RematchOffer{1}), Sent(TalkLine{"spoken"})}),
+         {firstRematch, TalkLine{"spoken"}},
+         true,
+         true,
+         false},
         {"garbage after the hello",
          true,
          Join({Sent(PEER),
@@ -142,8 +151,13 @@ TEST(Agreement, GivesAPeerThatNeverAnswersOneHelloAndNothingMore) {
             written.push_back(*hello);
         }
     }
-    const PeerMessage attempts[] = {TalkLine{"anyone?"}, RematchOffer{1},    RematchAccept{1},
-                                    RematchDecline{1},   RematchWithdraw{1}, OWN};
+    const PeerMessage attempts[] = {TalkLine{"anyone?"},
+                                    RematchOffer{1},
+                                    RematchAccept{1},
+                                    RematchDecline{1},
+                                    RematchWithdraw{1},
+                                    RematchReady{1},
+                                    OWN};
     for (const PeerMessage& message : attempts) {
         if (auto frame = agreement.Encode(message)) {
             written.push_back(*frame);

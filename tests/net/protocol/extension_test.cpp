@@ -50,13 +50,14 @@ TEST(PeerMessageEncoding, EveryMessageHasItsBytes) {
         PeerMessage message;
         Bytes bytes;
     } cases[] = {
-        {Hello{1, FEATURE_REMATCH | FEATURE_TALK, VASYA_CP1251}, FrameOf("HAKAQMEwuDx/w")},
-        {Hello{1, FEATURE_REMATCH | FEATURE_TALK, ""}, FrameOf("HAEAQMA")},
+        {Hello{1, FEATURE_REMATCH | FEATURE_TALK, VASYA_CP1251}, FrameOf("HAKAQYEwuDx/w")},
+        {Hello{1, FEATURE_REMATCH | FEATURE_TALK, ""}, FrameOf("HAEAQYA")},
         {RematchOffer{1, FirstShooter::Offerer}, FrameOf("OADAU8")},
         {RematchOffer{2, FirstShooter::Answerer}, FrameOf("OADAkE")},
         {RematchAccept{1}, FrameOf("AACAQ")},
         {RematchDecline{1}, FrameOf("DACAQ")},
         {RematchWithdraw{1}, FrameOf("WACAQ")},
+        {RematchReady{1}, FrameOf("RACAQ")},
         {TalkLine{"Hi}"}, FrameOf("TAESGl9")},
     };
     for (const auto& c : cases) {
@@ -84,6 +85,7 @@ TEST(PeerMessageEncoding, NoByteOfAFrameIsAGameMessage) {
         RematchAccept{0x88},
         RematchDecline{0x00},
         RematchWithdraw{0x7B},
+        RematchReady{0x7C},
     };
     for (const PeerMessage& message : messages) {
         const Bytes frame = EncodePeerMessage(message);
@@ -156,6 +158,7 @@ TEST(PeerMessageDecoding, TakesWhatAnEncoderWrites) {
         RematchAccept{0},
         RematchDecline{9},
         RematchWithdraw{3},
+        RematchReady{4},
         TalkLine{"x"},
         TalkLine{"Ура! <b>&amp;</b>"}, // text, never markup
         TalkLine{std::string(TALK_MAX_CHARACTERS, 'y')},
@@ -216,6 +219,7 @@ TEST(PeerMessageDecoding, DropsWhatNoEncoderOfOursWrites) {
         {"an accept with a byte more", frame(KIND_REMATCH_ACCEPT, {1, 2})},
         {"a decline with no round", frame(KIND_REMATCH_DECLINE, {})},
         {"a withdrawal with a byte more", frame(KIND_REMATCH_WITHDRAW, {1, 1})},
+        {"a ready with no round", frame(KIND_REMATCH_READY, {})},
         {"an empty line", frame(KIND_TALK, {})},
         {"a line of invalid UTF-8", frame(KIND_TALK, {'a', 0xC3})},
         {"an overlong slash", frame(KIND_TALK, {0xC0, 0xAF})},

@@ -57,6 +57,12 @@ struct Connection {
             }
         }
     }
+    // Each side's fleet for the game agreed stands, the server's first.
+    void BothReady() {
+        Act(server, &CRematch::Ready);
+        Act(client, &CRematch::Ready);
+        DeliverAll();
+    }
     void GameEnds(bool serverLost) {
         server.rematch.GameEnded(serverLost);
         client.rematch.GameEnded(!serverLost);
@@ -65,8 +71,8 @@ struct Connection {
 
 using Steps = std::vector<RematchStep>;
 
-// Whoever offers, the side that lost fires first in the game agreed, and the
-// other side learns the same.
+// Whoever offers, an offer taken has both sides place their fleets, and the
+// side that lost fires first once both stand; the other side learns the same.
 TEST(Rematch, AnAcceptedOfferStartsAGameTheLoserFiresFirst) {
     const struct {
         bool serverLost;
@@ -85,15 +91,18 @@ TEST(Rematch, AnAcceptedOfferStartsAGameTheLoserFiresFirst) {
         link.DeliverAll();
         const std::string what = std::string(c.serverLost ? "server lost, " : "client lost, ") +
                                  (c.serverOffers ? "server offers" : "client offers");
-        EXPECT_EQ(offerer.steps, Steps{RematchStep::Start}) << what;
-        EXPECT_EQ(answerer.steps, (Steps{RematchStep::Ask, RematchStep::Start})) << what;
+        EXPECT_EQ(offerer.steps, Steps{RematchStep::Place}) << what;
+        EXPECT_EQ(answerer.steps, (Steps{RematchStep::Ask, RematchStep::Place})) << what;
+        EXPECT_TRUE(link.server.rematch.Placing() && link.client.rematch.Placing()) << what;
+        link.BothReady();
+        EXPECT_EQ(offerer.steps, (Steps{RematchStep::Place, RematchStep::Start})) << what;
         EXPECT_EQ(link.server.firesFirst, c.serverLost) << what;
         EXPECT_EQ(link.client.firesFirst, !c.serverLost) << what;
         EXPECT_TRUE(link.server.rematch.GameRuns() && link.client.rematch.GameRuns()) << what;
     }
 }
 
-// Offers that cross on the way start the game on both sides without a
+// Offers that cross on the way agree on the game on both sides without a
 // question, and exactly one side fires first, even when both believe they
 // lost the last game.
 TEST(Rematch, CrossingOffersStartOneGameWithOneFirstShooter) {
@@ -115,8 +124,11 @@ TEST(Rematch, CrossingOffersStartOneGameWithOneFirstShooter) {
         link.Act(link.server, &CRematch::Offer);
         link.Act(link.client, &CRematch::Offer);
         link.DeliverAll();
-        EXPECT_EQ(link.server.steps, Steps{RematchStep::Start}) << c.what;
-        EXPECT_EQ(link.client.steps, Steps{RematchStep::Start}) << c.what;
+        EXPECT_EQ(link.server.steps, Steps{RematchStep::Place}) << c.what;
+        EXPECT_EQ(link.client.steps, Steps{RematchStep::Place}) << c.what;
+        link.BothReady();
+        EXPECT_EQ(link.server.steps, (Steps{RematchStep::Place, RematchStep::Start})) << c.what;
+        EXPECT_EQ(link.client.steps, (Steps{RematchStep::Place, RematchStep::Start})) << c.what;
         EXPECT_EQ(link.server.firesFirst, c.serverFiresFirst) << c.what;
         EXPECT_EQ(link.client.firesFirst, !c.serverFiresFirst) << c.what;
     }
@@ -151,6 +163,7 @@ TEST(Rematch, ADeclineOrAWithdrawalLeavesBothSidesFreeToOfferAgain) {
         link.DeliverAll();
         link.Act(link.client, &CRematch::Accept);
         link.DeliverAll();
+        link.BothReady();
         EXPECT_TRUE(link.server.rematch.GameRuns() && link.client.rematch.GameRuns()) << c.what;
         // The last game played was the server's loss.
         EXPECT_EQ(link.server.firesFirst, true) << c.what;
@@ -158,7 +171,7 @@ TEST(Rematch, ADeclineOrAWithdrawalLeavesBothSidesFreeToOfferAgain) {
 }
 
 // The offerer gave up waiting just as the answerer took the offer: the game
-// the answerer started is called off, and the late accept starts nothing.
+// the answerer places for is called off, and the late accept starts nothing.
 TEST(Rematch, AWithdrawalCrossingAnAcceptCallsTheGameOff) {
     Connection link;
     link.GameEnds(false);
@@ -168,8 +181,9 @@ TEST(Rematch, AWithdrawalCrossingAnAcceptCallsTheGameOff) {
     link.Act(link.server, &CRematch::Withdraw);
     link.DeliverAll();
     EXPECT_EQ(link.client.steps,
-              (Steps{RematchStep::Ask, RematchStep::Start, RematchStep::CalledOff}));
+              (Steps{RematchStep::Ask, RematchStep::Place, RematchStep::CalledOff}));
     EXPECT_EQ(link.server.steps, Steps{});
+    EXPECT_FALSE(link.client.rematch.Ready().send) << "no fleet is awaited any more";
     EXPECT_FALSE(link.server.rematch.GameRuns() || link.client.rematch.GameRuns());
 }
 
@@ -193,7 +207,8 @@ TEST(Rematch, AnOfferWhileAGameRunsIsRefused) {
 // Answers of a round that is not the one standing, and a second offer while
 // one is asked, change nothing.
 TEST(Rematch, IgnoresAnswersThatMatchNoStandingOffer) {
-    const PeerMessage stray[] = {RematchAccept{7}, RematchDecline{7}, RematchWithdraw{7}};
+    const PeerMessage stray[] = {RematchAccept{7}, RematchDecline{7}, RematchWithdraw{7},
+                                 RematchReady{1}};
     Connection link;
     link.GameEnds(true);
     link.Act(link.server, &CRematch::Offer); // round 1
@@ -208,7 +223,40 @@ TEST(Rematch, IgnoresAnswersThatMatchNoStandingOffer) {
     EXPECT_TRUE(link.client.rematch.Asked());
     // The offer asked about is still the first one: the client, which won, waits.
     link.Act(link.client, &CRematch::Accept);
+    link.DeliverAll();
+    link.BothReady();
     EXPECT_EQ(link.client.firesFirst, false);
+}
+
+// Neither side starts before both fleets stand, whichever stands first; a
+// ready of another round, or said twice, changes nothing.
+TEST(Rematch, TheGameStartsOnlyOnceBothFleetsStand) {
+    for (const bool serverFirst : {true, false}) {
+        Connection link;
+        link.GameEnds(true);
+        link.Act(link.client, &CRematch::Offer);
+        link.DeliverAll();
+        link.Act(link.server, &CRematch::Accept);
+        link.DeliverAll();
+        Side& early = serverFirst ? link.server : link.client;
+        Side& late = link.Other(early);
+        EXPECT_FALSE(early.rematch.AwaitsPeersFleet());
+        link.Act(early, &CRematch::Ready);
+        EXPECT_FALSE(early.rematch.Ready().send) << "said once";
+        link.DeliverAll();
+        EXPECT_EQ(late.rematch.Receive(RematchReady{2}).step, RematchStep::None);
+        EXPECT_TRUE(early.rematch.AwaitsPeersFleet());
+        EXPECT_FALSE(late.rematch.AwaitsPeersFleet());
+        EXPECT_FALSE(early.rematch.GameRuns() || late.rematch.GameRuns()) << serverFirst;
+        EXPECT_EQ(early.steps.back(), RematchStep::Place);
+        link.Act(late, &CRematch::Ready);
+        EXPECT_EQ(late.steps.back(), RematchStep::Start) << serverFirst;
+        link.DeliverAll();
+        EXPECT_EQ(early.steps.back(), RematchStep::Start) << serverFirst;
+        EXPECT_TRUE(early.rematch.GameRuns() && late.rematch.GameRuns()) << serverFirst;
+        EXPECT_EQ(link.server.firesFirst, true) << "the server lost";
+        EXPECT_FALSE(late.rematch.Ready().send) << "no ready while a game runs";
+    }
 }
 
 } // namespace

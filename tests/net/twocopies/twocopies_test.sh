@@ -38,15 +38,16 @@ expect_every_shot_logged() {
 }
 
 # Two copies talk both ways, play a game to its end, and play again on the
-# same connection: the client, which lost, offers, the server takes it, and
-# the client fires first (it loses the first game by its way of firing, and
-# may lose or win the second); that game too is played to its end.
+# same connection: the client, which lost, offers and keeps its fleet, the
+# server takes it and places a new fleet by hand, and once it stands the
+# client fires first (it loses the first game by its way of firing, and may
+# lose or win the second); that game too is played to its end.
 scenario_rematch() {
     netns_add server 1
     netns_add client 2
-    start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" "wait hello 30" "say ahoy" \
-        "wait talk 30 hello" "autoplay 60" "wait connected 60" "autoplay 60" \
-        "wait box 30 Соединение разорвано" quit
+    start server "${SERVE[@]}" "answer yes" "answer no" "wait box 40 Присоединился игрок!" \
+        "wait hello 30" "say ahoy" "wait talk 30 hello" "autoplay 60" "wait placing 60" place \
+        "wait connected 60" "autoplay 60" "wait box 30 Соединение разорвано" quit
     await server "status: Ожидание соерника"
     start client "${JOIN[@]}" "wait hello 30" "wait talk 30 ahoy" "say hello" "autoplay 60" \
         "menu network" "wait connected 30" "autoplay 60" quit

@@ -1,16 +1,18 @@
 // CTalkPanel in a host window: what a peer says shows as plain text under
-// its speaker's name, Enter sends what was typed, and a forbidden line takes
-// nothing and says why.
+// its speaker's name and is announced to a screen reader, Enter sends what
+// was typed, and a forbidden line takes nothing and says why.
 #include "talkpanel.h"
 
 #include "keys.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,51 @@ TEST_F(TalkPanelTest, AForbiddenLineTakesNothingAndSaysWhy) {
     m_panel->Allow();
     EXPECT_TRUE(m_panel->Allowed());
     EXPECT_TRUE(m_panel->Line().accessibleDescription().isEmpty());
+}
+
+// Each time the notification of window shows, its name then. Qt passes the
+// showing on to AT-SPI (talk_announce_check.sh hears it there); the
+// offscreen platform has no accessibility to pass it to.
+class ShownNotifications : public QObject {
+public:
+    explicit ShownNotifications(QWidget& window) {
+        for (QWidget* child : window.findChildren<QWidget*>()) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
+            if (object != nullptr && object->role() == QAccessible::Notification) {
+                child->installEventFilter(this);
+                ++m_watched;
+            }
+        }
+    }
+    int Watched() const { return m_watched; }
+    std::vector<QString> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shown.push_back(static_cast<QWidget*>(watched)->accessibleName());
+        }
+        return false;
+    }
+
+private:
+    int m_watched = 0;
+};
+
+// A screen reader speaks a notification as it shows (an alert Qt passes on
+// to AT-SPI as nothing): each line that arrives shows the panel's one
+// notification anew with the line, the same line twice too, and whether the
+// talk shows or not.
+TEST_F(TalkPanelTest, EachArrivingLineShowsANotificationWithTheLine) {
+    ShownNotifications notifications(*m_host);
+    ASSERT_EQ(notifications.Watched(), 1);
+    m_panel->AddLine(QStringLiteral("Вася"), QStringLiteral("hi"));
+    m_panel->AddLine(QStringLiteral("Вася"), QStringLiteral("hi"));
+    m_panel->SetVisible(false);
+    m_panel->AddLine(QStringLiteral("Вася"), QStringLiteral("still there?"));
+    EXPECT_EQ(notifications.shown,
+              (std::vector<QString>{QStringLiteral("Вася: hi"), QStringLiteral("Вася: hi"),
+                                    QStringLiteral("Вася: still there?")}));
 }
 
 } // namespace
