@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
@@ -24,6 +25,18 @@ void ExpectTextsFit(const QWidget& dialog, const QString& language) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << language.toStdString() << ": " << button->text().toStdString();
+    }
+    // A push button draws its text inside its frame and margins, and cuts
+    // off what is wider.
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width())
+            << language.toStdString() << ": " << button->text().toStdString()
+            << " is cut by its frame";
     }
     // A line edit elides a placeholder too long for the room inside its frame.
     constexpr int EDIT_FRAME_AND_MARGINS = 8;
@@ -90,7 +103,8 @@ void ExpectStripTextsFit(const QString& language) {
 }
 
 // The move log's lines stand one under another: a line too wide for the
-// list goes on in a second row, and none is cut short. The log is left full of the widest lines of each shooter and outcome.
+// list goes on in a second row, and none is cut short. The log is left full of the widest lines of
+// each shooter and outcome.
 void ExpectMoveLinesFit(CMovesBox& log, const QString& language) {
     for (const Shooter shooter : {Shooter::Player, Shooter::Computer, Shooter::Opponent}) {
         for (const ShotOutcome outcome :
