@@ -107,6 +107,19 @@ Autor: zespół Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Ocena</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Sea battle against the computer or another copy of Kelvora on the local network.</source>

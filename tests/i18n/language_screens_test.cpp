@@ -190,6 +190,11 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
     ExpectMoveLinesFit(Window().MovesBox(), Language());
     Save(Window(), "panel");
+    for (const char* row : {"Kelvora 100", "Вася 57", "ab 07"}) {
+        Window().ChampionsList().AddLine(QString::fromUtf8(row));
+    }
+    testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 85, 317));
+    Save(Window(), "champions");
 
     Window().SaveDialog().ShowDialog(true);
     ExpectTextsFit(Window().SaveDialog(), Language());

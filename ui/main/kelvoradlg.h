@@ -15,6 +15,7 @@
 #include "accessible.h"
 #include "butwnd.h"
 #include "champions.h"
+#include "championslist.h"
 #include "computerlevel.h"
 #include "field.h"
 #include "gamecontroller.h"
@@ -82,8 +83,8 @@ public:
     CButWnd& MenuButton(MenuCommand command);
     CMovesBox& MovesBox() { return *m_movesBox; }
     const CMovesBox& MovesBox() const { return *m_movesBox; }
-    CPanelList& ChampionsList() { return *m_champions; }
-    const CPanelList& ChampionsList() const { return *m_champions; }
+    CChampionsList& ChampionsList() { return *m_champions; }
+    const CChampionsList& ChampionsList() const { return *m_champions; }
     CTalkPanel& TalkPanel() { return *m_talk; }
     // The caption key (or the panel switch) that a press at hit finds; the
     // close key for the background.
@@ -268,7 +269,7 @@ private:
     bool m_panelOpen = false;
     PanelContent m_panelContent = PanelContent::Moves;
     std::unique_ptr<CMovesBox> m_movesBox;
-    std::unique_ptr<CPanelList> m_champions;
+    std::unique_ptr<CChampionsList> m_champions;
     std::unique_ptr<CTalkPanel> m_talk;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;

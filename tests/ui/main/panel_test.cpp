@@ -9,6 +9,7 @@
 #include "resources.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -230,6 +231,46 @@ TEST_F(PanelTest, BothListsHaveAOnePixelDarkBorderAroundThePanelColour) {
             EXPECT_EQ(image.pixel(inside) & RGB_MASK, PANEL_RGB) << inside.x() << "," << inside.y();
         }
     }
+}
+
+// The champions list names its columns in a header over its rows: the names
+// under the first, the ratings under the second, right-aligned; the rows
+// keep their texts and their number, and the widest rating's heading fits.
+TEST_F(PanelTest, TheChampionsListNamesItsColumnsOverItsRows) {
+    CChampionsList& list = Window().ChampionsList();
+    for (int i = 0; i < 15; ++i) {
+        list.AddLine(QStringLiteral("Игрок %1 %2").arg(i).arg(100 - i * 7));
+    }
+    ClickPanelButton();
+    ClickSwitchStrip();
+    ASSERT_TRUE(ChampionsShown());
+    const QHeaderView& header = list.Header();
+    ASSERT_TRUE(header.isVisible());
+    EXPECT_EQ(header.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
+    EXPECT_EQ(header.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Рейтинг"));
+    EXPECT_LE(header.geometry().bottom(), list.viewport()->geometry().top()) << "over the rows";
+    EXPECT_TRUE(list.rect().contains(header.geometry())) << "inside the list's frame";
+    EXPECT_EQ(header.sectionViewportPosition(1) + header.sectionSize(1), header.width());
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(QStringLiteral("100")), header.sectionSize(1));
+    EXPECT_EQ(list.Count(), 15);
+    EXPECT_EQ(list.Line(14), QStringLiteral("Игрок 14 2"));
+
+    // The first row's rating is drawn under its heading, its name left of it.
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualItemRect(list.item(0));
+    const auto inked = [&](int left, int right) {
+        for (int x = left; x < right; ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if ((shown.pixel(x, y) & RGB_MASK) != PANEL_RGB) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int ratingLeft = header.sectionViewportPosition(1);
+    EXPECT_TRUE(inked(0, ratingLeft / 2)) << "the name";
+    EXPECT_TRUE(inked(ratingLeft, header.width())) << "the rating";
 }
 
 struct StripPressCase {
