@@ -42,6 +42,8 @@ public:
         }
     }
 
+    void OnConnected() override { m_dialEnded = true; }
+    void OnDialFailed(net::DialFailure) override { m_dialEnded = true; }
     void OnPeerJoined() override {
         m_network.KeepJoinedPeer();
         m_network.BeginGame();
@@ -60,6 +62,7 @@ public:
     void OnRematchUnanswered() override {}
 
     CNetwork m_network;
+    bool m_dialEnded = false;
     CBoard m_own;
     CBoard m_enemy;
 };
@@ -155,9 +158,13 @@ int main(int argc, char** argv) {
     client.m_network.StartNetwork();
     BenchOwner server(Config());
     server.m_network.StartNetwork();
-    net::DialFailure failure = net::DialFailure::None;
-    if (server.m_network.CreateServer() != NetResult::Done ||
-        client.m_network.ConnectToTyped({"127.0.0.1", std::nullopt}, failure) != NetResult::Done) {
+    const bool dialing =
+        server.m_network.CreateServer() == NetResult::Done &&
+        client.m_network.ConnectToTyped({"127.0.0.1", std::nullopt}) == NetResult::Dialing;
+    if (dialing) {
+        PumpUntil([&] { return client.m_dialEnded; });
+    }
+    if (!client.m_network.HasGameSocket()) {
         std::printf("the two copies could not connect\n");
         return 1;
     }

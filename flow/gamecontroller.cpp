@@ -66,8 +66,13 @@ bool CGameController::CloseConnectionFirst(MenuCommand command) {
             return false;
         }
     }
-    m_link->CloseConnection();
+    CloseConnection();
     return true;
+}
+
+void CGameController::CloseConnection() {
+    m_link->CloseConnection();
+    m_view.ShowDialing(false);
 }
 
 bool CGameController::PlaceFleetAtRandom() {

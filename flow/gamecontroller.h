@@ -83,11 +83,11 @@ public:
     // The network dialog's commands. Each needs the whole fleet placed and
     // the player's leave to end a running connection.
     void CreateServer(bool openRouterPorts);
-    // index is a row of the server table.
+    // index is a row of the server table. The window runs on while it
+    // connects, and the player may cancel.
     void ConnectToServer(int index);
     void ConnectToTyped(const net::TypedServer& typed);
-    // The refresh has refilled the server table.
-    void OnServersRefreshed();
+    void CancelDial();
 
     GameMode Mode() const { return m_mode; }
     // The player's turn; so it is before the boards are attached.
@@ -120,6 +120,8 @@ public:
     void OnFleetChanged() override;
 
     // What the network layer reports.
+    void OnConnected() override;
+    void OnDialFailed(net::DialFailure failure) override;
     void OnPeerJoined() override;
     void OnPeerShot(CellPos cell) override;
     void OnPeerAnswer(ShotOutcome outcome) override;
@@ -150,6 +152,8 @@ private:
 
     // gamecontroller.cpp: the menu's games.
     bool CloseConnectionFirst(MenuCommand command);
+    // Ends the connection, the server or the dial, without asking.
+    void CloseConnection();
     bool MayEndConnection();
     void StartPlacing();
     void PlaceAnew();
@@ -161,7 +165,7 @@ private:
 
     // networkgame.cpp: the network game's start.
     bool MayStartNetworkGame();
-    void Connected(NetResult result, net::DialFailure failure);
+    void Dialing(NetResult started);
     void JoinNetworkGame(NetRole role);
     void ShowNewNetworkGame();
 

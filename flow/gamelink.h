@@ -13,7 +13,7 @@
 enum class NetResult {
     Done,
     Failed,
-    Gone, // the window closed while the connection was being made
+    Dialing, // a connection is being made; the owner hears how it ends
 };
 
 #include <string>
@@ -23,11 +23,16 @@ public:
     // Serves a game; with openRouterPorts the home router is asked to
     // forward the game's ports to this host while it serves.
     virtual NetResult CreateServer(bool openRouterPorts) = 0;
-    // index is a row of the server table.
+    // Connecting to a row of the server table, or to a server the player
+    // typed: Dialing while the window keeps running and the name is
+    // resolved and the addresses are tried, until the owner hears that it
+    // connected or failed (INetworkOwner); Failed when it could not even
+    // begin. One dial at a time: a new one ends the one before.
     virtual NetResult ConnectToServer(int index) = 0;
-    // A server the player typed; the window keeps running while its name is
-    // resolved and its addresses are tried. failure says why it Failed.
-    virtual NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) = 0;
+    virtual NetResult ConnectToTyped(const net::TypedServer& typed) = 0;
+    // The dial under way is given up, and its owner hears nothing of it;
+    // CloseConnection gives it up too.
+    virtual void CancelDial() = 0;
     // The player who joined this server is kept: the server leaves the
     // group's lists.
     virtual void KeepJoinedPeer() = 0;

@@ -98,9 +98,11 @@ public:
     virtual void OpenSaveDialog() = 0;
 
     // The network dialog: the server table in its list, hidden, and this
-    // host's address in its caption.
+    // host's address in its caption; whether it shows that a dial is under
+    // way, with the way to cancel it, in place of its other commands.
     virtual void FillServerList() = 0;
     virtual void HideNetworkDialog() = 0;
+    virtual void ShowDialing(bool dialing) = 0;
     virtual void ShowHostAddress(const std::string& dotted) = 0;
 
 protected:

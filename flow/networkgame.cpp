@@ -14,7 +14,7 @@ bool CGameController::MayStartNetworkGame() {
     if (!MayEndConnection()) {
         return false;
     }
-    m_link->CloseConnection();
+    CloseConnection();
     return true;
 }
 
@@ -33,29 +33,39 @@ void CGameController::CreateServer(bool openRouterPorts) {
 
 void CGameController::ConnectToServer(int index) {
     if (MayStartNetworkGame()) {
-        Connected(m_link->ConnectToServer(index), net::DialFailure::None);
+        Dialing(m_link->ConnectToServer(index));
     }
 }
 
 void CGameController::ConnectToTyped(const net::TypedServer& typed) {
-    if (!MayStartNetworkGame()) {
+    if (MayStartNetworkGame()) {
+        Dialing(m_link->ConnectToTyped(typed));
+    }
+}
+
+// While the dial runs the network dialog says so and offers to cancel it.
+void CGameController::Dialing(NetResult started) {
+    if (started != NetResult::Dialing) {
+        m_view.ShowConnectFailure(net::DialFailure::None);
         return;
     }
-    net::DialFailure failure = net::DialFailure::None;
-    const NetResult result = m_link->ConnectToTyped(typed, failure);
-    Connected(result, failure);
+    m_view.ShowDialing(true);
+}
+
+void CGameController::CancelDial() {
+    m_link->CancelDial();
+    m_view.ShowDialing(false);
+}
+
+void CGameController::OnDialFailed(net::DialFailure failure) {
+    m_view.ShowDialing(false);
+    m_view.ShowConnectFailure(failure);
 }
 
 // The client's game starts once the player has read that it may: the
 // server fires first, and no message of it is taken before.
-void CGameController::Connected(NetResult result, net::DialFailure failure) {
-    if (result == NetResult::Gone) {
-        return;
-    }
-    if (result == NetResult::Failed) {
-        m_view.ShowConnectFailure(failure);
-        return;
-    }
+void CGameController::OnConnected() {
+    m_view.ShowDialing(false);
     JoinNetworkGame(NetRole::Client);
     m_view.HideNetworkDialog();
     m_view.Repaint(ViewPart::TurnText);
@@ -135,8 +145,10 @@ void CGameController::OnPeerVerdict(Verdict verdict) {
 }
 
 // A fleet being placed for another game goes on being placed, as before any
-// game.
+// game. A dial's connection may end before its news came: the dialog stops
+// saying that it connects.
 void CGameController::OnConnectionLost() {
+    m_view.ShowDialing(false);
     m_view.ShowMessage(GameMessage::ConnectionLost);
     if (m_mode != GameMode::Placing) {
         m_mode = GameMode::Over;
@@ -161,12 +173,6 @@ void CGameController::OnServerFailed(ServerFailure failure) {
 }
 
 void CGameController::OnServersChanged() {
-    m_view.FillServerList();
-}
-
-// The refresh has refilled the table; a selected row must name the entry it
-// shows.
-void CGameController::OnServersRefreshed() {
     m_view.FillServerList();
 }
 

@@ -9,6 +9,7 @@
 
 #include "boardtypes.h"
 #include "peermessages.h"
+#include "typedaddress.h"
 #include "wire.h"
 
 #include <string>
@@ -25,6 +26,11 @@ enum class ServerFailure {
 
 class INetworkOwner {
 public:
+    // The dial the owner started connected to its server (the connection
+    // is open and takes no message before the owner begins the game), or
+    // failed, and why.
+    virtual void OnConnected() = 0;
+    virtual void OnDialFailed(net::DialFailure failure) = 0;
     // A player joined this server: its connection is open and takes no
     // message before the owner begins the game (IGameLink::BeginGame) or
     // turns it away.

@@ -444,6 +444,10 @@ Author: the Kelvora team</source>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Не ўдалося злучыцца з серверам: сервер імёнаў не адказвае</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Падлучэнне да %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -443,6 +443,10 @@ Autor: das Kelvora-Team</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Keine Verbindung zum Server möglich: der Namensserver antwortet nicht</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung zu %1 wird hergestellt…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

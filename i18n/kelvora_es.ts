@@ -443,6 +443,10 @@ Autor: el equipo de Kelvora</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>No se puede conectar con el servidor: el servidor de nombres no responde</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

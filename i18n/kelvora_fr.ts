@@ -443,6 +443,10 @@ Auteur&#xa0;: l&apos;équipe Kelvora</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Impossible de se connecter au serveur&#xa0;: le serveur de noms ne répond pas</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

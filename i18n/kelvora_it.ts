@@ -443,6 +443,10 @@ Autore: il gruppo Kelvora</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Impossibile connettersi al server: il server dei nomi non risponde</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

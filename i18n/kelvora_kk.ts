@@ -443,6 +443,10 @@ Author: the Kelvora team</source>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Серверге қосылу мүмкін емес: атаулар сервері жауап бермейді</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 серверіне қосылуда…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -444,6 +444,10 @@ Autor: zespół Kelvora</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Nie można połączyć się z serwerem: serwer nazw nie odpowiada</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Łączenie z %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

@@ -443,6 +443,10 @@ Autor: a equipe Kelvora</translation>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Não foi possível conectar ao servidor: o servidor de nomes não responde</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando a %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

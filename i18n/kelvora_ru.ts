@@ -421,6 +421,10 @@ Author: the Kelvora team</source>
         <translation>Невозможно соединиться с сервером: сервер имён не отвечает</translation>
     </message>
     <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
         <source>Cannot connect to the server: no way to the server</source>
         <translation>Невозможно соединиться с сервером: нет пути к серверу</translation>
     </message>

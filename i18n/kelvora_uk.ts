@@ -444,6 +444,10 @@ Author: the Kelvora team</source>
         <source>Cannot connect to the server: the name server does not answer</source>
         <translation>Не вдалося з&apos;єднатися із сервером: сервер імен не відповідає</translation>
     </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Підключення до %1…</translation>
+    </message>
 </context>
 <context>
     <name>NetworkDialog</name>

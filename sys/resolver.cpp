@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <ifaddrs.h>
+#include <memory>
+#include <mutex>
 #include <net/if.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -42,6 +46,42 @@ Resolved ResolveHost(const std::string& host) {
         resolved.failure = ResolveFailure::UnknownName;
     }
     return resolved;
+}
+
+namespace {
+
+// What the look-up thread hands to the waiting one; shared, so that a waiter
+// that gave up leaves it to the look-up thread.
+struct LookUpResult {
+    std::mutex mutex;
+    Resolved resolved;
+    StopSignal done;
+};
+
+} // namespace
+
+Resolved ResolveUnlessStopped(const std::string& host, const LookUp& lookUp,
+                              const StopSignal& stop) {
+    if (const auto literal = HostAddress::FromText(host)) {
+        return Resolved{{*literal}, ResolveFailure::None};
+    }
+    auto result = std::make_shared<LookUpResult>();
+    try {
+        std::thread([result, host, lookUp] {
+            Resolved resolved = lookUp(host);
+            std::lock_guard lock(result->mutex);
+            result->resolved = std::move(resolved);
+            result->done.Raise();
+        }).detach();
+    } catch (const std::system_error&) {
+        return Resolved{{}, ResolveFailure::Failed};
+    }
+    Readiness found;
+    if (WaitReady(Socket(), {}, stop, result->done, -1, found) != SOCK_OK) {
+        return Resolved{{}, ResolveFailure::Stopped};
+    }
+    std::lock_guard lock(result->mutex);
+    return std::move(result->resolved);
 }
 
 HostAddress OwnIpv6Address() {

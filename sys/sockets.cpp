@@ -131,11 +131,15 @@ int ConnectFailure(int error) {
     }
 }
 
-int AwaitConnect(int fd, int timeoutMs) {
-    pollfd wait{fd, POLLOUT, 0};
-    const int ready = PollFor(&wait, 1, timeoutMs);
+// Without a stop signal (stopFd -1) only the socket is waited for.
+int AwaitConnect(int fd, int stopFd, int timeoutMs) {
+    pollfd wait[] = {{fd, POLLOUT, 0}, {stopFd, POLLIN, 0}};
+    const int ready = PollFor(wait, 2, timeoutMs);
     if (ready == 0) {
         return SOCK_TIMED_OUT;
+    }
+    if (ready > 0 && wait[1].revents != 0) {
+        return SOCK_STOPPED;
     }
     int error = 0;
     socklen_t length = sizeof error;
@@ -326,7 +330,11 @@ int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutM
     return Connect(socket, HostAddress::FromIpv4(address), port, timeoutMs);
 }
 
-int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs) {
+namespace {
+
+// stopFd is a stop signal's, or -1 for none.
+int ConnectUnlessStopped(const Socket& socket, const HostAddress& address, std::uint16_t port,
+                         int timeoutMs, int stopFd) {
     const int fd = socket.Fd();
     sockaddr_storage sa{};
     const socklen_t length = address.ToSocketAddress(port, FamilyOf(socket), sa);
@@ -335,7 +343,7 @@ int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port
     }
     int result = SOCK_OK;
     if (connect(fd, reinterpret_cast<const sockaddr*>(&sa), length) != 0) {
-        result = errno == EINPROGRESS ? AwaitConnect(fd, timeoutMs) : ConnectFailure(errno);
+        result = errno == EINPROGRESS ? AwaitConnect(fd, stopFd, timeoutMs) : ConnectFailure(errno);
     }
     if (result != SOCK_OK) {
         // Linux would refuse the next connect on this socket (ECONNABORTED,
@@ -346,6 +354,17 @@ int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port
         return SOCK_FAILED;
     }
     return result;
+}
+
+} // namespace
+
+int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs) {
+    return ConnectUnlessStopped(socket, address, port, timeoutMs, -1);
+}
+
+int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs,
+            const StopSignal& stop) {
+    return ConnectUnlessStopped(socket, address, port, timeoutMs, stop.Fd());
 }
 
 int SetNoDelay(const Socket& socket) {

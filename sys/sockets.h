@@ -126,6 +126,9 @@ bool IsAlive(const Socket& connection);
 // socket's family must fit the address, or be IPv6 for an IPv4 address.
 int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs);
 int Connect(const Socket& socket, Ipv4 address, std::uint16_t port, int timeoutMs);
+// The same, and SOCK_STOPPED at once when stop is raised before or while it waits.
+int Connect(const Socket& socket, const HostAddress& address, std::uint16_t port, int timeoutMs,
+            const StopSignal& stop);
 // Sends each message at once instead of holding it back for the next one.
 int SetNoDelay(const Socket& socket);
 // While on, the kernel asks a connection that has been silent for idle

@@ -4,15 +4,10 @@
 
 #include "datagrams.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -27,27 +22,6 @@ constexpr int KNOCK_REPEATS = 40;
 constexpr auto KNOCK_REPEAT_INTERVAL = std::chrono::milliseconds(500);
 
 constexpr auto ROUTER_LEASE = std::chrono::hours(1);
-// How often the window looks whether work done aside has ended.
-constexpr auto ASIDE_LOOK_INTERVAL = std::chrono::milliseconds(5);
-
-// Runs work on a thread of its own while the window goes on painting and
-// handing the workers' actions through, without the player's input, and
-// returns its result.
-template <typename Work> auto WhileTheWindowRuns(Work work) {
-    std::atomic<bool> done{false};
-    decltype(work()) result;
-    std::thread aside([&] {
-        result = work();
-        done = true;
-    });
-    while (!done) {
-        QEventLoop pause;
-        QTimer::singleShot(ASIDE_LOOK_INTERVAL, &pause, &QEventLoop::quit);
-        pause.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    aside.join();
-    return result;
-}
 
 } // namespace
 
@@ -120,53 +94,77 @@ NetResult CNetwork::ConnectToServer(int index) {
     if (knock() < 0) {
         return NetResult::Failed;
     }
-    int outcome = platform::SOCK_FAILED;
     const platform::HostAddress address = platform::HostAddress::FromIpv4(server);
-    platform::Socket socket = net::ConnectWithRetries(address, m_config.gamePort, outcome);
-    if (!socket.IsOpen()) {
-        return NetResult::Failed;
-    }
-    return Connected(std::move(socket), address, std::move(knock));
+    Dial(
+        [address, port = m_config.gamePort](const platform::StopSignal& stop) {
+            net::Dialed dialed;
+            int outcome = platform::SOCK_FAILED;
+            dialed.connection = net::ConnectWithRetries(address, port, stop, outcome);
+            dialed.server = address;
+            return dialed;
+        },
+        std::move(knock));
+    return NetResult::Dialing;
 }
 
-NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) {
-    failure = net::DialFailure::None;
+NetResult CNetwork::ConnectToTyped(const net::TypedServer& typed) {
     CloseConnection();
     if (!HasAnAddress()) {
         return NetResult::Failed;
     }
-    const net::DialPorts ports{m_config.gamePort, m_config.discoveryPort, m_config.knockPort};
-    net::Dialed dialed =
-        WhileTheWindowRuns([&typed, ports] { return net::DialTyped(typed, ports); });
-    // The window may have closed meanwhile.
-    if (!m_running) {
-        return NetResult::Gone;
-    }
+    const net::DialWay way{{m_config.gamePort, m_config.discoveryPort, m_config.knockPort},
+                           m_config.lookUp};
+    Dial(
+        [typed, way](const platform::StopSignal& stop) { return net::DialTyped(typed, way, stop); },
+        nullptr);
+    return NetResult::Dialing;
+}
+
+void CNetwork::Dial(net::CDial::Attempt attempt, std::function<int()> knock) {
+    m_dial = net::CDial::Start(std::move(attempt),
+                               [this, knock = std::move(knock)](net::Dialed dialed) mutable {
+                                   OnDialed(std::move(dialed), std::move(knock));
+                               });
+}
+
+// A typed server's knock leaves from a socket of its own, closed after its
+// repeats.
+void CNetwork::OnDialed(net::Dialed dialed, std::function<int()> knock) {
+    m_endedDials.push_back(std::move(m_dial));
     if (!dialed.connection.IsOpen()) {
-        failure = dialed.failure;
-        return NetResult::Failed;
+        Report([this, failure = dialed.failure] { m_owner.OnDialFailed(failure); });
+        return;
     }
-    // The knock leaves from a socket of its own, closed after its repeats.
-    auto knockFrom = std::make_shared<platform::Socket>(std::move(dialed.knockSocket));
-    auto knock = [knockFrom, server = dialed.server, port = m_config.discoveryPort] {
-        return platform::SendTo(*knockFrom, KNOCK, server, port);
-    };
-    return Connected(std::move(dialed.connection), dialed.server, std::move(knock));
+    if (!knock) {
+        auto knockFrom = std::make_shared<platform::Socket>(std::move(dialed.knockSocket));
+        knock = [knockFrom, server = dialed.server, port = m_config.discoveryPort] {
+            return platform::SendTo(*knockFrom, KNOCK, server, port);
+        };
+    }
+    Connected(std::move(dialed.connection), dialed.server, std::move(knock));
+    ReportOfGame([this] { m_owner.OnConnected(); });
+}
+
+void CNetwork::CancelDial() {
+    if (m_dial) {
+        m_dial->Stop();
+        m_endedDials.push_back(std::move(m_dial));
+    }
+    RetireEnded();
 }
 
 // A knock may be lost, or come before the server's side of the handshake is
 // complete (its answer lost and sent again): the connection would then wait
 // unseen in the server's backlog. So the knock is repeated for a while once
 // the connection is made; a server that has accepted it takes no more knocks.
-NetResult CNetwork::Connected(platform::Socket socket, const platform::HostAddress& server,
-                              std::function<int()> knock) {
+void CNetwork::Connected(platform::Socket socket, const platform::HostAddress& server,
+                         std::function<int()> knock) {
     knock();
     m_knockAgain = std::move(knock);
     m_knocksLeft = KNOCK_REPEATS;
     m_knockTimer.start(KNOCK_REPEAT_INTERVAL);
     StartGame(std::move(socket), server);
     SayHello();
-    return NetResult::Done;
 }
 
 void CNetwork::KnockAgain() {

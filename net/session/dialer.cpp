@@ -1,17 +1,15 @@
 #include "dialer.h"
 
 #include "datagrams.h"
-#include "resolver.h"
 
 #include <array>
-#include <thread>
 
 namespace net {
 namespace {
 
 // A refused connect is tried once more after this pause (a server created
 // again may be about to listen), and given up then.
-constexpr auto CONNECT_RETRY_PAUSE = std::chrono::milliseconds(300);
+constexpr int CONNECT_RETRY_PAUSE_MS = 300;
 constexpr int CONNECT_ATTEMPTS = 2;
 constexpr std::array<std::uint8_t, 1> KNOCK{DGRAM_KNOCK};
 
@@ -44,33 +42,40 @@ DialFailure Worse(DialFailure known, int outcome) {
 } // namespace
 
 platform::Socket ConnectWithRetries(const platform::HostAddress& server, std::uint16_t port,
-                                    int& outcome) {
+                                    const platform::StopSignal& stop, int& outcome) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + CONNECT_LIMIT;
     platform::Socket socket = platform::OpenTcp(SocketFamilyFor(server));
     outcome = platform::SOCK_FAILED;
     for (int attempt = 0; attempt < CONNECT_ATTEMPTS && socket.IsOpen(); ++attempt) {
-        if (attempt > 0) {
-            std::this_thread::sleep_for(CONNECT_RETRY_PAUSE);
+        platform::Readiness found;
+        if (attempt > 0 &&
+            platform::WaitReady(platform::Socket(), {}, stop, stop, CONNECT_RETRY_PAUSE_MS,
+                                found) == platform::SOCK_STOPPED) {
+            outcome = platform::SOCK_STOPPED;
+            break;
         }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             break;
         }
-        outcome = platform::Connect(socket, server, port, static_cast<int>(left.count()));
+        outcome = platform::Connect(socket, server, port, static_cast<int>(left.count()), stop);
         if (outcome == platform::SOCK_OK) {
             return socket;
         }
-        if (outcome == platform::SOCK_NO_ROUTE || outcome == platform::SOCK_TIMED_OUT) {
+        if (outcome == platform::SOCK_NO_ROUTE || outcome == platform::SOCK_TIMED_OUT ||
+            outcome == platform::SOCK_STOPPED) {
             break;
         }
     }
     return platform::Socket();
 }
 
-Dialed DialTyped(const TypedServer& typed, const DialPorts& ports) {
+Dialed DialTyped(const TypedServer& typed, const DialWay& way, const platform::StopSignal& stop) {
     Dialed dialed;
-    const platform::Resolved resolved = platform::ResolveHost(typed.host);
+    const DialPorts& ports = way.ports;
+    const platform::Resolved resolved =
+        platform::ResolveUnlessStopped(typed.host, way.lookUp, stop);
     if (resolved.failure != platform::ResolveFailure::None) {
         dialed.failure =
             resolved.failure == platform::ResolveFailure::UnknownName ? DialFailure::UnknownName
@@ -87,10 +92,13 @@ Dialed DialTyped(const TypedServer& typed, const DialPorts& ports) {
             continue;
         }
         int outcome = platform::SOCK_FAILED;
-        dialed.connection = ConnectWithRetries(address, gamePort, outcome);
+        dialed.connection = ConnectWithRetries(address, gamePort, stop, outcome);
         if (dialed.connection.IsOpen()) {
             dialed.server = address;
             return dialed;
+        }
+        if (outcome == platform::SOCK_STOPPED) {
+            break;
         }
         failure = Worse(failure, outcome);
     }

@@ -1,12 +1,17 @@
 // CNetwork's side of server discovery: what each datagram does, the player
-// that a knock lets in, and refreshing the server table.
+// that a knock lets in, and refreshing the server table while the window
+// runs on.
 #include "network.h"
 
 #include "datagrams.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
-constexpr int REFRESH_SECONDS = 2;
+// How long the answers to a refresh's query are collected.
+constexpr auto REFRESH_TIME = std::chrono::seconds(2);
 
 } // namespace
 
@@ -14,6 +19,7 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
     const bool serving = HasListeningSocket() && !HasGameSocket();
     switch (net::ClassifyDatagram(datagram)) {
     case net::DatagramKind::Withdrawal:
+        m_heard.Withdraw(from.address);
         if (m_servers.Withdraw(from.address)) {
             m_owner.OnServersChanged();
         }
@@ -24,8 +30,13 @@ void CNetwork::OnDatagram(std::span<const std::uint8_t> datagram, const platform
         }
         break;
     case net::DatagramKind::Announcement:
-        if (!IsOwnAddress(from.address)) {
-            m_servers.Add(net::DecodeAnnouncementName(datagram), from.address);
+        if (IsOwnAddress(from.address)) {
+            break;
+        }
+        if (m_refreshEnd.isActive()) {
+            HeardInRefresh(net::DecodeAnnouncementName(datagram), from.address);
+        } else if (m_servers.Add(net::DecodeAnnouncementName(datagram), from.address)) {
+            m_owner.OnServersChanged();
         }
         break;
     case net::DatagramKind::Knock:
@@ -82,8 +93,30 @@ void CNetwork::TurnAwayJoinedPeer() {
     }
 }
 
+// The peer of a game, who no longer answers queries, stays listed at the
+// front. A refresh asked for while one runs asks again and goes on longer,
+// keeping what was heard.
 void CNetwork::RefreshServers() {
-    m_servers.Clear(HasGameSocket() ? m_peer.V4() : 0);
+    if (!m_refreshEnd.isActive()) {
+        m_heard = m_servers;
+        m_heard.Clear(HasGameSocket() ? m_peer.V4() : 0);
+    }
     SendToGroup(net::DGRAM_QUERY);
-    WaitSeconds(REFRESH_SECONDS);
+    m_refreshEnd.start(REFRESH_TIME);
+}
+
+// A server answers each query of a refresh, and is listed once.
+void CNetwork::HeardInRefresh(std::string name, platform::Ipv4 address) {
+    const auto heard = m_heard.Entries();
+    const bool known = std::any_of(heard.begin(), heard.end(), [&](const net::ServerEntry& entry) {
+        return entry.address == address && entry.name == name;
+    });
+    if (!known) {
+        m_heard.Add(std::move(name), address);
+    }
+}
+
+void CNetwork::EndRefresh() {
+    m_servers = m_heard;
+    m_owner.OnServersChanged();
 }

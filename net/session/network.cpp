@@ -1,12 +1,9 @@
-// CNetwork's life: start and stop, ending a connection, the sends, the wait.
+// CNetwork's life: start and stop, ending a connection, the sends.
 #include "network.h"
 
 #include "datagrams.h"
 #include "resolver.h"
 #include "uithread.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +14,8 @@ CNetwork::CNetwork(INetworkOwner& owner, const NetworkConfig& config)
     m_offerTimer.setSingleShot(true);
     QObject::connect(&m_offerTimer, &QTimer::timeout,
                      [this] { ReportOfGame([this] { m_owner.OnRematchUnanswered(); }); });
+    m_refreshEnd.setSingleShot(true);
+    QObject::connect(&m_refreshEnd, &QTimer::timeout, [this] { EndRefresh(); });
 }
 
 CNetwork::~CNetwork() {
@@ -32,6 +31,7 @@ void CNetwork::StartNetwork() {
     m_running = true;
     m_peer = {};
     m_servers.Clear();
+    m_refreshEnd.stop();
     m_serverName.clear();
     m_owner.OnHostAddress(FriendAddress());
     if (!m_ownIpv6.IsEmpty()) {
@@ -96,6 +96,7 @@ template <typename Ended> void RetireAll(std::vector<std::shared_ptr<Ended>>& en
 void CNetwork::StopNetwork() {
     m_running = false;
     StopKnocking();
+    m_refreshEnd.stop();
     platform::StopUiSends();
     for (const auto& datagrams : {m_discovery, m_ipv6Knocks}) {
         if (datagrams) {
@@ -112,6 +113,10 @@ void CNetwork::StopNetwork() {
     if (m_routerPorts) {
         m_endedRouterPorts.push_back(std::move(m_routerPorts));
     }
+    if (m_dial) {
+        m_endedDials.push_back(std::move(m_dial));
+    }
+    RetireAll(m_endedDials);
     RetireAll(m_ended);
     RetireAll(m_endedListeners);
     // The router's ports are closed before the game ends.
@@ -122,6 +127,7 @@ void CNetwork::StopNetwork() {
 }
 
 void CNetwork::CloseConnection() {
+    CancelDial();
     StopKnocking();
     if (m_listener) {
         SendToGroup(net::DGRAM_WITHDRAWAL);
@@ -165,6 +171,7 @@ void CNetwork::RetireEnded() {
     RetireFinished(m_ended);
     RetireFinished(m_endedListeners);
     RetireFinished(m_endedRouterPorts);
+    RetireFinished(m_endedDials);
 }
 
 void CNetwork::SendShot(CellPos cell) {
@@ -200,12 +207,6 @@ int CNetwork::SendToGroup(std::uint8_t byte) {
         return -1;
     }
     return 0;
-}
-
-void CNetwork::WaitSeconds(int n) {
-    QEventLoop wait;
-    QTimer::singleShot(std::max(n, 0) * 1000, &wait, &QEventLoop::quit);
-    wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool CNetwork::IsOwnAddress(platform::Ipv4 address) const {

@@ -1,18 +1,20 @@
 // CNetwork is the network layer of one running game: the discovery socket
 // with its thread (IPv4, the local segment), the IPv6 knock socket with its
 // thread, the server's dual-stack listening socket with its accepting
-// thread, the router's ports opened for a server on request, the game
-// connection with its receive thread, the peer's and this host's addresses
-// and the server table. It lives from the main window's start-up to its shutdown and is used on the
-// user-interface thread only. Its workers never touch boards, controller, windows or the server
-// table: they hand each action and its event to the user-interface thread and wait, so every socket
-// and the server table, which the network dialog lists, change on that thread only. It reports
-// what happened to its owner and decides nothing of the game; each report reaches the owner
-// after the worker that read it has gone on, so no box opens while a worker waits.
+// thread, the router's ports opened for a server on request, the dial to a
+// server with its thread, the game connection with its receive thread, the
+// peer's and this host's addresses and the server table. It lives from the main window's start-up
+// to its shutdown and is used on the user-interface thread only. Its workers never touch boards,
+// controller, windows or the server table: they hand each action and its event to the
+// user-interface thread and wait, so every socket and the server table, which the network dialog
+// lists, change on that thread only. It reports what happened to its owner and decides nothing of
+// the game; each report reaches the owner after the worker that read it has gone on, so no box
+// opens while a worker waits.
 #pragma once
 
 #include "agreement.h"
 #include "connection.h"
+#include "dial.h"
 #include "dialer.h"
 #include "discoverysocket.h"
 #include "gamelink.h"
@@ -41,6 +43,8 @@ struct NetworkConfig {
     platform::Ipv4 group = platform::GROUP_ALL_HOSTS;
     // This host's address; 0 takes that of the interface that carries the group.
     platform::Ipv4 address = 0;
+    // How typed names are looked up.
+    platform::LookUp lookUp = platform::ResolveHost;
     // How long an offer of another game waits for its answer.
     std::chrono::milliseconds offerWait = std::chrono::seconds(60);
 };
@@ -61,11 +65,13 @@ public:
     // is withdrawn from the group, a game connection gets the disconnect byte.
     void CloseConnection() override;
 
-    // Each ends what ran first. ConnectToTyped's failure is None when no
-    // address of this host could even try.
+    // Each ends what ran first. A dial runs on a worker of its own, and its
+    // end reaches the owner as a report.
     NetResult CreateServer(bool openRouterPorts = false) override;
     NetResult ConnectToServer(int index) override;
-    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) override;
+    NetResult ConnectToTyped(const net::TypedServer& typed) override;
+    void CancelDial() override;
+    bool IsDialing() const { return m_dial != nullptr; }
     void KeepJoinedPeer() override;
     void TurnAwayJoinedPeer() override;
     void BeginGame() override;
@@ -77,11 +83,13 @@ public:
     const std::optional<net::Hello>& PeerHello() const override;
     void SendPeerMessage(const net::PeerMessage& message) override;
 
-    // Empties the server table and collects the answers to a new query for
-    // two seconds.
+    // Asks the servers on the network to announce themselves and collects
+    // their answers for a moment, while the window runs on; then the answers
+    // become the server table, and the owner hears that it changed.
     void RefreshServers();
+    bool IsRefreshing() const { return m_refreshEnd.isActive(); }
     int ServerCount() const { return m_servers.Count(); }
-    std::vector<std::string> ServerNames() const { return m_servers.Names(); }
+    std::span<const net::ServerEntry> Servers() const { return m_servers.Entries(); }
 
     // The player's shot at a cell of the peer's board, and the answer to the
     // peer's shot, as the game connection's messages.
@@ -93,9 +101,6 @@ public:
     int SendToPeer(const net::WireMessage& message);
     // One datagram of one byte to the group; 0 or -1.
     int SendToGroup(std::uint8_t byte);
-    // Lets n seconds pass without taking the player's input; the workers'
-    // actions run meanwhile.
-    static void WaitSeconds(int n);
 
     bool HasListeningSocket() const override { return m_listener != nullptr; }
     bool HasGameSocket() const override { return m_game != nullptr; }
@@ -115,8 +120,11 @@ private:
     std::string FriendAddress() const;
     // knock sends one knock: the bytes sent, or -1. The game has connected to
     // server; the knock is repeated a while.
-    NetResult Connected(platform::Socket socket, const platform::HostAddress& server,
-                        std::function<int()> knock);
+    void Connected(platform::Socket socket, const platform::HostAddress& server,
+                   std::function<int()> knock);
+    // knock, when given, knocks for the connection the attempt makes.
+    void Dial(net::CDial::Attempt attempt, std::function<int()> knock);
+    void OnDialed(net::Dialed dialed, std::function<int()> knock);
     void KnockAgain();
     void StopKnocking();
     void StartGame(platform::Socket socket, const platform::HostAddress& peer);
@@ -132,6 +140,8 @@ private:
     // Over IPv6 only knocks come: discovery stays on the local IPv4 segment.
     void OnIpv6Datagram(std::span<const std::uint8_t> datagram, const platform::Sender& from);
     void AnswerQuery(const platform::Sender& from);
+    void HeardInRefresh(std::string name, platform::Ipv4 address);
+    void EndRefresh();
     // The listener's thread has taken a player's connection, or failed to.
     void OnAccepted(int result, platform::Socket accepted, const platform::HostAddress& peer);
 
@@ -157,6 +167,10 @@ private:
     platform::HostAddress m_peer;
     std::string m_serverName; // announced while serving
     net::ServerTable m_servers;
+    // The answers of the refresh under way, which become m_servers at its
+    // end, so the list a player picks from does not change under the pick.
+    net::ServerTable m_heard;
+    QTimer m_refreshEnd;
     std::shared_ptr<net::CDiscoverySocket> m_discovery;
     std::shared_ptr<net::CDiscoverySocket> m_ipv6Knocks;
     std::shared_ptr<net::CListener> m_listener;
@@ -165,6 +179,7 @@ private:
     std::uint16_t m_routerPort = 0;        // where it forwards the game port from
     bool m_ipv6Open = false;               // the router lets players in at m_ownIpv6
     std::shared_ptr<net::CConnection> m_game;
+    std::shared_ptr<net::CDial> m_dial; // the dial under way
     // What the peer of m_game speaks beyond the game, from the hellos.
     std::optional<net::CAgreement> m_agreement;
     std::string m_playerName;
@@ -182,4 +197,5 @@ private:
     std::vector<std::shared_ptr<net::CConnection>> m_ended;
     std::vector<std::shared_ptr<net::CListener>> m_endedListeners;
     std::vector<std::shared_ptr<net::CRouterPorts>> m_endedRouterPorts;
+    std::vector<std::shared_ptr<net::CDial>> m_endedDials;
 };

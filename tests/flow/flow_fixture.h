@@ -220,6 +220,13 @@ public:
     void OpenSaveDialog() override { Add("open save"); }
     void FillServerList() override { Add("fill servers"); }
     void HideNetworkDialog() override { Add("hide network"); }
+    // Written down when it changes, as the dialog changes its face.
+    void ShowDialing(bool dialing) override {
+        if (dialing != m_dialing) {
+            Add(dialing ? "dialing" : "dialing ends");
+        }
+        m_dialing = dialing;
+    }
     void ShowHostAddress(const std::string& dotted) override { Add("host " + dotted); }
 
     std::vector<MoveRecord> log; // the move log now
@@ -230,6 +237,7 @@ private:
     void Add(std::string line) { m_calls.push_back(std::move(line)); }
 
     const CGameController* m_controller = nullptr;
+    bool m_dialing = false;
     std::deque<bool> m_answers;
     Calls m_calls;
 };
@@ -243,16 +251,16 @@ public:
         listening = result == NetResult::Done;
         return result;
     }
+    // A dial begins unless result is Failed; its end is the test's to report.
     NetResult ConnectToServer(int index) override {
-        sent.push_back("connect " + std::to_string(index));
-        playing = result == NetResult::Done;
-        return result;
+        return Dial("connect " + std::to_string(index));
     }
-    NetResult ConnectToTyped(const net::TypedServer& typed, net::DialFailure& failure) override {
-        sent.push_back("connect " + typed.host);
-        failure = dialFailure;
-        playing = result == NetResult::Done;
-        return result;
+    NetResult ConnectToTyped(const net::TypedServer& typed) override {
+        return Dial("connect " + typed.host);
+    }
+    void CancelDial() override {
+        sent.push_back("cancel dial");
+        dialing = false;
     }
     void KeepJoinedPeer() override { sent.push_back("keep peer"); }
     void TurnAwayJoinedPeer() override {
@@ -280,15 +288,22 @@ public:
         sent.push_back("close");
         listening = false;
         playing = false;
+        dialing = false;
     }
 
     NetResult result = NetResult::Done;
-    net::DialFailure dialFailure = net::DialFailure::None;
     bool listening = false;
     bool playing = false;
+    bool dialing = false;
     std::vector<std::string> sent;
 
 private:
+    NetResult Dial(std::string line) {
+        sent.push_back(std::move(line));
+        dialing = result != NetResult::Failed;
+        return dialing ? NetResult::Dialing : NetResult::Failed;
+    }
+
     std::optional<net::Hello> m_noHello;
 };
 
@@ -374,6 +389,9 @@ public:
             m_controller.OnPeerJoined();
         } else {
             m_controller.ConnectToServer(0);
+            m_link.dialing = false;
+            m_link.playing = true;
+            m_controller.OnConnected();
         }
         ASSERT_EQ(m_controller.Mode(), GameMode::Network);
         m_view.Take();

@@ -3,6 +3,7 @@
 #include "flow_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -174,6 +175,75 @@ TEST_F(GameControllerTest, ALocalGameAsksBeforeItEndsTheConnection) {
         EXPECT_EQ(CountCells(m_own, CELL_DECK), c.yes ? 0 : FLEET_DECKS)
             << "placing starts anew only once the connection has ended";
     }
+}
+
+// A dial runs while the window does: the dialog shows it from its start to
+// whatever ends it, and only a dial that connected starts a game.
+TEST_F(GameControllerTest, ADialIsShownUntilItConnectsFailsOrIsGivenUp) {
+    struct Case {
+        const char* name;
+        std::function<void(GameControllerTest&)> end;
+        Calls seen;                    // the first calls after "dialing"
+        std::vector<std::string> sent; // after the connect
+        GameMode mode;
+    };
+    const Case cases[] = {
+        {"connected",
+         [](GameControllerTest& t) {
+             t.m_link.playing = true;
+             t.m_controller.OnConnected();
+         },
+         {"dialing ends", "hide network", "repaint turn text", "message start playing"},
+         {"begin"},
+         GameMode::Network},
+        {"refused",
+         [](GameControllerTest& t) { t.m_controller.OnDialFailed(net::DialFailure::Refused); },
+         {"dialing ends", "connect failed 4"},
+         {},
+         GameMode::Placing},
+        {"lost before it was told",
+         [](GameControllerTest& t) { t.m_controller.OnConnectionLost(); },
+         {"dialing ends", "message connection lost"},
+         {},
+         GameMode::Placing},
+        {"cancelled",
+         [](GameControllerTest& t) { t.m_controller.CancelDial(); },
+         {"dialing ends"},
+         {"cancel dial"},
+         GameMode::Placing},
+        {"a single game instead",
+         [](GameControllerTest& t) {
+             t.m_view.Answer(true);
+             t.m_controller.OnMenuCommand(MenuCommand::Single);
+         },
+         {"dialing ends"},
+         {"close"},
+         GameMode::VsComputer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceFleet();
+        m_link.sent.clear();
+        m_controller.ConnectToTyped({"server.example", std::nullopt});
+        EXPECT_EQ(m_view.Take(), Calls{"dialing"});
+        EXPECT_EQ(m_link.sent, (std::vector<std::string>{"close", "connect server.example"}));
+        m_link.sent.clear();
+        c.end(*this);
+        const Calls seen = m_view.Take();
+        EXPECT_EQ(Calls(seen.begin(), seen.begin() + std::min(seen.size(), c.seen.size())), c.seen);
+        EXPECT_EQ(m_link.sent, c.sent);
+        EXPECT_EQ(m_controller.Mode(), c.mode);
+        m_link.CloseConnection();
+    }
+}
+
+// A dial that cannot even begin says so at once, and nothing is dialled.
+TEST_F(GameControllerTest, ADialThatCannotBeginFailsAtOnce) {
+    PlaceFleet();
+    m_link.result = NetResult::Failed;
+    m_controller.ConnectToServer(0);
+    EXPECT_EQ(m_view.Take(), Calls{"connect failed 0"});
+    EXPECT_FALSE(m_link.dialing);
 }
 
 TEST_F(GameControllerTest, TheNetworkGameOpensItsDialogOnAnEmptyEnemyBoard) {

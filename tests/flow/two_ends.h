@@ -34,18 +34,18 @@ public:
         listening = true;
         return NetResult::Done;
     }
-    // The server accepts at once; its owner hears of the player once the
-    // test delivers.
+    // The server accepts at once; both owners hear of it once the test
+    // delivers.
     NetResult ConnectToServer(int) override {
         playing = true;
+        m_connected = true;
         m_peer->playing = true;
         m_peer->m_joined = true;
         SayHello();
-        return NetResult::Done;
+        return NetResult::Dialing;
     }
-    NetResult ConnectToTyped(const net::TypedServer&, net::DialFailure&) override {
-        return ConnectToServer(0);
-    }
+    NetResult ConnectToTyped(const net::TypedServer&) override { return ConnectToServer(0); }
+    void CancelDial() override {}
     void KeepJoinedPeer() override {
         listening = false;
         SayHello();
@@ -92,6 +92,10 @@ public:
     bool Deliver() {
         if (std::exchange(m_joined, false)) {
             m_owner->OnPeerJoined();
+            return true;
+        }
+        if (std::exchange(m_connected, false)) {
+            m_owner->OnConnected();
             return true;
         }
         if (!m_begun || m_arrived.empty()) {
@@ -156,6 +160,7 @@ private:
     std::optional<net::CAgreement> m_agreement;
     Bytes m_arrived;
     bool m_joined = false;
+    bool m_connected = false; // the dial's end is yet to be reported
     bool m_begun = false;
     bool m_decided = false;
 };

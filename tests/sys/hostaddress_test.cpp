@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -100,6 +103,39 @@ TEST(ResolverTest, TakesLiteralsAsTheyAreAndLocalhostFromTheHostsFile) {
         EXPECT_EQ(std::count(local.addresses.begin(), local.addresses.end(), local.addresses[i]), 1)
             << "each address once";
     }
+}
+
+// A look-up that has not answered holds only its own thread: a stop ends
+// the wait at once, and an answer before the stop is taken.
+TEST(ResolverTest, AWaitForALookUpEndsOnItsStopSignal) {
+    // Shared with the look-up threads, which may outlive the test.
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+    };
+    const auto held = std::make_shared<Held>();
+    const platform::LookUp heldUntilReleased = [held](const std::string& host) {
+        {
+            std::unique_lock lock(held->mutex);
+            held->released.wait(lock, [&] { return held->release; });
+        }
+        return platform::ResolveHost(host);
+    };
+    platform::StopSignal stop;
+    stop.Raise();
+    EXPECT_EQ(platform::ResolveUnlessStopped("localhost", heldUntilReleased, stop).failure,
+              platform::ResolveFailure::Stopped);
+    {
+        std::lock_guard lock(held->mutex);
+        held->release = true;
+    }
+    held->released.notify_all();
+    stop.Clear();
+    const platform::Resolved answered =
+        platform::ResolveUnlessStopped("localhost", heldUntilReleased, stop);
+    EXPECT_EQ(answered.failure, platform::ResolveFailure::None);
+    EXPECT_FALSE(answered.addresses.empty());
 }
 
 } // namespace

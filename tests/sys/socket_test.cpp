@@ -222,6 +222,20 @@ TEST(TcpSockets, ConnectGivesUpOnAServerThatDoesNotAnswerAndCanRetry) {
     EXPECT_EQ(Connect(waiting, ADDRESS_LOOPBACK, port, WAIT_MS), SOCK_OK);
 }
 
+// A connect to a host that does not answer ends on its stop signal, not at
+// its time limit.
+TEST(TcpSockets, ConnectToASilentServerEndsOnItsStopSignal) {
+    Socket listener = Listener(0);
+    const std::uint16_t port = LocalPort(listener);
+    Socket first = OpenTcp();
+    ASSERT_EQ(Connect(first, ADDRESS_LOOPBACK, port, WAIT_MS), SOCK_OK);
+    StopSignal stop;
+    stop.Raise();
+    Socket waiting = OpenTcp();
+    EXPECT_EQ(Connect(waiting, HostAddress::FromIpv4(ADDRESS_LOOPBACK), port, 60'000, stop),
+              SOCK_STOPPED);
+}
+
 TEST(TcpSockets, NoDelayIsSetOnAConnectedSocket) {
     Connection c = ConnectOnLoopback();
     EXPECT_EQ(IntOption(c.client, IPPROTO_TCP, TCP_NODELAY), 0);

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int LOOK_INTERVAL_MS = 5;
+// The longest a dial takes: a name server's silence, then every address tried.
+constexpr int PRESS_RESULT_SECONDS = 60;
 
 // The fleet of the main window's fixture: the four-decker first and the
 // others in the fixed order, each lying, by the cell of its left end.
@@ -221,6 +223,13 @@ bool CDriver::Button(const QString& name) {
         return false;
     }
     qobject_cast<QAbstractButton*>(m_window.NetworkDialog().Control(found->second))->click();
+    // As a player who waits for what the press began: the refreshed list, or
+    // how the connection attempt ended.
+    if (name == QLatin1String("refresh")) {
+        RunUntil(PRESS_RESULT_SECONDS, [this] { return !m_window.Network().IsRefreshing(); });
+    } else {
+        RunUntil(PRESS_RESULT_SECONDS, [this] { return !m_window.NetworkDialog().IsDialing(); });
+    }
     return true;
 }
 

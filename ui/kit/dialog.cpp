@@ -226,9 +226,13 @@ int Dialog::EnterCommandId() const {
 void Dialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        RunCommand(EnterCommandId());
+    case Qt::Key_Enter: {
+        const QPushButton* button = Button(EnterCommandId());
+        if (button == nullptr || button->isEnabled()) {
+            RunCommand(EnterCommandId());
+        }
         break;
+    }
     case Qt::Key_Escape:
         RunCommand(IDCANCEL);
         break;

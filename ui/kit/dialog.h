@@ -2,9 +2,9 @@
 // captioned window with push buttons, check boxes, static texts, pictures,
 // edit fields and a list box, each reached by its control id. Each button and
 // check box runs the command its dialog set for its id when clicked; Enter
-// runs the focused button's or else the default button's, and Escape and the
-// close box IDCANCEL's. Until a dialog sets them, IDOK and IDCANCEL hide the
-// dialog, which stays alive and can be shown again.
+// runs the focused button's or else the default button's, unless that button
+// is off, and Escape and the close box IDCANCEL's. Until a dialog sets them, IDOK and IDCANCEL hide
+// the dialog, which stays alive and can be shown again.
 #pragma once
 
 #include "messagebox.h"

@@ -179,13 +179,14 @@ private:
     void OpenSaveDialog() override;
     void FillServerList() override;
     void HideNetworkDialog() override;
+    void ShowDialing(bool dialing) override;
     void ShowHostAddress(const std::string& dotted) override;
 
     // The network dialog's commands, for the controller.
     void OnCreateServer(bool openRouterPorts) override;
     void OnConnectToServer(int row) override;
     void OnConnectToTyped(const net::TypedServer& server) override;
-    void OnServersRefreshed() override;
+    void OnCancelDial() override;
 
     void CreateBoards();
     void CreateButtons();

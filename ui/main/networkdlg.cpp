@@ -5,8 +5,13 @@
 #include "networktext.h"
 #include "usersettings.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
 
 using namespace networkdialog;
 
@@ -41,7 +46,13 @@ constexpr platform::ControlTemplate CONTROLS[] = {
     {ID_HOST_LABEL, ControlKind::Static, QT_TRANSLATE_NOOP("NetworkDialog", "This computer:"), 7,
      79, 72, 10},
     {ID_HOST_ADDRESS, ControlKind::Edit, "", 80, 77, 103, 12},
+    {ID_DIAL_TEXT, ControlKind::CenteredStatic, "", 7, 12, 114, 22},
+    {ID_DIAL_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 37, 38, 55,
+     12},
 };
+
+// The buttons that begin something else than the connection being made.
+constexpr int BEGINNING_BUTTONS[] = {ID_CREATE, ID_CONNECT, ID_MANUAL, ID_REFRESH};
 
 constexpr platform::DialogTemplate TEMPLATE = {
     156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 191, 95, false, CONTROLS, CONTEXT};
@@ -58,12 +69,22 @@ CNetworkDlg::CNetworkDlg(CNetwork& network, QWidget* owner)
     Edit(ID_HOST_ADDRESS)->setReadOnly(true);
     SetChecked(ID_ROUTER_PORTS, platform::UserSettings()->value(ROUTER_PORTS_KEY, false).toBool());
     ShowFace(false);
-    SetCommand(ID_CREATE, [this] { CreateServer(); });
+    m_refreshTimer.setInterval(REFRESH_INTERVAL);
+    connect(&m_refreshTimer, &QTimer::timeout, this, [this] { Refresh(); });
+    SetCommand(ID_EXIT, [this] { Leave(); });
+    SetCommand(ID_CREATE, [this] {
+        if (m_dialing) {
+            CancelDial();
+        } else {
+            CreateServer();
+        }
+    });
     SetCommand(ID_CONNECT, [this] { ConnectToSelected(); });
     SetCommand(ID_MANUAL, [this] { ShowFace(true); });
     SetCommand(ID_REFRESH, [this] { Refresh(); });
     SetCommand(ID_ADDRESS_YES, [this] { ConnectToTyped(); });
     SetCommand(ID_ADDRESS_CANCEL, [this] { ShowFace(false); });
+    SetCommand(ID_DIAL_CANCEL, [this] { CancelDial(); });
     SetCommand(ID_ROUTER_PORTS, [this] {
         platform::UserSettings()->setValue(ROUTER_PORTS_KEY, IsChecked(ID_ROUTER_PORTS));
     });
@@ -75,18 +96,31 @@ void CNetworkDlg::ShowHostAddress(const QString& dotted) {
     Edit(ID_HOST_ADDRESS)->setCursorPosition(0);
 }
 
-void CNetworkDlg::ShowServers(const QStringList& names) {
+void CNetworkDlg::ShowServers(const std::vector<Row>& rows) {
     QListWidget* list = ListBox(ID_SERVER_LIST);
+    const int selected = SelectedRow(ID_SERVER_LIST);
+    const std::optional<Row> kept =
+        selected >= 0 && selected < static_cast<int>(m_rows.size())
+            ? std::optional<Row>(m_rows[static_cast<std::size_t>(selected)])
+            : std::nullopt;
     list->clear();
-    for (const QString& name : names) {
+    m_rows = rows;
+    for (const Row& row : rows) {
         // Names come from the network: shown as text, never as markup.
-        list->addItem(name);
+        list->addItem(QStringLiteral("%1 (%2)").arg(row.name, row.address));
+    }
+    const auto found = kept ? std::find(m_rows.begin(), m_rows.end(), *kept) : m_rows.end();
+    if (found != m_rows.end()) {
+        list->setCurrentRow(static_cast<int>(found - m_rows.begin()));
     }
 }
 
 // Enter does what the face is for: connects to the typed address, or to the
 // selected server; the typed address takes the keys at once.
 void CNetworkDlg::ShowFace(bool manual) {
+    m_manual = manual;
+    ShowControl(ID_DIAL_TEXT, false);
+    ShowControl(ID_DIAL_CANCEL, false);
     ShowControl(ID_HEADING, !manual);
     ShowControl(ID_SERVER_LIST, !manual);
     ShowControl(ID_ADDRESS, manual);
@@ -94,6 +128,54 @@ void CNetworkDlg::ShowFace(bool manual) {
     ShowControl(ID_ADDRESS_CANCEL, manual);
     SetDefaultButton(manual ? ID_ADDRESS_YES : ID_CONNECT);
     Control(manual ? ID_ADDRESS : ID_SERVER_LIST)->setFocus();
+}
+
+// Enter and Escape cancel too, and the face from before comes back.
+void CNetworkDlg::ShowDialing(bool dialing) {
+    if (dialing == m_dialing) {
+        return;
+    }
+    m_dialing = dialing;
+    for (const int id : BEGINNING_BUTTONS) {
+        Control(id)->setEnabled(!dialing);
+    }
+    if (!dialing) {
+        ShowFace(m_manual);
+        return;
+    }
+    for (const int id :
+         {ID_HEADING, ID_SERVER_LIST, ID_ADDRESS, ID_ADDRESS_YES, ID_ADDRESS_CANCEL}) {
+        ShowControl(id, false);
+    }
+    Static(ID_DIAL_TEXT)->setText(NetworkText::tr("Connecting to %1…").arg(m_dialed));
+    ShowControl(ID_DIAL_TEXT, true);
+    ShowControl(ID_DIAL_CANCEL, true);
+    SetDefaultButton(ID_DIAL_CANCEL);
+    Control(ID_DIAL_CANCEL)->setFocus();
+}
+
+void CNetworkDlg::CancelDial() {
+    if (m_dialing && m_owner != nullptr) {
+        m_owner->OnCancelDial();
+    }
+}
+
+// "Выход" leaves no connection being made behind the hidden dialog.
+void CNetworkDlg::Leave() {
+    CancelDial();
+    ShowDialog(false);
+}
+
+// The list is fresh when the dialog opens, and kept so while it is shown.
+void CNetworkDlg::showEvent(QShowEvent* event) {
+    platform::Dialog::showEvent(event);
+    Refresh();
+    m_refreshTimer.start();
+}
+
+void CNetworkDlg::hideEvent(QHideEvent* event) {
+    m_refreshTimer.stop();
+    platform::Dialog::hideEvent(event);
 }
 
 // The server table decides, not the list: a table with servers and no row
@@ -109,6 +191,7 @@ void CNetworkDlg::ConnectToSelected() {
         return;
     }
     if (m_owner != nullptr) {
+        m_dialed = ListBox(ID_SERVER_LIST)->item(row)->text();
         m_owner->OnConnectToServer(row);
     }
 }
@@ -128,6 +211,7 @@ void CNetworkDlg::ConnectToTyped() {
         return;
     }
     if (m_owner != nullptr) {
+        m_dialed = QString::fromStdString(typed);
         m_owner->OnConnectToTyped(*server);
     }
 }
@@ -138,10 +222,9 @@ void CNetworkDlg::CreateServer() {
     }
 }
 
+// The network tells the owner when the answers have come.
 void CNetworkDlg::Refresh() {
-    if (m_owner == nullptr) {
-        return;
+    if (m_owner != nullptr) {
+        m_network.RefreshServers();
     }
-    m_network.RefreshServers();
-    m_owner->OnServersRefreshed();
 }

@@ -8,7 +8,7 @@
 #include "messagebox.h"
 #include "networktext.h"
 
-#include <QStringList>
+#include <vector>
 
 namespace {
 
@@ -45,8 +45,8 @@ void CKelvoraDlg::OnConnectToTyped(const net::TypedServer& server) {
     m_controller.ConnectToTyped(server);
 }
 
-void CKelvoraDlg::OnServersRefreshed() {
-    m_controller.OnServersRefreshed();
+void CKelvoraDlg::OnCancelDial() {
+    m_controller.CancelDial();
 }
 
 void CKelvoraDlg::Repaint(ViewPart part) {
@@ -255,15 +255,20 @@ void CKelvoraDlg::OpenSaveDialog() {
 }
 
 void CKelvoraDlg::FillServerList() {
-    QStringList names;
-    for (const std::string& name : m_network.ServerNames()) {
-        names << QString::fromStdString(name);
+    std::vector<CNetworkDlg::Row> rows;
+    for (const net::ServerEntry& server : m_network.Servers()) {
+        rows.push_back({QString::fromStdString(server.name),
+                        QString::fromStdString(platform::ToDotted(server.address))});
     }
-    m_networkDlg->ShowServers(names);
+    m_networkDlg->ShowServers(rows);
 }
 
 void CKelvoraDlg::HideNetworkDialog() {
     m_networkDlg->ShowDialog(false);
+}
+
+void CKelvoraDlg::ShowDialing(bool dialing) {
+    m_networkDlg->ShowDialing(dialing);
 }
 
 void CKelvoraDlg::ShowHostAddress(const std::string& dotted) {

@@ -78,7 +78,13 @@ protected:
         Type("127.0.0.1");
         Press(ID_ADDRESS_YES);
         ASSERT_TRUE(Peer().Accept());
+        ASSERT_TRUE(DialEnds());
         TakeShown();
+    }
+
+    // The dial the window began has connected or failed, and said so.
+    bool DialEnds() {
+        return PumpUntil([this] { return !Dialog().IsDialing(); });
     }
 
     // A click on the enemy board's cell; the peer reads the shot.

@@ -52,6 +52,7 @@ TEST_F(NetworkTest, ClientConnectsToATypedAddressAndWaits) {
     EXPECT_EQ(Peer().TakeKnock(from), Bytes{0x7C});
     EXPECT_EQ(from.port, m_config.knockPort);
     ASSERT_TRUE(Peer().Accept());
+    ASSERT_TRUE(DialEnds());
     EXPECT_EQ(TakeShown(), Strings{CAN_PLAY});
     EXPECT_EQ(Window().Controller().Mode(), GameMode::Network);
     EXPECT_FALSE(Window().Controller().IsMyTurn());
@@ -171,6 +172,7 @@ TEST_F(NetworkTest, ConnectingWhereNobodyServesFailsAfterRetrying) {
     Press(ID_MANUAL);
     Type("127.0.0.1");
     Press(ID_ADDRESS_YES);
+    ASSERT_TRUE(DialEnds());
     EXPECT_EQ(TakeShown(), Strings{"Невозможно соединиться с сервером: сервер отказал"});
     EXPECT_FALSE(Window().Network().HasGameSocket());
     EXPECT_EQ(Window().Controller().Mode(), GameMode::Placing);

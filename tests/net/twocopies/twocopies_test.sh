@@ -243,9 +243,10 @@ scenario_datagrams() {
     finish client
     local cut
     cut=$(printf 'A%.0s' $(seq 63))
-    expect_line client "servers: $cut | Сервер | <b>three</b> | four | five"
-    expect_line client "servers: Сервер | <b>three</b> | four | five"
-    expect_line client "servers: Сервер | <b>three</b> | four | five | seven"
+    local at="(10.77.0.3)"
+    expect_line client "servers: $cut $at | Сервер $at | <b>three</b> $at | four $at | five $at"
+    expect_line client "servers: Сервер $at | <b>three</b> $at | four $at | five $at"
+    expect_line client "servers: Сервер $at | <b>three</b> $at | four $at | five $at | seven $at"
     expect_count client "too long" 0
 }
 
@@ -261,8 +262,9 @@ scenario_leave() {
     wait "$watcher" || fail "the third party saw no withdrawal when the server left"
 }
 
-# "Обновить" empties the table and refills it from the answers; the list
-# follows, so its rows name the servers that "Подключиться" uses.
+# "Обновить" collects the answers and then they become the table; the list
+# follows, so its rows name the servers that "Подключиться" uses, each with
+# its address.
 scenario_refresh() {
     netns_add server 1
     netns_add client 2
@@ -270,16 +272,16 @@ scenario_refresh() {
     # The client stays until the server has taken it and left: a connection
     # that ends before the server takes it is dropped without a word.
     start client place "wait servers 30 2" "menu network" "button connect" "button refresh" \
-        "select 0" "button connect" "wait connected 5" "wait box 30 Соединение разорвано" quit
+        "select 0" "button connect" "wait box 30 Соединение разорвано" quit
     await client "caption:"
     third ghost "$CLIENT"
     start server "${SERVE[@]}" "wait box 40 Присоединился игрок!" quit
     finish client
     finish server
-    expect_line client "servers: ghost | vm"
+    expect_line client "servers: ghost (10.77.0.3) | vm (10.77.0.1)"
     # The table has servers: the player is asked to pick one.
     expect_line client "box: Выделите сервер для подключения"
-    expect_line client "servers: vm"
+    expect_line client "servers: vm (10.77.0.1)"
     expect_line client "box: Можно начать играть"
     expect_count server "^box: Присоединился игрок!" 1
 }
