@@ -228,8 +228,7 @@ std::optional<ComputerLevel> CGameController::LevelShown() const {
 
 void CGameController::ObserveStart(Opponent opponent, bool playerFirst) {
     if (m_observer != nullptr) {
-        m_observer->OnGameStarted({opponent,
-                                   opponent == Opponent::Network ? m_link->PeerName() : "",
+        m_observer->OnGameStarted({opponent, opponent == Opponent::Network ? RecordedPeer() : "",
                                    playerFirst, FleetOf(*m_own)});
     }
 }

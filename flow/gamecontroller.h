@@ -182,6 +182,7 @@ private:
     void ObserveStart(Opponent opponent, bool playerFirst);
     void ObserveShot(const MoveRecord& move);
     void ObserveEnd(bool won);
+    std::string RecordedPeer() const;
 
     IGameView& m_view;
     IGameObserver* m_observer = nullptr;

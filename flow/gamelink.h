@@ -65,9 +65,8 @@ public:
     virtual bool HasListeningSocket() const = 0;
     // Playing: a game connection runs.
     virtual bool HasGameSocket() const = 0;
-    // The peer of the game connection as the record of games names it: its
-    // address; empty without one.
-    virtual std::string PeerName() const = 0;
+    // The address of the game connection's peer; empty without one.
+    virtual std::string PeerAddress() const = 0;
     // Ends what this copy offers or plays, without asking.
     virtual void CloseConnection() = 0;
 

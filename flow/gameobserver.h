@@ -27,7 +27,8 @@ inline Opponent LevelOpponent(ComputerLevel level) {
 
 struct GameOpening {
     Opponent opponent = Opponent::Normal;
-    std::string peer; // the network peer's name; empty against the computer
+    std::string
+        peer; // the network peer's name (Windows-1251) or address; empty against the computer
     bool playerFirst = true;
     CellSet fleet; // the player's
 };
@@ -36,6 +37,9 @@ class IGameObserver {
 public:
     virtual void OnGameStarted(const GameOpening& opening) = 0;
     virtual void OnShot(const MoveRecord& move) = 0;
+    // The network peer of the game being played has said its name (or
+    // again its address), in Windows-1251, after the game began.
+    virtual void OnPeerNamed(const std::string& peer) = 0;
     // Won or lost, after the end's box has closed.
     virtual void OnGameEnded(Outcome outcome, const SideTally& player,
                              const SideTally& opposing) = 0;

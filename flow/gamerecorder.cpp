@@ -37,6 +37,12 @@ void CGameRecorder::OnShot(const MoveRecord& move) {
     m_lastShotAt = m_clock();
 }
 
+void CGameRecorder::OnPeerNamed(const std::string& peer) {
+    if (m_open && m_open->opponent == Opponent::Network) {
+        m_open->peer = RecordablePeer(peer);
+    }
+}
+
 void CGameRecorder::OnGameEnded(Outcome outcome, const SideTally& player,
                                 const SideTally& opposing) {
     if (m_open) {

@@ -33,6 +33,7 @@ public:
 
     void OnGameStarted(const GameOpening& opening) override;
     void OnShot(const MoveRecord& move) override;
+    void OnPeerNamed(const std::string& peer) override;
     void OnGameEnded(Outcome outcome, const SideTally& player, const SideTally& opposing) override;
     // The game quits: a game without an end is abandoned.
     void AbandonOpenGame();

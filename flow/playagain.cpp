@@ -162,6 +162,15 @@ PeerText CGameController::Peer() const {
 
 void CGameController::OnPeerHello(const net::Hello&) {
     m_view.UpdateStatus();
+    if (m_observer != nullptr && m_mode == GameMode::Network) {
+        m_observer->OnPeerNamed(RecordedPeer());
+    }
+}
+
+// The peer by the name its hello said, else by its address.
+std::string CGameController::RecordedPeer() const {
+    const std::optional<net::Hello>& hello = m_link->PeerHello();
+    return hello && !hello->name.empty() ? hello->name : m_link->PeerAddress();
 }
 
 void CGameController::OnPeerTalk(const std::string& text) {

@@ -44,6 +44,21 @@ Author: the Kelvora team</source>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Вашы рэкорды (стрэлаў)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: стрэлаў да перамогі %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: перамог яшчэ няма</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

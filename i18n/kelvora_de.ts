@@ -44,6 +44,21 @@ Autor: das Kelvora-Team</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Bestleistungen (Schüsse)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: Schüsse bis zum Sieg %2, am %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: noch nicht gewonnen</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

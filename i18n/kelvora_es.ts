@@ -44,6 +44,21 @@ Autor: el equipo de Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Tus récords (disparos)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: disparos hasta la victoria %2, el %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: aún sin victorias</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

@@ -44,6 +44,21 @@ Auteur&#xa0;: l&apos;équipe Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Tes records (tirs)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1&#xa0;: tirs jusqu&apos;à la victoire %2, le %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1&#xa0;: pas encore de victoire</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

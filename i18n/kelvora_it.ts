@@ -44,6 +44,21 @@ Autore: il gruppo Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>I tuoi record (colpi)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: colpi fino alla vittoria %2, il %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: ancora nessuna vittoria</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

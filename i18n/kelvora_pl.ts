@@ -44,6 +44,21 @@ Autor: zespół Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Twoje rekordy (strzały)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: strzałów do zwycięstwa %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: jeszcze bez zwycięstwa</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

@@ -44,6 +44,21 @@ Autor: a equipe Kelvora</translation>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Seus recordes (tiros)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: tiros até a vitória %2, em %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: ainda sem vitórias</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

@@ -40,6 +40,21 @@ Author: the Kelvora team</source>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Ваши рекорды, выстрелов</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: выстрелов до победы %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: побед пока нет</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

@@ -44,6 +44,21 @@ Author: the Kelvora team</source>
     </message>
 </context>
 <context>
+    <name>Bests</name>
+    <message>
+        <source>Your bests (shots)</source>
+        <translation>Ваші рекорди (пострілів)</translation>
+    </message>
+    <message>
+        <source>%1: shots to win %2, on %3</source>
+        <translation>%1: пострілів до перемоги %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: not won yet</source>
+        <translation>%1: перемог ще немає</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>your board</source>

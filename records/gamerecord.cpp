@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::string_view HEADER = "kelvora games 1\n";
+constexpr std::string_view HEADER = "kelvora games 2\n";
+constexpr std::string_view FIRST_HEADER = "kelvora games 1\n";
 constexpr std::size_t FIELDS = 13;
 constexpr int MOST_SHOTS = BOARD_SIZE * BOARD_SIZE;
 constexpr std::string_view NONE = "-";
@@ -30,8 +31,75 @@ std::optional<Enum> WordValue(std::string_view word, const std::array<std::strin
     return std::nullopt;
 }
 
+// A byte of Windows-1251 that shows a character.
 bool IsPeerByte(char byte) {
-    return byte > ' ' && byte < 0x7F;
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x20 && value != 0x7F && value != 0x98;
+}
+
+// The first version kept a peer's bytes as they were: printable ASCII
+// without spaces, at most 64.
+std::optional<std::string> DecodeFirstVersionPeer(std::string_view field) {
+    const bool printable = std::all_of(field.begin(), field.end(),
+                                       [](char byte) { return byte > ' ' && byte < 0x7F; });
+    if (field.empty() || field.size() > 64 || !printable) {
+        return std::nullopt;
+    }
+    return field == NONE ? std::string() : std::string(field);
+}
+
+bool IsWrittenAsItIs(char byte) {
+    return byte > ' ' && byte < 0x7F && byte != '%';
+}
+
+constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+
+std::string EncodePeer(std::string_view peer) {
+    if (peer.empty()) {
+        return std::string(NONE);
+    }
+    if (peer == NONE) {
+        return "%2D";
+    }
+    std::string field;
+    for (const char byte : peer) {
+        if (IsWrittenAsItIs(byte)) {
+            field += byte;
+        } else {
+            const auto value = static_cast<unsigned char>(byte);
+            field += '%';
+            field += HEX_DIGITS[value >> 4];
+            field += HEX_DIGITS[value & 0xF];
+        }
+    }
+    return field;
+}
+
+// Only what EncodePeer writes of a peer fit to be kept.
+std::optional<std::string> DecodePeer(std::string_view field) {
+    if (field == NONE) {
+        return std::string();
+    }
+    std::string peer;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            peer += field[i];
+            continue;
+        }
+        const std::size_t high =
+            i + 1 < field.size() ? HEX_DIGITS.find(field[i + 1]) : HEX_DIGITS.npos;
+        const std::size_t low =
+            i + 2 < field.size() ? HEX_DIGITS.find(field[i + 2]) : HEX_DIGITS.npos;
+        if (high == HEX_DIGITS.npos || low == HEX_DIGITS.npos) {
+            return std::nullopt;
+        }
+        peer += static_cast<char>(high << 4 | low);
+        i += 2;
+    }
+    if (peer.empty() || RecordablePeer(peer) != peer || EncodePeer(peer) != field) {
+        return std::nullopt;
+    }
+    return peer;
 }
 
 bool IsKeptTally(const SideTally& side) {
@@ -109,7 +177,7 @@ std::optional<std::vector<CellPos>> DecodeShots(std::string_view text) {
     return shots;
 }
 
-std::optional<GameRecord> DecodeLine(std::string_view line) {
+std::optional<GameRecord> DecodeLine(std::string_view line, bool firstVersion) {
     std::array<std::string_view, FIELDS> fields;
     std::size_t count = 0;
     std::string_view rest = line;
@@ -139,14 +207,14 @@ std::optional<GameRecord> DecodeLine(std::string_view line) {
     const auto first = WordValue<int>(fields[3], FIRST_WORDS);
     const auto fleet = DecodeFleetLine(fields[10]);
     auto shots = DecodeShots(fields[11]);
-    const std::string_view peer = fields[12];
-    if (!endedAt || !opponent || !outcome || !first || !fleet || !shots || peer.empty() ||
-        peer.size() > RECORD_PEER_BYTES || RecordablePeer(peer) != peer) {
+    const std::optional<std::string> peer =
+        firstVersion ? DecodeFirstVersionPeer(fields[12]) : DecodePeer(fields[12]);
+    if (!endedAt || !opponent || !outcome || !first || !fleet || !shots || !peer) {
         return std::nullopt;
     }
     GameRecord game{*endedAt,
                     *opponent,
-                    peer == NONE ? std::string() : std::string(peer),
+                    *peer,
                     *outcome,
                     *first == 1,
                     {counts[0], counts[1], counts[2]},
@@ -175,7 +243,7 @@ std::string EncodeLine(const GameRecord& game) {
     }
     field(EncodeFleetLine(game.fleet));
     field(EncodeShots(game.firstShots));
-    field(game.peer.empty() ? NONE : std::string_view(game.peer));
+    field(EncodePeer(game.peer));
     line += '\n';
     return line;
 }
@@ -231,7 +299,8 @@ std::string EncodeGameRecords(const GameRecords& games) {
 }
 
 std::optional<GameRecords> DecodeGameRecords(std::string_view bytes) {
-    if (bytes.size() > RECORD_FILE_MOST_BYTES || !bytes.starts_with(HEADER)) {
+    const bool firstVersion = bytes.starts_with(FIRST_HEADER);
+    if (bytes.size() > RECORD_FILE_MOST_BYTES || !(firstVersion || bytes.starts_with(HEADER))) {
         return std::nullopt;
     }
     GameRecords games;
@@ -241,7 +310,7 @@ std::optional<GameRecords> DecodeGameRecords(std::string_view bytes) {
             games.size() == RECORD_MOST_GAMES) {
             return std::nullopt;
         }
-        std::optional<GameRecord> game = DecodeLine(rest.substr(0, end));
+        std::optional<GameRecord> game = DecodeLine(rest.substr(0, end), firstVersion);
         if (!game) {
             return std::nullopt;
         }

@@ -1,16 +1,21 @@
 // The record of every finished game: what the statistics page counts and
 // draws, kept as a versioned text file of its own beside the champions table.
 //
-// The file is a first line "kelvora games 1", then one line a game, oldest
+// The file is a first line "kelvora games 2", then one line a game, oldest
 // first, of thirteen fields apart by single spaces:
 //   2027-01-03T18:40:05Z hard won player 45 20 10 38 17 6 <fleet> <shots> -
 // the moment the game ended (UTC); the opponent (easy, normal, hard or
 // network); won, lost or abandoned; who fired first (player or opponent);
 // the player's shots, hits and sunk ships, then the opponent's; the player's
 // fleet as the 100 digits of a line of Fleets.txt; the player's first shots
-// as pairs of digits, column then row ("-" for none); the network peer's
-// name ("-" for none). Every line ends with a line feed. A file that breaks
-// any of this, or holds more than RECORD_MOST_GAMES games, is no record. No Qt.
+// as pairs of digits, column then row ("-" for none); the network peer ("-"
+// for none): its name in Windows-1251 as its hello said it, else its
+// address, each byte other than 0x21-0x7E or '%' written as '%' and two
+// capital hex digits, and a peer named "-" as "%2D". Every line ends with a
+// line feed. A file that breaks any of this, or holds more than
+// RECORD_MOST_GAMES games, is no record. Files of the first version, whose
+// peer field is its bytes as they are (printable ASCII without spaces, at
+// most 64), are read too, and written again in the second. No Qt.
 #pragma once
 
 #include "boardtypes.h"
@@ -28,10 +33,12 @@ inline constexpr const char* RECORD_FILE_NAME = "Games.txt";
 inline constexpr std::size_t RECORD_MOST_GAMES = 1000;
 // The first shots of each game that the record keeps.
 inline constexpr std::size_t RECORD_FIRST_SHOTS = 10;
-// A peer's name: printable ASCII without spaces, at most this long.
-inline constexpr std::size_t RECORD_PEER_BYTES = 64;
-// No game's line is longer, its line feed included.
-inline constexpr std::size_t RECORD_LINE_BYTES = 300;
+// A peer's name or address: bytes that show a character, at most this many
+// (as many as a hello's name holds).
+inline constexpr std::size_t RECORD_PEER_BYTES = 99;
+// No game's line is longer, its line feed included: a peer of
+// RECORD_PEER_BYTES bytes that are all written escaped takes 297 of them.
+inline constexpr std::size_t RECORD_LINE_BYTES = 512;
 inline constexpr std::size_t RECORD_FILE_MOST_BYTES = 16 + RECORD_MOST_GAMES * RECORD_LINE_BYTES;
 
 enum class Opponent { Easy, Normal, Hard, Network };
@@ -48,7 +55,7 @@ struct SideTally {
 struct GameRecord {
     std::int64_t endedAt = 0; // seconds since 1970-01-01 UTC
     Opponent opponent = Opponent::Normal;
-    std::string peer; // the network peer's name; empty for the computer
+    std::string peer; // the network peer's name or address; empty for the computer
     Outcome outcome = Outcome::Abandoned;
     bool playerFirst = true;
     SideTally player;
@@ -71,8 +78,8 @@ std::string RecordTime(std::int64_t secondsSinceEpoch);
 // at most 100, hits at most the shots, sunk ships at most 10 and the hits.
 SideTally RecordableTally(SideTally side);
 
-// A name made fit to be kept: other bytes than printable ASCII become '?',
-// and it is cut to RECORD_PEER_BYTES.
+// A peer made fit to be kept: a control byte, or the byte that Windows-1251
+// leaves unassigned, becomes '?', and it is cut to RECORD_PEER_BYTES.
 std::string RecordablePeer(std::string_view name);
 
 // The games as the file's bytes; each must be recordable (see above: a whole

@@ -1,5 +1,7 @@
 #include "gamestats.h"
 
+#include "cp1251.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,21 @@ std::optional<BestGame> BestAgainst(const GameRecords& games, Opponent opponent)
 
 std::string CellName(int col, int row) {
     return std::string(1, static_cast<char>('a' + row)) + std::to_string(col + 1);
+}
+
+// The peer in UTF-8, quoted so that a comma or a quote in a name is kept; a
+// name that a spreadsheet would take for a formula is led by an apostrophe,
+// so that a peer cannot make the player's sheet compute anything.
+std::string CsvPeer(const std::string& peer) {
+    const std::string text = platform::Cp1251ToUtf8(peer);
+    std::string cell = "\"";
+    if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+        cell += '\'';
+    }
+    for (const char byte : text) {
+        cell += byte == '"' ? "\"\"" : std::string(1, byte);
+    }
+    return cell + '"';
 }
 
 } // namespace
@@ -150,14 +167,8 @@ std::string ExportCsv(const GameRecords& games) {
         game.fleet.ForEach([&fleet](int cell) {
             fleet += (fleet.empty() ? "" : " ") + CellName(cell % BOARD_SIZE, cell / BOARD_SIZE);
         });
-        // A peer's name is printable ASCII without spaces; quoted, a comma in it is kept.
-        std::string peer = "\"";
-        for (const char byte : game.peer) {
-            peer += byte == '"' ? "\"\"" : std::string(1, byte);
-        }
-        peer += '"';
         csv += RecordTime(game.endedAt) + ',' + std::string(OpponentWord(game.opponent)) + ',' +
-               peer + ',' + std::string(OutcomeWord(game.outcome)) + ',' +
+               CsvPeer(game.peer) + ',' + std::string(OutcomeWord(game.outcome)) + ',' +
                (game.playerFirst ? "player" : "opponent");
         for (const int count : {game.player.shots, game.player.hits, game.player.sunk,
                                 game.opposing.shots, game.opposing.hits, game.opposing.sunk}) {

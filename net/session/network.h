@@ -104,7 +104,7 @@ public:
 
     bool HasListeningSocket() const override { return m_listener != nullptr; }
     bool HasGameSocket() const override { return m_game != nullptr; }
-    std::string PeerName() const override { return m_game ? m_peer.ToText() : std::string(); }
+    std::string PeerAddress() const override { return m_game ? m_peer.ToText() : std::string(); }
     platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
 private:

@@ -277,13 +277,14 @@ public:
     void DecideGame(bool tellPeerItLost) override {
         sent.push_back(tellPeerItLost ? "decided, peer lost" : "decided");
     }
-    // A peer of today's bytes only: it never says hello.
+    // A peer of today's bytes only: it speaks nothing beyond them, and says
+    // hello only when a test gives it one.
     bool PeerSpeaks(net::PeerFeature) const override { return false; }
-    const std::optional<net::Hello>& PeerHello() const override { return m_noHello; }
+    const std::optional<net::Hello>& PeerHello() const override { return hello; }
     void SendPeerMessage(const net::PeerMessage&) override { sent.push_back("peer message"); }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
-    std::string PeerName() const override { return playing ? "192.0.2.7" : ""; }
+    std::string PeerAddress() const override { return playing ? "192.0.2.7" : ""; }
     void CloseConnection() override {
         sent.push_back("close");
         listening = false;
@@ -296,6 +297,7 @@ public:
     bool playing = false;
     bool dialing = false;
     std::vector<std::string> sent;
+    std::optional<net::Hello> hello;
 
 private:
     NetResult Dial(std::string line) {
@@ -303,8 +305,6 @@ private:
         dialing = result != NetResult::Failed;
         return dialing ? NetResult::Dialing : NetResult::Failed;
     }
-
-    std::optional<net::Hello> m_noHello;
 };
 
 // Repaints go nowhere; every random fleet comes from one seed.

@@ -88,6 +88,38 @@ TEST_F(RecorderTest, TellsWhoFiredFirstAndTheNetworkPeer) {
     EXPECT_FALSE(m_news[1].newBest) << "no bests on the network";
 }
 
+// A peer is kept by the name its hello said, whether the hello came before
+// the game (another game on the connection) or during it (the first one);
+// a hello without a name leaves the address.
+TEST_F(RecorderTest, NamesTheNetworkPeerByItsHello) {
+    const std::string vasya = "\xC2\xE0\xF1\xFF \xCF."; // "Вася П." in Windows-1251
+    struct Case {
+        const char* what;
+        std::optional<net::Hello> before;
+        std::optional<net::Hello> during;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"no hello", std::nullopt, std::nullopt, "192.0.2.7"},
+        {"a hello during the game", std::nullopt, net::Hello{1, 3, vasya}, vasya},
+        {"a hello before it", net::Hello{1, 3, vasya}, std::nullopt, vasya},
+        {"a hello without a name", std::nullopt, net::Hello{1, 3, ""}, "192.0.2.7"},
+    };
+    for (const Case& c : cases) {
+        m_link.hello = c.before;
+        JoinNetworkGame(NetRole::Client);
+        if (c.during) {
+            m_link.hello = c.during;
+            m_controller.OnPeerHello(*c.during);
+        }
+        m_controller.OnPeerVerdict(Verdict::Won);
+        ASSERT_FALSE(Kept().empty()) << c.what;
+        EXPECT_EQ(Kept().back().peer, c.kept) << c.what;
+        m_link.CloseConnection();
+    }
+    ASSERT_EQ(Kept().size(), cases.size());
+}
+
 // A game another replaced, or the quit ended, is kept as abandoned at its
 // last shot; one in which nobody fired is no game.
 TEST_F(RecorderTest, KeepsAnAbandonedGameAtItsLastShot) {

@@ -78,7 +78,7 @@ public:
     }
     bool HasListeningSocket() const override { return listening; }
     bool HasGameSocket() const override { return playing; }
-    std::string PeerName() const override { return playing ? "the other end" : ""; }
+    std::string PeerAddress() const override { return playing ? "the other end" : ""; }
     void CloseConnection() override {
         if (playing) {
             Send(net::EncodeDisconnect());

@@ -1,6 +1,7 @@
 // The window, its dialogs and a box in each language, photographed on the
 // offscreen platform (at the scale the test runs at) for a person to look at,
 // with a check that no text of a dialog is wider than its control.
+#include "bestsbox.h"
 #include "bottomstrip.h"
 #include "keys.h"
 #include "language.h"
@@ -103,8 +104,8 @@ void ExpectStripTextsFit(const QString& language) {
 }
 
 // The move log's lines stand one under another: a line too wide for the
-// list goes on in a second row, and none is cut short. The log is left full of the widest lines of
-// each shooter and outcome.
+// list goes on in a second row, and none is cut short. The log is left full
+// of the widest lines of each shooter and outcome.
 void ExpectMoveLinesFit(CMovesBox& log, const QString& language) {
     for (const Shooter shooter : {Shooter::Player, Shooter::Computer, Shooter::Opponent}) {
         for (const ShotOutcome outcome :
@@ -125,6 +126,26 @@ void ExpectMoveLinesFit(CMovesBox& log, const QString& language) {
         EXPECT_LE(text.height(), line.height())
             << language.toStdString() << ": " << log.Line(i).toStdString() << " is cut short";
     }
+}
+
+// The personal bests under the champions table: the heading across the box;
+// each level's name before the room of the shots, which holds 100; the day
+// of a best, on the widest day of the year, before the box's edge.
+void ExpectBestsFit(const QString& language) {
+    using namespace bestsbox;
+    const auto expectFits = [&language](const QString& text, int right, int room) {
+        EXPECT_LE(right, room) << language.toStdString() << ": " << text.toStdString();
+    };
+    expectFits(Heading(), LEVEL_LEFT + TextWidth(Heading()), RIGHT);
+    const QString widestShots = QStringLiteral("100");
+    expectFits(widestShots, TextWidth(widestShots), SHOTS_WIDTH);
+    for (const char* level : {"Easy", "Normal", "Hard"}) {
+        const QString name = QCoreApplication::translate("StatsText", level);
+        expectFits(name, LEVEL_LEFT + TextWidth(name), SHOTS_RIGHT - SHOTS_WIDTH);
+    }
+    // 2028-12-27T12:00:00Z: two digits of the day, the month and the year.
+    const QString day = Day(1'861'531'200);
+    expectFits(day, DATE_LEFT + TextWidth(day), RIGHT);
 }
 
 class LanguageScreens : public MainWindowFixture, public testing::WithParamInterface<std::string> {
@@ -158,6 +179,7 @@ protected:
 
 TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     ExpectStripTextsFit(Language());
+    ExpectBestsFit(Language());
     Window().show();
     Window().OnMenuCommand(MenuCommand::Ships);
     Save(Window(), "placing");

@@ -11,7 +11,7 @@ namespace {
 using testsupport::Game;
 
 const std::string FLEET_DIGITS = EncodeFleetLine(testsupport::SomeFleet());
-const std::string HEADER = "kelvora games 1\n";
+const std::string HEADER = "kelvora games 2\n";
 
 GameRecord WithShots(GameRecord game, std::vector<CellPos> shots) {
     game.firstShots = std::move(shots);
@@ -61,8 +61,61 @@ TEST(GameRecordCodec, ReadsBackWhatItWrote) {
 }
 
 TEST(GameRecordCodec, KeepsPeerNamesPrintableAndShort) {
-    EXPECT_EQ(RecordablePeer("host name\t\xD0\x98"), "host?name???");
+    EXPECT_EQ(RecordablePeer("host name\t\xD0\x98\x7F"), "host name\x3F\xD0\x3F\x3F");
     EXPECT_EQ(RecordablePeer(std::string(100, 'a')), std::string(RECORD_PEER_BYTES, 'a'));
+}
+
+// A peer's field, pinned: a name as the hello said it (Windows-1251, spaces
+// and all) or an address, one way each, and read back as it was.
+TEST(GameRecordCodec, WritesEachPeerOneWay) {
+    struct Case {
+        std::string peer;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"192.0.2.7", "192.0.2.7"},
+        {"fd00::1%eth0", "fd00::1%25eth0"},
+        {"\xC2\xE0\xF1\xFF", "%C2%E0%F1%FF"}, // Вася
+        {"ab cd", "ab%20cd"},
+        {"-", "%2D"},
+        {"a-b", "a-b"},
+        {"100%", "100%25"},
+        {std::string(RECORD_PEER_BYTES, '\xFF'),
+         [] {
+             std::string all;
+             for (std::size_t i = 0; i < RECORD_PEER_BYTES; ++i) {
+                 all += "%FF";
+             }
+             return all;
+         }()},
+    };
+    for (const Case& c : cases) {
+        const GameRecords games = {FromPeer(Game(Opponent::Network, Outcome::Won, 55, 20), c.peer)};
+        const std::string bytes = EncodeGameRecords(games);
+        EXPECT_TRUE(bytes.ends_with(" " + c.field + "\n")) << bytes;
+        EXPECT_LE(bytes.size() - HEADER.size(), RECORD_LINE_BYTES) << c.field;
+        EXPECT_EQ(DecodeGameRecords(bytes), games) << c.field;
+    }
+}
+
+// A record of the first version, where a peer's field held its bytes as they
+// were, reads as it did and is written again in the second.
+TEST(GameRecordCodec, ReadsTheFirstVersion) {
+    const std::string line =
+        "2027-01-01T18:40:05Z network won player 45 20 10 38 17 6 " + FLEET_DIGITS + " 3409 ";
+    const auto games = DecodeGameRecords("kelvora games 1\n" + line + "fd00::1%eth0\n" + line +
+                                         "-\n" + line + "%2D\n");
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->size(), 3u);
+    EXPECT_EQ((*games)[0].peer, "fd00::1%eth0");
+    EXPECT_EQ((*games)[1].peer, "");
+    EXPECT_EQ((*games)[2].peer, "%2D");
+    EXPECT_EQ(EncodeGameRecords(*games),
+              HEADER + line + "fd00::1%25eth0\n" + line + "-\n" + line + "%252D\n");
+    for (const std::string& peer :
+         {std::string("a b"), std::string(65, 'x'), std::string("\xC2")}) {
+        EXPECT_FALSE(DecodeGameRecords("kelvora games 1\n" + line + peer + "\n")) << peer;
+    }
 }
 
 // Each is one line after the header; a damaged line makes no record at all,
@@ -100,12 +153,21 @@ TEST(GameRecordCodec, ReadsNoRecordFromADamagedFile) {
         {"a field too many", good + " x"},
         {"two spaces", with(" won", "  won")},
         {"an empty peer", good.substr(0, good.size() - 1)},
+        {"a peer's byte written plainly", with(" -", " \xC2")},
+        {"a peer's space", with(" -", " a b")},
+        {"a peer's letter escaped", with(" -", " %41")},
+        {"a peer's dash escaped inside a name", with(" -", " a%2D")},
+        {"a small hex digit", with(" -", " %c2")},
+        {"half an escape", with(" -", " ab%C")},
+        {"an escaped control byte", with(" -", " a%0Ab")},
+        {"the unassigned byte", with(" -", " %98")},
+        {"a peer too long", with(" -", " " + std::string(RECORD_PEER_BYTES + 1, 'x'))},
     };
     for (const auto& [why, line] : cases) {
         const bool lineFeed = why != cases.front().first;
         EXPECT_FALSE(DecodeGameRecords(HEADER + line + (lineFeed ? "\n" : ""))) << why;
     }
-    EXPECT_FALSE(DecodeGameRecords("kelvora games 2\n" + good + "\n")) << "a later version";
+    EXPECT_FALSE(DecodeGameRecords("kelvora games 3\n" + good + "\n")) << "a later version";
     EXPECT_FALSE(DecodeGameRecords("kelvora fleets 1\n")) << "another file";
     EXPECT_FALSE(DecodeGameRecords("")) << "empty";
 }

@@ -138,4 +138,30 @@ TEST(GameStats, ExportsOneLineAGame) {
     EXPECT_EQ(ExportCsv({}), header);
 }
 
+// The peer's cell of a game: a name in UTF-8 as the sheet reads it, a comma
+// or a quote kept, and nothing a spreadsheet would compute.
+TEST(GameStats, ExportsThePeerAsASheetShouldReadIt) {
+    struct Case {
+        std::string peer; // as the record keeps it, in Windows-1251
+        std::string cell;
+    };
+    const std::vector<Case> cases = {
+        {"192.0.2.7", "\"192.0.2.7\""},
+        {"\xC2\xE0\xF1\xFF \xCF\xF3\xEF\xEA\xE8\xED", "\"Вася Пупкин\""},
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1", "\"'+1\""},
+        {"-", "\"'-\""},
+        {"@sum", "\"'@sum\""},
+        {"a=b", "\"a=b\""},
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        GameRecord game = Game(Opponent::Network, WON, 40, 20, 1'798'828'805);
+        game.peer = c.peer;
+        const std::string csv = ExportCsv({game});
+        EXPECT_NE(csv.find(",network," + c.cell + ",won,"), std::string::npos) << c.peer << "\n"
+                                                                               << csv;
+    }
+}
+
 } // namespace

@@ -30,12 +30,4 @@ terminate() {
     [ "$status" -eq 0 ] || fail "copy $1 exited with $status"
 }
 
-# Each copy in a network of its own where that can be had, so that its
-# start-up query to the discovery group stays on this host. unshare execs the
-# copy, so $! is the copy's own process.
-private_network=()
-if unshare --net true 2>/dev/null; then
-    private_network=(unshare --net)
-elif unshare --user --map-root-user --net true 2>/dev/null; then
-    private_network=(unshare --user --map-root-user --net)
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/private_network.sh"

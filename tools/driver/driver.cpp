@@ -6,15 +6,20 @@
 #include "sockets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -97,6 +102,13 @@ bool CDriver::RunStep(const QString& step) {
     bool ok = false;
     if (verb == QLatin1String("menu")) {
         ok = Menu(argument);
+    } else if (verb == QLatin1String("level")) {
+        ok = Level(argument);
+    } else if (verb == QLatin1String("stats")) {
+        Statistics();
+        ok = true;
+    } else if (verb == QLatin1String("export")) {
+        ok = Export(words.mid(1).join(QLatin1Char(' ')));
     } else if (verb == QLatin1String("place")) {
         PlaceFleet();
         ok = true;
@@ -179,6 +191,65 @@ bool CDriver::Menu(const QString& name) {
     }
     m_window.OnMenuCommand(found->second);
     return true;
+}
+
+// level <easy|normal|hard>: the level of the next game against the computer,
+// chosen in the level menu as the player chooses it.
+bool CDriver::Level(const QString& key) {
+    const std::optional<ComputerLevel> level = LevelFromKey(key.toStdString());
+    if (!level) {
+        return false;
+    }
+    m_window.OpenLevelMenu();
+    QMenu& menu = *m_window.LevelMenu();
+    const QList<QAction*> actions = menu.actions();
+    const auto chosen = std::find_if(actions.begin(), actions.end(), [&level](QAction* action) {
+        return action->text() == CKelvoraDlg::LevelName(*level);
+    });
+    if (chosen == actions.end()) {
+        return false;
+    }
+    (*chosen)->trigger();
+    menu.hide();
+    return m_window.Level() == *level;
+}
+
+// stats: opens the statistics page as F4 does and prints its figures, a line
+// an opponent as a screen reader reads them, then closes it.
+void CDriver::Statistics() {
+    m_window.OpenStatistics();
+    CStatsPage& page = *m_window.StatsPage();
+    const QStringList lines = page.Figures().accessibleDescription().split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        m_observer.Print(QStringLiteral("figures"), line);
+    }
+    page.Button(platform::IDOK)->click();
+}
+
+// export <path>: on the statistics page the export key, and in the file
+// dialog it opens the path typed and saved.
+bool CDriver::Export(const QString& path) {
+    m_window.OpenStatistics();
+    CStatsPage& page = *m_window.StatsPage();
+    bool chosen = false;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&chooser, &chosen, &path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* keys = dialog != nullptr ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        if (keys == nullptr || keys->button(QDialogButtonBox::Save) == nullptr) {
+            return;
+        }
+        chooser.stop();
+        chosen = true;
+        dialog->selectFile(path);
+        keys->button(QDialogButtonBox::Save)->click();
+    });
+    chooser.start(LOOK_INTERVAL_MS);
+    // A key that opens no dialog returns at once; one that does, once the
+    // dialog is done.
+    page.Button(CStatsPage::ID_EXPORT)->click();
+    page.Button(platform::IDOK)->click();
+    return chosen && QFileInfo::exists(path);
 }
 
 // The ships command first, unless the own board already takes ships by hand

@@ -1,10 +1,12 @@
 // CDriver plays the main window from a script, one step at a time, as a
-// player would: menu commands, placing the fleet, clicks on the enemy board,
-// answers to questions, the network dialog's buttons, a line of talk, waits
-// for what the player waits for, and playing a whole game by itself; "beat" starts a
-// heartbeat on the window's thread and "stall" prints the longest time, in
-// milliseconds, that the window was kept from beating since. Every wait is bounded
-// by its own time-out; a step that times out ends the script.
+// player would: menu commands, the computer's level, placing the fleet,
+// clicks on the enemy board, answers to questions, the network dialog's
+// buttons, a line of talk, the statistics page's figures and its export
+// through the file dialog, waits for what the player waits for, and playing
+// a whole game by itself; "beat" starts a heartbeat on the window's thread
+// and "stall" prints the longest time, in milliseconds, that the window was
+// kept from beating since. Every wait is bounded by its own time-out; a step
+// that times out ends the script.
 #pragma once
 
 #include "heartbeat.h"
@@ -36,6 +38,9 @@ public:
 private:
     bool RunStep(const QString& step);
     bool Menu(const QString& name);
+    bool Level(const QString& key);
+    void Statistics();
+    bool Export(const QString& path);
     void PlaceFleet();
     bool Click(const QString& cell);
     bool Answer(const QString& answer);

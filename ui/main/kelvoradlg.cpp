@@ -151,7 +151,10 @@ void CKelvoraDlg::CreateButtons() {
 void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
-    m_champions = std::make_unique<CChampionsList>(this, listRect);
+    m_champions = std::make_unique<CChampionsList>(
+        this, listRect.adjusted(0, 0, 0, -bestsbox::HEIGHT - bestsbox::GAP));
+    m_bestsRect = QRect(listRect.left(), listRect.bottom() + 1 - bestsbox::HEIGHT, listRect.width(),
+                        bestsbox::HEIGHT);
     m_talk = std::make_unique<CTalkPanel>(this, listRect);
     m_talk->OnSay([this](const QString& text) { m_controller.Say(text.toStdString()); });
     m_movesBox->setAccessibleName(PanelHeading(PanelContent::Moves));

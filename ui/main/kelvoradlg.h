@@ -13,6 +13,7 @@
 
 #include "aboutdlg.h"
 #include "accessible.h"
+#include "bestsbox.h"
 #include "butwnd.h"
 #include "champions.h"
 #include "championslist.h"
@@ -85,6 +86,9 @@ public:
     const CMovesBox& MovesBox() const { return *m_movesBox; }
     CChampionsList& ChampionsList() { return *m_champions; }
     const CChampionsList& ChampionsList() const { return *m_champions; }
+    // The personal bests under the champions table, made when the table
+    // first shows; none before.
+    const CBestsBox* BestsBox() const { return m_bests.get(); }
     CTalkPanel& TalkPanel() { return *m_talk; }
     // The caption key (or the panel switch) that a press at hit finds; the
     // close key for the background.
@@ -231,6 +235,8 @@ private:
     // The folder of the data file, for the player.
     QString DataFolder() const;
     void ShowChampions();
+    // The bests under the table, while they show, as the record tells them now.
+    void RefreshBests();
 
     // The network peer beyond the game (peerview.cpp).
     QString PeerName() const;
@@ -271,6 +277,8 @@ private:
     PanelContent m_panelContent = PanelContent::Moves;
     std::unique_ptr<CMovesBox> m_movesBox;
     std::unique_ptr<CChampionsList> m_champions;
+    std::unique_ptr<CBestsBox> m_bests;
+    QRect m_bestsRect;
     std::unique_ptr<CTalkPanel> m_talk;
 
     std::unique_ptr<CAboutDlg> m_aboutDlg;

@@ -1,7 +1,7 @@
 // The side panel's half of CKelvoraDlg: the window widens by 150 pixels to
-// show the move log, the champions table or, while a game connection runs,
-// the talk with the peer, with a strip below that switches from one to the
-// next.
+// show the move log, the champions table with the player's personal bests
+// under it or, while a game connection runs, the talk with the peer, with a
+// strip below that switches from one to the next.
 #include "kelvoradlg.h"
 
 #include <QCoreApplication>
@@ -58,9 +58,18 @@ QWidget& CKelvoraDlg::PanelWidget(PanelContent content) {
 void CKelvoraDlg::ShowPanelList(PanelContent content, bool visible) {
     if (content == PanelContent::Talk) {
         m_talk->SetVisible(visible);
-    } else {
-        PanelWidget(content).setVisible(visible);
+        return;
     }
+    if (content == PanelContent::Champions) {
+        if (visible && !m_bests) {
+            m_bests = std::make_unique<CBestsBox>(this, m_bestsRect);
+        }
+        if (m_bests) {
+            m_bests->setVisible(visible);
+            RefreshBests();
+        }
+    }
+    PanelWidget(content).setVisible(visible);
 }
 
 // Ctrl+T: the panel opens on the talk, and the line takes the keys.

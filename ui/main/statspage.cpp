@@ -256,4 +256,7 @@ void CStatsPage::ClearAfterAsking() {
         platform::MessageBox(stats::RecordStateText(state, PathText(m_recordPath)));
     }
     Refresh();
+    if (m_cleared) {
+        m_cleared();
+    }
 }

@@ -54,8 +54,9 @@ public:
 
     // The record as CSV into a file; false when it could not be written.
     bool ExportTo(const std::string& path) const;
-    // Empties the record once the player has said Yes.
+    // Empties the record once the player has said Yes, then tells cleared.
     void ClearAfterAsking();
+    void OnCleared(std::function<void()> cleared) { m_cleared = std::move(cleared); }
 
     const LoadedRecord& Record() const { return m_record; }
     CStatsPicture& Figures() { return *m_figures; }
@@ -84,4 +85,5 @@ private:
     CStatsPicture* m_shotMap = nullptr;
     QLabel* m_hidingLine = nullptr;
     QLabel* m_shotLine = nullptr;
+    std::function<void()> m_cleared;
 };

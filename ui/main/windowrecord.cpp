@@ -53,8 +53,17 @@ void CKelvoraDlg::OnGameRecorded(const RecordNews& news) {
         }
         return;
     }
+    RefreshBests();
     if (news.newBest) {
         platform::MessageBox(Congratulation(*news.newBest));
+    }
+}
+
+// Read when the box comes up and after each game kept while it shows, never
+// at start-up.
+void CKelvoraDlg::RefreshBests() {
+    if (m_bests && m_bests->isVisible()) {
+        m_bests->Show(bestsbox::BestsOf(LoadGameRecord(m_recorder.Path()).games));
     }
 }
 
@@ -63,6 +72,7 @@ void CKelvoraDlg::OpenStatistics() {
     if (!m_statsPage) {
         m_statsPage =
             std::make_unique<CStatsPage>(this, m_recorder.Path(), FleetHistoryPath(m_dataFilePath));
+        m_statsPage->OnCleared([this] { RefreshBests(); });
     }
     const QSize page(CStatsPage::WIDTH, CStatsPage::HEIGHT);
     m_statsPage->SetZoom(std::min<double>(

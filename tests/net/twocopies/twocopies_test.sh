@@ -41,10 +41,16 @@ expect_every_shot_logged() {
 # same connection: the client, which lost, offers and keeps its fleet, the
 # server takes it and places a new fleet by hand, and once it stands the
 # client fires first (it loses the first game by its way of firing, and may
-# lose or win the second); that game too is played to its end.
+# lose or win the second); that game too is played to its end. Each copy's
+# record of games names the other by the name its hello said, the first
+# game (whose hello comes as it begins) as the second.
 scenario_rematch() {
     netns_add server 1
     netns_add client 2
+    for copy in server:Вася client:Petya; do
+        mkdir -p "$work/${copy%%:*}/config/kelvora"
+        printf '[network]\nname=%s\n' "${copy#*:}" >"$work/${copy%%:*}/config/kelvora/kelvora.conf"
+    done
     start server "${SERVE[@]}" "answer yes" "answer no" "wait box 40 Присоединился игрок!" \
         "wait hello 30" "say ahoy" "wait talk 30 hello" "autoplay 60" "wait placing 60" place \
         "wait connected 60" "autoplay 60" "wait box 30 Соединение разорвано" quit
@@ -63,6 +69,12 @@ scenario_rematch() {
             fail "$copy did not see both games end"
     done
     expect_count client "^box: Соединение разорвано" 0
+    # Вася in Windows-1251, each byte past ASCII written as %XX.
+    for copy in server:Petya client:%C2%E0%F1%FF; do
+        peers=$(tail -n +2 "$work/${copy%%:*}/Games.txt" | awk '{print $NF}' | xargs)
+        [ "$peers" = "${copy#*:} ${copy#*:}" ] ||
+            fail "${copy%%:*}'s record names the peer of its two games '$peers'"
+    done
 }
 
 # A whole game to its end, and parting: the server shoots first and, both

@@ -15,14 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The copy in a network of its own where that can be had, so that its
-# start-up query to the discovery group stays on this host.
-private_network=()
-if unshare --net true 2>/dev/null; then
-    private_network=(unshare --net)
-elif unshare --user --map-root-user --net true 2>/dev/null; then
-    private_network=(unshare --user --map-root-user --net)
-fi
+source "$(dirname "$0")/../../support/private_network.sh"
 
 # Each makes the thing under the name $name, and checks it is as it was made.
 make_file_link() {

@@ -89,7 +89,12 @@ protected:
     }
 
     bool MovesShown() { return Window().MovesBox().isVisible(); }
-    bool ChampionsShown() { return Window().ChampionsList().isVisible(); }
+    // The bests under the table come and go with it.
+    bool ChampionsShown() {
+        const CBestsBox* bests = Window().BestsBox();
+        EXPECT_EQ(bests != nullptr && bests->isVisible(), Window().ChampionsList().isVisible());
+        return Window().ChampionsList().isVisible();
+    }
 
     // The heading over the list and the label of the strip below it, over
     // the same columns inside the strip's frame; each is text centred on
@@ -135,10 +140,21 @@ TEST_P(PanelStateTest, WidthCaptionButtonsMenuButtonsAndLists) {
 
     EXPECT_EQ(MovesShown(), c.open);
     EXPECT_FALSE(ChampionsShown());
-    for (QWidget* list : {static_cast<QWidget*>(&Window().MovesBox()),
-                          static_cast<QWidget*>(&Window().ChampionsList())}) {
-        EXPECT_EQ(list->geometry(), QRect(NARROW - 10, 100, 150, 200));
-    }
+    // The champions table leaves the foot of the list's place to the bests.
+    EXPECT_EQ(Window().MovesBox().geometry(), QRect(NARROW - 10, 100, 150, 200));
+    EXPECT_EQ(Window().ChampionsList().geometry(), QRect(NARROW - 10, 100, 150, 142));
+}
+
+// The bests are made when the table first shows, at the foot of its place.
+TEST_F(PanelTest, TheBestsStandUnderTheChampionsTable) {
+    EXPECT_EQ(Window().BestsBox(), nullptr);
+    ClickPanelButton();
+    ClickSwitchStrip();
+    ASSERT_NE(Window().BestsBox(), nullptr);
+    EXPECT_EQ(Window().BestsBox()->geometry(), QRect(NARROW - 10, 246, 150, 54));
+    EXPECT_TRUE(ChampionsShown());
+    ClickPanelButton();
+    EXPECT_FALSE(ChampionsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,15 +5,21 @@
 // best and opens the page.
 #include "folder_files.h"
 #include "main_window_fixture.h"
+#include "mouse.h"
 #include "recorded_games.h"
 #include "statspage.h"
 #include "statspictures.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -208,6 +214,50 @@ TEST_F(StatsPageTest, ExportsOneLineAGameAndClearsOnlyAfterYes) {
     EXPECT_FALSE(page.Button(CStatsPage::ID_EXPORT)->isEnabled());
 }
 
+// The export key asks for a file in a file dialog: a name typed there and
+// accepted gets the CSV, a cancelled dialog writes nothing. The test fills
+// the dialog the key opens as a player would, once it is up.
+TEST_F(StatsPageTest, ExportsThroughTheFileDialogOnlyWhatIsAccepted) {
+    WriteFile(m_record, EncodeGameRecords(EVENING));
+    CStatsPage& page = Page();
+    const auto pressExport = [&page](const std::function<void(QFileDialog&)>& player) {
+        bool asked = false;
+        QTimer::singleShot(0, [&asked, &player] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+            asked = true;
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            player(*dialog);
+        });
+        page.Button(CStatsPage::ID_EXPORT)->click();
+        EXPECT_TRUE(asked);
+    };
+
+    const auto press = [](QFileDialog& dialog, QDialogButtonBox::StandardButton which) {
+        auto* keys = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(keys, nullptr);
+        ASSERT_NE(keys->button(which), nullptr);
+        keys->button(which)->click();
+    };
+
+    pressExport([&press](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.selectedFiles().value(0).endsWith(QStringLiteral("/kelvora-games.csv")))
+            << "the name offered";
+        press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(NamesIn(m_folder.Path()), std::set<std::string>{RECORD_FILE_NAME})
+        << "a cancelled dialog wrote something";
+
+    const std::filesystem::path chosen = m_folder.Path() / "my games.csv";
+    pressExport([&chosen, &press](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(chosen.string()));
+        press(dialog, QDialogButtonBox::Save);
+    });
+    EXPECT_EQ(FileBytes(chosen), ExportCsv(EVENING));
+    EXPECT_TRUE(m_shown.empty()) << "a written export says nothing";
+    EXPECT_EQ(NamesIn(m_folder.Path()), (std::set<std::string>{RECORD_FILE_NAME, "my games.csv"}));
+}
+
 // The page says what it cannot read, offers neither key, and writes nothing.
 TEST_F(StatsPageTest, LeavesARecordItCannotReadAsItIs) {
     WriteFile(m_record, "kelvora games 1\nbroken\n");
@@ -327,6 +377,46 @@ TEST_F(StatsWindowTest, RecordsAnEveningAndShowsWhatItGave) {
         std::any_of(congratulations.begin(), congratulations.end(), [&](const std::string& text) {
             return text.find(easyBest) != std::string::npos;
         }));
+}
+
+// The personal bests stand under the champions table once the panel shows
+// it, as the record tells them, and follow a game won while they show; the
+// table keeps its rows.
+TEST_F(StatsWindowTest, ShowsThePersonalBestsUnderTheChampionsTable) {
+    WriteFile(RecordPath(), EncodeGameRecords(EVENING));
+    const int rows = m_dialog->ChampionsList().Count();
+    EXPECT_EQ(m_dialog->BestsBox(), nullptr) << "nothing of it at start-up";
+    testsupport::MouseClick(m_dialog.get(), QPoint(m_dialog->width() - 60, 10));
+    testsupport::MouseClick(m_dialog.get(), QPoint(m_dialog->width() - 85, 317));
+    ASSERT_EQ(m_dialog->PanelShows(), PanelContent::Champions);
+    ASSERT_NE(m_dialog->BestsBox(), nullptr);
+    const CBestsBox& box = *m_dialog->BestsBox();
+    EXPECT_TRUE(box.isVisible());
+    // Easy was won in 50 and then in 40 shots; normal was not played, hard not won.
+    const bestsbox::Bests evening = {BestGame{40, 1'800'007'200}, std::nullopt, std::nullopt};
+    EXPECT_EQ(box.Shown(), evening);
+    const QString spoken = box.accessibleDescription();
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("Лёгкий: выстрелов до победы 40, ")))
+        << spoken.toStdString();
+    EXPECT_TRUE(spoken.endsWith(QStringLiteral("Трудный: побед пока нет.")))
+        << spoken.toStdString();
+
+    StartAt(ComputerLevel::Normal);
+    WinAtOnce(3);
+    const int shots = m_dialog->EnemyField().Board().Shots();
+    m_dialog->SaveDialog().hide();
+    const std::optional<BestGame> normal = box.Shown()[1];
+    ASSERT_TRUE(normal) << "the win shows at once";
+    EXPECT_EQ(normal->shots, shots);
+    EXPECT_EQ(normal->endedAt, LoadGameRecord(RecordPath().string()).games.back().endedAt);
+    EXPECT_EQ(box.Shown()[0], evening[0]);
+    EXPECT_EQ(m_dialog->ChampionsList().Count(), rows);
+
+    // Cleared from the statistics page, the record has no bests left to show.
+    Answer(QMessageBox::Yes);
+    m_dialog->OpenStatistics();
+    m_dialog->StatsPage()->Button(CStatsPage::ID_CLEAR)->click();
+    EXPECT_EQ(box.Shown(), bestsbox::Bests{});
 }
 
 // A record it cannot read: every game plays, the player is told once a run,

@@ -48,14 +48,7 @@ weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 -
 for _ in $(seq 100); do [ -S "$runtime/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$runtime/$WAYLAND_DISPLAY" ] || { cat "$dir/weston.log"; fail "weston did not start"; }
 
-# Each copy in a network of its own where that can be had, so that its
-# start-up query to the discovery group stays on this host.
-private_network=()
-if unshare --net true 2>/dev/null; then
-    private_network=(unshare --net)
-elif unshare --user --map-root-user --net true 2>/dev/null; then
-    private_network=(unshare --user --map-root-user --net)
-fi
+source "$(dirname "$0")/../../support/private_network.sh"
 
 cd "$dir"
 "${private_network[@]}" "$kelvora" 2>"$dir/game.log" & game=$!
