@@ -75,6 +75,14 @@ void CGameController::CloseConnection() {
     m_view.ShowDialing(false);
 }
 
+bool CGameController::PlaceFleetAtRandom() {
+    if (m_mode == GameMode::Placing && !m_own->IsPlacingByHand() && !m_own->IsPlaced()) {
+        m_own->StartPlacing();
+        m_view.Repaint(ViewPart::PlacingTexts);
+    }
+    return m_own->FillFleetAtRandom();
+}
+
 void CGameController::StartPlacing() {
     if (CloseConnectionFirst(MenuCommand::Ships)) {
         PlaceAnew();

@@ -71,6 +71,11 @@ public:
     // The window is up: the player places the fleet first.
     void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
+    // The whole fleet at random around the ships placed by hand so far (the
+    // A key, and the way on from "Place your ships first"); at the start,
+    // before any placing, the own board is made ready for placing first.
+    // False when nothing was placed (in or after a game, or the fleet is whole).
+    bool PlaceFleetAtRandom();
     // Asks the player before a game being played (against the computer, or
     // with a joined peer) ends; false when the player keeps it.
     bool MayEndGame();
