@@ -4,6 +4,7 @@
 #include "board.h"
 #include "fleetlayouts.h"
 #include "normalcomputer.h"
+#include "seeded_host.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,15 +20,7 @@ constexpr int GAMES = 20000;
 
 // A board window that shows nothing and an owner that hears nothing; its
 // seeds are whatever seed is set.
-class QuietHost : public IBoardHost, public QuietBoardEvents {
-public:
-    void Invalidate() override {}
-    void InvalidateCells(const CellSpan&) override {}
-    void UpdateWindow() override {}
-    unsigned NextSeed() override { return seed; }
-
-    unsigned seed = 0;
-};
+class QuietHost : public testsupport::SeededBoardHost, public QuietBoardEvents {};
 
 void MeasurePlacement() {
     QuietHost host;

@@ -2,6 +2,7 @@
 
 #include "fastrandom.h"
 #include "fleetlayouts.h"
+#include "seeded_host.h"
 #include "shipshapes.h"
 #include "uniformfleet.h"
 
@@ -20,18 +21,6 @@ constexpr int SPREAD_CANDIDATES = 20;
 // How close a huddled one-decker keeps to a ship: within this many cells
 // across or along the board.
 constexpr int HUDDLE_REACH = 2;
-
-class SeededHost : public IBoardHost {
-public:
-    explicit SeededHost(unsigned seed) : m_seed(seed) {}
-    void Invalidate() override {}
-    void InvalidateCells(const CellSpan&) override {}
-    void UpdateWindow() override {}
-    unsigned NextSeed() override { return m_seed; }
-
-private:
-    unsigned m_seed;
-};
 
 CellSet CentralFleet(FastRandom& random) {
     const CellWeights uniform = UniformDeckDensity();
@@ -141,7 +130,7 @@ PlaceRule RuleOf(FleetKind kind) {
 }
 
 CellSet BoardFleet(FleetKind kind, unsigned seed) {
-    SeededHost host(seed);
+    testsupport::SeededBoardHost host(seed);
     CBoard board(&host);
     if (kind == FleetKind::Fill) {
         board.SetMode(BoardMode::OwnBoard);

@@ -75,6 +75,14 @@ void CGameController::CloseConnection() {
     m_view.ShowDialing(false);
 }
 
+bool CGameController::PlaceFleetAtRandom() {
+    if (m_mode == GameMode::Placing && !m_own->IsPlacingByHand() && !m_own->IsPlaced()) {
+        m_own->StartPlacing();
+        m_view.Repaint(ViewPart::PlacingTexts);
+    }
+    return m_own->FillFleetAtRandom();
+}
+
 void CGameController::StartPlacing() {
     if (CloseConnectionFirst(MenuCommand::Ships)) {
         PlaceAnew();
@@ -219,6 +227,7 @@ std::optional<ComputerLevel> CGameController::LevelShown() const {
 }
 
 void CGameController::ObserveStart(Opponent opponent, bool playerFirst) {
+    TellEnd();
     if (m_observer != nullptr) {
         m_observer->OnGameStarted({opponent, opponent == Opponent::Network ? RecordedPeer() : "",
                                    playerFirst, FleetOf(*m_own)});
@@ -231,11 +240,16 @@ void CGameController::ObserveShot(const MoveRecord& move) {
     }
 }
 
-// With both sides' tallies as the boards count them.
-void CGameController::ObserveEnd(bool won) {
-    if (m_observer != nullptr) {
-        m_observer->OnGameEnded(won ? Outcome::Won : Outcome::Lost,
-                                {m_enemy->Shots(), m_enemy->Hits(), m_enemy->Kills()},
-                                {m_own->Shots(), m_own->Hits(), m_own->Kills()});
+// With both sides' tallies as the boards count them when the game ends.
+void CGameController::KeepEnd(bool won) {
+    m_untoldEnd = GameEnd{won ? Outcome::Won : Outcome::Lost,
+                          {m_enemy->Shots(), m_enemy->Hits(), m_enemy->Kills()},
+                          {m_own->Shots(), m_own->Hits(), m_own->Kills()}};
+}
+
+void CGameController::TellEnd() {
+    const std::optional<GameEnd> end = std::exchange(m_untoldEnd, std::nullopt);
+    if (end && m_observer != nullptr) {
+        m_observer->OnGameEnded(end->outcome, end->player, end->opposing);
     }
 }

@@ -71,6 +71,11 @@ public:
     // The window is up: the player places the fleet first.
     void Start() { m_mode = GameMode::Placing; }
     void OnMenuCommand(MenuCommand command);
+    // The whole fleet at random around the ships placed by hand so far (the
+    // A key, and the way on from "Place your ships first"); at the start,
+    // before any placing, the own board is made ready for placing first.
+    // False when nothing was placed (in or after a game, or the fleet is whole).
+    bool PlaceFleetAtRandom();
     // Asks the player before a game being played (against the computer, or
     // with a joined peer) ends; false when the player keeps it.
     bool MayEndGame();
@@ -173,14 +178,23 @@ private:
     void StartRematch(bool firesFirst);
     void CallOffRematch();
 
-    // The record of games: what the observer hears, all told from here.
+    // The record of games: what the observer hears, all told from here. A
+    // game's end is kept as it ends and told once its box has closed, or
+    // before another game starts from within that box.
     void ObserveStart(Opponent opponent, bool playerFirst);
     void ObserveShot(const MoveRecord& move);
-    void ObserveEnd(bool won);
+    void KeepEnd(bool won);
+    void TellEnd();
     std::string RecordedPeer() const;
 
     IGameView& m_view;
     IGameObserver* m_observer = nullptr;
+    struct GameEnd {
+        Outcome outcome;
+        SideTally player;
+        SideTally opposing;
+    };
+    std::optional<GameEnd> m_untoldEnd; // kept, and not yet told to the observer
     const std::string m_fleetHistoryPath;
     bool m_toldFleetsNotKept = false;
     CBoard* m_own = nullptr;

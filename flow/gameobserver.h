@@ -40,7 +40,8 @@ public:
     // The network peer of the game being played has said its name (or
     // again its address), in Windows-1251, after the game began.
     virtual void OnPeerNamed(const std::string& peer) = 0;
-    // Won or lost, after the end's box has closed.
+    // Won or lost, after the end's box has closed, or before the next game's
+    // start when that game starts while the box is still open.
     virtual void OnGameEnded(Outcome outcome, const SideTally& player,
                              const SideTally& opposing) = 0;
 

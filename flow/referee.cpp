@@ -118,8 +118,9 @@ bool CGameController::EndGame(bool won, int rating) {
     }
     ShowFinalPosition();
     m_view.CueGameEnd(won);
+    KeepEnd(won);
     m_view.ShowMessage(won ? GameMessage::Won : GameMessage::Lost, rating);
-    ObserveEnd(won);
+    TellEnd();
     return againstComputer;
 }
 

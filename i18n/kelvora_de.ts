@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Schiffe aufstellen: „Schiffe“
 Gegen den Computer: „Ein Spieler“
 Im Netz spielen: „Netz“
-Autor: das Kelvora-Team, kelvora@example.org</translation>
+Autor: das Kelvora-Team</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, Umriss passt nicht</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Wertung</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Autor: das Kelvora-Team, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Die Datei Ihrer früheren Flotten kann nicht gelesen werden. Sie bleibt, wie sie ist, und der Computer lernt nicht aus Ihren Flotten.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Zufällig aufstellen</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Colocar los barcos: «Barcos»
 Jugar contra el ordenador: «Un jugador»
 Jugar en red: «Red»
-Autor: el equipo de Kelvora, kelvora@example.org</translation>
+Autor: el equipo de Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, el contorno no cabe</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Puntuación</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Autor: el equipo de Kelvora, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>No se puede leer el archivo de sus flotas anteriores. Se deja como está, y el ordenador no aprende de sus flotas.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Colocar al azar</translation>
     </message>
 </context>
 <context>

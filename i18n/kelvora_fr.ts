@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Placer les navires&#xa0;: «&#xa0;Navires&#xa0;»
 Jouer contre l&apos;ordinateur&#xa0;: «&#xa0;Un joueur&#xa0;»
 Jouer en réseau&#xa0;: «&#xa0;Réseau&#xa0;»
-Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
+Auteur&#xa0;: l&apos;équipe Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, le contour ne tient pas</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Auteur&#xa0;: l&apos;équipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Le fichier de vos flottes passées ne peut pas être lu. Il est laissé tel quel, et l’ordinateur n’apprend pas de vos flottes.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Placer au hasard</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Disporre le navi: «Navi»
 Giocare col computer: «Un giocatore»
 Giocare in rete: «Rete»
-Autore: il gruppo Kelvora, kelvora@example.org</translation>
+Autore: il gruppo Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, la sagoma non ci sta</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Punteggio</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Autore: il gruppo Kelvora, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Il file delle tue flotte passate non può essere letto. Resta com’è, e il computer non impara dalle tue flotte.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Disponi a caso</translation>
     </message>
 </context>
 <context>

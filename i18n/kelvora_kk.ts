@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Кемелерді орналастыру: «Кемелер»
 Компьютермен ойын: «Бір ойыншы»
 Желідегі ойын: «Желі»
-Авторы: Kelvora командасы, kelvora@example.org</translation>
+Авторы: Kelvora командасы</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>, outline does not fit</source>
         <translation>, контур сыймайды</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Аты</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Рейтинг</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Бұрынғы флоттарыңыздың файлын оқу мүмкін емес. Ол сол күйінде қалады, ал компьютер флоттарыңыздан үйренбейді.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Кездейсоқ орналастыру</translation>
     </message>
 </context>
 <context>

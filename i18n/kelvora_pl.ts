@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Ustawianie statków: „Statki”
 Gra z komputerem: „Jeden gracz”
 Gra w sieci: „Sieć”
-Autor: zespół Kelvora, kelvora@example.org</translation>
+Autor: zespół Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, zarys się nie mieści</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Ocena</translation>
     </message>
 </context>
 <context>
@@ -227,6 +240,11 @@ Autor: zespół Kelvora, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Nie można odczytać pliku Twoich dawnych flot. Zostaje bez zmian, a komputer nie uczy się na Twoich flotach.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Ustaw losowo</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Posicionar os navios: “Navios”
 Jogar contra o computador: “Um jogador”
 Jogar em rede: “Rede”
-Autor: a equipe Kelvora, kelvora@example.org</translation>
+Autor: a equipe Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>, outline does not fit</source>
         <translation>, o contorno não cabe</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Pontuação</translation>
     </message>
 </context>
 <context>
@@ -226,6 +239,11 @@ Autor: a equipe Kelvora, kelvora@example.org</translation>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Não foi possível ler o arquivo das suas frotas anteriores. Ele fica como está, e o computador não aprende com as suas frotas.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Posicionar ao acaso</translation>
     </message>
 </context>
 <context>

@@ -16,12 +16,12 @@
 Place the ships: &quot;Ships&quot;
 Play the computer: &quot;One player&quot;
 Play on the network: &quot;Network&quot;
-Author: the Kelvora team, kelvora@example.org</source>
+Author: the Kelvora team</source>
         <translation>**************Kelvora**************
 Розставити кораблі: «Кораблі»
 Гра з комп&apos;ютером: «Один гравець»
 Гра в мережі: «Мережа»
-Автор: команда Kelvora, kelvora@example.org</translation>
+Автор: команда Kelvora</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -119,6 +119,19 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>, outline does not fit</source>
         <translation>, контур не стане</translation>
+    </message>
+</context>
+<context>
+    <name>Champions</name>
+    <message>
+        <source>Name</source>
+        <extracomment>The heading over the champions&apos; names in the side panel</extracomment>
+        <translation>Імʼя</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <extracomment>The heading over the champions&apos; ratings (percent of shots that hit)</extracomment>
+        <translation>Рейтинг</translation>
     </message>
 </context>
 <context>
@@ -227,6 +240,11 @@ Author: the Kelvora team, kelvora@example.org</source>
     <message>
         <source>The file of your past fleets cannot be read. It is left as it is, and the computer does not learn from your fleets.</source>
         <translation>Файл ваших минулих флотів неможливо прочитати. Його залишено як є, і комп’ютер не вчиться на ваших флотах.</translation>
+    </message>
+    <message>
+        <source>Place at random</source>
+        <extracomment>A key of the box &quot;Place your ships first&quot;</extracomment>
+        <translation>Розставити випадково</translation>
     </message>
 </context>
 <context>

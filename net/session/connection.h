@@ -39,10 +39,12 @@ struct SendLimits {
     std::size_t unreadBytes = 64 * 1024;
     std::chrono::milliseconds unreadFor = std::chrono::seconds(10); // while bytes wait unsent
     // While bytes sent wait for the peer's system to acknowledge them.
-    std::chrono::milliseconds unacknowledgedFor = std::chrono::seconds(30);
-    // An undecided game's silence: asked about after 30 s, then three times
-    // 10 s apart, so the peer's system is given up after 60 s.
-    platform::KeepAlive silence{true, 30, 10, 3};
+    std::chrono::milliseconds unacknowledgedFor = std::chrono::seconds(20);
+    // An undecided game's silence: asked about after 8 s, then three times
+    // 4 s apart, so a peer's system that no longer answers (its link went
+    // down) is given up after 20 s. The questions go to the peer's system,
+    // never to its player, who may think as long as he likes.
+    platform::KeepAlive silence{true, 8, 4, 3};
 };
 
 class CConnection {

@@ -105,7 +105,6 @@ public:
     bool HasListeningSocket() const override { return m_listener != nullptr; }
     bool HasGameSocket() const override { return m_game != nullptr; }
     std::string PeerAddress() const override { return m_game ? m_peer.ToText() : std::string(); }
-    platform::Ipv4 OwnAddress() const { return m_ownAddress; }
 
 private:
     bool HasLanDiscovery() const { return m_ownAddress != 0 && m_discovery != nullptr; }

@@ -1,9 +1,13 @@
 // Both ends of a network game headless (two_ends.h): another game whose
 // fleet is placed anew by hand, one that comes to nothing while it is placed,
-// and what arrives around the hello.
+// what arrives around the hello, and the record of a game whose loser
+// takes another from within the box of the loss.
 #include "two_ends.h"
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -196,5 +200,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "Client",
                     {"peer says still here"}}),
     [](const testing::TestParamInfo<ArrivalCase>& param) { return std::string(param.param.what); });
+
+// What an end's record of games hears: each game's start, and its end with
+// the player's shots.
+class HeardGames final : public IGameObserver {
+public:
+    void OnGameStarted(const GameOpening&) override { lines.push_back("start"); }
+    void OnShot(const MoveRecord&) override {}
+    void OnPeerNamed(const std::string&) override {}
+    void OnGameEnded(Outcome outcome, const SideTally& player, const SideTally&) override {
+        lines.push_back((outcome == Outcome::Won ? "won " : "lost ") +
+                        std::to_string(player.shots));
+    }
+
+    std::vector<std::string> lines;
+};
+
+// The winner offers another game while the loser's box of the loss is still
+// open, and the loser takes it from within the box: the game that ended is
+// heard as lost, with its shots, before the next one starts.
+TEST_F(NetworkGameTest, AnOfferTakenWhileTheLossIsOpenFollowsTheLoss) {
+    HeardGames serverHeard;
+    HeardGames clientHeard;
+    m_server.controller.Observe(serverHeard);
+    m_client.controller.Observe(clientHeard);
+    bool offered = false;
+    for (auto [loser, winner] :
+         {std::pair{&m_server, &m_client}, std::pair{&m_client, &m_server}}) {
+        loser->view.onMessage = [this, winner, &offered](GameMessage message) {
+            if (message != GameMessage::Lost || std::exchange(offered, true)) {
+                return;
+            }
+            DeliverAll();
+            winner->controller.OnMenuCommand(MenuCommand::Network);
+            DeliverAll();
+        };
+    }
+    int shots = 0;
+    while (!offered && PlayOneShot() && ++shots < 2 * BOARD_SIZE * BOARD_SIZE) {
+    }
+    ASSERT_TRUE(offered);
+    ASSERT_TRUE(m_server.Plays() && m_client.Plays()) << "the next game runs";
+    // The loser fires first in the next game.
+    HeardGames& loser = m_server.controller.IsMyTurn() ? serverHeard : clientHeard;
+    ASSERT_EQ(loser.lines.size(), 2u);
+    EXPECT_TRUE(loser.lines[0].starts_with("lost ")) << loser.lines[0];
+    EXPECT_NE(loser.lines[0], "lost 0");
+    EXPECT_EQ(loser.lines[1], "start");
+}
 
 } // namespace

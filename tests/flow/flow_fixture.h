@@ -5,6 +5,7 @@
 
 #include "boardtext.h"
 #include "gamecontroller.h"
+#include "seeded_host.h"
 
 #include <gtest/gtest.h>
 
@@ -307,18 +308,8 @@ private:
     }
 };
 
-// Repaints go nowhere; every random fleet comes from one seed.
-class FixedSeedHost final : public IBoardHost {
-public:
-    explicit FixedSeedHost(unsigned seed = 20261225) : m_seed(seed) {}
-    void Invalidate() override {}
-    void InvalidateCells(const CellSpan&) override {}
-    void UpdateWindow() override {}
-    unsigned NextSeed() override { return m_seed; }
-
-private:
-    unsigned m_seed;
-};
+// Every random fleet of a flow test comes from one seed, unless a test sets another.
+constexpr unsigned FLOW_SEED = 20261225;
 
 // The controller plays on the two boards, heard by the view, through link.
 inline void WireUp(CGameController& controller, FakeView& view, CBoard& own, CBoard& enemy,
@@ -419,7 +410,7 @@ public:
 
     FakeView m_view;
     FakeLink m_link;
-    FixedSeedHost m_host;
+    testsupport::SeededBoardHost m_host{FLOW_SEED};
     CBoard m_own{&m_host};
     CBoard m_enemy{&m_host};
     CGameController m_controller;

@@ -58,6 +58,33 @@ TEST_F(GameControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     }
 }
 
+// The fleet at random, as the A key and "Place your ships first" place it:
+// before any placing the board is made ready for it first; during a game
+// nothing changes.
+TEST_F(GameControllerTest, TheFleetAtRandomOnlyOutsideAGame) {
+    ASSERT_EQ(m_own.State(), BoardState::Idle);
+    EXPECT_TRUE(m_controller.PlaceFleetAtRandom());
+    EXPECT_TRUE(m_own.IsPlaced());
+    EXPECT_EQ(CountCells(m_own, CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_controller.Placing().text, PlacingText::FleetReady);
+    EXPECT_FALSE(m_controller.PlaceFleetAtRandom()) << "the fleet is whole";
+
+    StartSingleGame();
+    const auto decks = [this] {
+        std::vector<CellPos> at;
+        for (int cell = 0; cell < BOARD_SIZE * BOARD_SIZE; ++cell) {
+            if (m_own.Cell(cell % BOARD_SIZE, cell / BOARD_SIZE) == CELL_DECK) {
+                at.push_back({cell % BOARD_SIZE, cell / BOARD_SIZE});
+            }
+        }
+        return at;
+    };
+    const std::vector<CellPos> fleet = decks();
+    EXPECT_FALSE(m_controller.PlaceFleetAtRandom());
+    EXPECT_EQ(decks(), fleet);
+    EXPECT_EQ(m_controller.Mode(), GameMode::VsComputer);
+}
+
 TEST_F(GameControllerTest, ASingleGameWithThePlayerFirst) {
     PlaceFleet();
     m_view.Answer(true);

@@ -182,7 +182,7 @@ struct End {
         }));
     }
 
-    FixedSeedHost host;
+    testsupport::SeededBoardHost host;
     FakeView view;
     WireLink link;
     CBoard own{&host};

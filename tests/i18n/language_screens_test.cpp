@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
@@ -24,6 +26,18 @@ void ExpectTextsFit(const QWidget& dialog, const QString& language) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
             << language.toStdString() << ": " << button->text().toStdString();
+    }
+    // A push button draws its text inside its frame and margins, and cuts
+    // off what is wider.
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = button->rect();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width())
+            << language.toStdString() << ": " << button->text().toStdString()
+            << " is cut by its frame";
     }
     // A line edit elides a placeholder too long for the room inside its frame.
     constexpr int EDIT_FRAME_AND_MARGINS = 8;
@@ -86,6 +100,31 @@ void ExpectStripTextsFit(const QString& language) {
     }
     for (const QString& text : right) {
         expectFits(text, TextWidth(text), RIGHT - PLACING_LEFT);
+    }
+}
+
+// The move log's lines stand one under another: a line too wide for the
+// list goes on in a second row, and none is cut short. The log is left full
+// of the widest lines of each shooter and outcome.
+void ExpectMoveLinesFit(CMovesBox& log, const QString& language) {
+    for (const Shooter shooter : {Shooter::Player, Shooter::Computer, Shooter::Opponent}) {
+        for (const ShotOutcome outcome :
+             {ShotOutcome::Miss, ShotOutcome::Wound, ShotOutcome::Kill}) {
+            for (int row = 0; row < BOARD_SIZE; ++row) {
+                log.AppendMove(MoveRecord{BOARD_SIZE - 1, row, outcome, shooter});
+            }
+        }
+    }
+    QApplication::processEvents();
+    // The room the style leaves for the text inside a line's rectangle.
+    const int margin = log.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &log) + 1;
+    for (int i = 0; i < log.Count(); ++i) {
+        const QRect line = log.visualItemRect(log.item(i));
+        const QRect text = log.fontMetrics().boundingRect(
+            QRect(0, 0, line.width() - 2 * margin, 1000), Qt::TextWordWrap, log.Line(i));
+        EXPECT_LE(line.right(), log.viewport()->rect().right()) << language.toStdString();
+        EXPECT_LE(text.height(), line.height())
+            << language.toStdString() << ": " << log.Line(i).toStdString() << " is cut short";
     }
 }
 
@@ -171,7 +210,11 @@ TEST_P(LanguageScreens, WindowDialogsAndBoxes) {
     }
     Save(Window(), "playing");
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 60, 10));
+    ExpectMoveLinesFit(Window().MovesBox(), Language());
     Save(Window(), "panel");
+    for (const char* row : {"Kelvora 100", "Вася 57", "ab 07"}) {
+        Window().ChampionsList().AddLine(QString::fromUtf8(row));
+    }
     testsupport::MouseClick(&Window(), QPoint(Window().GetClientRect().width() - 85, 317));
     Save(Window(), "champions");
 

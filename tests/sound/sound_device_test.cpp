@@ -226,7 +226,12 @@ TEST_F(SoundDeviceTest, EverySoundOfAWholeGameIsHeard) {
             lost += " " + std::to_string(i);
         }
     }
-    EXPECT_EQ(heard, static_cast<long>(asked.size())) << "not heard, by their order:" << lost;
+    // A run of the whole suite lost every sound from the 37th on once: the
+    // daemon's and the recorder's words go with such a failure.
+    EXPECT_EQ(heard, static_cast<long>(asked.size()))
+        << "not heard, by their order:" << lost << "\ndaemon:\n"
+        << Sink().DaemonLog().toStdString() << "recorder:\n"
+        << Sink().RecorderLog().toStdString();
     EXPECT_GT(asked.size(), 60u) << "a whole game";
 }
 

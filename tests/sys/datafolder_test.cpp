@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,12 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PrepareFolderTest : public testing::Test {
 protected:
+    // A folder no other process has: each case runs alone and in the whole
+    // binary at once, and a folder named after the case was removed under the
+    // other.
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("kelvora-folder-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_root);
-        fs::create_directory(m_root);
+        std::string pattern = (fs::temp_directory_path() / "kelvora-folder-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
     }
     void TearDown() override { fs::remove_all(m_root); }
 

@@ -52,6 +52,25 @@ void BoxPass(QRgb* first, int count, int step, int radius) {
 
 } // namespace
 
+QImage Unpremultiplied(const QImage& canvas) {
+    const QImage premultiplied = canvas.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const int alpha = qAlpha(from[x]);
+            const auto channel = [alpha](int value) {
+                return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
+            };
+            to[x] = qRgba(channel(qRed(from[x])), channel(qGreen(from[x])), channel(qBlue(from[x])),
+                          alpha);
+        }
+    }
+    straight.setDevicePixelRatio(canvas.devicePixelRatio());
+    return straight;
+}
+
 QImage Blurred(const QImage& image, int radius) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     auto* pixels = reinterpret_cast<QRgb*>(result.bits());

@@ -16,6 +16,12 @@ namespace artgen {
 // painted at 2x or 3x is the same drawing rendered at that resolution.
 QImage NewCanvas(QSize size, const QColor& fill, int scale = 1);
 
+// The canvas with its colours taken back out of their alpha (straight ARGB32). Qt's own
+// conversion rounds a colour that falls halfway between two values up or down by the code path
+// it picks for the processor, so the same drawing came out a step apart on another machine;
+// here each channel is rounded to the nearest value, halves up, wherever it runs.
+QImage Unpremultiplied(const QImage& canvas);
+
 // How many canvas pixels make one natural pixel of what the painter paints on.
 int CanvasScale(const QPainter& painter);
 

@@ -125,7 +125,7 @@ QImage IconImage(int size) {
     }());
     PaintInked(painter, ring, GOLD_INK);
     painter.end();
-    return icon.convertToFormat(QImage::Format_ARGB32);
+    return Unpremultiplied(icon);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ QImage FlameImage(int scale) {
 // The board treats the top-left pixel's colour, pure black, as transparent; the burst itself uses
 // neither pure black nor pure white and has hard edges, so it looks the same over any cell.
 QImage IndexedBurst(const QImage& flame) {
-    const QImage straight = flame.convertToFormat(QImage::Format_ARGB32);
+    const QImage straight = Unpremultiplied(flame);
     for (int step = 4;; step += 2) {
         auto level = [step](int value) {
             return std::min(255, (value + step / 2) / step * step);
@@ -172,7 +172,7 @@ QImage SightImage(int scale) {
     }
     painter.end();
     const QPoint hotSpot = HOT_SPOT * scale;
-    QImage straight = sight.convertToFormat(QImage::Format_ARGB32);
+    QImage straight = Unpremultiplied(sight);
     straight.setText("HotSpot", QString("%1,%2").arg(hotSpot.x()).arg(hotSpot.y()));
     return straight;
 }

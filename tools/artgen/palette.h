@@ -11,7 +11,6 @@ constexpr QRgb ART_TILE = qRgb(79, 200, 229);
 // Colours that the board and the side panel rely on.
 constexpr QRgb ART_SHIP_BACKGROUND = qRgb(233, 195, 171);
 constexpr QRgb ART_HULL = qRgb(127, 127, 191);
-constexpr QRgb ART_HULL_FLAGSHIP = qRgb(255, 127, 127);
 constexpr QRgb ART_PANEL = qRgb(67, 197, 224);
 
 // The house colours of buttons, title and emblems.

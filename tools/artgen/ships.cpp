@@ -145,7 +145,7 @@ QImage ShipImage(const ShipPicture& picture, int scale) {
         // Bow up: u runs up from the bottom of the visible frame, v to the right.
         painter.setTransform(QTransform(0, -1, 1, 0, 0, length - 1));
     }
-    PaintShip(painter, picture.decks, QColor(picture.decks == 4 ? ART_HULL_FLAGSHIP : ART_HULL));
+    PaintShip(painter, picture.decks, QColor(ART_HULL));
     painter.end();
     return canvas.convertToFormat(QImage::Format_RGB32);
 }

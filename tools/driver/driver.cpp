@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -45,6 +47,18 @@ void ClickAt(QWidget& widget, QPoint point) {
     const QPoint inWindow = widget.mapTo(widget.window(), point);
     QTest::mouseMove(window, inWindow);
     QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+}
+
+// The bytes this process has read so far, from files and sockets alike, as
+// the kernel counts them (its "rchar"); 0 where it does not tell.
+long long BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar: ")) {
+            return std::stoll(line.substr(7));
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -91,6 +105,7 @@ int CDriver::Run(const QStringList& steps) {
     if (!m_window.IsDestroyed()) {
         m_window.DestroyWindow();
     }
+    m_observer.Print(QStringLiteral("read"), QString::number(BytesReadSoFar()));
     m_observer.Print(QStringLiteral("end"), QString::number(m_result));
     return m_result;
 }

@@ -6,7 +6,8 @@
 // a whole game by itself; "beat" starts a heartbeat on the window's thread
 // and "stall" prints the longest time, in milliseconds, that the window was
 // kept from beating since. Every wait is bounded by its own time-out; a step
-// that times out ends the script.
+// that times out ends the script. At the end it prints how many bytes the
+// process read in all.
 #pragma once
 
 #include "heartbeat.h"

@@ -4,8 +4,12 @@
 #include "window.h"
 #include "windowmanager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -77,7 +81,33 @@ int ExecBox(QMessageBox& box) {
     return result;
 }
 
-Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality) {
+// The box grows with its owner's zoom, as the window's own words do: its
+// words, and the room around and between its parts.
+void Zoomed(QMessageBox& box, qreal zoom) {
+    if (zoom == 1) {
+        return;
+    }
+    QFont font = box.font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(qRound(font.pixelSize() * zoom));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    }
+    box.setFont(font);
+    if (QLayout* layout = box.layout()) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(qRound(margins.left() * zoom), qRound(margins.top() * zoom),
+                                   qRound(margins.right() * zoom), qRound(margins.bottom() * zoom));
+        layout->setSpacing(qRound(layout->spacing() * zoom));
+    }
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIconSize(button->iconSize() * zoom);
+    }
+}
+
+// choice is the word of the Apply key, when buttons hold one.
+Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxModality modality,
+               const QString& choice) {
     if (s_cancelling) {
         return CancelledAnswer(buttons);
     }
@@ -93,6 +123,15 @@ Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxMod
         box.button(QMessageBox::No)->setText(MessageBoxText::tr("No"));
         box.setDefaultButton(QMessageBox::Yes);
     }
+    if (buttons.testFlag(QMessageBox::Apply)) {
+        box.button(QMessageBox::Apply)->setText(choice);
+        box.button(QMessageBox::Apply)->setIcon(QIcon()); // the style's tick would read as OK
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    if (const auto* owner = dynamic_cast<const Window*>(s_owner.data())) {
+        Zoomed(box, owner->Zoom());
+    }
     const bool system = modality == BoxModality::System;
     box.setWindowModality(system || box.parentWidget() == nullptr ? Qt::ApplicationModal
                                                                   : Qt::WindowModal);
@@ -102,18 +141,28 @@ Answer ShowBox(const QString& text, QMessageBox::StandardButtons buttons, BoxMod
     return buttons.testFlag(pressed) ? pressed : CancelledAnswer(buttons);
 }
 
+Answer ShowFromAnyThread(const QString& text, QMessageBox::StandardButtons buttons,
+                         BoxModality modality, const QString& choice = QString()) {
+    if (OnUiThread()) {
+        return ShowBox(text, buttons, modality, choice);
+    }
+    // A send that is not run answers 0, as a box that was cancelled.
+    const std::intptr_t answer =
+        SendToUi([&] { return std::intptr_t{ShowBox(text, buttons, modality, choice)}; });
+    return answer != 0 ? static_cast<QMessageBox::StandardButton>(answer)
+                       : CancelledAnswer(buttons);
+}
+
 } // namespace
 
 QMessageBox::StandardButton MessageBox(const QString& text, QMessageBox::StandardButtons buttons,
                                        BoxModality modality) {
-    if (OnUiThread()) {
-        return ShowBox(text, buttons, modality);
-    }
-    // A send that is not run answers 0, as a box that was cancelled.
-    const std::intptr_t answer =
-        SendToUi([&] { return std::intptr_t{ShowBox(text, buttons, modality)}; });
-    return answer != 0 ? static_cast<QMessageBox::StandardButton>(answer)
-                       : CancelledAnswer(buttons);
+    return ShowFromAnyThread(text, buttons, modality);
+}
+
+bool MessageBoxWithChoice(const QString& text, const QString& choice) {
+    return ShowFromAnyThread(text, QMessageBox::Ok | QMessageBox::Apply, BoxModality::Window,
+                             choice) == QMessageBox::Apply;
 }
 
 void SetBoxOwner(QWidget* owner) {
@@ -122,6 +171,10 @@ void SetBoxOwner(QWidget* owner) {
 
 void SetMessageBoxHandler(MessageBoxHandler handler) {
     s_handler = std::move(handler);
+}
+
+bool IsBoxOpen() {
+    return !s_openBoxes.empty();
 }
 
 void CancelBoxesThen(std::function<void()> then) {

@@ -24,6 +24,11 @@ QMessageBox::StandardButton MessageBox(const QString& text,
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                        BoxModality modality = BoxModality::Window);
 
+// Shows text with OK, the default and the answer of Escape, and a second key
+// that says choice; true when the player pressed that one. A handler sees
+// it as the button Apply beside Ok.
+bool MessageBoxWithChoice(const QString& text, const QString& choice);
+
 // The window every box is a dialog of and opens centred over: the main
 // window. A box shows on its own while there is none.
 void SetBoxOwner(QWidget* owner);
@@ -33,6 +38,9 @@ void SetBoxOwner(QWidget* owner);
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(
     const QString& text, QMessageBox::StandardButtons buttons)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Whether a box is open on the screen now (a handler's answers open none).
+bool IsBoxOpen();
 
 // Answers every open box as if cancelled (a question with No, a plain box
 // with OK), and every box asked for meanwhile at once the same way; then,

@@ -389,7 +389,7 @@ void Window::OnCloseRequest() {
 
 void Window::closeEvent(QCloseEvent* event) {
     event->ignore();
-    OnCloseRequest();
+    OnWindowManagerClose();
 }
 
 void EndProcessOnWayland(int status) {

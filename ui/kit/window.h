@@ -123,9 +123,10 @@ public:
     // ends RunModal on it.
     void DestroyWindow();
     bool IsDestroyed() const { return m_destroyed; }
-    // A request to end the window from outside: the session's signal or the
-    // window manager's close.
+    // A request to end the window from outside: the session's signal.
     void RequestClose() { OnCloseRequest(); }
+    // The window manager's close (the X of its caption).
+    void WindowManagerClose() { OnWindowManagerClose(); }
     void SetWindowText(const QString& text) { setWindowTitle(text); }
 
     // The interface a screen reader sees (see ui/kit/accessible.h): by
@@ -156,6 +157,8 @@ protected:
     // every open message box is answered as cancelled first, then the window
     // is destroyed.
     virtual void OnCloseRequest();
+    // The window manager's close; by default a close request.
+    virtual void OnWindowManagerClose() { OnCloseRequest(); }
     virtual void OnDestroy() {}
     // The window has come onto a screen of another device pixel ratio; its
     // image is already new and wholly marked for painting.

@@ -143,7 +143,7 @@ public:
         }
         // Out of the window system's event handling, as Qt delivers a close.
         QMetaObject::invokeMethod(
-            window, [target = QPointer<Window>(window)] { target->RequestClose(); },
+            window, [target = QPointer<Window>(window)] { target->WindowManagerClose(); },
             Qt::QueuedConnection);
         return true;
     }

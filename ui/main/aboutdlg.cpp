@@ -23,7 +23,7 @@ constexpr const char* ABOUT_TEXT =
                                      "Place the ships: \"Ships\"\n"
                                      "Play the computer: \"One player\"\n"
                                      "Play on the network: \"Network\"\n"
-                                     "Author: the Kelvora team, kelvora@example.org");
+                                     "Author: the Kelvora team");
 
 // OK shares its row with the key to the rules, and the key to the statistics
 // stands under that; the version is under them, filled in by the constructor.

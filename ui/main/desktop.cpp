@@ -4,6 +4,7 @@
 // caption keys drawn in its background, and the stand-ins that let a screen
 // reader find what the window only draws.
 #include "kelvoradlg.h"
+#include "messagebox.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -43,6 +44,15 @@ void CKelvoraDlg::SetTabOrder() {
     }
 }
 
+// The window manager's close asks before a game being played ends, as Ctrl+Q
+// does. With a box open (a second close while the question is up, or a
+// session that ends) it quits at once, as a signal does.
+void CKelvoraDlg::OnWindowManagerClose() {
+    if (platform::IsBoxOpen() || Controller().MayEndGame()) {
+        RequestClose();
+    }
+}
+
 // The keys that a focused button or board leaves reach the window; Enter and
 // Escape still do nothing here.
 bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
@@ -72,7 +82,7 @@ bool CKelvoraDlg::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     } else if (key == Qt::Key_F10 || (ctrl && key == Qt::Key_M)) {
         Minimize();
     } else if (key == Qt::Key_A && !ctrl && !alt) {
-        return m_ownBoard->Board().FillFleetAtRandom();
+        return Controller().PlaceFleetAtRandom();
     } else if (key == Qt::Key_S && !ctrl && !alt) {
         ToggleSound();
     } else {

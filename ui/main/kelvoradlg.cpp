@@ -151,7 +151,7 @@ void CKelvoraDlg::CreateButtons() {
 void CKelvoraDlg::CreatePanelLists() {
     const QRect listRect(GetClientRect().width() - 10, 100, 150, 200);
     m_movesBox = std::make_unique<CMovesBox>(this, listRect);
-    m_champions = std::make_unique<CPanelList>(
+    m_champions = std::make_unique<CChampionsList>(
         this, listRect.adjusted(0, 0, 0, -bestsbox::HEIGHT - bestsbox::GAP));
     m_bestsRect = QRect(listRect.left(), listRect.bottom() + 1 - bestsbox::HEIGHT, listRect.width(),
                         bestsbox::HEIGHT);

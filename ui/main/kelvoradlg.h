@@ -16,6 +16,7 @@
 #include "bestsbox.h"
 #include "butwnd.h"
 #include "champions.h"
+#include "championslist.h"
 #include "computerlevel.h"
 #include "field.h"
 #include "gamecontroller.h"
@@ -83,8 +84,8 @@ public:
     CButWnd& MenuButton(MenuCommand command);
     CMovesBox& MovesBox() { return *m_movesBox; }
     const CMovesBox& MovesBox() const { return *m_movesBox; }
-    CPanelList& ChampionsList() { return *m_champions; }
-    const CPanelList& ChampionsList() const { return *m_champions; }
+    CChampionsList& ChampionsList() { return *m_champions; }
+    const CChampionsList& ChampionsList() const { return *m_champions; }
     // The personal bests under the champions table, made when the table
     // first shows; none before.
     const CBestsBox* BestsBox() const { return m_bests.get(); }
@@ -158,6 +159,7 @@ protected:
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void OnWindowManagerClose() override;
 
 private:
     // What the game's flow shows (see windowview.cpp).
@@ -274,7 +276,7 @@ private:
     bool m_panelOpen = false;
     PanelContent m_panelContent = PanelContent::Moves;
     std::unique_ptr<CMovesBox> m_movesBox;
-    std::unique_ptr<CPanelList> m_champions;
+    std::unique_ptr<CChampionsList> m_champions;
     std::unique_ptr<CBestsBox> m_bests;
     QRect m_bestsRect;
     std::unique_ptr<CTalkPanel> m_talk;

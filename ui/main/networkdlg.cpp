@@ -24,17 +24,17 @@ constexpr const char* CONTEXT = "NetworkDialog";
 using platform::ControlKind;
 
 constexpr platform::ControlTemplate CONTROLS[] = {
-    {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 54,
+    {ID_EXIT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Exit"), 123, 63, 60,
      12},
     {ID_SERVER_LIST, ControlKind::ListBox, "", 7, 16, 115, 46},
     {ID_CREATE, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Create"), 123, 7,
-     54, 12},
+     60, 12},
     {ID_CONNECT, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Connect"), 123, 20,
-     54, 13},
+     60, 13},
     {ID_MANUAL, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "By address"), 123,
-     35, 54, 13},
+     35, 60, 13},
     {ID_REFRESH, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("NetworkDialog", "Refresh"), 123, 49,
-     54, 12},
+     60, 12},
     {ID_HEADING, ControlKind::CenteredStatic,
      QT_TRANSLATE_NOOP("NetworkDialog", "Servers on the network"), 7, 7, 114, 9},
     {ID_ADDRESS, ControlKind::Edit, "", 7, 7, 113, 17},
@@ -45,7 +45,7 @@ constexpr platform::ControlTemplate CONTROLS[] = {
      QT_TRANSLATE_NOOP("NetworkDialog", "Open the ports on the router"), 7, 64, 115, 10},
     {ID_HOST_LABEL, ControlKind::Static, QT_TRANSLATE_NOOP("NetworkDialog", "This computer:"), 7,
      79, 72, 10},
-    {ID_HOST_ADDRESS, ControlKind::Edit, "", 80, 77, 97, 12},
+    {ID_HOST_ADDRESS, ControlKind::Edit, "", 80, 77, 103, 12},
     {ID_DIAL_TEXT, ControlKind::CenteredStatic, "", 7, 12, 114, 22},
     {ID_DIAL_CANCEL, ControlKind::Button, QT_TRANSLATE_NOOP("NetworkDialog", "Cancel"), 37, 38, 55,
      12},
@@ -55,7 +55,7 @@ constexpr platform::ControlTemplate CONTROLS[] = {
 constexpr int BEGINNING_BUTTONS[] = {ID_CREATE, ID_CONNECT, ID_MANUAL, ID_REFRESH};
 
 constexpr platform::DialogTemplate TEMPLATE = {
-    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 185, 95, false, CONTROLS, CONTEXT};
+    156, QT_TRANSLATE_NOOP("NetworkDialog", "Network game"), 191, 95, false, CONTROLS, CONTEXT};
 
 void Say(const QString& text) {
     platform::MessageBox(text, QMessageBox::Ok);

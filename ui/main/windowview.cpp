@@ -87,7 +87,12 @@ void CKelvoraDlg::PaintNow() {
 void CKelvoraDlg::ShowMessage(GameMessage message, int rating) {
     switch (message) {
     case GameMessage::PlaceShipsFirst:
-        platform::MessageBox(GameText::tr("Place your ships first"));
+        // A newcomer's way on: the fleet placed as the A key places it.
+        if (platform::MessageBoxWithChoice(GameText::tr("Place your ships first"),
+                                           //: A key of the box "Place your ships first"
+                                           GameText::tr("Place at random"))) {
+            Controller().PlaceFleetAtRandom();
+        }
         break;
     case GameMessage::Won:
         platform::MessageBox(

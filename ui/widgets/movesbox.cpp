@@ -4,6 +4,7 @@
 #include "rowletters.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 
 namespace {
 
@@ -29,7 +30,11 @@ MoveWords WordsNow() {
 
 } // namespace
 
+CMovesBox::CMovesBox(platform::Window* parent, const QRect& rect) : CPanelList(parent, rect) {
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { scrollToBottom(); });
+}
+
 void CMovesBox::AppendMove(const MoveRecord& record) {
     AddLine(QString::fromStdString(FormatMoveLine(record, WordsNow())));
-    scrollToItem(item(Count() - 1));
+    scrollToBottom();
 }

@@ -1,5 +1,6 @@
 // CMovesBox is the game's move log: one line per resolved shot of either
-// side, in order; the newest line is brought into view after each append.
+// side, in order; the newest line is in view after each append, and stays
+// there while the list is laid out again (as it is when first shown).
 #pragma once
 
 #include "boardtypes.h"
@@ -7,7 +8,7 @@
 
 class CMovesBox : public CPanelList {
 public:
-    using CPanelList::CPanelList;
+    CMovesBox(platform::Window* parent, const QRect& rect);
 
     void AppendMove(const MoveRecord& record);
 };

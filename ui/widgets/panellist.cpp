@@ -8,12 +8,16 @@
 CPanelList::CPanelList(platform::Window* parent, const QRect& rect) : QListWidget(parent) {
     platform::PlaceChild(*this, rect);
     platform::SetLayoutFont(*this, platform::DefaultFont());
-    // Lines flow top to bottom in columns and the list scrolls sideways.
+    // One line under another, scrolled up and down by the wheel and the keys:
+    // in columns side by side only one column fits the panel's width, the last
+    // one nearly empty most of the time, and a scroll bar would take the room
+    // of the longest lines. A line wider than the list goes on in a second row.
     setFlow(QListView::TopToBottom);
-    setWrapping(true);
-    setResizeMode(QListView::Adjust);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWrapping(false);
+    setWordWrap(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A thin border: one plain line in the text colour, not the style's etched frame.

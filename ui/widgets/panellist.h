@@ -1,6 +1,6 @@
 // CPanelList is a read-only list of text lines in the side panel, in the
-// panel colour, showing its lines in insertion order in columns; the move
-// log and the champions table are both shown in one.
+// panel colour, showing its lines in insertion order one under another; the
+// move log and the champions table are both shown in one.
 #pragma once
 
 #include <QColor>

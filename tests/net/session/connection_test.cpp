@@ -11,6 +11,11 @@
 
 #include <memory>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace nettest;
@@ -32,6 +37,8 @@ protected:
         platform::Socket accepted;
         platform::HostAddress address;
         ASSERT_EQ(platform::AcceptPending(listener, 2000, accepted, address), platform::SOCK_OK);
+        // The same socket as the connection's, to read its options.
+        m_connectionSocket = dup(accepted.Fd());
         m_connection = net::CConnection::Open(
             std::move(accepted),
             [this](net::CConnection&, const net::WireMessage& message) {
@@ -47,6 +54,9 @@ protected:
     }
 
     void TearDown() override {
+        if (m_connectionSocket >= 0) {
+            close(m_connectionSocket);
+        }
         if (m_connection) {
             m_connection->Stop();
             PumpUntil([this] { return m_connection->Finished(); });
@@ -91,6 +101,7 @@ protected:
     }
 
     platform::Socket m_peer;
+    int m_connectionSocket = -1;
     std::shared_ptr<net::CConnection> m_connection;
     std::vector<Bytes> m_handed;
 };
@@ -145,6 +156,26 @@ TEST_F(ConnectionTest, ASilentPeerWhoseSystemAnswersStays) {
     EXPECT_TRUE(m_handed.empty());
     EXPECT_FALSE(m_connection->Finished());
     EXPECT_EQ(ReadAll(20).size(), 20u);
+}
+
+// A peer whose link went down is noticed within about 20 s, whether the
+// last bytes sent wait for its acknowledgement or nothing waits and only the
+// kernel's questions go unanswered; the socket carries the questions' times.
+TEST_F(ConnectionTest, AVanishedPeersSystemIsGivenUpWithinTwentySeconds) {
+    const net::SendLimits limits;
+    EXPECT_LE(limits.unacknowledgedFor, std::chrono::seconds(20));
+    Open(limits);
+    const auto option = [this](int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        EXPECT_EQ(getsockopt(m_connectionSocket, level, name, &value, &size), 0);
+        return value;
+    };
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    const int givenUpAfter = option(IPPROTO_TCP, TCP_KEEPIDLE) +
+                             option(IPPROTO_TCP, TCP_KEEPINTVL) * option(IPPROTO_TCP, TCP_KEEPCNT);
+    EXPECT_GT(givenUpAfter, 10) << "a loaded link is not given up at once";
+    EXPECT_LE(givenUpAfter, 20);
 }
 
 TEST_F(ConnectionTest, FramesReachTheOwnerAmongTheGameMessagesInOrder) {

@@ -250,6 +250,64 @@ INSTANTIATE_TEST_SUITE_P(Ways, PeerLeavesTest,
                              return testing::PrintToString(param.param);
                          });
 
+// What a peer says just before it leaves still counts, in its order: its
+// last shot is logged, its verdict shown, and only then is the connection
+// said to be lost, whether the leaving comes in the same read or after it.
+struct LastWords {
+    const char* name;
+    bool peerServes; // and so fires first
+    Bytes write;
+    bool closeAfter; // the peer closes the stream after the write
+    Strings moves;
+    Strings shown;
+};
+
+void PrintTo(const LastWords& words, std::ostream* out) {
+    *out << words.name;
+}
+
+class LastWordsTest : public NetworkTest, public testing::WithParamInterface<LastWords> {};
+
+TEST_P(LastWordsTest, CountBeforeTheConnectionIsLost) {
+    const LastWords& c = GetParam();
+    if (c.peerServes) {
+        JoinPeer();
+    } else {
+        PeerJoins();
+    }
+    Peer().Write(c.write);
+    if (c.closeAfter) {
+        Peer().Close();
+    }
+    ASSERT_TRUE(PumpUntil([this] { return !Window().Network().HasGameSocket(); }));
+    PumpFor(100ms);
+    EXPECT_EQ(MoveLines(), c.moves);
+    EXPECT_EQ(TakeShown(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, LastWordsTest,
+                         testing::Values(LastWords{"AShotAndTheDisconnectByteInOneRead",
+                                                   true,
+                                                   {9, 9, DISCONNECT},
+                                                   false,
+                                                   {"СОП:[k10] - промах"},
+                                                   {CONNECTION_LOST}},
+                                         LastWords{"TheVerdictAndTheDisconnectByteInOneRead",
+                                                   false,
+                                                   {GAME_LOST, DISCONNECT},
+                                                   false,
+                                                   {},
+                                                   {LOSS[0], CONNECTION_LOST}},
+                                         LastWords{"TheVerdictThenTheStreamsEnd",
+                                                   false,
+                                                   {GAME_LOST},
+                                                   true,
+                                                   {},
+                                                   {LOSS[0], CONNECTION_LOST}}),
+                         [](const testing::TestParamInfo<LastWords>& param) {
+                             return param.param.name;
+                         });
+
 // The end message opens over the final boards on both sides: the winner's
 // last sunk ship and counter, the loser's, and an empty status strip each.
 class EndMessageTest : public NetworkTest, public testing::WithParamInterface<bool> {};

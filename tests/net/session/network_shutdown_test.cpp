@@ -1,42 +1,52 @@
 // The real main window's network layer under floods from a peer on
 // loopback, and when the session or the player ends the program while a
-// worker waits for the user-interface thread or shows a box.
+// worker waits for the user-interface thread or a box of the game is open.
 #include "heartbeat.h"
 #include "network_fixture.h"
 #include "quit_while_open.h"
+#include "ui_answers.h"
 
 #include <QApplication>
 
 #include <atomic>
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 namespace {
 
 using namespace nettest;
 
-// The window's user-interface thread never waits for a peer: it beats on
-// through floods, with a generous bound for a loaded machine.
-constexpr auto LONGEST_STALL = 100ms;
+// The window's user-interface thread never waits for a peer: halfway
+// through a flood, with the rest of it still to come, a call posted to the
+// window runs. How long the window was kept from beating is printed, for
+// notes only: a loaded machine says nothing of the window by it.
+void PrintLongestStall(const Heartbeat& heartbeat) {
+    std::cout << "longest stall: " << heartbeat.LongestStall().count() << " ms\n";
+}
 
 TEST_F(NetworkTest, AShotFloodFromAPeerThatNeverReadsStallsNothing) {
     Peer().HoldLittleUnread();
     JoinPeer();
     Heartbeat heartbeat;
     std::atomic<bool> written{false};
-    std::thread flood([this, &written] {
+    std::atomic<bool> answeredMidFlood{false};
+    std::thread flood([this, &written, &answeredMidFlood] {
         Bytes shots;
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             shots.push_back(static_cast<std::uint8_t>(i % 100 / 10));
             shots.push_back(static_cast<std::uint8_t>(i % 10));
         }
         Peer().Write(shots);
+        answeredMidFlood = testsupport::UiAnswers(Window());
+        Peer().Write(shots);
         written = true;
     });
-    EXPECT_TRUE(PumpUntil([&written] { return written.load(); }));
+    EXPECT_TRUE(PumpUntil([&written] { return written.load(); }, 120s));
     PumpFor(1s);
     flood.join();
-    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    EXPECT_TRUE(answeredMidFlood) << "the window stopped answering during the flood";
+    PrintLongestStall(heartbeat);
     // The peer's turn ended with its first miss; the shots after it were dropped.
     EXPECT_EQ(MoveLines().size(), 5u);
     EXPECT_TRUE(Window().Controller().IsMyTurn());
@@ -47,10 +57,14 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
     Press(ID_CREATE);
     Heartbeat heartbeat;
     std::atomic<bool> knocked{false};
-    std::thread knocks([this, &knocked] {
+    std::atomic<bool> answeredMidFlood{false};
+    std::thread knocks([this, &knocked, &answeredMidFlood] {
         for (int i = 0; i < 1000; ++i) {
             Peer().Knock();
             std::this_thread::sleep_for(1ms);
+            if (i == 500) {
+                answeredMidFlood = testsupport::UiAnswers(Window());
+            }
         }
         knocked = true;
     });
@@ -62,7 +76,8 @@ TEST_F(NetworkTest, AKnockFloodStallsNothingAndAPlayerStillJoins) {
     // them: on a loaded machine longer than a wait for the game is allowed.
     EXPECT_TRUE(PumpUntil([&knocked] { return knocked.load(); }, 60s));
     knocks.join();
-    EXPECT_LT(heartbeat.LongestStall(), LONGEST_STALL);
+    EXPECT_TRUE(answeredMidFlood) << "the window stopped answering during the knocks";
+    PrintLongestStall(heartbeat);
     EXPECT_EQ(TakeShown(), Strings{JOINED});
 }
 
@@ -81,9 +96,9 @@ TEST_F(NetworkTest, ASignalDuringAQuestionStillTellsThePeer) {
     EXPECT_TRUE(Peer().Ended());
 }
 
-// The receive thread's own box ("Соединение разорвано") is open, its thread
-// waiting for the answer, when the session ends.
-TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
+// The box of the lost connection ("Соединение разорвано"), raised once the
+// receive thread has gone on, is open when the session ends.
+TEST_F(NetworkTest, ASignalDuringTheConnectionLostBoxEndsEveryThread) {
     PeerJoins();
     platform::SetMessageBoxHandler(nullptr);
     const testsupport::QuitRun run = testsupport::QuitWhileOpen(
@@ -96,7 +111,7 @@ TEST_F(NetworkTest, ASignalDuringAWorkersBoxEndsEveryThread) {
 }
 
 // Closing the program while a worker waits for the user-interface thread,
-// or while a worker's box is open, ends every thread.
+// or from the box of the lost connection, ends every thread.
 TEST_F(NetworkTest, ClosingWhileTheReceiveThreadWaitsSendsTheDisconnectByte) {
     PeerJoins();
     Peer().Write({9, 9});

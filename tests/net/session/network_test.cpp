@@ -128,6 +128,25 @@ TEST_F(NetworkTest, DecliningTheQuestionKeepsTheConnection) {
     Fire(9, 9);
 }
 
+// The window manager's close asks before the game with a joined peer ends:
+// No keeps the connection and the game, Yes leaves with the disconnect byte.
+TEST_F(NetworkTest, TheWindowManagersCloseAsksBeforeTheGameEnds) {
+    const Strings asked = {"Прервать текущую игру?"};
+    PeerJoins();
+    Answer(QMessageBox::No);
+    Window().close();
+    EXPECT_EQ(TakeShown(), asked);
+    EXPECT_FALSE(Window().IsDestroyed());
+    EXPECT_TRUE(Peer().ReadFor(200ms).empty());
+    Fire(9, 9);
+
+    Answer(QMessageBox::Yes);
+    Window().close();
+    EXPECT_EQ(TakeShown(), asked);
+    EXPECT_TRUE(Window().IsDestroyed());
+    EXPECT_EQ(Peer().Read(1), Bytes{DISCONNECT});
+}
+
 TEST_F(NetworkTest, AStrayKnockLeavesTheServerServing) {
     Press(ID_CREATE);
     Peer().Knock();

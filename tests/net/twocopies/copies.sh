@@ -24,7 +24,9 @@ start() {
      echo $? >"$work/$name.status") &
 }
 
-# finish <name>: waits for the copy and checks that its script ran through.
+# finish <name>: waits for the copy and checks that its script ran through
+# and that its window's own thread never waited on the network: the driver
+# says so each time it resolved a name or waited on an internet socket.
 finish() {
     local status
     for _ in $(seq $((LIMIT * 10))); do
@@ -33,6 +35,7 @@ finish() {
     done
     status=$(cat "$work/$1.status" 2>/dev/null || echo none)
     [ "$status" = 0 ] || fail "copy $1 ended with $status"
+    [ "$(count "$1" "^window thread: ")" -eq 0 ] || fail "copy $1's window waited on the network"
 }
 
 # await <name> <pattern>: waits up to 30 s for a line of the copy's output.

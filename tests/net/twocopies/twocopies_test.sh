@@ -339,8 +339,8 @@ scenario_lossy() {
 
 # The packets between the two stop after the game starts, as when a cable is
 # pulled: the server's first shot waits unacknowledged and is given up after
-# 30 s; the client, whose turn never comes, hears nothing and gives up after
-# 60 s of silence. Each says so once.
+# 20 s; the client, whose turn never comes, hears nothing and gives up after
+# 20 s of unanswered questions about the silence. Each says so once.
 scenario_silent() {
     netns_add server 1
     netns_add client 2
@@ -372,10 +372,10 @@ scenario_silent() {
     expect_count server "^box: Соединение разорвано" 1
     expect_count client "^box: Соединение разорвано" 1
     echo "given up after: server ${server_after:-never} s, client ${client_after:-never} s"
-    [ -n "$server_after" ] && [ "$server_after" -ge 28 ] && [ "$server_after" -le 40 ] ||
-        fail "the server gave up after ${server_after:-never} s, not 30"
-    [ -n "$client_after" ] && [ "$client_after" -ge 55 ] && [ "$client_after" -le 75 ] ||
-        fail "the client gave up after ${client_after:-never} s, not 60"
+    [ -n "$server_after" ] && [ "$server_after" -ge 18 ] && [ "$server_after" -le 30 ] ||
+        fail "the server gave up after ${server_after:-never} s, not 20"
+    [ -n "$client_after" ] && [ "$client_after" -ge 18 ] && [ "$client_after" -le 30 ] ||
+        fail "the client gave up after ${client_after:-never} s, not 20"
 }
 
 # A host with no address of its own: the game plays against the computer,

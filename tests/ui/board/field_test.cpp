@@ -168,6 +168,30 @@ TEST_F(FieldTest, ShipsAreDrawnWithThePictureOfTheirLengthAndDirection) {
     }
 }
 
+// Every ship as placed wears the same hull, one that an outline refused (blended
+// toward red) does not: its pixels off the background are no redder than blue,
+// at each scale. A pink four-decker read as an outline that cannot stand.
+TEST(ShipPicturesTest, APlacedShipOfEveryLengthLooksPlaced) {
+    for (const int scale : {1, 2, 3}) {
+        for (const int picture : {129, 135, 130, 136, 131, 184, 183}) {
+            const QImage ship = platform::LoadBitmapResource(picture, scale);
+            ASSERT_FALSE(ship.isNull()) << picture;
+            const QRgb background = ship.pixel(0, 0);
+            long red = 0;
+            long blue = 0;
+            for (int y = 0; y < ship.height(); ++y) {
+                for (int x = 0; x < ship.width(); ++x) {
+                    if (ship.pixel(x, y) != background) {
+                        red += qRed(ship.pixel(x, y));
+                        blue += qBlue(ship.pixel(x, y));
+                    }
+                }
+            }
+            EXPECT_LE(red, blue) << "picture " << picture << " at " << scale << "x";
+        }
+    }
+}
+
 // The scan finds each ship once, at its top or left deck, however its
 // neighbours lie.
 TEST_F(FieldTest, EveryShipOfAFleetIsDrawnWhole) {

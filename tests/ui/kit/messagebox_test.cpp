@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -94,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
                             QMessageBox::Yes | QMessageBox::No, Qt::ApplicationModal,
                             QMessageBox::Yes}),
     CaseName());
+
+// A box with a choice beside OK: the choice's key says its word; Enter and
+// Escape answer OK, the choice's key answers true.
+TEST(MessageBoxTest, AChoiceBesideOkIsTakenOnlyByItsOwnKey) {
+    const auto answerWith = [](const std::function<void(QMessageBox&)>& press) {
+        QTimer::singleShot(0, [press] {
+            QMessageBox* box = ShownBox();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->button(QMessageBox::Apply)->text(), QStringLiteral("Расставить"));
+            EXPECT_EQ(box->defaultButton(),
+                      qobject_cast<QPushButton*>(box->button(QMessageBox::Ok)));
+            press(*box);
+        });
+        return platform::MessageBoxWithChoice(QStringLiteral("Корабли?"),
+                                              QStringLiteral("Расставить"));
+    };
+    EXPECT_TRUE(answerWith([](QMessageBox& box) { box.button(QMessageBox::Apply)->click(); }));
+    EXPECT_FALSE(answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }));
+    EXPECT_FALSE(answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }));
+}
 
 TEST(MessageBoxTest, SendsAreServedWhileABoxIsOpen) {
     std::future<std::intptr_t> worker;

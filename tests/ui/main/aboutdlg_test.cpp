@@ -62,6 +62,7 @@ TEST(AboutDialogTest, ShowsTheLogoAndTheWholeText) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(logo->pixmap().size(), QSize(75, 94));
     EXPECT_TRUE(text->text().startsWith(QStringLiteral("**************Kelvora**************")));
+    EXPECT_FALSE(text->text().contains(QLatin1Char('@'))) << "an address where nobody answers";
     const QRect inside = text->contentsRect();
     const QString firstLine = text->text().section(QLatin1Char(' '), 0, 0);
     EXPECT_LE(text->fontMetrics().horizontalAdvance(firstLine), inside.width())

@@ -66,8 +66,12 @@ for named in ${CASES:-$default_cases}; do
         done > ../driver.log || fail "$named: the driver failed: $(tail -n 5 ../driver.log)"
     started=$(awk '/ caption: /{print $1; exit}' ../driver.log)
     [ -n "$started" ] || fail "$named: the game did not start"
-    # Far more than a start takes; reading a huge file whole took 9 s and more.
-    [ "$started" -lt 5000 ] || fail "$named: the start took $started ms"
+    # The game reads each file only up to its bound (the data file 64 KB, the
+    # record about 300 KB a look): 4 MB is more than all of a run's reads
+    # together, and less than the 10 MB name or the 4 GB file read whole.
+    # The time the start took is printed for notes, not judged.
+    read=$(awk '/ read: /{print $3; exit}' ../driver.log)
+    [ -n "$read" ] && [ "$read" -lt $((4 << 20)) ] || fail "$named: the copy read ${read:-?} bytes"
     grep -q ' box: \(Поздаравляю\|К сожалению\)' ../driver.log || fail "$named: no game was played"
     grep -q ' end: 0$' ../driver.log || fail "$named: $(tail -n 3 ../driver.log)"
     "check_$case" || fail "$named: what lies under the name $name was changed"
@@ -79,6 +83,6 @@ for named in ${CASES:-$default_cases}; do
         left=$(find . -maxdepth 1 -name 'Games.txt?*' | wc -l)
         [ "$left" = 0 ] || fail "$named: something was written beside the record"
     fi
-    echo "$named: started in $started ms, played, left as it was"
+    echo "$named: started in $started ms, read $read bytes, played, left as it was"
 done
 echo "bad data files: ok"

@@ -60,6 +60,41 @@ TEST_F(ControllerTest, GamesNeedTheWholeFleetPlacedFirst) {
     EXPECT_EQ(m_dialog->OwnField().Board().State(), BoardState::Placing);
 }
 
+// "Place your ships first" offers the fleet at random, placed as the A key
+// places it: at start-up, and around the ships placed by hand, which stay;
+// OK places nothing. A game then starts on that fleet.
+TEST_F(ControllerTest, PlaceShipsFirstOffersTheFleetAtRandom) {
+    CBoard& own = m_dialog->OwnField().Board();
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
+    EXPECT_FALSE(own.IsPlaced()) << "OK places nothing";
+
+    Answer(QMessageBox::Apply);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
+    EXPECT_TRUE(own.IsPlaced());
+    EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::Placing);
+
+    m_dialog->OnMenuCommand(MenuCommand::Ships);
+    own.OnMouseMove({0, 9});
+    own.OnLeftButton({0, 9}); // the four-decker along the bottom row
+    Answer(QMessageBox::Apply);
+    m_dialog->OnMenuCommand(MenuCommand::Network);
+    EXPECT_EQ(TakeShown(), Strings{PLACE_FIRST});
+    EXPECT_TRUE(own.IsPlaced());
+    EXPECT_EQ(CountCells(own, CELL_DECK), FLEET_DECKS);
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_EQ(own.Cell(col, 9), CELL_DECK) << "the ship placed by hand stays, " << col;
+    }
+    EXPECT_FALSE(m_dialog->NetworkDialog().isVisible());
+
+    Answer(QMessageBox::Yes);
+    m_dialog->OnMenuCommand(MenuCommand::Single);
+    EXPECT_EQ(TakeShown(), Strings{"Вы первым начнете???"});
+    EXPECT_EQ(m_dialog->Controller().Mode(), GameMode::VsComputer);
+}
+
 TEST_F(ControllerTest, SingleGameWithThePlayerFirst) {
     PlaceFleetByHand();
     Answer(QMessageBox::Yes);
@@ -119,6 +154,10 @@ TEST_F(ControllerTest, ARunningGameEndsOnlyWithThePlayersLeave) {
         {"Ctrl+Q",
          [](CKelvoraDlg& w) {
              testsupport::KeyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+         }},
+        {"the window manager's close",
+         [](CKelvoraDlg& w) {
+             w.close();
          }},
     };
     const Strings asked = {"Прервать текущую игру?"};

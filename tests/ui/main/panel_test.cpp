@@ -9,9 +9,11 @@
 #include "resources.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <array>
 #include <map>
@@ -247,6 +249,46 @@ TEST_F(PanelTest, BothListsHaveAOnePixelDarkBorderAroundThePanelColour) {
     }
 }
 
+// The champions list names its columns in a header over its rows: the names
+// under the first, the ratings under the second, right-aligned; the rows
+// keep their texts and their number, and the widest rating's heading fits.
+TEST_F(PanelTest, TheChampionsListNamesItsColumnsOverItsRows) {
+    CChampionsList& list = Window().ChampionsList();
+    for (int i = 0; i < 15; ++i) {
+        list.AddLine(QStringLiteral("Игрок %1 %2").arg(i).arg(100 - i * 7));
+    }
+    ClickPanelButton();
+    ClickSwitchStrip();
+    ASSERT_TRUE(ChampionsShown());
+    const QHeaderView& header = list.Header();
+    ASSERT_TRUE(header.isVisible());
+    EXPECT_EQ(header.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Имя"));
+    EXPECT_EQ(header.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Рейтинг"));
+    EXPECT_LE(header.geometry().bottom(), list.viewport()->geometry().top()) << "over the rows";
+    EXPECT_TRUE(list.rect().contains(header.geometry())) << "inside the list's frame";
+    EXPECT_EQ(header.sectionViewportPosition(1) + header.sectionSize(1), header.width());
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(QStringLiteral("100")), header.sectionSize(1));
+    EXPECT_EQ(list.Count(), 15);
+    EXPECT_EQ(list.Line(14), QStringLiteral("Игрок 14 2"));
+
+    // The first row's rating is drawn under its heading, its name left of it.
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect row = list.visualItemRect(list.item(0));
+    const auto inked = [&](int left, int right) {
+        for (int x = left; x < right; ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                if ((shown.pixel(x, y) & RGB_MASK) != PANEL_RGB) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const int ratingLeft = header.sectionViewportPosition(1);
+    EXPECT_TRUE(inked(0, ratingLeft / 2)) << "the name";
+    EXPECT_TRUE(inked(ratingLeft, header.width())) << "the rating";
+}
+
 struct StripPressCase {
     std::string name;
     int toggles;
@@ -447,5 +489,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ClearingCase{"LostThenSingle", Ending::Lost, MenuCommand::Single},
                       ClearingCase{"LostThenNetwork", Ending::Lost, MenuCommand::Network}),
     CaseName());
+
+// Whether the log shows its newest line whole, at the bottom of a view
+// that holds as many of the lines before it as fit, and never runs sideways.
+testing::AssertionResult ShowsTheNewestLines(CMovesBox& log) {
+    QApplication::processEvents();
+    if (log.horizontalScrollBar()->maximum() != 0) {
+        return testing::AssertionFailure()
+               << "the lines run sideways by " << log.horizontalScrollBar()->maximum() << " px";
+    }
+    const int n = log.Count();
+    const QRect view = log.viewport()->rect();
+    const QRect newest = log.visualItemRect(log.item(n - 1));
+    if (newest.top() < view.top() || newest.bottom() > view.bottom()) {
+        return testing::AssertionFailure()
+               << "line " << n << " of " << n << " lies at " << newest.top() << ".."
+               << newest.bottom() << " of a view " << view.height() << " px high";
+    }
+    const bool longerThanTheView = n * newest.height() > view.height();
+    if (longerThanTheView && view.bottom() - newest.bottom() >= newest.height()) {
+        return testing::AssertionFailure() << "room for another line below the newest of " << n;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(MoveLogTest, TheNewestMoveIsInViewAfterEveryMove) {
+    ClickPanelButton();
+    StartGame(QMessageBox::Yes);
+    TakeShown();
+    CMovesBox& log = Window().MovesBox();
+    FireToTheEnd([&](int) {
+        if (log.Count() > 0) {
+            ASSERT_TRUE(ShowsTheNewestLines(log));
+        }
+    });
+    ExpectOneEndAndAWholeLog();
+    ASSERT_GT(log.Count() * log.visualItemRect(log.item(0)).height(), 3 * log.height())
+        << "a whole game takes a few views";
+}
+
+TEST_F(MoveLogTest, APanelOpenedAfterAWholeGameShowsItsLastMoves) {
+    StartGame(QMessageBox::Yes);
+    TakeShown();
+    FireToTheEnd();
+    ExpectOneEndAndAWholeLog();
+    ClickPanelButton();
+    EXPECT_TRUE(ShowsTheNewestLines(Window().MovesBox()));
+}
 
 } // namespace

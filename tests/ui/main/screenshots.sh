@@ -6,7 +6,8 @@
 #   panel-moves.png  the side panel open with the move log
 #   panel-champions.png  the side panel open with the champions table
 #   end-question.png the question that Ctrl+N asks during a game, which
-#                    Escape answers by keeping the game
+#                    Escape answers by keeping the game; the window manager's
+#                    close asks it too
 # Then it closes the game with the close button of its caption strip (and
 # says yes to ending the game being played) and
 # checks that "Data.dat" was created (it is written only when a row is added).
@@ -75,6 +76,12 @@ if [ -z "${KELVORA_WHOLE_GAME:-}" ]; then
     shot end-question.png
     xdotool windowfocus --sync "$question"; xdotool key Escape; sleep 0.5
     [ -z "$(await_window '^Kelvora$' 10)" ] || fail "Escape did not keep the game"
+    python3 "$root/tests/support/wm_close.py" "$window"
+    question=$(await_window '^Kelvora$' 50)
+    [ -n "$question" ] || fail "the window manager's close during a game asked nothing"
+    xdotool windowfocus --sync "$question"; xdotool key Escape; sleep 0.5
+    [ -z "$(await_window '^Kelvora$' 10)" ] || fail "Escape after the close did not keep the game"
+    kill -0 "$game" 2>/dev/null || fail "the window manager's close ended the game"
 fi
 
 click 424 10                                 # the side panel's caption button

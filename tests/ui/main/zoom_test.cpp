@@ -12,9 +12,15 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -111,6 +117,29 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest, testing::Values(1.0, 1.5, 2.0, 3.0
                          [](const testing::TestParamInfo<double>& step) {
                              return "x" + std::to_string(static_cast<int>(step.param * 10));
                          });
+
+// A box over the zoomed window is zoomed too: its words twice as large at 2x
+// as at 1x, and the box grows with them.
+TEST_F(ZoomTest, AMessageBoxFollowsTheWindowsZoom) {
+    platform::SetMessageBoxHandler(nullptr);
+    const auto shownBox = [this] {
+        std::pair<QFontInfo, QSize> seen{QFontInfo(QFont()), QSize()};
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {QFontInfo(box->button(QMessageBox::Ok)->font()), box->size()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        Window().OnMenuCommand(MenuCommand::Single); // "Place your ships first"
+        return seen;
+    };
+    const auto [plainFont, plainSize] = shownBox();
+    ASSERT_TRUE(ZoomTo(2));
+    const auto [zoomedFont, zoomedSize] = shownBox();
+    EXPECT_NEAR(zoomedFont.pixelSize(), 2 * plainFont.pixelSize(), 1);
+    EXPECT_GT(zoomedSize.width(), 3 * plainSize.width() / 2);
+    EXPECT_GT(zoomedSize.height(), 3 * plainSize.height() / 2);
+}
 
 TEST_F(ZoomTest, KeysStepAsFarAsTheScreenAllowsAndTheZoomIsRememberedForTheNextStart) {
     std::vector<double> seen;
