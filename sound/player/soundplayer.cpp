@@ -38,6 +38,10 @@ public:
     CMixerStream() : m_mixer(SOUND_RATE, EmbeddedSounds()) { open(QIODevice::ReadOnly); }
 
     bool isSequential() const override { return true; }
+    // Endless: a sequential device with nothing buffered looks at its end to
+    // QIODevice, and the output drains a stream at its end when it underflows
+    // (a busy moment of the machine), which could leave it silent.
+    bool atEnd() const override { return false; }
 
     void Play(Sound sound) {
         const std::lock_guard lock(m_lock);
