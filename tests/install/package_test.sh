@@ -12,6 +12,8 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 while read -r file; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done < <(sed "s|^usr/bin/|usr/games/|; s|^usr/lib/|usr/lib/$multiarch/|; s|^usr/share/man/.*|&.gz|" "$2")
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kelvora/copyright | grep -q '^License: MIT$' ||
-    fail "the copyright file does not name the MIT licence"
+# Read whole before it is searched: under pipefail a grep that stops at its
+# first match would fail the pipe that still writes into it.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kelvora/copyright)
+grep -qx 'License: MIT' <<<"$copyright" || fail "the copyright file does not name the MIT licence"
 echo "package contents: ok"

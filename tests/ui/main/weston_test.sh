@@ -67,7 +67,7 @@ rm -f Data.dat
 played=$(timeout 90 "${private_network[@]}" "$driver" "menu ships" "place" "answer yes" \
     "menu single" "autoplay 60" "quit" 2>"$dir/driver.log") ||
     { cat "$dir/driver.log"; echo "$played"; fail "the scripted game failed"; }
-echo "$played" | grep -q '^box: \(Поздаравляю. Ты выйграл\|К сожалению ты проиграл\)' ||
+grep -q '^box: \(Поздаравляю. Ты выйграл\|К сожалению ты проиграл\)' <<<"$played" ||
     { echo "$played"; fail "the game did not come to its end"; }
-echo "$played" | grep -q '^move: ВЫ:' || fail "no shot of the player was logged"
+grep -q '^move: ВЫ:' <<<"$played" || fail "no shot of the player was logged"
 echo "weston: the game started, ended and played a whole game on Wayland"
